@@ -1,0 +1,307 @@
+// Fatal-error closing lines, warning counts and the warning summary.
+
+#include "errors_warnings.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "output_files.h"
+#include "report_primitives.h"
+#include "run_state.h"
+#include "warning_log.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr int k_EmptyInputCode = 125;
+constexpr int k_ManyWarningsStatus = -300;
+
+using Text_Block = std::vector<std::string_view>;
+
+// Report texts of the warning codes, by code.
+const std::map<int, Text_Block>& Warning_Texts() {
+    static const std::map<int, Text_Block> texts = {
+        {-302, {"", "**** Warning ****", "",
+                "An unreasonable value was input for friction angle has been specified",
+                "for a soil layer defined uisng the sand criteria. The input value is",
+                "either smaller than 20 degrees or higher than 48 degrees. The input",
+                "data should be checked for correctness.", ""}},
+        {-303, {"**** Warning ****", "",
+                "An unreasonable value was input for friction angle has been specified for a",
+                "soil layer defined uisng the API sand criteria. The input value is either",
+                "smaller than 20 degrees or higher than 48 degrees. The input data should",
+                "be checked for correctness.", ""}},
+        {-305, {"***** Warning *****", "",
+                "Too many values were calculated for moment-curvature.",
+                "This may indicate that the pile is too weak or is under-reinforced, ",
+                "where all reinforcing steel has yielded. Please examine your input ",
+                "data and increase the amount of steel reinforcement if necessary."}},
+        {-306, {"",
+                "Warning - Negative values of bending moment were computed in nonlinear EI computations.",
+                "This may indicate that the pile is too weak or is under-reinforced and that all reinforcing steel ",
+                "has yielded.",
+                "Please examine your input data and increase the amount of steel reinforcement if necessary.",
+                ""}},
+        {-307, {"", "", "**** Warning - POSSIBLE INPUT ERROR ****", "",
+                "The input data for nonlinear bending appears to be have been input incorrectly.",
+                "The program assumes that only positive values and increasing values of",
+                "bending moment are input to the program. All interpolation for nonlinear",
+                "bending stiffness is based on the absolute value of computed bending ",
+                "moment. Thus, negative values of bending moment should not be input. ", "", ""}},
+        {-308, {"", "**** Warning ****", "",
+                "An unreasonable input value for uniaxial compressive strength has been ",
+                "specified for a soil defined using the vuggy limestone criteria.",
+                "The input value is outside of the range of 1,000 to 2,500 psi ",
+                "(6,895 to 17,237 kPa).", "Please check your input data for correctness.", ""}},
+        {-309, {"", "**** Warning ****", "",
+                "An unreasonable input value for uniaxial compressive strength has been ",
+                "specified for a soil defined using the vuggy limestone criteria. The input ",
+                "value is less than 1,000 psi. Please check your input data for ", "correctness.", ""}},
+        {-310, {"", "**** Warning ****", "",
+                "An unreasonable input value for uniaxial compressive strength has been ",
+                "specified for a soil defined using the vuggy limestone criteria. The input ",
+                "value is greater than 2,000 psi. Please check your input data for ", "correctness.", ""}},
+        {-311, {"", "**** Warning ****", "",
+                "An unreasonable input value for uniaxial compressive strength has been ",
+                "specified for a soil defined using the vuggy limestone criteria. The input ",
+                "value is less than 3,447 kPa. Please check your input data for ", "correctness.", ""}},
+        {-312, {"", "**** Warning ****", "",
+                "An unreasonable input value for uniaxial compressive strength has been ",
+                "specified for a soil defined using the vuggy limestone criteria. The input ",
+                "value is greater than 6,894 kPa. Please check your input data for ", "correctness.", ""}},
+        {-315, {"", "***** Warning *****", "",
+                "Computed pile deflection has exceeded the failure deflection for the ",
+                "vuggy limestone criteria for one or more of the loading cases analyzed. ",
+                "Please check the computed output for both deflection and bending ", "moment.", ""}},
+        {-316, {"***** Warning *****", "",
+                "The input value for k_rm used by the weak rock criteria is smaller than ",
+                "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.",
+                "Please check your input data for accuracy.", ""}},
+        {-317, {"**** Warning - Possible Input Data Error ****", "",
+                "The input value for k_rm used by the weak rock criteria is greater than ",
+                "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.",
+                "Please check your input data for accuracy.", ""}},
+        {-318, {"", "**** Warning ****", "",
+                "The pile deflection is less than 1.0E-14. Quarn used the limiting value ",
+                "of soil modulus when computing the p-y curve for soft clay.", ""}},
+        {-330, {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
+                "          for massive rock appears to be outside the usual range of values. ", ""}},
+        {-331, {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ",
+                "          for massive rock appears to be outside the usual range of values. ", ""}},
+        {-351, {"", "**** Warning - Possible Input Data Error ****", "",
+                "Values entered for effective unit weights of soil were outside",
+                "the limits of 20 pcf to 140 pcf",
+                "The input data for effective unit weight may be erroneous. Please check your data.", ""}},
+        {-352, {"", "**** Warning - Possible Input Data Error ****", "",
+                "Values entered for effective unit weights of soil were outside",
+                "the limits of 3.15 kN/m3 to 22 kN/m3.",
+                "The input data for effective unit weight may be erroneous. Please check your data.", ""}},
+        {-353, {"", "**** Warning ****", "",
+                "Values of effective unit weight cannot be checked because ",
+                "generic units have been selected.", ""}},
+        {-354, {"**** Warning - Possible Modelling Error ****", "",
+                "The depth of this liquefied sand layer is deeper than the recommended depth ",
+                "limit of 6 meters for using the p-y criteria for liquefied sand.",
+                "Please consult the Quarn Technical Manual for additional background ",
+                "information regarding limitations on the use of the liquefied sand criteria.", ""}},
+        {-355, {"", "**** Warning - Possible Design Error ****", "",
+                "Maximum moment capacity was reached at maximum compressive strains that are",
+                "smaller than 0.003. This usually indicates that the pile section is under-",
+                "reinforced. The user should carefully examine the moment-curve results to",
+                "determine if additional reinforcement or higher prestressing force is needed",
+                "to achieve the necessary moment capacity.", ""}},
+        {-356, {"WARNING:  The maximum compression loading specified for the pile buckling ",
+                "          analysis exceeds the structural capacity of the pile. The maximum ",
+                "          compression loading has been reduced to the axial compression ",
+                "          capacity of the pile.", ""}},
+        {-400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
+                "This warning message is provided to alert the user that one or more of ",
+                "LRFD load cases has overloaded the moment capacity of the pile."}},
+        {-3041, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a soil",
+                 "defined using the soft clay criteria. The input value is greater than 1250 psf. ",
+                 "Please check your input data for correctness.", ""}},
+        {-3042, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a soil",
+                 "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ",
+                 "Please check your input data for correctness.", ""}},
+        {-3051, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay with free water criteria. The input value is ",
+                 "less than 500 psf. Please check your input data for correctness.", ""}},
+        {-3052, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay with free water criteria. The input value is ",
+                 "greater than 8000 psf. Please check your input data for", "correctness.", ""}},
+        {-3053, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay with free water criteria. The input value is ",
+                 "less than 23.94kPa. Please check your input data for correctness.", ""}},
+        {-3054, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer. ",
+                 "defined using the stiff clay with free water criteria. The input value is ",
+                 "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+        {-3061, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer. ",
+                 "defined using the stiff clay without free water criteria. The input value is ",
+                 "less than 500 psf. Please check your input data for correctness.", ""}},
+        {-3062, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay without free water criteria. The input value is ",
+                 "greater than 8000 psf. Please check your input data for correctness.", ""}},
+        {-3063, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay without free water criteria. The input value is ",
+                 "less than 23.94 kPa. Please check your input data for correctness.", ""}},
+        {-3064, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay without free water criteria. The input value is ",
+                 "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+        {-3071, {"", "**** Warning ****", "",
+                 "An unreasonable input value for compressive strength has been specified",
+                 "for a soil defined using the weak rock criteria. The input value is less ",
+                 "than 100 psi. Please check your input data for correctness.", ""}},
+        {-3072, {"", "**** Warning ****", "",
+                 "An unreasonable input value for unconfined compressive strength has been ",
+                 "specified for a soil defined using the weak rock criteria. The input value",
+                 "is greater than 1000 psi. Please check your input data for correctness.", ""}},
+        {-3073, {"", "**** Warning ****", "",
+                 "An unreasonable input value for unconfined compressive strength has been ",
+                 "specified for a soil defined using the weak rock criteria. The input value",
+                 "is less than 689.5 kPa. Please check your input data for correctness.", ""}},
+        {-3074, {"", "**** Warning ****", "",
+                 "An unreasonable input value for unconfined compressive strength has been",
+                 "specified for a soil defined using the weak rock criteria. The input value",
+                 "is greater than 6895 kPa. Please check your input data for correctness.", ""}},
+        {-3091, {"**** Warning ****", "",
+                 "An unreasonable input value for compressive strength of concrete has been",
+                 "specified. The input value is either smaller than 2,000 psi or larger than",
+                 "8,000 psi. Please check your input for correctness.", ""}},
+        {-3092, {"**** Warning ****", "",
+                 "An unreasonable input value for compressive strength of concrete has been",
+                 "specified. The input value is either smaller than 13,790 kPa or larger ",
+                 "than 55,160 kPa. Please check your input for correctness.", ""}},
+        {-3101, {"**** Warning ****", "",
+                 "An unreasonable input value for modulus of elasticity  has been specified",
+                 "for the reinforcing steel. The input value is either smaller than ",
+                 "27,500,000 psi or larger than 30,500,000 psi. Please check your input",
+                 "for correctness.", ""}},
+        {-3102, {"**** Warning ****", "",
+                 "An unreasonable input value for modulus of elasticity  has been specified",
+                 "for the reinforcing steel. The input value is either smaller than ",
+                 "189,600,000 kPa or larger than 210,300,000 kPa. Please check your ",
+                 "input for correctness.", ""}},
+        {-3111, {"**** Warning ****", "",
+                 "An unreasonable input value for yield strength of reinforcing steel has been",
+                 "specified. The input value is either smaller than 38,000 psi or larger than",
+                 "80,000 psi. Please check your input for correctness.", ""}},
+        {-3112, {"**** Warning ****", "",
+                 "An unreasonable input value for yield strength of reinforcing steel has been",
+                 "specified. The input value is either smaller than 262,000 kPa or larger ",
+                 "than 551,600 kPa. Please check you input for correctness.", ""}},
+        {-3121, {"**** Warning ****", "",
+                 "An unreasonable input value for concrete cover thickness has been specified.",
+                 "The input value is either smaller than 0.8 inches or larger than 6 inches.",
+                 "Please check your input for correctness.", ""}},
+        {-3122, {"**** Warning ****", "",
+                 "An unreasonable input value for concrete cover thickness has been specified.",
+                 "The input value is either smaller than 0.02 meters or larger than 0.16 meters.",
+                 "Please check your input for correctness.", ""}},
+        {-3261, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay without free water criteria using k.",
+                 "The input value is less than 500 psf.",
+                 "Please check your input data for correctness.", ""}},
+        {-3262, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay without free water criteria using k.",
+                 "The input value is greater than 8,000 psf.",
+                 "Please check your input data for correctness.", ""}},
+        {-3263, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay without free water criteria using k.",
+                 "The input value is less than 23.94 kPa.",
+                 "Please check your input data for correctness.", ""}},
+        {-3264, {"", "**** Warning ****", "",
+                 "An unreasonable input value for shear strength has been specified for a layer.",
+                 "defined using the stiff clay without free water criteria using k.",
+                 "The input value is greater than 383.04 kPa.",
+                 "Please check your input data for correctness.", ""}},
+    };
+    return texts;
+}
+
+}  // namespace
+
+bool Stopped() { return Run_State.i_ErrorFlag > 0; }
+
+void Report_Fatal_Error(std::string_view id, int code) {
+    Out_Blank_Lines(Channel::Report, 2);
+    if (code >= 1 && code <= 199) {
+        Rpt_Line("Quarn ended prematurely due to input error number " + std::string(id));
+    } else if (code >= 200) {
+        Rpt_Line("Quarn ended prematurely due to runtime error number " + std::string(id));
+    }
+    if (code == k_EmptyInputCode) {
+        Out_Blank_Lines(Channel::Report, 1);
+        Rpt_Line("**** Input Data Error No. 25 ****");
+        Out_Blank_Lines(Channel::Report, 1);
+        Rpt_Line("Length of input file is 0 bytes. No analysis can be performed.");
+    }
+    Run_State.i_ErrorFlag = code;
+}
+
+void Record_Warning(int code) {
+    const int k = std::abs(code);
+    if (k < 1 || k > k_MaxWarningCode) return;
+    int& count = Warning_Log.WarnCount(k);
+    if (count < k_MaxWarningRepeats) ++count;
+    Warning_Log.n_WarningCount = count;
+}
+
+const std::vector<std::string_view>& Warning_Text(int code) {
+    static const Text_Block none;
+    const auto& texts = Warning_Texts();
+    const auto it = texts.find(code);
+    return it == texts.end() ? none : it->second;
+}
+
+void Clear_Warning_Counts() {
+    Warning_Log.WarnCount.Fill(0);
+    Warning_Log.b_WarningTextPrinted.Fill(false);
+}
+
+// Per code counted, in increasing order of magnitude: its count and, once, its text.
+int Write_Warning_Summary() {
+    int n = 0, last_code = 0;
+    for (int k = 1; k <= k_MaxWarningCode; ++k) {
+        if (Warning_Log.WarnCount(k) > 0) {
+            ++n;
+            last_code = -k;
+        }
+    }
+    Warning_Log.n_WarningCount = n;
+    if (n == 0) {
+        Out_Blank_Lines(Channel::Report, 2);
+        Rpt_Line("No error or warning messages were generated by this analysis.");
+        Out_Blank_Lines(Channel::Report, 1);
+        return 0;
+    }
+    Write_Centered_Heading("Summary of Warning Messages");
+    for (int k = 1; k <= k_MaxWarningCode; ++k) {
+        const int count = Warning_Log.WarnCount(k);
+        if (count <= 0) continue;
+        Rpt_Line("The following warning was reported " + Fmt_I0(count) + " times");
+        Out_Blank_Lines(Channel::Report, 1);
+        const Text_Block& text = Warning_Text(-k);
+        if (!text.empty() && !Warning_Log.b_WarningTextPrinted(k)) {
+            for (std::string_view line : text) Rpt_Line(line);
+            Warning_Log.b_WarningTextPrinted(k) = true;
+        }
+    }
+    return n == 1 ? last_code : k_ManyWarningsStatus;
+}
+
+}  // namespace quarn

@@ -1,0 +1,11 @@
+// Pile-head stiffness, pushover and buckling analyses.
+
+#include "engine/optional_analyses.h"
+
+namespace quarn {
+
+void Run_Pile_Head_Stiffness_Analysis() {}
+void Run_Pushover_Analysis() {}
+void Run_Buckling_Analysis() {}
+
+}  // namespace quarn

@@ -1,0 +1,37 @@
+// The run's three text channels: the output report, the plot output file and the
+// run-message file. Writers append text to a channel's current line and end lines;
+// a channel whose file is not open (before the run files are opened, or after the
+// run) sends the report and the run messages to the standard error stream and drops
+// plot records.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text_format.h"
+
+namespace quarn {
+
+enum class Channel { Report, Plot, Messages };
+
+bool Open_Channel(Channel ch, const std::string& path, Decimal_Mark mark);  // create or replace
+bool Channel_Is_Open(Channel ch);
+void Rewind_Channel(Channel ch);     // discard everything written so far
+void Close_Channel(Channel ch);      // ends a pending line, then closes
+Decimal_Mark Channel_Mark(Channel ch);  // decimal mark of the numbers written to ch
+
+void Out(Channel ch, std::string_view text);       // append to the current line
+void Out_End_Line(Channel ch);                     // end the current line (an empty one if none)
+void Out_Line(Channel ch, std::string_view text);  // text ending the current line
+void Out_Blank_Lines(Channel ch, int n);           // n empty lines (ends a pending line first)
+
+// Shorthands for the two log-like channels.
+inline void Msg_Line(std::string_view text) { Out_Line(Channel::Messages, text); }
+inline void Rpt_Line(std::string_view text) { Out_Line(Channel::Report, text); }
+inline Decimal_Mark Rpt_Mark() { return Channel_Mark(Channel::Report); }
+inline Decimal_Mark Msg_Mark() { return Channel_Mark(Channel::Messages); }
+
+// Writes the same complete line to the run-message file and then to the report.
+void Msg_And_Rpt_Line(std::string_view text);
+
+}  // namespace quarn

@@ -1,0 +1,20 @@
+// Records of the plot output file: numbers in fixed columns (integers I5, reals
+// ES15.7, gaps of 10 blanks), then from column 105 the record's label. Always
+// written with the decimal point.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+std::string Plot_Int(int i);      // I5
+std::string Plot_Real(double x);  // ES15.7
+std::string Plot_Gap();           // 10X
+
+// Writes the numbers, blanks up to column 104, and the label from column 105.
+void Write_Plot_Record(std::string_view numbers, std::string_view label);
+// Writes the numbers followed directly by the label (record 15), or alone (record 1).
+void Write_Plot_Record_Unpadded(std::string_view numbers, std::string_view label = {});
+
+}  // namespace quarn

@@ -1,0 +1,131 @@
+// Report line writers and unit labels.
+
+#include "report_primitives.h"
+
+#include <cmath>
+
+#include "output_files.h"
+#include "unit_labels.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr double k_ZeroMagnitude = 1e-12;   // smaller magnitudes are written as 0
+constexpr double k_TinyMagnitude = 1e-25;
+constexpr std::string_view k_NotANumber = "  Not-a-Number";
+constexpr int k_HeadingRuleWidth = 80;
+constexpr int k_HeadingCentreColumn = 41;
+
+double Snap_To_Zero(double x) { return std::fabs(x) < k_ZeroMagnitude ? 0.0 : x; }
+
+}  // namespace
+
+// Fixed or exponential by magnitude; every form is one blank and a field of w - 1.
+std::string Real_Field(double x, int w, Decimal_Mark mark) {
+    const double x0 = Snap_To_Zero(x);
+    const double a = std::fabs(x0);
+    const double upper = std::pow(10.0, w - 3) - 1.0;
+    const double middle = std::pow(10.0, 9 - w);
+    const double lower = std::pow(10.0, 7 - w);
+    const int wf = w - 1;
+    if (std::isnan(x0)) {
+        if (w >= static_cast<int>(k_NotANumber.size())) return Fmt_A("", w - 14) + std::string(k_NotANumber);
+        return std::string(k_NotANumber.substr(0, static_cast<std::size_t>(std::max(w, 0))));
+    }
+    std::string field;
+    if (x0 == 0.0 || a < k_TinyMagnitude) field = Fmt_F(0.0, wf, w - 8, mark);
+    else if (a > upper) field = Fmt_ES(x0, wf, w - 8, mark);
+    else if (a > 1000.0) field = Fmt_F(x0, wf, 0, mark);
+    else if (a > middle) field = Fmt_F(x0, wf, w - 6, mark);
+    else if (a >= lower) field = Fmt_F(x0, wf, w - 5, mark);
+    else field = Fmt_ES(x0, wf, w - 8, mark);
+    return " " + field;
+}
+
+std::string Real_Field_12(double x, Decimal_Mark mark) {
+    const double x0 = Snap_To_Zero(x);
+    const double a = std::fabs(x0);
+    if (std::isnan(x0)) return Fmt_A("Not-a-Number", 12);
+    if (x0 == 0.0 || a < k_TinyMagnitude) return " " + Fmt_F(0.0, 11, 5, mark);
+    if (a > 99999999.99) return Fmt_ES(x0, 12, 5, mark);
+    if (a > 99999.99999) return " " + Fmt_F(x0, 11, 0, mark);
+    if (a > 0.001) return " " + Fmt_F(x0, 11, 5, mark);
+    if (a >= 0.00001) return " " + Fmt_F(x0, 11, 8, mark);
+    return Fmt_ES(x0, 12, 5, mark);
+}
+
+void Write_Real(double x, int w) { Out(Channel::Report, Real_Field(x, w, Rpt_Mark())); }
+
+void Write_Real_12(double x) { Out(Channel::Report, Real_Field_12(x, Rpt_Mark())); }
+
+void Write_Integer(int i, int& w) {
+    if (w < 1 || w > 16) w = 10;
+    Out(Channel::Report, Fmt_I(i, w));
+}
+
+void Write_Blanks(int n) { Out(Channel::Report, Fmt_X(n)); }
+
+void Write_Text10(std::string_view text) { Out(Channel::Report, Fmt_A(text, 10)); }
+
+// Centres a 10-character text in w columns (10 to 20); other widths write nothing.
+void Write_Centered_Text10(std::string_view text, int w) {
+    if (w < 10 || w > 20) return;
+    const int spare = w - 10;
+    Out(Channel::Report, Fmt_X((spare + 1) / 2) + Fmt_A(text, 10) + Fmt_X(spare / 2));
+}
+
+void Write_Blank_Line() { Out_End_Line(Channel::Report); }
+
+void Write_Text_Line(std::string_view text) { Rpt_Line(text); }
+
+void Write_Text_Trimmed(std::string_view text) {
+    std::string s(text);
+    s.erase(s.find_last_not_of(' ') + 1);
+    Rpt_Line(" " + s);
+}
+
+// The text starts at column 41 - L/2 between two rules of 80 dashes.
+void Write_Centered_Heading(std::string_view text) {
+    const int len = static_cast<int>(text.size());
+    std::string line;
+    Tab_To(line, k_HeadingCentreColumn - len / 2);
+    line += text;
+    Out_Blank_Lines(Channel::Report, 1);
+    Rpt_Line(std::string(k_HeadingRuleWidth, '-'));
+    Rpt_Line(line);
+    Rpt_Line(std::string(k_HeadingRuleWidth, '-'));
+    Out_Blank_Lines(Channel::Report, 1);
+}
+
+// Unit labels by system: 1 US customary, 2 SI, 3 generic; others keep the labels.
+void Set_Unit_Labels(int system) {
+    Unit_Labels_Data& u = Unit_Labels;
+    u.c_UnitSlash.Set("/");
+    u.c_UnitDash.Set("-");
+    u.c_UnitSquare.Set("2");
+    u.c_UnitCube.Set("3");
+    u.c_UnitFourth.Set("4");
+    u.c_UnitPower.Set("**");
+    if (system < 1 || system > 3) return;
+    struct Labels { const char *large, *small, *length, *force, *stress, *soil, *fpl, *unitw, *subgrade, *moment; };
+    static constexpr Labels k_BySystem[3] = {
+        {"ft", "in", "in", "lbs", "psi", "psf", "lb/in", "pcf", "pci", "in-lb"},
+        {"m", "mm", "m", "kN", "kPa", "kPa", "kN/m", "kN/m3", "kN/m3", "kN-m"},
+        {"L", "L", "L", "F", "F/L2", "F/L2", "F/L", "F/L3", "F/L3", "F-L"},
+    };
+    const Labels& l = k_BySystem[system - 1];
+    u.c_UnitLengthLarge.Set(l.large);
+    u.c_UnitLengthSmall.Set(l.small);
+    u.c_UnitLength.Set(l.length);
+    u.c_UnitForce.Set(l.force);
+    u.c_UnitStress.Set(l.stress);
+    u.c_UnitSoilStress.Set(l.soil);
+    u.c_UnitForcePerLength.Set(l.fpl);
+    u.c_UnitUnitWeight.Set(l.unitw);
+    u.c_UnitSubgradeModulus.Set(l.subgrade);
+    u.c_UnitMoment.Set(l.moment);
+    u.c_UnitMomentLong.Set(l.moment);
+}
+
+}  // namespace quarn

@@ -1,0 +1,30 @@
+// The report's line writers: numbers, blanks and texts appended to the current
+// report line, complete lines, centred headings; and the unit labels of the report.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text_format.h"
+
+namespace quarn {
+
+// The field Write_Real writes: x in exactly w columns, format chosen by magnitude.
+std::string Real_Field(double x, int w, Decimal_Mark mark);
+// The 12-column field of the p-y curve tables.
+std::string Real_Field_12(double x, Decimal_Mark mark);
+
+void Write_Real(double x, int w);
+void Write_Real_12(double x);
+void Write_Integer(int i, int& w);      // a width outside 1..16 becomes 10, also for the caller
+void Write_Blanks(int n);
+void Write_Text10(std::string_view text);
+void Write_Centered_Text10(std::string_view text, int w);
+void Write_Blank_Line();
+void Write_Text_Line(std::string_view text);
+void Write_Text_Trimmed(std::string_view text);
+void Write_Centered_Heading(std::string_view text);
+
+void Set_Unit_Labels(int system);
+
+}  // namespace quarn

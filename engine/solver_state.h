@@ -1,0 +1,26 @@
+// The current case's pile-head condition and axial load, and the convergence state of the
+// finite-difference iteration.
+#pragma once
+
+namespace quarn {
+
+struct Solver_State_Data {
+    double Q_Axial;            // axial load of the current case (lb; kN)
+    int i_Type_BC;             // pile-head condition type 1..5 of the current case
+    double V_Head;             // head shear: given for types 1-3, computed for types 4 and 5 (lb; kN)
+    double M_Head;             // head moment: given for types 1 and 4, computed for 2, 3 and 5 (in-lb; kN-m)
+    double S_Head;             // head slope, types 2 and 5 (rad)
+    double Kr_Head;            // rotational stiffness of the head restraint, type 3 (in-lb/rad; kN-m/rad)
+    double Y_Head;             // head deflection, types 4 and 5 (in; m)
+    double V_TipShear;         // tip shear from the tip shear curve of the current pass (lb; kN)
+    double y_Imaginary1;       // deflection of the imaginary node one spacing above the head (in; m)
+    double y_Imaginary2;       // deflection of the imaginary node two spacings above the head (in; m)
+    double dy_MaxChange;       // largest change of deflection between the previous and this pass (in; m)
+    int i_dyMaxNode;           // node of dy_MaxChange
+    double dy_MaxChangeDelta;  // absolute change of dy_MaxChange from the previous pass (in; m)
+    double dy_MaxChangePrev;   // dy_MaxChange of the previous pass (in; m)
+    double dy_MaxChangeMin;    // smallest dy_MaxChange over the case's iterations (in; m)
+};
+extern Solver_State_Data Solver_State;
+
+}  // namespace quarn

@@ -1,0 +1,29 @@
+// Fixed-column fields of the report, plot file, run log and moment-vs-EI files.
+// Every number any file shows is formatted here. The field forms follow the
+// classic edit descriptors: Iw, Iw.m, Fw.d, ESw.d, I0, F0.d, Aw, Tc and nX; a
+// number too wide for its field is written as w asterisks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+enum class Decimal_Mark { Point, Comma };
+
+std::string Fmt_I(long value, int w, int m = 0);   // Iw, or Iw.m with at least m digits
+std::string Fmt_I0(long value);                    // I0: as few columns as needed
+std::string Fmt_F(double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Point);   // Fw.d
+std::string Fmt_F0(double x, int d, Decimal_Mark mark = Decimal_Mark::Point);         // F0.d
+std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Point);  // ESw.d
+std::string Fmt_A(std::string_view text, int w);   // Aw: cut or blank-padded to w
+std::string Fmt_X(int n);                          // nX: n blanks
+
+// Tc: pads line with blanks so that the next field starts at column c (1-based);
+// a line already past column c is left as it is.
+void Tab_To(std::string& line, int c);
+
+// The text stripped of leading and trailing blanks.
+std::string Trim(std::string_view text);
+
+}  // namespace quarn

@@ -1,0 +1,17 @@
+// Free-format values of the input data file: values separated by blanks, a comma
+// or both; a text value may be quoted with ' or ".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+// Splits the next value off the front of rest; false when rest holds no more values.
+bool Next_Free_Format_Value(std::string_view& rest, std::string& value);
+
+// The first value of the input data file read as a text of width characters (cut
+// or blank-padded); reads lines until one holds a value. False at the end of the file.
+bool Read_First_Text_Value(int width, std::string& value);
+
+}  // namespace quarn

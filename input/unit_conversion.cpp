@@ -1,0 +1,10 @@
+// Conversion of the input to internal units, once per run.
+
+#include "input/unit_conversion.h"
+
+namespace quarn {
+
+void Convert_Input_Units_US() {}
+void Convert_Input_Units_SI() {}
+
+}  // namespace quarn

@@ -1,0 +1,123 @@
+// The run entry: file lists, empty and foreign input files, closing lines, status.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/vod.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+// The run-time lines hold wall-clock seconds; only their text before the number counts.
+Lines Without_Run_Times(Lines lines) {
+    for (std::string& l : lines) {
+        for (const char* head : {"Runtime in moment-curvature computations = ",
+                                 "Total runtime for analysis               = "}) {
+            if (l.rfind(head, 0) == 0) l = head;
+        }
+    }
+    return lines;
+}
+
+TEST(RunSequence, EmptyInputFileEndsWithInputError25) {
+    const Vod_Run run = Run_Vod("");
+    EXPECT_EQ(run.status, 125);
+    const Lines expected_messages = {
+        "", "", "**** Input Data Error No. 25 ****", "",
+        "Size of the input data file is 0 bytes. No analysis could be performed.", "",
+        "", "The analysis ended due to input error No. 25.", "",
+        "Runtime in moment-curvature computations = ", "Total runtime for analysis               = "};
+    EXPECT_EQ(Without_Run_Times(run.messages), expected_messages);
+    const Lines expected_report = {
+        "", "", "Quarn ended prematurely due to input error number INP00025", "",
+        "**** Input Data Error No. 25 ****", "",
+        "Length of input file is 0 bytes. No analysis can be performed.",
+        "", "The analysis ended due to input error No. 25.", ""};
+    EXPECT_EQ(run.report, expected_report);
+    EXPECT_TRUE(run.plot.empty());
+    EXPECT_EQ(run.messages[9], "Runtime in moment-curvature computations = 0.000 seconds");
+}
+
+TEST(RunSequence, ForeignFileIsRefusedBeforeAnyAnalysis) {
+    const Vod_Run run = Run_Vod("LPILE9 some other file\nEND\n");
+    EXPECT_EQ(run.status, 132);
+    const Lines block = {"**** Input Data Error No. 32 ****", "",
+                         "Problem:  The input data file does not begin with the tag QUARNP9.",
+                         "          The first value of the file is \"LPILE9\".",
+                         "Solution: Check that the file is an input data file of this program and",
+                         "          that its first line begins with QUARNP9."};
+    EXPECT_EQ(Lines_From(run.report, block[0], block.size()), block);
+    EXPECT_EQ(Lines_From(run.messages, block[0], block.size()), block);
+    EXPECT_EQ(Lines_From(run.report, "Quarn ended prematurely due to input error number INP00032", 1).size(), 1u);
+    EXPECT_TRUE(run.plot.empty());
+}
+
+TEST(RunSequence, TagIsReadOverSevenCharacters) {
+    // A longer first value is cut to seven characters, so this file is accepted.
+    const Vod_Run run = Run_Vod("QUARNP9X\nEND\n");
+    EXPECT_NE(run.status, 132);
+}
+
+TEST(RunSequence, MissingNamesListIsRuntimeError2) {
+    const fs::path dir = fs::temp_directory_path() / ("quarn-nonames-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    testing::internal::CaptureStderr();
+    const int status = VOD(0, 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    fs::current_path(previous);
+    EXPECT_EQ(status, 202);
+    EXPECT_NE(err.find("\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"),
+              std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(dir));  // no run file was created
+}
+
+TEST(RunSequence, BlankFileNameIsRuntimeError17) {
+    testing::internal::CaptureStderr();
+    const Vod_Run run = Run_Vod_With_Names("run.dat\n   \nrun.plt\nrun.msg\n", "QUARNP9\nEND\n");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 217);
+    EXPECT_NE(err.find("**** Runtime Error No. 17 ****\n\n"
+                       "Output filename information is corrupted. No analysis was performed.\n"),
+              std::string::npos) << err;
+}
+
+TEST(RunSequence, MissingInputFileStopsWithoutRunFiles) {
+    testing::internal::CaptureStderr();
+    const Vod_Run run = Run_Vod_With_Names("absent.dat\nrun.out\nrun.plt\nrun.msg\n", "");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 207);
+    EXPECT_NE(err.find("The input data file cannot be opened: absent.dat"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(run.dir + "/run.out"));
+}
+
+TEST(RunSequence, DecimalCommaOnlyInReportAndMessages) {
+    const Vod_Run point = Run_Vod("", 1);
+    const Vod_Run comma = Run_Vod("", 2);
+    EXPECT_EQ(comma.status, 125);
+    // The run times keep the decimal point whatever the style.
+    EXPECT_EQ(comma.messages[9], "Runtime in moment-curvature computations = 0.000 seconds");
+    EXPECT_EQ(point.report, comma.report);
+}
+
+TEST(RunSequence, SecondRunInOneProcessGivesTheSameFiles) {
+    const std::string input = "QUARNP9\nEND\n";
+    const Vod_Run first = Run_Vod(input);
+    const Vod_Run second = Run_Vod(input);
+    EXPECT_EQ(first.status, second.status);
+    EXPECT_EQ(first.report, second.report);
+    EXPECT_EQ(first.plot, second.plot);
+    EXPECT_EQ(Without_Run_Times(first.messages), Without_Run_Times(second.messages));
+}
+
+}  // namespace
+}  // namespace quarn_test

@@ -1,0 +1,112 @@
+// Fixed-column fields: the edit descriptors and the report's number writer.
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/plot_file.h"
+#include "engine/report_primitives.h"
+#include "engine/text_format.h"
+
+namespace quarn {
+namespace {
+
+constexpr double k_NaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(TextFormat, EditDescriptors) {
+    EXPECT_EQ(Fmt_I(42, 5), "   42");
+    EXPECT_EQ(Fmt_I(-42, 5), "  -42");
+    EXPECT_EQ(Fmt_I(7, 5, 3), "  007");
+    EXPECT_EQ(Fmt_I(123456, 5), "*****");
+    EXPECT_EQ(Fmt_I0(-17), "-17");
+    EXPECT_EQ(Fmt_F(3.14159, 8, 3), "   3.142");
+    EXPECT_EQ(Fmt_F(-3.14159, 8, 3), "  -3.142");
+    EXPECT_EQ(Fmt_F(2.5e-4, 8, 3), "   0.000");
+    EXPECT_EQ(Fmt_F(0.99995, 7, 4), " 1.0000");          // rounding carries into the units
+    EXPECT_EQ(Fmt_F(0.5, 4, 3), ".500");                 // the leading zero gives way
+    EXPECT_EQ(Fmt_F(12345.678, 6, 2), "******");
+    EXPECT_EQ(Fmt_F(1234.5, 11, 0), "      1235.");        // no decimals: the point stays
+    EXPECT_EQ(Fmt_F0(0.125, 4), "0.1250");
+    EXPECT_EQ(Fmt_F0(-2.0, 3), "-2.000");
+    EXPECT_EQ(Fmt_ES(123.45678, 12, 4), "  1.2346E+02");
+    EXPECT_EQ(Fmt_ES(-0.00012345, 12, 4), " -1.2345E-04");
+    EXPECT_EQ(Fmt_ES(0.0, 12, 4), "  0.0000E+00");
+    EXPECT_EQ(Fmt_ES(1.0e5, 8, 4), "********");
+    EXPECT_EQ(Fmt_ES(1.5, 15, 8), " 1.50000000E+00");
+    EXPECT_EQ(Fmt_A("abc", 5), "abc  ");
+    EXPECT_EQ(Fmt_A("abcdef", 4), "abcd");
+    EXPECT_EQ(Fmt_X(3), "   ");
+}
+
+TEST(TextFormat, DecimalComma) {
+    EXPECT_EQ(Fmt_F(3.25, 6, 2, Decimal_Mark::Comma), "  3,25");
+    EXPECT_EQ(Fmt_ES(1234.5, 12, 4, Decimal_Mark::Comma), "  1,2345E+03");
+    EXPECT_EQ(Real_Field(12.5, 12, Decimal_Mark::Comma), "   12,500000");
+}
+
+TEST(TextFormat, TabAndTrim) {
+    std::string line = "ab";
+    Tab_To(line, 6);
+    line += "x";
+    EXPECT_EQ(line, "ab   x");
+    Tab_To(line, 3);  // already past: unchanged
+    EXPECT_EQ(line, "ab   x");
+    EXPECT_EQ(Trim("  1.500  "), "1.500");
+}
+
+// The report's number writer for a 12-column field, one row per format band.
+TEST(ReportNumbers, RealFieldWidth12) {
+    struct Case { double x; const char* field; };
+    const Case cases[] = {
+        {0.0, "      0.0000"},
+        {1e-13, "      0.0000"},         // below 1e-12 counts as zero
+        {-1e-13, "      0.0000"},
+        {1234.5, "       1235."},
+        {-1234.5, "      -1235."},
+        {999999999.0, "  999999999."},
+        {1e10, "  1.0000E+10"},
+        {-2.5e9, " -2.5000E+09"},
+        {12.5, "   12.500000"},
+        {1000.0, " 1000.000000"},
+        {0.0015, "    0.001500"},
+        {0.001, "   0.0010000"},
+        {0.00001, "   0.0000100"},
+        {-0.0005, "  -0.0005000"},
+        {1e-6, "  1.0000E-06"},
+        {-3.2e-9, " -3.2000E-09"},
+        {0.12345675, "    0.123457"},          // rounding at the last digit
+    };
+    for (const Case& c : cases) EXPECT_EQ(Real_Field(c.x, 12, Decimal_Mark::Point), c.field) << c.x;
+}
+
+TEST(ReportNumbers, RealFieldOtherWidthsAndNaN) {
+    EXPECT_EQ(Real_Field(12.5, 10, Decimal_Mark::Point), "   12.5000");
+    EXPECT_EQ(Real_Field(0.0, 9, Decimal_Mark::Point), "      0.0");  // w - 8 decimals
+    EXPECT_EQ(Real_Field(k_NaN, 12, Decimal_Mark::Point), "  Not-a-Numb");
+    EXPECT_EQ(Real_Field(k_NaN, 16, Decimal_Mark::Point), "    Not-a-Number");
+}
+
+TEST(ReportNumbers, PyTableField) {
+    struct Case { double x; const char* field; };
+    const Case cases[] = {
+        {0.0, "     0.00000"},
+        {1.5e9, " 1.50000E+09"},
+        {123456.7, "     123457."},
+        {12.3456789, "    12.34568"},
+        {0.0005, "  0.00050000"},
+        {2e-7, " 2.00000E-07"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Real_Field_12(c.x, Decimal_Mark::Point), c.field) << c.x;
+    EXPECT_EQ(Real_Field_12(k_NaN, Decimal_Mark::Point), "Not-a-Number");
+}
+
+TEST(PlotRecords, NumberFields) {
+    EXPECT_EQ(Plot_Int(3), "    3");
+    EXPECT_EQ(Plot_Real(123.45678), "  1.2345678E+02");
+    EXPECT_EQ(Plot_Real(-0.5), " -5.0000000E-01");
+    EXPECT_EQ(Plot_Gap(), "          ");
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,92 @@
+// Helper that runs VOD in a scratch folder.
+
+#include "vod_run.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/vod.h"
+
+namespace fs = std::filesystem;
+
+namespace quarn_test {
+
+namespace {
+
+std::string Scratch_Dir() {
+    static int counter = 0;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("quarn-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+void Write_File(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+Vod_Run Call_In(const std::string& dir, int decimal_style) {
+    Vod_Run run;
+    run.dir = dir;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    run.status = VOD(0, decimal_style);
+    fs::current_path(previous);
+    run.report = Read_Lines(dir + "/run.out");
+    run.plot = Read_Lines(dir + "/run.plt");
+    run.messages = Read_Lines(dir + "/run.msg");
+    for (int k = 1; k <= 2000; ++k) {
+        const std::string mei = dir + "/mei-" + std::to_string(k) + ".txt";
+        if (fs::exists(mei)) run.mei_files.push_back(mei);
+    }
+    return run;
+}
+
+}  // namespace
+
+std::vector<std::string> Read_Lines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Read_File(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Vod_Run Run_Vod(const std::string& input, int decimal_style, int mei_names) {
+    const std::string dir = Scratch_Dir();
+    Write_File(fs::path(dir) / "run.dat", input);
+    Write_File(fs::path(dir) / "NAMES.DAT", "run.dat\nrun.out\nrun.plt\nrun.msg\n");
+    std::string names;
+    for (int k = 1; k <= mei_names; ++k) names += "mei-" + std::to_string(k) + ".txt\n";
+    Write_File(fs::path(dir) / "M_vs_EI_report_names.txt", names);
+    return Call_In(dir, decimal_style);
+}
+
+Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input) {
+    const std::string dir = Scratch_Dir();
+    Write_File(fs::path(dir) / "run.dat", input);
+    Write_File(fs::path(dir) / "NAMES.DAT", names_dat);
+    Write_File(fs::path(dir) / "M_vs_EI_report_names.txt", "");
+    return Call_In(dir, 1);
+}
+
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count) {
+    const auto it = std::find(lines.begin(), lines.end(), first);
+    if (it == lines.end()) return {};
+    const auto end = lines.end() - it > static_cast<long>(count) ? it + static_cast<long>(count) : lines.end();
+    return {it, end};
+}
+
+}  // namespace quarn_test

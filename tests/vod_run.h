@@ -1,0 +1,33 @@
+// Runs VOD on an input text in a fresh temporary folder and returns what it wrote,
+// line by line, for end-to-end tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quarn_test {
+
+struct Vod_Run {
+    int status = 0;
+    std::vector<std::string> report;    // output report lines
+    std::vector<std::string> plot;      // plot output file lines
+    std::vector<std::string> messages;  // run-message file lines
+    std::string dir;                    // the folder the run used (kept until the next run)
+    std::vector<std::string> mei_files; // moment-vs-EI report files written, in name order
+};
+
+// Writes input as the input data file and calls VOD; decimal_style is VOD's second
+// argument. With names_dat empty the four usual names are listed.
+Vod_Run Run_Vod(const std::string& input, int decimal_style = 1, int mei_names = 2000);
+
+// Runs VOD with a NAMES.DAT of the given text (for the file-list errors).
+Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input);
+
+std::vector<std::string> Read_Lines(const std::string& path);
+std::string Read_File(const std::string& path);
+
+// Lines from the first one equal to first, count lines long (fewer at the end).
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count);
+
+}  // namespace quarn_test
