@@ -334,6 +334,7 @@ void Write_Criterion_Lines(int i, const std::string& code, const Layer_Units& u)
         Write_Property_Row("   Option 1: Geologic Strength Index for layer ", s.GSI_ProfilePoint(2 * i - 1), "");
         Write_Points(k_Em, s.Em_ProfilePoint, i, u.stress);
         Write_Massive_Rock_Type(i);
+        Rpt_Line("");
     }
 }
 

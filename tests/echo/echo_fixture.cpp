@@ -2,6 +2,7 @@
 
 #include "echo_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -51,6 +52,7 @@ void EchoTest::Use_Decimal_Comma() {
 }
 
 void EchoTest::Open(quarn::Decimal_Mark mark) {
+    closed_ = false;
     quarn::Open_Channel(quarn::Channel::Report, report_path_, mark);
     quarn::Open_Channel(quarn::Channel::Messages, messages_path_, mark);
 }
@@ -71,6 +73,20 @@ Lines EchoTest::Messages() {
 }
 
 void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+void Expect_Same_Lines(const Lines& actual, const Lines& expected) {
+    const std::size_t n = std::min(actual.size(), expected.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (actual[i] != expected[i]) {
+            ADD_FAILURE() << "line " << i + 1 << " differs\n  actual:   \"" << actual[i] << "\"\n  expected: \""
+                          << expected[i] << "\"";
+            return;
+        }
+    }
+    if (actual.size() != expected.size())
+        ADD_FAILURE() << "line counts differ: actual " << actual.size() << ", expected " << expected.size()
+                      << "; first extra line: \"" << (actual.size() > n ? actual[n] : expected[n]) << "\"";
+}
 
 std::string Row(const std::string& label, const std::string& rest) {
     std::string line = label;

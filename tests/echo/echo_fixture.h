@@ -35,6 +35,9 @@ class EchoTest : public testing::Test {
 // Appends lines to a list: test expectations are built block by block.
 void Append(Lines& to, const Lines& more);
 
+// Compares two reports line by line and names the first line that differs.
+void Expect_Same_Lines(const Lines& actual, const Lines& expected);
+
 // A line of the given text with blanks up to the "= " at column 56, then the rest.
 std::string Row(const std::string& label, const std::string& rest);
 
