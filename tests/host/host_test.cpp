@@ -92,7 +92,10 @@ TEST(Host, FreshProcessMatchesRepeatedRunInProcess) {
     Run_Vod("");  // leave this process's model dirty
     const Vod_Run again = Run_Vod(example);
     EXPECT_EQ(Read_Lines(dir + "/sub/run.plt"), again.plot);
+    // The run times vary, and so does the folder of the input file that the file list names.
     auto without_times = [](std::vector<std::string> lines) {
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (lines[i - 1].rfind("Path to file locations:", 0) == 0) lines[i] = "<folder>";
         std::erase_if(lines, [](const std::string& l) { return l.find("runtime") != std::string::npos ||
                                                              l.find("Runtime") != std::string::npos; });
         return lines;
