@@ -9,6 +9,8 @@
 
 namespace quarn {
 
+// The buckling head condition, the number of trial thrusts, the head values and the largest
+// thrust, from the buckling control record; a head type outside 0 to 2 shows no values.
 void Write_Buckling_Control_Echo() {
     const Buckling_Control_Data& b = Buckling_Control;
     Write_Centered_Heading("Control Data for Pile Buckling Analysis");

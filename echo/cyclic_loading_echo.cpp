@@ -17,6 +17,8 @@ constexpr double k_MostCycles = 5000.0;
 
 }  // namespace
 
+// The number of cycles of cyclic loading; outside 2 to 5000 it raises input error 28 and
+// the echo goes on.
 void Write_Cyclic_Loading_Echo() {
     const double cycles = Run_Options.NumberOfCycles;
     const std::string cycles_line = "Number of cycles of loading = " + Fmt_I0(Truncated(cycles));

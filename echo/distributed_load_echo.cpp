@@ -32,6 +32,8 @@ void Write_Profile_Table(int p) {
 
 }  // namespace
 
+// The distributed-load profile of all load cases, or the profile of each load case (its
+// table only when it has more than two points).
 void Write_Distributed_Load_Echo() {
     const Distributed_Loads_Data& d = Distributed_Loads;
     if (Run_Options.b_DistLoadAllCases) {

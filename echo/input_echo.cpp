@@ -30,12 +30,14 @@ namespace {
 constexpr int k_FewestSectionEnds = 2;   // one section: its top and bottom
 constexpr double k_FewestCycles = 2.0;
 
+// The five title lines, each in its full width, under their heading.
 void Write_Problem_Title() {
     Write_Centered_Heading("Problem Title");
-    for (int k = 1; k <= 5; ++k) Rpt_Line(Run_Files.TitleLines(k).Str());
+    for (int k = 1; k <= Run_Files.TitleLines.hi; ++k) Rpt_Line(Run_Files.TitleLines(k).Str());
     Write_Lines(Channel::Report, {"", ""});
 }
 
+// The block that stands for the cyclic loading echo in static runs.
 void Write_Static_Loading_Echo() {
     Write_Centered_Heading("Static Loading Type");
     Write_Lines(Channel::Report,
@@ -70,6 +72,7 @@ bool Failed(int error, std::initializer_list<std::string> block) {
     return true;
 }
 
+// One to twenty sections give 2 to 40 section ends; any other count is input error 17.
 bool Section_Count_Failed() {
     const int ends = Pile_Geometry.NumSectionEnds;
     if (ends >= k_FewestSectionEnds && ends <= k_MaxSectionEnds) return false;
@@ -94,6 +97,8 @@ bool Profile_Depth_Failed() {
                        "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
 }
 
+// The first unit-weight depth must be the ground surface: deeper is input error 19,
+// otherwise different (or not a number) input error 20.
 bool Profile_Top_Failed() {
     const double first = Soil_Profile.X_UnitWeightPoint(1);
     const double ground = Soil_Profile.X_GroundSurface;
@@ -115,6 +120,7 @@ bool Profile_Top_Failed() {
                        "          data is be located at the same elevation as the ground surface.", ""});
 }
 
+// With p-y modifiers, a first modifier row above the ground surface is input error 21.
 bool Modifier_Depth_Failed() {
     const double ground = Soil_Profile.X_GroundSurface;
     const double first = py_Modifiers.X_pyMod(1);
@@ -148,6 +154,7 @@ bool Closing_Check_Failed() {
 
 }  // namespace
 
+// Progress lines, header, title, the blocks of the analysis type, then the closing checks.
 void Write_Input_Echo() {
     Write_Lines(Channel::Messages, {"Output of input data begun", ""});
     Write_Report_Header();

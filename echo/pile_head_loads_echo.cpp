@@ -16,6 +16,7 @@ namespace {
 
 constexpr int k_LoadTypes = 5;
 
+// Column heads of the load table, with the pile-length column in the wide layout only.
 void Write_Column_Heads() {
     const bool si = Run_Options.IUNITS == k_SI;
     if (Run_Options.b_PrintNarrowReport) {
@@ -34,6 +35,8 @@ void Write_Column_Heads() {
     }
 }
 
+// Load case c: its condition type, the two head values with their units, the axial thrust
+// and, in the wide layout, whether the pile-length study runs; other types write nothing.
 void Write_Load_Case_Row(int c) {
     const Load_Cases_Data& l = Load_Cases;
     const int type = l.i_LoadType(c);
@@ -59,6 +62,7 @@ void Write_Load_Case_Row(int c) {
 
 }  // namespace
 
+// The number of load cases, their table and the legend of the condition symbols.
 void Write_Pile_Head_Loads_Echo() {
     Write_Centered_Heading("Pile-head Loading and Pile-head Fixity Conditions");
     Write_Lines(Channel::Report, {"Number of loads specified = " + Fmt_I0(Load_Cases.n_LoadCases), ""});

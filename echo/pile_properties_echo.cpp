@@ -28,6 +28,7 @@ struct Row_Units {
     std::string length, dimension, area, inertia, modulus, force, moment, stiffness, modulus_per_area;
 };
 
+// Unit texts of the rows from the unit labels of the run.
 Row_Units Units_Of_Run() {
     const Unit_Labels_Data& u = Unit_Labels;
     const std::string dim = u.c_UnitLength.Trimmed();
@@ -37,10 +38,13 @@ Row_Units Units_Of_Run() {
             " " + force + "-" + dim + "^2", " " + force + "/" + dim + "^2"};
 }
 
+// A property row of a section block: the label indented by three blanks.
 void Write_Row(std::string_view label, double value, const std::string& unit) {
     Write_Property_Row("   " + std::string(label), value, unit);
 }
 
+// The pile diameter at every section end against its depth below the pile head, in
+// millimetres in SI runs.
 void Write_Diameter_Table() {
     const Pile_Geometry_Data& g = Pile_Geometry;
     const bool si = Run_Options.IUNITS == k_SI;
@@ -116,6 +120,7 @@ void Write_Dimension_Rows(const Section_Record& r, const Row_Units& u) {
     }
 }
 
+// A shear capacity row: the capacity when one is given (above 0), else 0.
 void Write_Shear_Row(const std::string& label, double capacity, const Row_Units& u) {
     Write_Row(label, capacity > 0.0 ? capacity : 0.0, u.force);
 }
@@ -130,12 +135,14 @@ struct Elastic_Row {
     unsigned type12_shapes;
 };
 
+// The bit set of the listed elastic shapes.
 constexpr unsigned Shapes(std::initializer_list<int> list) {
     unsigned bits = 0;
     for (int s : list) bits |= 1u << (s - 1);
     return bits;
 }
 
+// The rows that the section's shape shows for its type, in report order.
 void Write_Elastic_Rows(const Section_Record& r, int type, const Row_Units& u) {
     const unsigned all = Shapes({1, 2, 3, 4, 5, 6}), tube = Shapes({1, 2, 3}), h_pile = Shapes({4, 5});
     const unsigned pole = Shapes({6}), rect = Shapes({1}), pipe = Shapes({3}), none = 0;
@@ -185,6 +192,8 @@ void Write_Elastic_Rows(const Section_Record& r, int type, const Row_Units& u) {
     }
 }
 
+// An elastic section of type 11 or 12: heading, shape and its rows; type 12 closes with
+// the shear capacities at top and bottom.
 void Write_Elastic_Section(int s, const Section_Record& r, const Row_Units& u) {
     constexpr std::array<const char*, k_ElasticShapes> k_Type11Shapes = {
         "=     rectangular", "=   Circular Pile", "=   Circular Pipe", "= Strong H-Pile", "=   Weak H-Pile",
@@ -217,6 +226,7 @@ void Write_Curve_Heads(const char* count_label, int j, int points, const char* h
                  "   -----      --------------------     --------------------     --------------------"});
 }
 
+// One point of a user moment curve: number, moment, bending stiffness and curvature.
 void Write_Curve_Row(int i, double moment, double ei, double curvature) {
     int width = 4;
     Write_Blanks(3);
@@ -260,6 +270,7 @@ void Write_Moment_Curvature_Curve(Section_Record& r, int j, int points) {
         Write_Curve_Row(i, r.UserMEI_Moment(i, j), r.UserMEI_EI(i, j), r.UserMEI_Curvature(i, j));
 }
 
+// Each user moment curve with its thrust, completed and listed in the form it was given.
 void Write_User_Bending_Curves(Section_Record& r, const Row_Units& u) {
     Rpt_Line(Row_Head("   Number of axial thrust force values") + Fmt_I(r.n_UserMEI_Thrusts, 12));
     for (int j = 1; j <= Rows_In(r.n_UserMEI_Thrusts, k_MaxThrusts); ++j) {
@@ -272,6 +283,7 @@ void Write_User_Bending_Curves(Section_Record& r, const Row_Units& u) {
     Write_Lines(Channel::Report, {"", ""});
 }
 
+// The block of section s by its type code; a code outside 0 to 14 shows only the number.
 void Write_Section_Block(int s, const Row_Units& u) {
     Section_Record& r = Pile_Sections.SectionRecord(s);
     const int type = r.i_PileSectionType;
@@ -297,6 +309,7 @@ bool Has_Invalid_Diameter() {
     return false;
 }
 
+// Input error 27 to the report and then the run-message file.
 void Report_Input_Error_27() {
     const std::initializer_list<std::string> block = {
         "", "**** Input Data Error No. 27 ****", "",
@@ -311,6 +324,7 @@ void Report_Input_Error_27() {
 
 }  // namespace
 
+// Pile totals, the diameter table, the section blocks and the diameter check.
 void Write_Pile_Properties_Echo() {
     const Pile_Geometry_Data& g = Pile_Geometry;
     const Row_Units u = Units_Of_Run();

@@ -17,6 +17,7 @@ namespace {
 constexpr double k_DefaultToleranceUS = 1e-6;    // in
 constexpr double k_DefaultToleranceSI = 2.54e-8; // m: 1e-6 in x 0.0254 m/in
 
+// Conventional, LRFD or bending-only analysis, and the unit system.
 void Write_Computational_Options(bool ei_only) {
     const Run_Options_Data& o = Run_Options;
     Rpt_Line("Computational Options:");
@@ -29,6 +30,7 @@ void Write_Computational_Options(bool ei_only) {
         Write_Lines(Channel::Report, {" - International System Units (kilonewtons, meters, millimeters)", ""});
 }
 
+// Iteration controls, loading type and the optional inputs and analyses of a pile analysis.
 void Write_Analysis_Control_Options() {
     const Run_Options_Data& o = Run_Options;
     const Decimal_Mark mark = Rpt_Mark();
@@ -71,6 +73,7 @@ void Write_Analysis_Control_Options() {
                                   ""});
 }
 
+// Decimal style, the extent of the printed results and the report width.
 void Write_Output_Options(bool ei_only) {
     const Run_Options_Data& o = Run_Options;
     Rpt_Line("Output Options:");
@@ -116,6 +119,7 @@ void Default_Convergence_Tolerance() {
 
 }  // namespace
 
+// The option groups of the analysis type, then the tolerance default.
 void Write_Program_Options_Echo() {
     const bool ei_only = Run_Options.i_Analysis_Type == k_AnalysisEIOnly;
     Write_Centered_Heading("Program Options and Settings");

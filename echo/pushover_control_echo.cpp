@@ -14,6 +14,7 @@ namespace {
 
 constexpr int k_UserListDistribution = 2;  // distributions 2 and above: the user's list of deflections
 
+// The user's list of pile-head deflections.
 void Write_User_Deflections(const Pushover_Control_Data& p) {
     std::string units = "      No.";
     Tab_To(units, 26);
@@ -28,6 +29,7 @@ void Write_User_Deflections(const Pushover_Control_Data& p) {
     }
 }
 
+// The number of steps, their distribution and the smallest and largest head deflection.
 void Write_Deflection_Range(const Pushover_Control_Data& p) {
     Rpt_Line(Row_Head("Number of pushover points to generate") + Fmt_I(p.n_PushoverSteps, 12));
     if (p.i_PushoverDist == 0)
@@ -41,6 +43,7 @@ void Write_Deflection_Range(const Pushover_Control_Data& p) {
 
 }  // namespace
 
+// Head fixity, then the user's deflections or the generated range.
 void Write_Pushover_Control_Echo() {
     const Pushover_Control_Data& p = Pushover_Control;
     Write_Centered_Heading("Control Data for Pushover Analysis");

@@ -10,6 +10,7 @@
 
 namespace quarn {
 
+// The rows of p- and y-multipliers by depth.
 void Write_PY_Modifiers_Echo() {
     const py_Modifiers_Data& m = py_Modifiers;
     const Decimal_Mark mark = Rpt_Mark();

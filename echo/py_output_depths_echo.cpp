@@ -18,6 +18,7 @@ namespace quarn {
 
 namespace {
 
+// Input error 30 for input point j at its depth, to the run-message file and the report.
 void Report_Input_Error_30(int point, double depth) {
     Write_Lines_To_Messages_And_Report(
         {"**** Input Data Error No. 30 ****", "", "",
@@ -28,6 +29,7 @@ void Report_Input_Error_30(int point, double depth) {
     Report_Fatal_Error("INP00030", 130);
 }
 
+// Input error 29, whose run-message and report texts differ in their line breaks.
 void Report_Input_Error_29() {
     Write_Lines(Channel::Messages,
                 {"**** Input Data Error No. 29 ****", "",
@@ -67,6 +69,7 @@ bool Rebuild_Output_Depths() {
     return true;
 }
 
+// The kept depths below the pile head and below the ground surface.
 void Write_Depth_Table() {
     const Printed_py_Depths_Data& d = Printed_py_Depths;
     const Decimal_Mark mark = Rpt_Mark();
@@ -92,6 +95,7 @@ void Write_Depth_Table() {
                 {"", "Depth of ground surface below top of pile = " + Trim(Fmt_F(ground, 15, 4)) + " " + length});
 }
 
+// The user deflections of each depth that lists some.
 void Write_User_Deflections() {
     const Printed_py_Depths_Data& d = Printed_py_Depths;
     const std::string length = Unit_Labels.c_UnitLengthLarge.Trimmed();
@@ -115,6 +119,7 @@ void Write_User_Deflections() {
 
 }  // namespace
 
+// Rebuilds the depth list; when every depth is kept, lists them.
 void Write_PY_Output_Depths_Echo() {
     Write_Centered_Heading("Specified Depths for Output of p-y Curves");
     if (!Rebuild_Output_Depths()) return;

@@ -44,12 +44,14 @@ constexpr File_Labels k_NarrowMessageLabels = {
     "Name of the input data file:      ", "Name of the output report file:  ",
     "Name of the plot output file:     ", "Name of the runtime message file: "};
 
+// The text starting at the given column.
 std::string Text_At(int column, std::string_view text) {
     std::string line;
     Tab_To(line, column);
     return line + std::string(text);
 }
 
+// Program name and version between two rules of "=".
 void Write_Banner() {
     const std::string stamp = Run_Files.c_VersionStamp.Trimmed();
     const int column = k_BannerCentre - (k_VersionTextLength + static_cast<int>(stamp.size())) / 2;
@@ -80,6 +82,7 @@ void Write_File_List_Messages(const char* path_label, const File_Labels& labels,
     Write_Lines(Channel::Messages, {"", ""});
 }
 
+// The folder on one line and each file's label and name, in the report and the run-message file.
 void Write_Wide_File_List(const File_Name_Parts& input, const std::array<std::string, 4>& names) {
     Write_Lines(Channel::Report, {"Path to file locations:", input.directory});
     for (int f = 0; f < 4; ++f) Write_Lines(Channel::Report, {"", k_WideReportLabels[f], names[f]});
@@ -88,6 +91,8 @@ void Write_Wide_File_List(const File_Name_Parts& input, const std::array<std::st
     Write_File_List_Messages("Path to file locations:       ", k_WideMessageLabels, input, names);
 }
 
+// The folder and the names cut into lines of 80 columns in the report; the run-message
+// file as in the wide layout with its own labels.
 void Write_Narrow_File_List(const File_Name_Parts& input, const std::array<std::string, 4>& names) {
     Msg_Line("File Path and Names Used for Analysis:");
     Rpt_Line("Path to file locations on this computer:");
@@ -131,6 +136,7 @@ void Write_Text_80_Column_Lines(std::string_view text) {
     }
 }
 
+// Banner, then the run's files in the layout of the report width.
 void Write_Report_Header() {
     Write_Banner();
     Write_Centered_Heading("Files Used for Analysis");
@@ -140,6 +146,7 @@ void Write_Report_Header() {
     else Write_Wide_File_List(input, names);
 }
 
+// Date with the month's name and time with two-digit minutes and seconds.
 std::string Date_Time_Line(int year, int month, int day, int hour, int minute, int second) {
     if (month < 1 || month > 12) return {};
     std::string line = Fmt_X(k_DateIndent) + "Date:  " + k_MonthNames[month - 1] + " " + Fmt_I0(day) + ", " +
@@ -148,6 +155,7 @@ std::string Date_Time_Line(int year, int month, int day, int hour, int minute, i
     return line + "Time:  " + Fmt_I(hour, 2) + ":" + Fmt_I(minute, 2, 2) + ":" + Fmt_I(second, 2, 2);
 }
 
+// The local date and time from the clock under their heading.
 void Write_Date_Time() {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     const std::string now = Local_Date_Time("%Y %m %d %H %M %S");

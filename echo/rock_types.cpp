@@ -48,6 +48,7 @@ constexpr std::array<Rock_Type, k_NamedRockTypes> k_NamedRocks = {{
 
 }  // namespace
 
+// Named rocks 1 to 42 from the table; 43 to 71 are user-defined constants code - 39.
 bool Lookup_Rock_Type(int code, double& mi) {
     if (code < 1 || code > k_RockTypes) return false;
     if (code <= k_NamedRockTypes) {

@@ -23,6 +23,7 @@ void Write_Angle(const char* label, double radians) {
 
 }  // namespace
 
+// Ground slope and pile batter, each in degrees and in radians.
 void Write_Slope_Batter_Echo() {
     Write_Centered_Heading("Ground Slope and Pile Batter Angles");
     Write_Angle("Ground Slope Angle", Pile_Geometry.GroundSlopeAngle);

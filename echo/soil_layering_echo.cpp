@@ -40,6 +40,7 @@ struct Layer_Units {
     std::string depth, weight, soil_stress, subgrade, stress, blows;
 };
 
+// Unit texts of the property lines from the unit labels of the run.
 Layer_Units Units_Of_Run() {
     const Unit_Labels_Data& u = Unit_Labels;
     return {" " + u.c_UnitLengthLarge.Trimmed(), " " + u.c_UnitUnitWeight.Trimmed(),
@@ -81,6 +82,7 @@ constexpr Pair_Labels k_Em = {"   Option 2: Rock mass modulus at top of layer",
 
 using Point_Column = Arr1<double, k_MaxSoilPoints>;
 
+// The top and the bottom line of a property.
 void Write_Pair(const Pair_Labels& labels, double top, double bottom, const std::string& unit) {
     Write_Property_Row(labels.top, top, unit);
     Write_Property_Row(labels.bottom, bottom, unit);
@@ -91,22 +93,26 @@ void Write_Points(const Pair_Labels& labels, const Point_Column& column, int i, 
     Write_Pair(labels, column(2 * i - 1), column(2 * i), unit);
 }
 
+// The pair of the layer's subgrade modulus (or initial rock modulus) at top and bottom.
 void Write_Layer_K(const Pair_Labels& labels, int i, const std::string& unit) {
     Write_Pair(labels, Soil_Profile.kLayerTop(i), Soil_Profile.kLayerBottom(i), unit);
 }
 
 bool E50_Not_Given(int i) { return std::fabs(Soil_Profile.E50_ProfilePoint(2 * i - 1)) <= k_NotGiven; }
 
+// Neither end of the layer gives a subgrade modulus.
 bool K_Not_Given(int i) {
     return std::fabs(Soil_Profile.kLayerTop(i)) <= k_NotGiven && std::fabs(Soil_Profile.kLayerBottom(i)) <= k_NotGiven;
 }
 
+// The note that epsilon-50 takes its default, when the top point gives none.
 void Write_E50_Note(int i, bool blank_after) {
     if (!E50_Not_Given(i)) return;
     Rpt_Line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
     if (blank_after) Rpt_Line("");
 }
 
+// The note that the subgrade modulus takes its default, when neither end gives one.
 void Write_K_Note(int i) {
     if (K_Not_Given(i)) Rpt_Line("   NOTE: Default values for subgrade k will be computed for this layer.");
 }
@@ -117,6 +123,7 @@ bool Below_Liquefied_Depth_Limit(int i) {
     return depth > (Run_Options.IUNITS == k_USCS ? k_LiquefiedDepthLimitFt : k_LiquefiedDepthLimitM);
 }
 
+// The warning of a liquefied sand layer deeper than the criterion is known for (-354).
 void Write_Liquefied_Sand_Warning(int i) {
     if (!Below_Liquefied_Depth_Limit(i)) return;
     if (Run_Options.IUNITS == k_USCS) {
@@ -135,6 +142,7 @@ void Write_Liquefied_Sand_Warning(int i) {
     Record_Warning(k_LiquefiedSandWarning);
 }
 
+// Depth warning and the notes on which inputs the hybrid model of the layer uses.
 void Write_Hybrid_Sand_Notes(int i) {
     const Soil_Profile_Data& s = Soil_Profile;
     const int t = 2 * i - 1, b = 2 * i;
@@ -168,6 +176,8 @@ void Write_Hybrid_Sand_Notes(int i) {
     }
 }
 
+// Blow counts when no residual strength is given at either end, else the residual
+// strengths; then epsilon-50.
 void Write_Hybrid_Sand_Properties(int i, const Layer_Units& u) {
     const Soil_Profile_Data& s = Soil_Profile;
     if (s.Sr_ProfilePoint(2 * i - 1) == 0.0 && s.Sr_ProfilePoint(2 * i) == 0.0)
@@ -176,6 +186,7 @@ void Write_Hybrid_Sand_Properties(int i, const Layer_Units& u) {
     Write_Points(k_E50, s.E50_ProfilePoint, i, "");
 }
 
+// The layer's field test and its values at top and bottom.
 void Write_Piedmont_Test(int i, const Layer_Units& u) {
     const Soil_Profile_Data& s = Soil_Profile;
     switch (s.i_FieldTest_ProfilePoint(2 * i - 1)) {
@@ -199,6 +210,7 @@ void Write_Piedmont_Test(int i, const Layer_Units& u) {
     }
 }
 
+// The points of the user p-y curve at soil point k.
 void Write_User_Curve_Table(int k) {
     const User_py_Curves_Data& c = User_py_Curves;
     Write_Lines(Channel::Report,
@@ -217,6 +229,7 @@ void Write_User_Curve_Table(int k) {
     }
 }
 
+// The user p-y curves at the top and the bottom of layer i with their depths.
 void Write_User_Curves(int i, const Layer_Units& u) {
     const int top = 2 * i - 1, bottom = 2 * i;
     const std::string layer = Fmt_I0(i);
@@ -352,6 +365,8 @@ void Write_Layer_Block(int i, const Layer_Units& u) {
     Rpt_Line("");
 }
 
+// The unit-weight warning of US runs: its own text to the run-message file, and to the
+// report with the weights found outside 20 to 140 pcf.
 void Write_Unit_Weight_Warning_US(double lightest, double heaviest) {
     const Decimal_Mark mark = Rpt_Mark();
     Write_Lines(Channel::Messages, {"", "**** Warning - Possible Input Data Error ****", "",
@@ -369,6 +384,7 @@ void Write_Unit_Weight_Warning_US(double lightest, double heaviest) {
     Write_Lines(Channel::Report, {"This data may be erroneous. Please check your data.", ""});
 }
 
+// The unit-weight warning of SI runs, with the weights found outside 3.15 to 22 kN/m3.
 void Write_Unit_Weight_Warning_SI(double lightest, double heaviest) {
     const Decimal_Mark mark = Rpt_Mark();
     Write_Lines_To_Messages_And_Report({"", "**** Warning - Possible Input Data Error ****", "",
@@ -404,6 +420,8 @@ void Check_Unit_Weights() {
 
 }  // namespace
 
+// Heading, layer blocks with the layer tops set, the depth below the pile tip, the
+// unit-weight check and, in the wide report, the summary table.
 void Write_Soil_Layering_Echo() {
     Soil_Profile_Data& s = Soil_Profile;
     const Layer_Units u = Units_Of_Run();

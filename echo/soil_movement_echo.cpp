@@ -32,6 +32,7 @@ void Write_Profile_Table(int p) {
 
 }  // namespace
 
+// The soil movement profile of all load cases, or the profile of each load case.
 void Write_Soil_Movement_Echo() {
     const Soil_Movement_Data& m = Soil_Movement;
     if (Run_Options.b_SoilMoveAllCases) {

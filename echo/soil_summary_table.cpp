@@ -61,6 +61,7 @@ constexpr std::array<Summary_Column, k_LastColumn - k_FirstOptionalColumn + 1> k
 
 const Summary_Column& Column(int col) { return k_Columns[static_cast<std::size_t>(col - k_FirstOptionalColumn)]; }
 
+// The criterion code is one of those the column shows.
 bool Shows(const Summary_Column& column, const std::string& code) {
     return !code.empty() && std::find(column.codes.begin(), column.codes.end(), code) != column.codes.end();
 }
@@ -92,11 +93,13 @@ void Write_Title_Line(int criterion, int line) {
     else Out(Channel::Report, k_Titles[static_cast<std::size_t>(criterion - 1)][static_cast<std::size_t>(line - 1)]);
 }
 
+// A value in 10 columns and the gap.
 void Write_Value_Cell(double value) {
     Write_Real(value, 10);
     Write_Blanks(k_CellGap);
 }
 
+// A 10-character text and the gap.
 void Write_Text_Cell(std::string_view text) {
     Write_Text10(text);
     Write_Blanks(k_CellGap);
@@ -192,6 +195,7 @@ void Write_Massive_Rock_Cells(int p) {
 
 using Column_Flags = std::array<bool, k_LastColumn + 1>;
 
+// Title, the three header lines and the rule, with the shown optional columns.
 void Write_Header(const Column_Flags& shown) {
     const bool si = Run_Options.IUNITS == k_SI;
     std::string line1 = "Layer         Soil Type          Layer      Effective   ";
@@ -213,6 +217,8 @@ void Write_Header(const Column_Flags& shown) {
                  std::string(k_RuleWidth, '-'), "", line1, line2, line3, rule});
 }
 
+// The top or the bottom row of layer i: number and title line, depth, unit weight and the
+// shown cells.
 void Write_Layer_Row(int i, bool top, const Column_Flags& shown) {
     const Soil_Profile_Data& s = Soil_Profile;
     const std::string code = Layer_Criterion_Code(i);
@@ -241,6 +247,7 @@ void Write_Soil_Type_Name_Line1(int criterion) { Write_Title_Line(criterion, 1);
 
 void Write_Soil_Type_Name_Line2(int criterion) { Write_Title_Line(criterion, 2); }
 
+// Finds the columns the profile uses, then writes the header and two rows per layer.
 void Write_Soil_Summary_Table() {
     const int layers = Rows_In(Soil_Profile.i_Number_of_Layers, k_MaxLayers);
     Column_Flags shown{};

@@ -9,6 +9,8 @@
 
 namespace quarn {
 
+// The computation method (with the user's largest head deflection and rotation in mode 2),
+// the number of steps and their distribution.
 void Write_Stiffness_Control_Echo() {
     const Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
     Write_Centered_Heading("Control Data for Pile-head Stiffness Computations");

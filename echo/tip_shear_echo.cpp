@@ -14,6 +14,7 @@ namespace quarn {
 
 namespace {
 
+// Input error 50 at the given point, to the run-message file and the report.
 void Report_Input_Error_50(int point) {
     Write_Lines_To_Messages_And_Report(
         {"**** Input Data Error No. 50 ****", "",
@@ -36,6 +37,7 @@ int First_Point_Out_Of_Order(int points) {
 
 }  // namespace
 
+// The curve's points, then the check of its order.
 void Write_Tip_Shear_Echo() {
     const Tip_Shear_Curve_Data& t = Tip_Shear_Curve;
     const Decimal_Mark mark = Rpt_Mark();
