@@ -37,7 +37,6 @@ constexpr int k_MomentCurvatureCode = -13;  // type 13 given as moment and curva
 
 // Elastic shape codes.
 constexpr int k_Rectangle = 1;
-constexpr int k_Pipe = 3;
 constexpr int k_StrongAxisH = 4;
 constexpr int k_WeakAxisH = 5;
 constexpr int k_EmbeddedPole = 6;
