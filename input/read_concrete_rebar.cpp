@@ -2,6 +2,7 @@
 
 #include "input/read_concrete_rebar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/errors_warnings.h"
@@ -53,7 +54,7 @@ void Read_Rebar_Circle(Section_Record& s) {
     s.n_BarsPerBundle = per_bundle;
     double diameter, area, cover, offset;
     if (!Read_Real(diameter) || !Read_Real(area) || !Read_Real(cover) || !Read_Real(offset)) return;
-    s.NumBars = static_cast<int>(n_bars);
+    s.NumBars = static_cast<int>(std::max(n_bars, 0L));  // a negative factor (refused by the layout) gives no bar
     s.CircleBarDiameter = From_mm(diameter);
     s.CircleBarArea = From_mm2(area);
     s.RebarCover = From_mm(cover);
