@@ -14,12 +14,15 @@ constexpr int k_InputErrorCodeBase = 100;  // stop code = 100 + input error numb
 
 std::string Line_No() { return Fmt_I0(Input_Line_Number()); }
 
-void Stop_On_Input_Error(int n, std::initializer_list<std::string> lines) {
-    Msg_And_Rpt_Line("");
-    Msg_And_Rpt_Line("**** Input Data Error No. " + Fmt_I0(n) + " ****");
-    Msg_And_Rpt_Line("");
+void Stop_With_Block(int n, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) Msg_And_Rpt_Line(line);
     Report_Fatal_Error("INP000" + Fmt_I(n, 2, 2), k_InputErrorCodeBase + n);
+}
+
+void Stop_On_Input_Error(int n, const std::vector<std::string>& lines) {
+    std::vector<std::string> block = {"", "**** Input Data Error No. " + Fmt_I0(n) + " ****", ""};
+    block.insert(block.end(), lines.begin(), lines.end());
+    Stop_With_Block(n, block);
 }
 
 void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line) {

@@ -3,9 +3,9 @@
 // against the capacity of the table that holds what it counts.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/capacities.h"
 #include "engine/fixed_array.h"
@@ -31,10 +31,13 @@ inline constexpr int k_ErrUserEI = 51;               // a user moment-EI point w
 inline constexpr int k_ErrEndOfFile = 52;            // the file ends before "END"
 inline constexpr int k_ErrUnreadableValue = 54;      // a value that cannot be read as its type
 
-// Writes an empty line, "**** Input Data Error No. n ****", an empty line and the given
-// Problem and Solution lines to the run-message file and the report, then stops the run
-// with "INP000nn" and stop code 100 + n.
-void Stop_On_Input_Error(int n, std::initializer_list<std::string> lines);
+// Writes the lines to the run-message file and the report, then stops the run with input
+// error n ("INP000nn", stop code 100 + n).
+void Stop_With_Block(int n, const std::vector<std::string>& lines);
+
+// The block of an error added by this reader: an empty line, "**** Input Data Error No. n ****",
+// an empty line and the given Problem and Solution lines, to both files; then the stop.
+void Stop_On_Input_Error(int n, const std::vector<std::string>& lines);
 
 // The Input Error 99 block showing line (256 characters) to one channel.
 void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line);

@@ -49,6 +49,19 @@ bool Is_Real_Form(std::string_view s) {
 // The text without a leading plus sign, which the number parsers do not take.
 std::string_view Without_Plus(std::string_view s) { return (!s.empty() && s[0] == '+') ? s.substr(1) : s; }
 
+// Stores the number of text in value when text has the form of its item (form_ok) and the
+// number is representable (and finite); false otherwise, value unchanged.
+template <class Number>
+bool Parse_Number(const std::string& text, bool form_ok, Number& value) {
+    const std::string_view digits = Without_Plus(text);
+    Number v{};
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (!form_ok || ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(double(v)))
+        return false;
+    value = v;
+    return true;
+}
+
 void Stop_On_Unreadable(const std::string& value, const char* kind) {
     Stop_On_Input_Error(k_ErrUnreadableValue,
                         {"Problem:  The value \"" + value + "\" on line " + Line_No() +
@@ -78,34 +91,22 @@ bool Value_Read::Word(std::string& value) {
     return false;
 }
 
+bool Value_Read::Accept(bool readable, const std::string& text, const char* kind) {
+    if (!readable) {
+        Stop_On_Unreadable(text, kind);
+        failed_ = true;
+    }
+    return readable;
+}
+
 bool Value_Read::Int(int& value) {
     std::string text;
-    if (!Word(text)) return false;
-    const std::string_view digits = Without_Plus(text);
-    int v = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    if (!Is_Integer_Form(text) || ec != std::errc() || end != digits.data() + digits.size()) {
-        Stop_On_Unreadable(text, "an integer");
-        failed_ = true;
-        return false;
-    }
-    value = v;
-    return true;
+    return Word(text) && Accept(Parse_Number(text, Is_Integer_Form(text), value), text, "an integer");
 }
 
 bool Value_Read::Real(double& value) {
     std::string text;
-    if (!Word(text)) return false;
-    const std::string_view number = Without_Plus(text);
-    double v = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
-    if (!Is_Real_Form(text) || ec != std::errc() || end != number.data() + number.size() || !std::isfinite(v)) {
-        Stop_On_Unreadable(text, "a real number");
-        failed_ = true;
-        return false;
-    }
-    value = v;
-    return true;
+    return Word(text) && Accept(Parse_Number(text, Is_Real_Form(text), value), text, "a real number");
 }
 
 bool Read_Int(int& value) {

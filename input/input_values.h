@@ -22,6 +22,8 @@ class Value_Read {
     bool Word(std::string& value);  // the next value as text
 
   private:
+    bool Accept(bool readable, const std::string& text, const char* kind);
+
     std::string line_;
     std::string_view rest_;
     bool started_ = false;

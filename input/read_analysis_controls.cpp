@@ -50,12 +50,9 @@ bool Read_Movement_Profile(int p) {
     if (!Read_Int(n)) return false;
     m.n_SoilMovementPoints(p) = n;
     if (n < k_MinMovementPoints || n > k_MaxSoilMovementPoints) {
-        const std::string lines[] = {"**** Input Data Error No. 53 ****", "",
-                                     "Number of lines specified for soil movement data = " + Fmt_I0(n),
-                                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.",
-                                     ""};
-        for (const std::string& line : lines) Msg_And_Rpt_Line(line);
-        Report_Fatal_Error("INP00053", 153);
+        Stop_With_Block(53, {"**** Input Data Error No. 53 ****", "",
+                             "Number of lines specified for soil movement data = " + Fmt_I0(n),
+                             "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
         return false;
     }
     for (int i = 1; i <= n; ++i) {
@@ -83,6 +80,7 @@ void Read_Stiffness_Control() {
 
 void Read_Pushover_Control() {
     Pushover_Control_Data& p = Pushover_Control;
+    if (!Run_Options.b_ComputePushover) return;
     int n;
     if (!Read_Int(p.i_PushoverHead) || !Read_Int(p.i_PushoverDist) || !Read_Int(n) ||
         !Step_Count_Within(n, 0, "The number of pushover steps = "))
@@ -99,6 +97,7 @@ void Read_Pushover_Control() {
 
 void Read_Buckling_Control() {
     Buckling_Control_Data& b = Buckling_Control;
+    if (!Run_Options.b_ComputePileBuckling) return;
     int n;
     if (!Read_Int(b.i_BucklingHeadType) || !Read_Int(n) ||
         !Step_Count_Within(n, k_MinBucklingTrials, "The number of pile buckling steps = "))

@@ -4,6 +4,8 @@
 
 namespace quarn {
 
+// Each reads its block; the pushover, buckling and soil movement blocks only when their
+// option asks for them (otherwise they read no line).
 void Read_Stiffness_Control();
 void Read_Pushover_Control();
 void Read_Buckling_Control();

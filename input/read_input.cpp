@@ -145,7 +145,6 @@ void Read_Printed_PY_Depths() {
 
 // Runs the block of one keyword line; a line of no keyword is Input Error 99.
 void Read_Block(const Text<k_FileNameLength>& keyword) {
-    const Run_Options_Data& o = Run_Options;
     if (keyword == "TITLE") Read_Title();
     else if (keyword == "OPTIONS") Read_Options();
     else if (keyword == "SECTIONS") Read_Section_Data();
@@ -160,8 +159,8 @@ void Read_Block(const Text<k_FileNameLength>& keyword) {
     else if (keyword == "SOIL MOVEMENTS") Read_Soil_Movements();
     else if (keyword == "DEPTHS OF PRINTED P-Y CURVES") Read_Printed_PY_Depths();
     else if (keyword == "FOUNDATION STIFFNESS") Read_Stiffness_Control();
-    else if (keyword == "PILE PUSHOVER ANALYSIS DATA") { if (o.b_ComputePushover) Read_Pushover_Control(); }
-    else if (keyword == "PILE BUCKLING ANALYSIS DATA") { if (o.b_ComputePileBuckling) Read_Buckling_Control(); }
+    else if (keyword == "PILE PUSHOVER ANALYSIS DATA") Read_Pushover_Control();
+    else if (keyword == "PILE BUCKLING ANALYSIS DATA") Read_Buckling_Control();
     else Stop_On_Unrecognized_Line(keyword);
 }
 

@@ -103,10 +103,7 @@ void Read_Pile_Increments() {
         solution = "Solution: Limit the number of pile increments to 500 or less.";
     }
     if (error == 0) return;
-    for (const std::string& line : {"**** Input Data Error No. " + Fmt_I0(error) + " ****", std::string(),
-                                    std::string(problem), std::string(), std::string(solution)})
-        Msg_And_Rpt_Line(line);
-    Report_Fatal_Error("INP000" + Fmt_I0(error), 100 + error);
+    Stop_With_Block(error, {"**** Input Data Error No. " + Fmt_I0(error) + " ****", "", problem, "", solution});
 }
 
 void Read_Iterations_Limit() {
@@ -129,12 +126,10 @@ void Read_Deflection_Limit() {
     Run_Options.MaxDeflectionLimit = limit;
     g_DeflectionLimitGiven = true;
     if (limit > 0.0) return;
-    for (const char* line : {"", "**** Input Data Error No. 75 ****", "",
-                             "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                             "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
-                             ""})
-        Msg_And_Rpt_Line(line);
-    Report_Fatal_Error("INP00075", 175);
+    Stop_With_Block(75, {"", "**** Input Data Error No. 75 ****", "",
+                         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
+                         ""});
 }
 
 void Read_Convergence_Tolerance() {
@@ -165,10 +160,7 @@ void Read_Convergence_Tolerance() {
         }
     }
     if (error == 0) return;
-    for (const std::string& line : {std::string(), "**** Input Data Error No. " + Fmt_I0(error) + " ****",
-                                    std::string(), std::string(text), std::string(advice), std::string()})
-        Msg_And_Rpt_Line(line);
-    Report_Fatal_Error("INP000" + Fmt_I0(error), 100 + error);
+    Stop_With_Block(error, {"", "**** Input Data Error No. " + Fmt_I0(error) + " ****", "", text, advice, ""});
 }
 
 // The code line after "ComputeInteraction YES": "AASHTO", "ACI318" or "Eurocode2".

@@ -140,7 +140,7 @@ void Stop_On_Soil_Code(int a, int code) {
 
 // Input Error 61: the first layer lies wholly above the pile head.
 void Stop_On_Layer_Above_Head() {
-    const char* const lines[] = {
+    Stop_With_Block(61, {
         "",
         "**** INPUT ERROR NO. 61 ****",
         "",
@@ -154,10 +154,7 @@ void Stop_On_Layer_Above_Head() {
         "          One way to correct the input data is to combine the upper soil layers into a single ",
         "          layer with an effective unit weight that results in the correct effective stress ",
         "          at the pile head and to extend the upper layer to just below the top of the pile.",
-        ""};
-    for (Channel ch : {Channel::Report, Channel::Messages})
-        for (const char* line : lines) Out_Line(ch, line);
-    Report_Fatal_Error("INP00061", 161);
+        ""});
 }
 
 }  // namespace
