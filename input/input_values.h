@@ -17,6 +17,10 @@ namespace quarn {
 // error has stopped the read.
 class Value_Read {
   public:
+    Value_Read() = default;
+    Value_Read(const Value_Read&) = delete;  // the values left are a view of its own line
+    Value_Read& operator=(const Value_Read&) = delete;
+
     bool Int(int& value);        // an integer, written without a decimal point
     bool Real(double& value);    // a finite real in decimal or exponent notation
     bool Word(std::string& value);  // the next value as text

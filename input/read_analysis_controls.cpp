@@ -48,13 +48,13 @@ bool Read_Movement_Profile(int p) {
     Soil_Movement_Data& m = Soil_Movement;
     int n;
     if (!Read_Int(n)) return false;
-    m.n_SoilMovementPoints(p) = n;
     if (n < k_MinMovementPoints || n > k_MaxSoilMovementPoints) {
         Stop_With_Block(53, {"**** Input Data Error No. 53 ****", "",
                              "Number of lines specified for soil movement data = " + Fmt_I0(n),
                              "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
         return false;
     }
+    m.n_SoilMovementPoints(p) = n;
     for (int i = 1; i <= n; ++i) {
         Value_Read read;
         int number;
