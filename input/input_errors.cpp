@@ -46,7 +46,8 @@ bool Count_Within(long count, int limit, std::string_view what) {
     const std::string limit_text = Fmt_I0(limit);
     Stop_On_Input_Error(k_ErrCountOutOfRange,
                         {"Problem:  The number of " + std::string(what) + " on line " + Line_No() + " is " +
-                             Fmt_I0(count) + " and exceeds the limit of " + limit_text + ".",
+                             Fmt_I0(count) + ",",
+                         "          more than the limit of " + limit_text + ".",
                          "Solution: Give at most " + limit_text + " " + std::string(what) + "."});
     return false;
 }

@@ -64,8 +64,8 @@ bool Parse_Number(const std::string& text, bool form_ok, Number& value) {
 
 void Stop_On_Unreadable(const std::string& value, const char* kind) {
     Stop_On_Input_Error(k_ErrUnreadableValue,
-                        {"Problem:  The value \"" + value + "\" on line " + Line_No() +
-                             " of the input data file cannot be read as " + kind + ".",
+                        {"Problem:  The value \"" + value + "\" on line " + Line_No() + " of the input data file",
+                         "          cannot be read as " + std::string(kind) + ".",
                          "Solution: Correct the value on line " + Line_No() + "."});
 }
 

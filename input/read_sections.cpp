@@ -202,8 +202,8 @@ void Read_User_Moment_Curves(Section_Record& r) {
                 if (ei <= 0.0) {
                     Stop_On_Input_Error(k_ErrUserEI,
                                         {"Problem:  Point " + Fmt_I0(i) + " of curve " + Fmt_I0(j) + " of section " +
-                                             Section_No() + " on line " + Line_No() +
-                                             " has a bending stiffness of zero or less.",
+                                             Section_No() + " on line " + Line_No() + " has a bending",
+                                         "          stiffness of zero or less.",
                                          "Solution: Give every point a bending stiffness greater than zero."});
                     return;
                 }
@@ -225,7 +225,8 @@ bool Read_Section_Type(Section_Record& r) {
     if (code == k_Micropile) {
         Stop_On_Input_Error(k_ErrMicropile,
                             {"Problem:  Section " + Section_No() + " on line " + Line_No() +
-                                 " is a micropile section (type 14), which this program does not support.",
+                                 " is a micropile section (type 14),",
+                             "          which this program does not support.",
                              "Solution: Describe the section by another section type."});
         return false;
     }

@@ -134,7 +134,8 @@ void Read_Layer_Properties(int a) {
 void Stop_On_Soil_Code(int a, int code) {
     Stop_On_Input_Error(k_ErrSoilCode,
                         {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has the p-y criterion code " +
-                             Fmt_I0(code) + ", which names no p-y criterion.",
+                             Fmt_I0(code) + ",",
+                         "          which names no p-y criterion.",
                          "Solution: Give the layer a p-y criterion code from 1 to 17."});
 }
 

@@ -220,7 +220,8 @@ TEST(InputErrors, CountsBeyondTheirTables) {
         const std::string what = c.what;
         const Lines block = Input_Error_Block(
             33, {"Problem:  The number of " + what + " on line " + std::to_string(c.line) + " is " +
-                     std::to_string(c.count) + " and exceeds the limit of " + std::to_string(c.limit) + ".",
+                     std::to_string(c.count) + ",",
+                 "          more than the limit of " + std::to_string(c.limit) + ".",
                  "Solution: Give at most " + std::to_string(c.limit) + " " + what + "."});
         Check_Error_Case({c.file, 133, block, block});
     }
@@ -240,8 +241,8 @@ TEST(InputErrors, AddedByTheReader) {
     };
     auto soil_code = [](int layer, int line, int code) {
         return Input_Error_Block(37, {"Problem:  Soil layer " + std::to_string(layer) + " on line " + std::to_string(line) +
-                                          " has the p-y criterion code " + std::to_string(code) +
-                                          ", which names no p-y criterion.",
+                                          " has the p-y criterion code " + std::to_string(code) + ",",
+                                      "          which names no p-y criterion.",
                                       "Solution: Give the layer a p-y criterion code from 1 to 17."});
     };
     auto strand_size = [](int size, int line, int type, int last) {
@@ -252,8 +253,8 @@ TEST(InputErrors, AddedByTheReader) {
                                           " for strand type " + t + "."});
     };
     auto unreadable = [](const std::string& value, const std::string& kind) {
-        return Input_Error_Block(54, {"Problem:  The value \"" + value +
-                                          "\" on line 5 of the input data file cannot be read as " + kind + ".",
+        return Input_Error_Block(54, {"Problem:  The value \"" + value + "\" on line 5 of the input data file",
+                                      "          cannot be read as " + kind + ".",
                                       "Solution: Correct the value on line 5."});
     };
     const Error_Case cases[] = {
@@ -279,7 +280,8 @@ TEST(InputErrors, AddedByTheReader) {
          Input_Error_Block(39, {"Problem:  Elastic section 1 on line 10 has the shape code 7, which is no elastic shape.",
                                 "Solution: Give a shape code from 1 to 6."})},
         {"micropile.dat", 140,
-         Input_Error_Block(40, {"Problem:  Section 1 on line 8 is a micropile section (type 14), which this program does not support.",
+         Input_Error_Block(40, {"Problem:  Section 1 on line 8 is a micropile section (type 14),",
+                                "          which this program does not support.",
                                 "Solution: Describe the section by another section type."})},
         {"rebar_arrangement.dat", 141,
          Input_Error_Block(41, {"Problem:  The rebar arrangement line of section 1 on line 17 is neither \"Rebar in circle\"",
@@ -298,7 +300,8 @@ TEST(InputErrors, AddedByTheReader) {
                                 "          a square pattern takes 1 strand or at least 4.",
                                 "Solution: Give 1 or at least 4 strands, or the circle pattern 0."})},
         {"user_ei_zero.dat", 151,
-         Input_Error_Block(51, {"Problem:  Point 2 of curve 1 of section 1 on line 18 has a bending stiffness of zero or less.",
+         Input_Error_Block(51, {"Problem:  Point 2 of curve 1 of section 1 on line 18 has a bending",
+                                "          stiffness of zero or less.",
                                 "Solution: Give every point a bending stiffness greater than zero."})},
         {"end_of_file.dat", 152,
          Input_Error_Block(52, {"Problem:  The input data file ends after line 3 before the line \"END\".",
