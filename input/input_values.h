@@ -26,6 +26,7 @@ class Value_Read {
     bool Word(std::string& value);  // the next value as text
 
   private:
+    // Passes readable on; when false, input error 54 for text as a value of this kind.
     bool Accept(bool readable, const std::string& text, const char* kind);
 
     std::string line_;

@@ -37,6 +37,7 @@ constexpr int k_NumTitleLines = 5;
 constexpr double k_RadiansPerDegree = 3.141592653589793 / 180.0;
 constexpr double k_SameDepth = 1e-6;  // printed p-y depths closer than this are one depth (ft; m)
 
+// The five title lines, each a whole line of 256 characters.
 void Read_Title() {
     Msg_Line("Reading title data");
     for (int i = 1; i <= k_NumTitleLines; ++i)
@@ -63,6 +64,7 @@ void Read_Axial_Thrust_Loads() {
     Exchange_Sort(lc.LoadAxial, n, [](double thrust) { return thrust; });
 }
 
+// The tip shear curve: the point count, then tip displacement and shear force per point.
 void Read_Tip_Shear() {
     Tip_Shear_Curve_Data& t = Tip_Shear_Curve;
     int n;
@@ -77,6 +79,8 @@ void Read_Tip_Shear() {
     }
 }
 
+// The ground slope and pile batter angles, given in degrees, stored in radians with the
+// effective slope (ground slope less batter).
 void Read_Batter_And_Slope() {
     Pile_Geometry_Data& g = Pile_Geometry;
     Msg_Line("Reading pile batter and ground slope angles");

@@ -59,6 +59,7 @@ const Flag_Option k_FlagOptions[] = {
     {"PrintNarrowReport YES", "PrintNarrowReport NO", &Run_Options_Data::b_PrintNarrowReport},
 };
 
+// Sets the flag of a flag option line; false when line is none of them.
 bool Set_Flag_Option(const Text<k_FileNameLength>& line) {
     for (const Flag_Option& option : k_FlagOptions) {
         if (line == option.on || line == option.off) {
@@ -86,6 +87,7 @@ bool Set_Mode_Option(const Text<k_FileNameLength>& line, const std::string& name
     return true;
 }
 
+// The number of pile increments: 40 to 500, else input error 55 or 56.
 void Read_Pile_Increments() {
     int n;
     if (!Read_Int(n)) return;
@@ -106,6 +108,7 @@ void Read_Pile_Increments() {
     Stop_With_Block(error, {"**** Input Data Error No. " + Fmt_I0(error) + " ****", "", problem, "", solution});
 }
 
+// The iteration limit of a load case: 30 to 1000, else input error 81 (report only).
 void Read_Iterations_Limit() {
     int n;
     if (!Read_Int(n)) return;
@@ -120,6 +123,7 @@ void Read_Iterations_Limit() {
     Report_Fatal_Error("INP00081", 181);
 }
 
+// The pile-head deflection limit: above 0, else input error 75.
 void Read_Deflection_Limit() {
     double limit;
     if (!Read_Real(limit)) return;
@@ -132,6 +136,8 @@ void Read_Deflection_Limit() {
                          ""});
 }
 
+// The convergence tolerance, checked against the range of the unit system set so far
+// (input errors 65 to 68); without a unit system it is not checked.
 void Read_Convergence_Tolerance() {
     double tolerance;
     if (!Read_Real(tolerance)) return;

@@ -106,6 +106,7 @@ const Section_Line k_PoleShape[] = {
     k_Diameter};
 const Section_Line k_MomentCapacityLines[] = {{&R::El_MpTop, Unit::As_Read}, {&R::El_MpBottom, Unit::As_Read}};
 
+// The shape lines of elastic shape 1 to 6 (type 11).
 std::span<const Section_Line> Shape_Lines(int shape) {
     switch (shape) {
         case 2: return k_CircleShape;
@@ -134,6 +135,7 @@ bool Read_Section_Lines(Section_Record& r, std::span<const Section_Line> lines) 
     return true;
 }
 
+// The shear capacity line; a value above 0 counts as given.
 bool Read_Shear_Capacity(Section_Record& r) {
     if (!Read_Real(r.ShearCapacity)) return false;
     r.b_ShearCapacityGiven = r.ShearCapacity > 0.0;
@@ -162,11 +164,14 @@ void Finish_Elastic_Shape(Section_Record& r) {
     r.b_Tapered = !Is_H_Pile(r.i_ElasticShape) && r.El_InertiaTop != r.El_InertiaBottom;
 }
 
+// Type 11: the shape code and the shape lines.
 void Read_Elastic_Section(Section_Record& r) {
     if (!Read_Shape_Code(r) || !Read_Section_Lines(r, Shape_Lines(r.i_ElasticShape))) return;
     Finish_Elastic_Shape(r);
 }
 
+// Type 12: the shape code, the modulus, the plastic moment at the top (and, but for
+// H-piles, at the bottom), then the other shape lines.
 void Read_Elastic_Plastic_Section(Section_Record& r) {
     Msg_Line("Reading elastic-plastic section properties for Section " + Section_No());
     if (!Read_Shape_Code(r)) return;

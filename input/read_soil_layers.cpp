@@ -131,6 +131,7 @@ void Read_Layer_Properties(int a) {
     }
 }
 
+// Input error 37: the code of layer a on the line just read names no p-y criterion.
 void Stop_On_Soil_Code(int a, int code) {
     Stop_On_Input_Error(k_ErrSoilCode,
                         {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has the p-y criterion code " +

@@ -72,6 +72,7 @@ constexpr int k_DeformedBarType = 5;
 Section_Record& Current_Section() { return Pile_Sections.SectionRecord(Run_State.i_Section); }
 std::string Section_No() { return Fmt_I0(Run_State.i_Section); }
 
+// Whether a strand type, and a size code of a known type, are in the tables.
 bool Type_Known(int type) { return type >= 0 && type < k_NumStrandTypes; }
 bool Size_Known(int type, int size) {
     return size >= 0 && size < static_cast<int>(k_StrandTypes[type].sizes.size());
@@ -117,6 +118,8 @@ bool Check_Strand_Pattern(int pattern, int n_strands) {
     return false;
 }
 
+// Strands of one type and size, laid out by pattern: a circle of single strands (0) or a
+// square (1, 2).
 void Read_Autopositioned_Strands(Section_Record& s) {
     s.b_AutopositionStrands = true;
     int n;
@@ -146,6 +149,7 @@ void Read_Autopositioned_Strands(Section_Record& s) {
     }
 }
 
+// Strands of one type given one per line: number, size code and position (mm in SI runs).
 void Read_Manual_Strands(Section_Record& s) {
     s.b_AutopositionStrands = false;
     int n;
