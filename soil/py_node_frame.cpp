@@ -1,0 +1,31 @@
+// What every p-y criterion does alike at a node.
+
+#include "soil/py_node_frame.h"
+
+#include "engine/distributed_load.h"
+#include "engine/pile_nodes.h"
+#include "engine/printed_py_depths.h"
+#include "engine/run_options.h"
+#include "engine/run_state.h"
+#include "engine/soil_movement.h"
+
+namespace quarn {
+
+double fn_py_Node_Depth(int i) {
+    return Run_Options.b_Print_pyCurves ? Printed_py_Depths.PyOutputDepth(i) : Pile_Nodes.Z_Node(i);
+}
+
+bool fn_Soil_Movement_In_Use() { return Run_Options.b_SoilMoveAllCases || Run_Options.b_SoilMovePerCase; }
+
+double fn_Relative_Deflection(int i) {
+    const double y = Pile_Nodes.y_Node(i);
+    return fn_Soil_Movement_In_Use() ? y - Soil_Movement.y_SoilMovement(i) : y;
+}
+
+void Set_Soil_Movement_Load(int i) {
+    if (!fn_Soil_Movement_In_Use()) return;
+    Pile_Nodes.q_DistLoad_Node(i) = fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode) +
+                                    Soil_Movement.y_SoilMovement(i) * Pile_Nodes.Es_Node(i);
+}
+
+}  // namespace quarn
