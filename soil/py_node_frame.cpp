@@ -3,6 +3,7 @@
 #include "soil/py_node_frame.h"
 
 #include "engine/distributed_load.h"
+#include "engine/lrfd_distributed_loads.h"
 #include "engine/pile_nodes.h"
 #include "engine/printed_py_depths.h"
 #include "engine/run_options.h"
@@ -22,10 +23,13 @@ double fn_Relative_Deflection(int i) {
     return fn_Soil_Movement_In_Use() ? y - Soil_Movement.y_SoilMovement(i) : y;
 }
 
+// The node's own distributed load is the case's: in LRFD runs the factored load of the
+// combination, else the profile of the case.
 void Set_Soil_Movement_Load(int i) {
     if (!fn_Soil_Movement_In_Use()) return;
-    Pile_Nodes.q_DistLoad_Node(i) = fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode) +
-                                    Soil_Movement.y_SoilMovement(i) * Pile_Nodes.Es_Node(i);
+    const double own = Run_Options.b_UseLRFD ? fn_Factored_Distributed_Load(i, Run_State.i_LoadCase)
+                                             : fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode);
+    Pile_Nodes.q_DistLoad_Node(i) = own + Soil_Movement.y_SoilMovement(i) * Pile_Nodes.Es_Node(i);
 }
 
 }  // namespace quarn

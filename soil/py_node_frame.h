@@ -15,8 +15,9 @@ bool fn_Soil_Movement_In_Use();
 // in use, else the deflection itself. (in; m)
 double fn_Relative_Deflection(int i);
 
-// With soil movement in use: q_DistLoad_Node(i) = the node's distributed load plus the
-// load of the soil movement on the node's secant spring, y_SoilMovement(i) x Es_Node(i).
+// With soil movement in use: q_DistLoad_Node(i) = the node's distributed load (in LRFD
+// runs the combination's factored load) plus the load of the soil movement on the node's
+// secant spring, y_SoilMovement(i) x Es_Node(i).
 void Set_Soil_Movement_Load(int i);
 
 }  // namespace quarn
