@@ -253,6 +253,7 @@ void Close_Converged_Case(int c, int it, int print_py_curves) {
 
 }  // namespace
 
+// Linear search of the ascending thrust list for the table at or below p.
 int fn_Thrust_Bracket(double p) {
     const MPhi_Tables_Data& t = MPhi_Tables;
     const int n = t.n_Thrusts;
@@ -263,12 +264,15 @@ int fn_Thrust_Bracket(double p) {
     return p >= t.ThrustList(n) ? n : 1;
 }
 
+// The case's axial load in table units (kips in US runs) and its thrust table.
 void Update_Node_EI_For_Case_Thrust() {
     const double q = Solver_State.Q_Axial;
     const double p = Run_Options.IUNITS == k_USCS ? q / k_PoundsPerKip : q;
     Update_Node_EI(fn_Thrust_Bracket(p), p);
 }
 
+// In this order: profile, node positions, loads and stiffness, sections and layers, soil
+// movement, the log line, a clean start, initial moduli, head condition, section tables.
 void Set_Up_Case_Nodes(int c) {
     const int n = Pile_Nodes.n_Nodes;
     Run_State.i_DistLoadMode = Run_Options.b_DistLoadPerCase ? c : 0;

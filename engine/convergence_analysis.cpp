@@ -35,6 +35,8 @@ std::string ES(double x) { return Fmt_ES(x, 12, 4, Rpt_Mark()); }
 void Line(const std::string& text) { Rpt_Line(text); }
 void Blank() { Out_Blank_Lines(Channel::Report, 1); }
 
+// Banner of the error, the last changes of deflection against the tolerance, and the
+// heading of the analysis.
 void Write_Figures_Block() {
     const Solver_State_Data& s = Solver_State;
     const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();

@@ -75,11 +75,13 @@ void Eliminate_From_Tip(const Pass_Terms& t) {
 
     for (int j = n - 2; j >= 1; --j) {
         const double r_up = R(j - 1), r = R(j), r_down = R(j + 1);
-        const double wt = 2.0 * r + (2.0 - w.B(j + 2)) * r_down - t.qh2;
+        const double two_less_b2 = 2.0 - w.B(j + 2);
+        const double wt = 2.0 * r + two_less_b2 * r_down - t.qh2;
         d = (2.0 * r - t.qh2) * (2.0 - w.B(j + 1)) + kh4(j) + r_up +
-            (1.0 - w.A(j + 2) - w.B(j + 1) * (2.0 - w.B(j + 2))) * r_down;
+            (1.0 - w.A(j + 2) - w.B(j + 1) * two_less_b2) * r_down;
         w.A(j) = r_up / d;
-        w.B(j) = (2.0 * (r + r_up) - t.qh2 - wt * w.A(j + 1)) / d;
+        w.B(j) = (2.0 * (r + r_up) - t.qh2 - wt * w.A(j + 1)) / d;  // = [2(R(j) + R(j-1)) - (1 - A(j+1)) Qh^2
+                                                                       //   - (2R(j) + (2 - B(j+2)) R(j+1)) A(j+1)] / D
         w.G(j) = (wh4(j) + w.G(j + 1) * wt - w.G(j + 2) * r_down) / d;
     }
 }
@@ -207,6 +209,7 @@ void Back_Substitute(const Pass_Terms& t, const Head_Deflections& hd) {
     nd.y_Node(t.n + 1) = 2.0 * nd.y_Node(t.n) - nd.y_Node(t.n - 1);  // zero moment at the tip
 }
 
+// One line of a vector dump: name{i} = value.
 std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
     return std::string(name) + "{" + Fmt_I0(i) + "} = " + Fmt_ES(v, 12, 4, mark);
 }
@@ -243,6 +246,8 @@ void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_
 
 }  // namespace
 
+// Linear on the curve's segments by the magnitude of yt (the first segment extended
+// below the first point), constant beyond the last point.
 double fn_Tip_Shear(double yt) {
     const Tip_Shear_Curve_Data& c = Tip_Shear_Curve;
     const int m = c.n_TipShearPts;
@@ -265,6 +270,8 @@ double fn_Tip_Shear(double yt) {
     return yt < 0.0 ? -v : v;
 }
 
+// Forward elimination row by row (rows with a zero in the pivot column skipped), then
+// back substitution; only the pivots before the last are tested.
 void Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
     for (int k = 1; k < n; ++k) {
         if (std::fabs(a(k, k)) < k_SmallestPivot) {
@@ -289,6 +296,8 @@ void Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
     }
 }
 
+// The head stiffness carried to node 2 (unless node 2 is in an elastic section), the tip
+// shear of the last tip deflection, then elimination, head closure and back substitution.
 void Solve_Pile_FD_Equations(int iteration) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     const int n = nd.n_Nodes;

@@ -24,6 +24,7 @@ double Y(int j) {
     return Pile_Nodes.y_Node(j);
 }
 
+// M = EI y'' at node j by the central second difference.
 double Bending_Moment(int j, double h) {
     return Pile_Nodes.EI_Node(j) * (Y(j - 1) - 2.0 * Y(j) + Y(j + 1)) / (h * h);
 }
@@ -77,6 +78,8 @@ void Node_Stress(int i, double q) {
 
 }  // namespace
 
+// Head, tip or interior node: moment and slope by central differences, shear from the
+// moments of the neighbouring nodes plus Q times the slope; then the stress.
 void Compute_Node_Results(int i) {
     Pile_Nodes_Data& nodes = Pile_Nodes;
     Load_Case_Results_Data& r = Load_Case_Results;

@@ -31,6 +31,7 @@ constexpr double k_RectangleInertiaDivisor = 12.0;   // rectangle inertia b d^3 
 
 double End(int k, int column) { return Pile_Geometry.SectionSummary(k, column); }
 
+// Stores width, inertia, area and bending stiffness in CurPileProps.
 void Set_Props(double b, double inertia, double area, double ei) {
     Arr1<double, 5>& p = Pile_Geometry.CurPileProps;
     p(k_CurWidth) = b;
@@ -63,6 +64,7 @@ struct Depth_Line {
     double At(double x) const { return slope * x + intercept; }
 };
 
+// The line through (d_top, top) and (d_bottom, bottom); level when the values are equal.
 Depth_Line Line_Through(double top, double bottom, double d_top, double d_bottom) {
     if (top == bottom) return {0.0, top};
     const double slope = (bottom - top) / (d_bottom - d_top);
@@ -120,6 +122,7 @@ void Apply_Elastic_Shape(int s, int k, double x) {
 
 }  // namespace
 
+// By the section type code.
 bool fn_Is_Elastic_Section(int s) {
     const int type = Pile_Sections.SectionRecord(s).i_PileSectionType;
     return type == k_SectionTypeElastic || type == k_SectionTypeElasticPlastic;

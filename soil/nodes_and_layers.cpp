@@ -45,10 +45,12 @@ void Assign_Depths_To_Layers(int n, Depth d) {
 
 }  // namespace
 
+// By the nodes' vertical depths.
 void Assign_Nodes_To_Layers(int n) {
     Assign_Depths_To_Layers(n, [](int j) { return Pile_Nodes.Z_Node(j); });
 }
 
+// By the output depths held in X_Node.
 void Assign_PY_Output_Depths_To_Layers(int n) {
     Assign_Depths_To_Layers(n, [](int j) { return Pile_Nodes.X_Node(j); });
 }

@@ -68,6 +68,7 @@ const Criterion_Entry* Criterion_Of_Layer(int layer) {
     return nullptr;
 }
 
+// Marks layer L as below rock and counts it as rock by its criterion's rule.
 void Apply_Rock_Rule(int layer, Rock_Rule rule) {
     Current_py_Params_Data& p = Current_py_Params;
     switch (rule) {
@@ -89,10 +90,12 @@ void Apply_Rock_Rule(int layer, Rock_Rule rule) {
 
 }  // namespace
 
+// Compares the first eight characters, blank-padded.
 bool fn_Layer_Code_Is(int layer, std::string_view name) {
     return Layer_Code_Name(layer) == Fmt_A(name, k_CodeNameLength);
 }
 
+// The criterion alone, for callers that set the node range and markers themselves.
 bool Call_Layer_Criterion(int layer) {
     const Criterion_Entry* e = Criterion_Of_Layer(layer);
     if (e == nullptr) return false;
@@ -100,6 +103,7 @@ bool Call_Layer_Criterion(int layer) {
     return true;
 }
 
+// Node range, criterion, stop-code test (not after "User p-y") and rock rule.
 bool Run_Layer_Criterion(int layer) {
     Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(layer);
     Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(layer);
@@ -111,6 +115,7 @@ bool Run_Layer_Criterion(int layer) {
     return true;
 }
 
+// The layers that hold nodes from the top down, with no rock counted at the start.
 void Compute_PY_Curves(int pass_number) {
     Current_py_Params.n_RockLayersAbove = 0;
     for (int layer = 1; layer <= Soil_Profile.i_Number_of_Layers; ++layer) {

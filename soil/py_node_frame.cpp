@@ -12,12 +12,14 @@
 
 namespace quarn {
 
+// The print pass works on the temporary nodes of the output depths.
 double fn_py_Node_Depth(int i) {
     return Run_Options.b_Print_pyCurves ? Printed_py_Depths.PyOutputDepth(i) : Pile_Nodes.Z_Node(i);
 }
 
 bool fn_Soil_Movement_In_Use() { return Run_Options.b_SoilMoveAllCases || Run_Options.b_SoilMovePerCase; }
 
+// y - y_SoilMovement with soil movement in use.
 double fn_Relative_Deflection(int i) {
     const double y = Pile_Nodes.y_Node(i);
     return fn_Soil_Movement_In_Use() ? y - Soil_Movement.y_SoilMovement(i) : y;

@@ -100,6 +100,7 @@ bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 }  // namespace
 
+// label, blanks to column 56, "= ", value and the trimmed unit.
 void Write_PY_Parameter(std::string_view label, const std::string& value, std::string_view unit) {
     std::string line(label);
     Tab_To(line, k_PyParameterColumn);
@@ -108,6 +109,7 @@ void Write_PY_Parameter(std::string_view label, const std::string& value, std::s
     Rpt_Line(line);
 }
 
+// A blank line and the column titles of the unit system, then the rule.
 void Write_PY_Table_Heading(int units) {
     if (units == k_USCS) {
         Write_Blank_Line();
@@ -119,6 +121,7 @@ void Write_PY_Table_Heading(int units) {
     Rpt_Line("---------------   ---------------");
 }
 
+// Two 12-column numbers of the p-y table rule.
 void Write_PY_Table_Row(double y, double p) {
     Write_Blanks(k_TableGapBefore);
     Write_Real_12(y);
@@ -127,11 +130,13 @@ void Write_PY_Table_Row(double y, double p) {
     Write_Blank_Line();
 }
 
+// ES15.7 depth, I5 points, the label of the run's units and the curve number.
 void Write_PY_Plot_Line_7(std::string_view code, double depth, int points, int curve) {
     const PY_Plot_Labels& l = Labels_Of(code);
     Write_Plot_Record(Plot_Real(depth) + Plot_Int(points), (US_Run() ? l.line7_us : l.line7_si) + Fmt_I0(curve));
 }
 
+// Two ES15.7 values, "Line 8(" j and the tail of the run's units.
 void Write_PY_Plot_Line_8(std::string_view code, int j, double y, double p, bool cyclic) {
     const PY_Plot_Labels& l = Labels_Of(code);
     const char* tail = US_Run() ? l.line8_us : l.line8_si;

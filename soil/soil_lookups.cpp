@@ -57,6 +57,7 @@ bool Point_Value_At_Depth(const Point_Column& v, double x, bool at_bottom_take_l
 
 bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
+// Input Data Error No. 4: the report and the run-message file differ in two lines.
 void Report_Below_Friction_Angle_Data(double x) {
     const std::string depth =
         US_Run() ? Fmt_F0(x / k_InchesPerFoot, 3, Rpt_Mark()) : Fmt_F0(x, 3, Rpt_Mark());
@@ -78,6 +79,8 @@ void Report_Below_Friction_Angle_Data(double x) {
     Report_Fatal_Error("INP00004", 104);
 }
 
+// Input Data Error No. 15: the report and the run-message file differ in their units
+// and in the lines after the problem line.
 void Report_Below_Unit_Weight_Data(double x) {
     auto problem = [&](Decimal_Mark mark, const char* ft, const char* m) {
         return "Problem:  The value for a pile nodal depth is " +
@@ -103,6 +106,7 @@ void Report_Below_Unit_Weight_Data(double x) {
     Report_Fatal_Error("INP00015", 115);
 }
 
+// Input Data Error No. 3, alike in the report and the run-message file.
 void Report_Below_Shear_Strength_Data(double x, double deepest) {
     for (Channel ch : {Channel::Report, Channel::Messages}) {
         const Decimal_Mark mark = Channel_Mark(ch);
@@ -156,6 +160,7 @@ double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, doub
 
 }  // namespace
 
+// Below the deepest point: Input Data Error No. 4.
 double fn_Phi_at_Depth_X(double x) {
     double value = 0.0;
     if (!Point_Value_At_Depth(Soil_Profile.Phi_ProfilePoint, x, false, value)) {
@@ -165,11 +170,13 @@ double fn_Phi_at_Depth_X(double x) {
     return value;
 }
 
+// The deepest point's own value at its depth; 0 below it.
 double fn_E50_at_Depth_X(double x) {
     double value = 0.0;
     return Point_Value_At_Depth(Soil_Profile.E50_ProfilePoint, x, true, value) ? value : 0.0;
 }
 
+// 0 below the deepest point.
 double fn_J_at_Depth_X(double x) {
     double value = 0.0;
     return Point_Value_At_Depth(Soil_Profile.J_ProfilePoint, x, false, value) ? value : 0.0;

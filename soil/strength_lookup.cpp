@@ -58,6 +58,7 @@ const Interface_Rule k_InterfaceRules[k_NumClasses][k_NumClasses] = {
 
 std::string Unit() { return Unit_Labels.c_UnitLength.Trimmed(); }
 
+// Input Data Error No. 5, to the report and the run-message file.
 void Report_Below_Strength_Data(double x, double deepest) {
     Write_Block_To_Report_And_Messages(
         {"**** Input Data Error No. 5 ****", "",
@@ -72,6 +73,7 @@ void Report_Below_Strength_Data(double x, double deepest) {
     Report_Fatal_Error("INP00005", 105);
 }
 
+// Input Data Error No. 60, to the report and the run-message file.
 void Report_Zero_Depth_Increment(double x) {
     Write_Block_To_Report_And_Messages(
         {"**** Input Data Error No. 60 ****", "",
@@ -86,11 +88,13 @@ void Report_Zero_Depth_Increment(double x) {
 
 std::string Flag(bool b) { return b ? "T" : "F"; }
 
+// The 10-character code name of layer L; blank for a code outside the table.
 std::string Code_Name(int layer) {
     const int code = Soil_Profile.i_SoilLayer_py_Type(layer);
     return code >= 1 && code <= k_NumPyTypes ? Criterion_Codes.c_pyTypeName(code).Str() : std::string();
 }
 
+// Runtime Error No. 30, to the report only.
 void Report_No_Interface_Rule(double x, int above, int below, int class_above, int class_below, int k, bool at_tip) {
     const Decimal_Mark mark = Rpt_Mark();
     Write_Block(Channel::Report,
@@ -109,6 +113,7 @@ void Report_No_Interface_Rule(double x, int above, int below, int class_above, i
     Report_Fatal_Error("RUN00030", 230);
 }
 
+// The internal error of an interface depth without a pair of layers, to the report only.
 void Report_Interface_Not_Found(double x, int above, int below, bool at_tip) {
     const Decimal_Mark mark = Rpt_Mark();
     auto real = [&](double v) { return Trim(Fmt_ES(v, 15, 7, mark)); };
@@ -156,6 +161,8 @@ double Strength_At_Interface(double x, int k, bool at_tip) {
 
 }  // namespace
 
+// Within 1e-6 of the deepest point its value; inside a layer linear between its points;
+// on an interface by the soil classes.
 double fn_c(double x) {
     const Soil_Profile_Data& sp = Soil_Profile;
     const int n = sp.n_ProfilePoints;
