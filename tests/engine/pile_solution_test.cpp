@@ -317,6 +317,35 @@ TEST_F(PileSolution, TipShearResistsTipDeflection) {
     }
 }
 
+// Soil moving by s over the whole pile carries a free, unloaded pile along: y = s at
+// every node. A given head deflection of type 5 is measured from the soil movement at
+// the head, that of type 4 from the original position.
+TEST_F(PileSolution, SoilMovementCarriesThePile) {
+    const double s = 0.02;
+    struct Head {
+        int type;
+        double cond1, head_deflection;
+    };
+    for (const Head& hd : {Head{1, 0.0, s}, Head{5, 0.01, 0.01 + s}, Head{4, 0.01, 0.01}}) {
+        SCOPED_TRACE(hd.type);
+        Elastic_Pile p;
+        p.load_type = hd.type;
+        p.cond1 = hd.cond1;
+        Fill_Elastic_Pile_Model(p);
+        Run_Options.b_SoilMoveAllCases = true;
+        Soil_Movement.n_SoilMovementPoints(0) = 2;
+        Soil_Movement.X_SoilMovementProfile(2, 0) = p.length;
+        Soil_Movement.Y_SoilMovementProfile(1, 0) = s;
+        Soil_Movement.Y_SoilMovementProfile(2, 0) = s;
+        Set_Up_Case_Nodes(1);
+        ASSERT_GT(Iterate_Case_To_Convergence(1), 0);
+        EXPECT_NEAR(Pile_Nodes.y_Node(1), hd.head_deflection, 1e-9);
+        if (hd.type == 1) {
+            for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) EXPECT_NEAR(Pile_Nodes.y_Node(i), s, 1e-9 * s) << "node " << i;
+        }
+    }
+}
+
 TEST(TipShear, CurveIsReadByDeflectionMagnitudeAndResistsItsSign) {
     Clear_Model();
     Run_Options.b_UseTipShear = true;
