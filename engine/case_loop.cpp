@@ -2,8 +2,343 @@
 
 #include "engine/case_loop.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/codes.h"
+#include "engine/current_py_params.h"
+#include "engine/distributed_load.h"
+#include "engine/errors_warnings.h"
+#include "engine/fd_solver.h"
+#include "engine/load_case_results.h"
+#include "engine/load_cases.h"
+#include "engine/lrfd_combinations.h"
+#include "engine/lrfd_distributed_loads.h"
+#include "engine/message_blocks.h"
+#include "engine/mphi_tables.h"
+#include "engine/node_bending_stiffness.h"
+#include "engine/node_services.h"
+#include "engine/output_files.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_length_study.h"
+#include "engine/pile_nodes.h"
+#include "engine/plot_file.h"
+#include "engine/run_options.h"
+#include "engine/run_state.h"
+#include "engine/soil_movement.h"
+#include "engine/soil_profile.h"
+#include "engine/solver_state.h"
+#include "engine/unit_labels.h"
+#include "results/load_case_results_report.h"
+#include "results/py_curves_output.h"
+#include "soil/nodes_and_layers.h"
+#include "soil/py_curves.h"
+
 namespace quarn {
 
-void Run_Load_Case(int /*print_py_curves*/) {}
+namespace {
+
+// Secant soil modulus of every node at or below the ground before the first p-y curves
+// of a case: the same number in lb/in^2 and kN/m^2.
+constexpr double k_InitialSoilModulus = 50000.0;
+constexpr double k_PoundsPerKip = 1000.0;          // US thrusts of the section tables are in kips
+constexpr int k_IterationsBeforeConvergence = 5;   // a case converges only after more iterations than this
+constexpr int k_IterationsBeforeDeflectionLimit = 10;  // the deflection limit applies after this many
+constexpr int k_IterationsLoggedInReport = 5;      // the last iterations of the limit also go to the report
+constexpr int k_IterationLogColumn = 17;           // column of " Y(top) =" in an iteration line
+
+bool LRFD_Run() { return Run_Options.b_UseLRFD; }
+
+// Node distances and vertical depths along the pile, the last node exactly at the tip.
+void Place_Nodes_Along_Pile() {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    const double cos_batter = std::cos(Pile_Geometry.PileBatterAngle);
+    for (int i = 1; i <= nd.n_Nodes; ++i) nd.X_Node(i) = (i - 1) * nd.h_NodeSpacing;
+    nd.X_Node(nd.n_Nodes) = Pile_Geometry.X_PileTip;
+    for (int i = 1; i <= nd.n_Nodes; ++i) nd.Z_Node(i) = nd.X_Node(i) * cos_batter;
+}
+
+// Distributed load and elastic bending stiffness of every node.
+void Set_Node_Loads_And_Stiffness() {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    for (int i = 1; i <= nd.n_Nodes; ++i) {
+        if (!LRFD_Run()) nd.q_DistLoad_Node(i) = fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode);
+        Get_Pile_Properties_At_Depth(nd.X_Node(i));
+        nd.EI_Node(i) = nd.EI_Initial_Node(i) = Pile_Geometry.CurPileProps(k_CurEI);
+    }
+}
+
+// Soil movement of case c at the nodes: profile 0 for all cases and/or the case's own
+// profile; nothing of an earlier case remains.
+void Set_Soil_Movement(int c) {
+    const Soil_Movement_Data& sm = Soil_Movement;
+    const int n = Pile_Nodes.n_Nodes;
+    Soil_Movement.y_SoilMovement.Fill(0.0);
+    if (Run_Options.b_SoilMoveAllCases && sm.n_SoilMovementPoints(0) > 1) Interpolate_Soil_Movement_At_Nodes(n, 0);
+    if (Run_Options.b_SoilMovePerCase && c <= k_MaxCaseProfiles && sm.n_SoilMovementPoints(c) > 1)
+        Interpolate_Soil_Movement_At_Nodes(n, c);
+}
+
+// Soil moduli before the first p-y curves: 0 above the ground, 50000 at and below it;
+// after each node the vuggy-limestone and massive-rock layers run their criteria.
+void Set_Initial_Soil_Moduli() {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    std::vector<int> rock_layers;
+    for (int layer = 1; layer <= Soil_Profile.i_Number_of_Layers; ++layer) {
+        if (Soil_Profile.i_TopNodeInLayer(layer) == 0) continue;
+        if (fn_Layer_Code_Is(layer, "Vuggy LS") || fn_Layer_Code_Is(layer, "MassRock")) rock_layers.push_back(layer);
+    }
+    Current_py_Params.n_RockLayersAbove = 0;
+    for (int i = 1; i <= nd.n_Nodes; ++i) {
+        nd.Es_Node(i) = nd.Z_Node(i) >= Soil_Profile.X_GroundSurface ? k_InitialSoilModulus : 0.0;
+        for (int layer : rock_layers) {
+            if (!Run_Layer_Criterion(layer)) return;
+        }
+    }
+}
+
+// Head condition, axial load and head values of case c; an LRFD combination is always
+// shear and moment with its factored loads.
+void Set_Head_Condition(int c) {
+    Solver_State_Data& s = Solver_State;
+    s.V_TipShear = 0.0;
+    if (LRFD_Run()) {
+        s.i_Type_BC = k_HeadShearMoment;
+        s.Q_Axial = LRFD_Combinations.ComboP(c);
+        s.V_Head = LRFD_Combinations.ComboH(c);
+        s.M_Head = LRFD_Combinations.ComboM(c);
+        return;
+    }
+    const Load_Cases_Data& lc = Load_Cases;
+    s.Q_Axial = lc.LoadAxial(c);
+    s.i_Type_BC = lc.i_LoadType(c);
+    const double v1 = lc.LoadCond1(c), v2 = lc.LoadCond2(c);
+    switch (s.i_Type_BC) {
+        case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
+        case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
+        case k_HeadShearRestraint: s.V_Head = v1; s.Kr_Head = v2; break;
+        case k_HeadDeflectionMoment: s.Y_Head = v1; s.M_Head = v2; break;
+        case k_HeadDeflectionSlope: s.Y_Head = v1; s.S_Head = v2; break;
+        default: break;
+    }
+}
+
+bool Uses_Section_Tables() { return Run_Options.i_Analysis_Type >= k_AnalysisNonlinearEI; }
+
+// "Iteration " it "," and from column 17 the head deflection, the largest change of
+// deflection with its node and the change of that from the prior iteration.
+std::string Iteration_Line(int it, const char* y_label, Decimal_Mark mark) {
+    const Solver_State_Data& s = Solver_State;
+    std::string line = "Iteration " + Fmt_I0(it) + ",";
+    Tab_To(line, k_IterationLogColumn);
+    return line + y_label + Fmt_ES(Pile_Nodes.y_Node(1), 12, 4, mark) + ", dYmax =" +
+           Fmt_ES(s.dy_MaxChange, 12, 4, mark) + " at node " + Fmt_I0(s.i_dyMaxNode) + ", Delta dYmax =" +
+           Fmt_ES(s.dy_MaxChangeDelta, 12, 4, mark);
+}
+
+// The iteration line in the run-message file and, for the last iterations of the limit,
+// in the report under a heading written before the first of them.
+void Log_Iteration(int c, int it) {
+    const int limit = Run_Options.IterationsLimit;
+    Msg_Line(Iteration_Line(it, "Y(top) =", Msg_Mark()));
+    const int first_in_report = std::max(1, limit - k_IterationsLoggedInReport + 1);
+    if (it < first_in_report) return;
+    if (it == first_in_report) {
+        Out_Blank_Lines(Channel::Report, 2);
+        Rpt_Line("Analysis Case " + Fmt_I0(c) + " has failed to converge within " + Fmt_I0(limit) + " iterations.");
+        Out_Blank_Lines(Channel::Report, 1);
+        Rpt_Line("The following lines are a few of the results from the last five iterations.");
+        Out_Blank_Lines(Channel::Report, 1);
+    }
+    Rpt_Line(Iteration_Line(it, " Y(top) =", Rpt_Mark()));
+}
+
+// Runtime Error No. 28: a deflection that is not a number after pass it, with every
+// node whose deflection, soil modulus or bending stiffness is not a number.
+void Report_Not_A_Number(int it) {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const std::string after = Fmt_I0(it);
+    if (std::isnan(nd.y_Node(1))) {
+        Write_Block(Channel::Report, {"**** Runtime Error No. 28 ****", "",
+                                      "An error has occured when computing pile-top deflection.",
+                                      "Top deflection is Not-A-Number after iteration " + after});
+    } else {
+        Write_Block(Channel::Report, {"**** Runtime Error No. 28 ****", "",
+                                      "An error has occured when computing maximum change in deflections.",
+                                      "Maximum change in deflection is Not-A-Number after iteration " + after});
+    }
+    for (int i = 1; i <= nd.n_Nodes; ++i) {
+        const std::string at = " is not-a-number at node " + Fmt_I0(i);
+        if (std::isnan(nd.y_Node(i))) Msg_Line("Iteration " + after + ", computed deflection Y" + at);
+        if (std::isnan(nd.Es_Node(i))) Msg_Line("Iteration " + after + ", computed soil modulus Es" + at);
+        if (std::isnan(nd.EI_Node(i))) Msg_Line("Iteration " + after + ", computed EI" + at);
+    }
+    Run_State.i_ErrorFlag = 228;
+}
+
+// Runtime Error No. 9: the head deflection reached the deflection limit.
+void Report_Deflection_Limit() {
+    const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();
+    auto lines_for = [&](Decimal_Mark mark) {
+        return std::vector<std::string>{
+            "An error in the analysis was detected by the program. ",
+            "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+            "          The computed deflection of the pile head is " + Fmt_ES(Pile_Nodes.y_Node(1), 12, 4, mark) + unit,
+            "          The specified excess deflection limit is    " +
+                Fmt_ES(Run_Options.MaxDeflectionLimit, 12, 4, mark) + unit,
+            "          This error may be due to overloading the pile or bad input data.",
+            "Solution: Please check input values for pile loading and soil properties for accuracy ",
+            "          and/or increase the diameter and/or length of the pile if necessary."};
+    };
+    const std::vector<std::string> r = lines_for(Rpt_Mark()), m = lines_for(Msg_Mark());
+    Write_Block(Channel::Report, {"", "", "**** Runtime Error No. 9 ****", "", r[0], "", r[1], "", r[2], r[3], r[4], "",
+                                  r[5], r[6], ""});
+    Write_Block(Channel::Messages, {"", "", "**** Runtime Error No. 9 ****", "", m[0], "", m[1], m[2], m[3], "", m[4],
+                                    "", m[5], "", m[6], ""});
+    Report_Fatal_Error("RUN00009", 209);
+}
+
+// Clears the running maxima of moment, shear and stress before a pass.
+void Clear_Case_Maxima() {
+    Load_Case_Results.Max_Moment = 0.0;
+    Load_Case_Results.Max_Shear = 0.0;
+    Load_Case_Results.Max_TotalStress = 0.0;
+}
+
+// The case's row of per-section maxima, before its results are written.
+void Clear_Case_Section_Results(int c) {
+    if (c > k_MaxResultCases) return;
+    Load_Case_Results_Data& r = Load_Case_Results;
+    for (int s = 1; s <= k_MaxSections; ++s) {
+        r.Section_MaxMoment(s, c) = 0.0;
+        r.Section_MaxShear(s, c) = 0.0;
+        r.i_Section_MaxMomentNode(s, c) = 0;
+        r.i_Section_MaxShearNode(s, c) = 0;
+    }
+}
+
+// p-y curves at the output depths (first case only, when asked for), the case's results,
+// and the pile-length study or the zero form of its plot record.
+void Close_Converged_Case(int c, int it, int print_py_curves) {
+    Out_Blank_Lines(Channel::Messages, 1);
+    Msg_Line("The convergence criteria have been met for load case " + Fmt_I0(c));
+    if (c == 1) {
+        Run_Options.b_Print_pyCurves = print_py_curves;
+        if (!Run_Options.b_Print_pyCurves) {
+            Write_Plot_Record(Plot_Int(0), "Line 6 : number of output p-y curves");
+        } else {
+            Write_PY_Curves_At_Output_Depths();
+            if (Stopped()) return;
+            Run_Options.b_Print_pyCurves = 0;
+        }
+    }
+    Clear_Case_Section_Results(c);
+    Write_Load_Case_Results(c, it);
+    if (LRFD_Run()) {
+        Write_Plot_Record(Plot_Int(0), "Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + Fmt_I0(c));
+    } else if (Load_Cases.LoadTopYvsLength(c)) {
+        Out_Blank_Lines(Channel::Messages, 1);
+        Msg_Line("Computing top deflection vs. pile embedment length for load case " + Fmt_I0(c) + ".");
+        Run_Pile_Length_Study(c);
+        if (Stopped()) return;
+    } else {
+        Write_Plot_Record(Plot_Int(0), "Line 11: Num. points on Ytop vs. Length curve for load case " + Fmt_I0(c));
+    }
+    Out_Blank_Lines(Channel::Messages, 1);
+    Msg_Line("Completed Analysis for Load Case " + Fmt_I0(c));
+    Out_Blank_Lines(Channel::Messages, 1);
+}
+
+}  // namespace
+
+// Linear search of the ascending thrust list for the table at or below p.
+int fn_Thrust_Bracket(double p) {
+    const MPhi_Tables_Data& t = MPhi_Tables;
+    const int n = t.n_Thrusts;
+    if (n < 1) return 0;
+    for (int j = 1; j < n; ++j) {
+        if (t.ThrustList(j) <= p && p < t.ThrustList(j + 1)) return j;
+    }
+    return p >= t.ThrustList(n) ? n : 1;
+}
+
+// The case's axial load in table units (kips in US runs) and its thrust table.
+void Update_Node_EI_For_Case_Thrust() {
+    const double q = Solver_State.Q_Axial;
+    const double p = Run_Options.IUNITS == k_USCS ? q / k_PoundsPerKip : q;
+    Update_Node_EI(fn_Thrust_Bracket(p), p);
+}
+
+// In this order: profile, node positions, loads and stiffness, sections and layers, soil
+// movement, the log line, a clean start, initial moduli, head condition, section tables.
+void Set_Up_Case_Nodes(int c) {
+    const int n = Pile_Nodes.n_Nodes;
+    Run_State.i_DistLoadMode = Run_Options.b_DistLoadPerCase ? c : 0;
+    Place_Nodes_Along_Pile();
+    Set_Node_Loads_And_Stiffness();
+    Assign_Nodes_To_Sections(n);
+    Assign_Nodes_To_Layers(n);
+    if (LRFD_Run()) Compute_LRFD_Distributed_Loads();
+    Set_Soil_Movement(c);
+    Msg_Line("Computing lateral response of pile for load number " + Fmt_I0(c));
+    Clear_Warning_Counts();
+    Pile_Nodes.y_Node.Fill(0.0);
+    Solver_State.y_Imaginary1 = 0.0;
+    Solver_State.y_Imaginary2 = 0.0;
+    if (LRFD_Run()) {
+        Pile_Nodes.q_DistLoad_Node.Fill(0.0);
+        for (int i = 1; i <= n; ++i) Pile_Nodes.q_DistLoad_Node(i) = fn_Factored_Distributed_Load(i, c);
+    }
+    Set_Initial_Soil_Moduli();
+    if (Stopped()) return;
+    Set_Head_Condition(c);
+    if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
+}
+
+// Converged: the largest change of deflection within the tolerance after more than five
+// iterations. Beyond ten iterations a head deflection at the deflection limit stops the run.
+int Iterate_Case_To_Convergence(int c) {
+    Solver_State_Data& s = Solver_State;
+    Compute_PY_Curves(k_FirstPyPass);
+    if (Stopped()) return 0;
+    for (int it = 1; it <= Run_Options.IterationsLimit; ++it) {
+        Clear_Case_Maxima();
+        Solve_Pile_FD_Equations(it);
+        if (Stopped()) return 0;
+        if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) {
+            Report_Not_A_Number(it);
+            return 0;
+        }
+        Log_Iteration(c, it);
+        s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
+        if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {
+            if (it > k_IterationsBeforeConvergence) return it;
+        } else if (it > k_IterationsBeforeDeflectionLimit &&
+                   std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit) {
+            Report_Deflection_Limit();
+            return 0;
+        }
+        Compute_PY_Curves(k_IterationPyPass);
+        if (Stopped()) return 0;
+        if (Uses_Section_Tables()) {
+            Update_Node_EI_For_Case_Thrust();
+            if (Stopped()) return 0;
+        }
+    }
+    Write_Non_Convergence_Report();
+    Report_Fatal_Error("RUN00010", 210);
+    return 0;
+}
+
+// A case that does not converge ends the run, whatever its head condition.
+void Run_Load_Case(int print_py_curves) {
+    const int c = Run_State.i_LoadCase;
+    Set_Up_Case_Nodes(c);
+    if (Stopped()) return;
+    const int it = Iterate_Case_To_Convergence(c);
+    if (it > 0) Close_Converged_Case(c, it, print_py_curves);
+}
 
 }  // namespace quarn

@@ -1,9 +1,29 @@
-// Pile properties at the nodes.
+// Pile properties at a depth along the pile, and the section that holds each node.
 #pragma once
 
 namespace quarn {
 
-// Maps every node to the pile section that holds it.
+// Entries of Pile_Geometry.CurPileProps, the properties at the depth queried last.
+inline constexpr int k_CurWidth = 1;      // width or diameter facing the soil (in; m)
+inline constexpr int k_CurInertia = 2;    // moment of inertia (in^4; m^4)
+inline constexpr int k_CurArea = 3;       // cross-sectional area (in^2; m^2)
+inline constexpr int k_CurEI = 4;         // bending stiffness (lb-in^2; kN-m^2)
+inline constexpr int k_CurSecondDim = 5;  // second dimension: pole diameter of an embedded pole (in; m)
+
+// Section type codes of the elastic sections, and the elastic shape of an embedded pole.
+inline constexpr int k_SectionTypeElastic = 11;         // elastic section
+inline constexpr int k_SectionTypeElasticPlastic = 12;  // elastic section with a given moment capacity
+inline constexpr int k_ShapeEmbeddedPole = 6;           // pole in a drilled hole
+
+// Sets CurPileProps to the section properties at distance x from the head along the
+// pile (in; m), interpolated between the section ends of the section depth table.
+void Get_Pile_Properties_At_Depth(double x);
+
+// Maps nodes 1..n_nodes to the sections that hold them, and each section to its
+// first and last node.
 void Assign_Nodes_To_Sections(int n_nodes);
+
+// True when section s is an elastic section (type 11 or 12).
+bool fn_Is_Elastic_Section(int s);
 
 }  // namespace quarn

@@ -4,6 +4,13 @@
 
 namespace quarn {
 
+// Pile-head condition types (i_Type_BC, i_LoadType).
+inline constexpr int k_HeadShearMoment = 1;          // shear and moment given
+inline constexpr int k_HeadShearSlope = 2;           // shear and slope given
+inline constexpr int k_HeadShearRestraint = 3;       // shear and rotational stiffness given
+inline constexpr int k_HeadDeflectionMoment = 4;     // deflection and moment given
+inline constexpr int k_HeadDeflectionSlope = 5;      // deflection and slope given
+
 struct Solver_State_Data {
     double Q_Axial;            // axial load of the current case (lb; kN)
     int i_Type_BC;             // pile-head condition type 1..5 of the current case

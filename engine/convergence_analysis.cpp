@@ -1,0 +1,141 @@
+// Runtime Error No. 10: a load case that did not converge within the iteration limit,
+// with the analysis of convergence performance and its recommendations.
+
+#include <cmath>
+#include <string>
+
+#include "engine/case_loop.h"
+#include "engine/codes.h"
+#include "engine/output_files.h"
+#include "engine/report_primitives.h"
+#include "engine/run_options.h"
+#include "engine/solver_state.h"
+#include "engine/unit_labels.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr double k_ToleranceLimitUS = 0.0001;   // recommended upper limit of the tolerance (in)
+constexpr double k_ToleranceLimitSI = 2.54e-6;  // the same (m)
+constexpr long k_IterationsCeiling = 1000;      // the largest iteration limit the input allows
+// An estimate beyond this many iterations is no count at all (and would not fit an integer).
+constexpr double k_LargestIterationEstimate = 1.0e9;
+
+struct Convergence_Figures {
+    bool us;         // US customary run
+    double tol;      // convergence tolerance (in; m)
+    double dy;       // largest change of deflection in the last iteration (in; m)
+    long limit;      // iteration limit
+    double tol_limit;  // recommended upper limit of the tolerance (in; m)
+};
+
+std::string ES(double x) { return Fmt_ES(x, 12, 4, Rpt_Mark()); }
+
+void Line(const std::string& text) { Rpt_Line(text); }
+void Blank() { Out_Blank_Lines(Channel::Report, 1); }
+
+// Banner of the error, the last changes of deflection against the tolerance, and the
+// heading of the analysis.
+void Write_Figures_Block() {
+    const Solver_State_Data& s = Solver_State;
+    const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();
+    Out_Blank_Lines(Channel::Report, 2);
+    Line(std::string(36, '-'));
+    Line("  ****  Runtime Error No. 10  ****  ");
+    Line(std::string(36, '-'));
+    Blank();
+    Line("The analysis failed to converge within the limit of " + Fmt_I0(Run_Options.IterationsLimit) + " iterations.");
+    Blank();
+    Line("Maximum change in nodal deflections                      = " + ES(s.dy_MaxChange) + unit);
+    Blank();
+    Line("Maximum change in nodal deflections from prior iteration = " + ES(s.dy_MaxChangeDelta) + unit);
+    Blank();
+    Line("Minimum change in nodal deflections in all interations   = " + ES(s.dy_MaxChangeMin) + unit);
+    Blank();
+    Line("Specified convergence tolerance on nodal deflections     = " + ES(Run_Options.ConvergenceTolerance) + unit);
+    Out_Blank_Lines(Channel::Report, 2);
+    Line(std::string(77, '-'));
+    Line("         Analysis of Convergence Performance and Recommendations for         ");
+    Line("         Modification of Iterations Limit and Convergence Tolerance          ");
+    Line(std::string(77, '-'));
+    Blank();
+    Line("The following recommendations are made on the basis of an analysis of ");
+    Line("convergence performance for the last analysis. ");
+    Blank();
+}
+
+// Block T: the tolerance may be raised to the last change of deflection.
+void Write_Tolerance_Advice(const Convergence_Figures& f, bool estimate_known) {
+    if (f.us) {
+        Line("The current value for convergence tolerance is less than the recommended upper limit of ");
+        Line("0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
+    } else {
+        Line("The current value for convergence tolerance is less than the recommended upper limit of ");
+        Line("0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
+    }
+    Line("greater than " + ES(f.dy) + " " + Unit_Labels.c_UnitLength.Str() + ".");
+    Blank();
+    if (f.us) Line("It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+    else if (estimate_known) Line("It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+    else Line("It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+    Blank();
+}
+
+// Verdicts on an estimated n iterations: first on the tolerance, then on the change of
+// deflection.
+void Write_Verdicts(const Convergence_Figures& f, long n) {
+    if (f.tol < f.tol_limit && (!f.us || f.limit <= k_IterationsCeiling)) {
+        if (n < k_IterationsCeiling) {
+            Line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+        } else if (n > k_IterationsCeiling) {
+            Line("The estimated number of iterations required to obtain a solution is greater than " +
+                 std::string(f.us ? "1000" : "1,000") + ", so a ");
+            Line("solution can only be obtained if the convergence tolerance is increased in value.");
+            Blank();
+        }
+        if (f.dy < f.tol_limit) Write_Tolerance_Advice(f, true);
+    }
+    if (f.dy < f.tol_limit) return;
+    if (n < k_IterationsCeiling && f.limit < k_IterationsCeiling) {
+        Line("The analysis of convergence performance found that it is not likely that a ");
+        Line("solution can be obtained by changing the solution criteria for this problem. ");
+        Line("However, the maximum number of iterations is less than 1000, so a solution ");
+        Line("may be obtained by raising the maximum number of iterations to 1000.");
+        Blank();
+    } else if (!(n == k_IterationsCeiling && f.limit < k_IterationsCeiling)) {
+        Line("The analysis of convergence performance found that it is not possible to obtain a ");
+        Line("solution by changing the solution criteria for this problem. This indicates that  ");
+        Line("the pile is loaded above its structural and/or geotechnical capacity.");
+    }
+}
+
+}  // namespace
+
+// The estimate extends the last change of deflection to the tolerance at the last rate
+// of change: |limit + (dY - tol) / dDelta|. A quotient that is not finite or beyond any
+// sensible count cannot be computed.
+void Write_Non_Convergence_Report() {
+    const Solver_State_Data& s = Solver_State;
+    const bool us = Run_Options.IUNITS == k_USCS;
+    const Convergence_Figures f{us, Run_Options.ConvergenceTolerance, s.dy_MaxChange, Run_Options.IterationsLimit,
+                                us ? k_ToleranceLimitUS : k_ToleranceLimitSI};
+    Write_Figures_Block();
+    const double estimate = std::fabs(f.limit + (f.dy - f.tol) / s.dy_MaxChangeDelta);
+    if (std::isfinite(estimate) && estimate <= k_LargestIterationEstimate) {
+        const long n = static_cast<long>(estimate);
+        Line("The estimated number of iterations needed to obtain a solution for the current convergence ");
+        Line("tolerance value is " + Fmt_I0(n) + " iterations.");
+        Blank();
+        Write_Verdicts(f, n);
+        return;
+    }
+    Line("The estimated number of iterations needed to obtain a solution cannot be computed.");
+    Line("for the current convergence limit values.");
+    Blank();
+    const bool advise = us ? f.tol < f.tol_limit && f.limit <= k_IterationsCeiling && f.dy < f.tol_limit
+                           : f.tol < f.tol_limit && f.dy < f.tol_limit;
+    if (advise) Write_Tolerance_Advice(f, false);
+}
+
+}  // namespace quarn

@@ -1,0 +1,316 @@
+// Finite-difference solution of the pile: elimination from the tip up, closure at the
+// head by the head condition, back substitution down the pile.
+
+#include "fd_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "capacities.h"
+#include "errors_warnings.h"
+#include "message_blocks.h"
+#include "node_services.h"
+#include "pile_nodes.h"
+#include "pile_sections.h"
+#include "run_options.h"
+#include "soil_movement.h"
+#include "solver_state.h"
+#include "text_format.h"
+#include "tip_shear_curve.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr double k_SmallestPivot = 1e-50;  // a head-system pivot below this fails the solution
+
+// Work storage of a pass: the recursion y(j) = G(j) + B(j) y(j-1) - A(j) y(j-2) of every
+// node, and the head system. G carries the lateral load and the tip shear together: both
+// follow the same recursion and only their sum is ever used.
+struct FD_Work {
+    Arr1<double, k_MaxNodes> A;
+    Arr1<double, k_MaxNodes> B;
+    Arr1<double, k_MaxNodes> G;
+    Head_Matrix head_a;
+    Head_Vector head_b;
+    Head_Vector head_x;  // kept from pass to pass: the failure dump shows the previous solution
+};
+FD_Work g_Work;
+
+// Constants of one pass.
+struct Pass_Terms {
+    int n;       // number of nodes
+    double h;    // node spacing (in; m)
+    double h3;   // h^3
+    double h4;   // h^4
+    double qh2;  // Q h^2 (lb-in^2; kN-m^2)
+};
+
+// Stiffness of node j; above the head the head's own.
+double R(int j) { return Pile_Nodes.EI_Node(std::max(j, 1)); }
+
+// Turns the node rows into the recursion, from the tip up. The tip row eliminates the
+// two imaginary nodes below the tip through zero moment and the tip shear V_T, with the
+// mean stiffness of the last two nodes; node n - 1 uses y(n+1) = 2 y(n) - y(n-1).
+void Eliminate_From_Tip(const Pass_Terms& t) {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    FD_Work& w = g_Work;
+    const int n = t.n;
+    auto kh4 = [&](int j) { return nd.Es_Node(j) * t.h4; };
+    auto wh4 = [&](int j) { return nd.q_DistLoad_Node(j) * t.h4; };
+
+    const double s = R(n - 1) + R(n);
+    double d = s - 2.0 * t.qh2 + kh4(n);
+    w.A(n) = s / d;
+    w.B(n) = 2.0 * (s - t.qh2) / d;
+    w.G(n) = (wh4(n) - 2.0 * Solver_State.V_TipShear * t.h3) / d;
+
+    const double e = 2.0 * R(n - 1) - t.qh2;
+    d = R(n - 2) + 4.0 * R(n - 1) + kh4(n - 1) - 2.0 * t.qh2 - w.B(n) * e;
+    w.A(n - 1) = R(n - 2) / d;
+    w.B(n - 1) = (2.0 * R(n - 2) + (1.0 - w.A(n)) * e) / d;
+    w.G(n - 1) = (wh4(n - 1) + w.G(n) * e) / d;
+
+    for (int j = n - 2; j >= 1; --j) {
+        const double r_up = R(j - 1), r = R(j), r_down = R(j + 1);
+        const double two_less_b2 = 2.0 - w.B(j + 2);
+        const double wt = 2.0 * r + two_less_b2 * r_down - t.qh2;
+        d = (2.0 * r - t.qh2) * (2.0 - w.B(j + 1)) + kh4(j) + r_up +
+            (1.0 - w.A(j + 2) - w.B(j + 1) * two_less_b2) * r_down;
+        w.A(j) = r_up / d;
+        w.B(j) = (2.0 * (r + r_up) - t.qh2 - wt * w.A(j + 1)) / d;  // = [2(R(j) + R(j-1)) - (1 - A(j+1)) Qh^2
+                                                                       //   - (2R(j) + (2 - B(j+2)) R(j+1)) A(j+1)] / D
+        w.G(j) = (wh4(j) + w.G(j + 1) * wt - w.G(j + 2) * r_down) / d;
+    }
+}
+
+// Deflections of the head nodes found by the closure: y(2), y(1), y(0), y(-1).
+struct Head_Deflections {
+    double y2, y1, y0, ym1;
+};
+
+// Head of types 1 to 3: head shear, recursions of nodes 3, 2 and 1, and the moment,
+// slope or rotational restraint, in x = (y(3), y(2), y(1), y(0), y(-1)).
+bool Close_Head_By_Shear(const Pass_Terms& t, Head_Deflections& hd) {
+    const Solver_State_Data& s = Solver_State;
+    FD_Work& w = g_Work;
+    Head_Matrix& a = w.head_a;
+    Head_Vector& b = w.head_b;
+    const double r1 = R(1);
+    const double c = 2.0 - t.qh2 / r1;
+    a.Fill(0.0);
+    a(1, 1) = 1.0; a(1, 2) = -c; a(1, 4) = c; a(1, 5) = -1.0;
+    b(1) = 2.0 * s.V_Head * t.h3 / r1;
+    a(2, 1) = 1.0; a(2, 2) = -w.B(3); a(2, 3) = w.A(3);
+    b(2) = w.G(3);
+    a(3, 2) = 1.0; a(3, 3) = -w.B(2); a(3, 4) = w.A(2);
+    b(3) = w.G(2);
+    if (s.i_Type_BC == k_HeadShearMoment) {
+        a(4, 2) = 1.0; a(4, 3) = -2.0; a(4, 4) = 1.0;
+        b(4) = s.M_Head * t.h * t.h / r1;
+    } else if (s.i_Type_BC == k_HeadShearSlope) {
+        a(4, 2) = 1.0; a(4, 4) = -1.0;
+        b(4) = 2.0 * t.h * s.S_Head;
+    } else {
+        const double d = t.h * s.Kr_Head / (2.0 * r1);  // M = Kr x slope
+        a(4, 2) = 1.0 - d; a(4, 3) = -2.0; a(4, 4) = 1.0 + d;
+        b(4) = 0.0;
+    }
+    a(5, 3) = 1.0; a(5, 4) = -w.B(1); a(5, 5) = w.A(1);
+    b(5) = w.G(1);
+    Gauss_Solver(a, b, w.head_x, k_HeadSystemOrder);
+    if (Stopped()) return false;
+    hd = {w.head_x(2), w.head_x(3), w.head_x(4), w.head_x(5)};
+    return true;
+}
+
+// Head of type 4: moment, given deflection, recursions of nodes 2 and 1, in
+// x = (y(2), y(1), y(0), y(-1)).
+bool Close_Head_By_Deflection_And_Moment(const Pass_Terms& t, Head_Deflections& hd) {
+    const Solver_State_Data& s = Solver_State;
+    FD_Work& w = g_Work;
+    Head_Matrix& a = w.head_a;
+    Head_Vector& b = w.head_b;
+    a.Fill(0.0);
+    b.Fill(0.0);
+    a(1, 1) = 1.0; a(1, 2) = -2.0; a(1, 3) = 1.0;
+    b(1) = s.M_Head * t.h * t.h / R(1);
+    a(2, 2) = 1.0;
+    b(2) = s.Y_Head;
+    a(3, 1) = 1.0; a(3, 2) = -w.B(2); a(3, 3) = w.A(2);
+    b(3) = w.G(2);
+    a(4, 2) = 1.0; a(4, 3) = -w.B(1); a(4, 4) = w.A(1);
+    b(4) = w.G(1);
+    Gauss_Solver(a, b, w.head_x, k_HeadSystemOrder - 1);
+    if (Stopped()) return false;
+    hd = {w.head_x(1), w.head_x(2), w.head_x(3), w.head_x(4)};
+    return true;
+}
+
+// Head of type 5, solved directly: the given deflection is measured from the soil
+// movement at the head; y(0) = y(2) - 2 h S.
+Head_Deflections Close_Head_By_Deflection_And_Slope(const Pass_Terms& t) {
+    const Solver_State_Data& s = Solver_State;
+    const FD_Work& w = g_Work;
+    const double two_hs = 2.0 * t.h * s.S_Head;
+    Head_Deflections hd;
+    hd.y1 = s.Y_Head + Soil_Movement.y_SoilMovement(1);
+    hd.y2 = (w.G(2) + w.B(2) * hd.y1 + w.A(2) * two_hs) / (1.0 + w.A(2));
+    hd.y0 = hd.y2 - two_hs;
+    hd.ym1 = (w.G(1) - hd.y1 + w.B(1) * hd.y0) / w.A(1);
+    return hd;
+}
+
+// Closes the head by the case's condition type; false when the head system failed.
+// A type outside 1 to 5 leaves the head deflections as they were.
+bool Close_Head(const Pass_Terms& t, Head_Deflections& hd) {
+    switch (Solver_State.i_Type_BC) {
+        case k_HeadShearMoment:
+        case k_HeadShearSlope:
+        case k_HeadShearRestraint:
+            return Close_Head_By_Shear(t, hd);
+        case k_HeadDeflectionMoment:
+            return Close_Head_By_Deflection_And_Moment(t, hd);
+        case k_HeadDeflectionSlope:
+            hd = Close_Head_By_Deflection_And_Slope(t);
+            return true;
+        default:
+            return true;
+    }
+}
+
+// New deflections down the pile, with the largest change from the previous pass (a
+// change at the head is reported at node 2; ties keep the upper node).
+void Back_Substitute(const Pass_Terms& t, const Head_Deflections& hd) {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    Solver_State_Data& s = Solver_State;
+    const FD_Work& w = g_Work;
+    double dy_max = std::max(std::fabs(nd.y_Node(1) - hd.y1), std::fabs(nd.y_Node(2) - hd.y2));
+    int node = 2;
+    nd.y_Node(1) = hd.y1;
+    nd.y_Node(2) = hd.y2;
+    s.y_Imaginary1 = hd.y0;
+    s.y_Imaginary2 = hd.ym1;
+    for (int j = 3; j <= t.n; ++j) {
+        const double y = w.G(j) + w.B(j) * nd.y_Node(j - 1) - w.A(j) * nd.y_Node(j - 2);
+        const double change = std::fabs(nd.y_Node(j) - y);
+        if (change > dy_max) {
+            dy_max = change;
+            node = j;
+        }
+        nd.y_Node(j) = y;
+    }
+    s.dy_MaxChange = dy_max;
+    s.i_dyMaxNode = node;
+    s.dy_MaxChangeDelta = std::fabs(dy_max - s.dy_MaxChangePrev);
+    s.dy_MaxChangePrev = dy_max;
+    nd.y_Node(t.n + 1) = 2.0 * nd.y_Node(t.n) - nd.y_Node(t.n - 1);  // zero moment at the tip
+}
+
+// One line of a vector dump: name{i} = value.
+std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
+    return std::string(name) + "{" + Fmt_I0(i) + "} = " + Fmt_ES(v, 12, 4, mark);
+}
+
+// The Runtime Error No. 11 block for pivot k of one channel, with the whole head storage.
+void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_Matrix& a, const Head_Vector& b,
+                             const Head_Vector& x) {
+    const Decimal_Mark mark = Channel_Mark(ch);
+    std::vector<std::string> lines = {"", "", "**** Runtime Error No. 11 ****", "", problem,
+                                      "          Node number = " + Fmt_I0(k),
+                                      "          Pivot value = " + Fmt_ES(a(k, k), 12, 5, mark), "",
+                                      "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+                                      "          Reduce the load on the pile and repeat the analysis.",
+                                      "          You may also consider increasing pile diameter or pile length."};
+    auto title = [&](const char* text) {
+        lines.insert(lines.end(), {"", "", text, ""});
+    };
+    title("[A] matrix ");
+    for (int i = 1; i <= k_HeadSystemOrder; ++i) {
+        std::string line;
+        for (int j = 1; j <= k_HeadSystemOrder; ++j)
+            line += "A[" + Fmt_I0(i) + "," + Fmt_I0(j) + "] = " + Fmt_ES(a(i, j), 12, 4, mark) + Fmt_X(5);
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    title("{b} vector ");
+    for (int i = 1; i <= k_HeadSystemOrder; ++i) lines.push_back(Dump_Line("b", i, b(i), mark));
+    lines.push_back("");
+    title("{x} vector ");
+    for (int i = 1; i <= k_HeadSystemOrder; ++i) lines.push_back(Dump_Line("x", i, x(i), mark));
+    lines.push_back("");
+    Write_Block(ch, lines);
+}
+
+}  // namespace
+
+// Linear on the curve's segments by the magnitude of yt (the first segment extended
+// below the first point), constant beyond the last point.
+double fn_Tip_Shear(double yt) {
+    const Tip_Shear_Curve_Data& c = Tip_Shear_Curve;
+    const int m = c.n_TipShearPts;
+    if (!Run_Options.b_UseTipShear || m < 1) return 0.0;
+    const double a = std::fabs(yt);
+    double v;
+    if (a > c.TipShearValue1(m)) {
+        v = c.TipShearValue2(m);  // constant beyond the last point
+    } else if (m == 1) {
+        // One point: the curve runs straight from the origin to it.
+        v = c.TipShearValue1(1) > 0.0 ? c.TipShearValue2(1) * a / c.TipShearValue1(1) : c.TipShearValue2(1);
+    } else {
+        int i = 2;  // segment i - 1 to i; below point 1 the first segment is extended
+        while (i < m && a > c.TipShearValue1(i)) ++i;
+        const double dx = c.TipShearValue1(i) - c.TipShearValue1(i - 1);
+        v = dx == 0.0 ? c.TipShearValue2(i)
+                      : c.TipShearValue2(i - 1) +
+                            (a - c.TipShearValue1(i - 1)) * (c.TipShearValue2(i) - c.TipShearValue2(i - 1)) / dx;
+    }
+    return yt < 0.0 ? -v : v;
+}
+
+// Forward elimination row by row (rows with a zero in the pivot column skipped), then
+// back substitution; only the pivots before the last are tested.
+void Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
+    for (int k = 1; k < n; ++k) {
+        if (std::fabs(a(k, k)) < k_SmallestPivot) {
+            Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                                    k, a, b, x);
+            Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a, b, x);
+            Report_Fatal_Error("RUN00011", 211);
+            return;
+        }
+        for (int i = k + 1; i <= n; ++i) {
+            if (a(i, k) == 0.0) continue;
+            const double f = a(i, k) / a(k, k);
+            for (int j = k + 1; j <= n; ++j) a(i, j) -= f * a(k, j);
+            b(i) -= f * b(k);
+        }
+    }
+    x(n) = b(n) / a(n, n);
+    for (int i = n - 1; i >= 1; --i) {
+        double sum = b(i);
+        for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
+        x(i) = sum / a(i, i);
+    }
+}
+
+// The head stiffness carried to node 2 (unless node 2 is in an elastic section), the tip
+// shear of the last tip deflection, then elimination, head closure and back substitution.
+void Solve_Pile_FD_Equations(int iteration) {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    const int n = nd.n_Nodes;
+    if (!fn_Is_Elastic_Section(Pile_Sections.NodeSection(2))) nd.EI_Node(2) = nd.EI_Node(1);
+    if (iteration == 1) Solver_State.dy_MaxChangePrev = 0.0;
+    Solver_State.V_TipShear = fn_Tip_Shear(nd.y_Node(n));
+
+    const double h = nd.h_NodeSpacing;
+    const Pass_Terms t{n, h, h * h * h, h * h * h * h, Solver_State.Q_Axial * h * h};
+    Eliminate_From_Tip(t);
+    Head_Deflections hd{nd.y_Node(2), nd.y_Node(1), Solver_State.y_Imaginary1, Solver_State.y_Imaginary2};
+    if (!Close_Head(t, hd)) return;
+    Back_Substitute(t, hd);
+}
+
+}  // namespace quarn

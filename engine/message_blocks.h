@@ -1,0 +1,18 @@
+// Explanatory blocks of errors: lists of complete lines written to one channel or to
+// both the report and the run-message file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output_files.h"
+
+namespace quarn {
+
+// Writes every line of the block to channel ch.
+void Write_Block(Channel ch, const std::vector<std::string>& lines);
+
+// Writes the block to the output report and then to the run-message file.
+void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines);
+
+}  // namespace quarn

@@ -1,0 +1,11 @@
+// Soft clay p-y criterion with a given J.
+
+#include "soil/py_criteria.h"
+
+namespace quarn {
+
+// Placeholder until the criterion is built: the layer's nodes keep the moduli of the
+// case set-up or of the previous pass, as for a code without a criterion.
+void py_API_Soft_Clay_J(int /*layer*/) {}
+
+}  // namespace quarn

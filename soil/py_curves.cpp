@@ -1,0 +1,131 @@
+// p-y curves of every layer, by the criterion of each layer's soil code.
+
+#include "soil/py_curves.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/codes.h"
+#include "engine/current_py_params.h"
+#include "engine/errors_warnings.h"
+#include "engine/pile_nodes.h"
+#include "engine/soil_profile.h"
+#include "engine/text_format.h"
+#include "soil/py_criteria.h"
+
+namespace quarn {
+
+namespace {
+
+// How a layer's criterion updates the rock-layer markers after it has run: A marks the
+// layer as below rock when rock lies above; B also counts the layer as rock; W counts
+// it first and then marks it.
+enum class Rock_Rule { None, A, B, W };
+
+struct Criterion_Entry {
+    const char* name;
+    void (*routine)(int);
+    Rock_Rule rule;
+    bool tests_stop;  // the pass ends when the criterion has set the stop code
+};
+
+const Criterion_Entry k_Criteria[] = {
+    {"SoftClay", py_Soft_Clay, Rock_Rule::A, true},
+    {"SoftClyJ", py_API_Soft_Clay_J, Rock_Rule::A, true},
+    {"StfClyBW", py_Stiff_Clay_Free_Water, Rock_Rule::A, true},
+    {"StfClyAW", py_Stiff_Clay_No_Free_Water, Rock_Rule::A, true},
+    {"StfClyAK", py_Stiff_Clay_No_Free_Water_k, Rock_Rule::A, true},
+    {"Sand", py_Sand_Reese, Rock_Rule::A, true},
+    {"API Sand", py_API_Sand, Rock_Rule::A, true},
+    {"Liq Sand", py_Liquefied_Sand, Rock_Rule::A, true},
+    {"HyLiqSnd", py_Hybrid_Liquefied_Sand, Rock_Rule::A, true},
+    {"WeakRock", py_Weak_Rock, Rock_Rule::W, true},
+    {"Vuggy LS", py_Vuggy_Limestone, Rock_Rule::B, true},
+    {"Piedmont", py_Piedmont_Residual, Rock_Rule::B, true},
+    {"MassRock", py_Massive_Rock, Rock_Rule::B, true},
+    {"KS Loess", py_Loess, Rock_Rule::A, true},
+    {"Cem Silt", py_Cemented_Silt, Rock_Rule::A, true},
+    {"Elast SG", py_Elastic_Subgrade, Rock_Rule::B, true},
+    {"User p-y", py_User_Input_Curves, Rock_Rule::None, false},
+};
+
+constexpr int k_CodeNameLength = 8;  // characters of a code name compared
+
+// The first eight characters of layer L's code name, blank-padded; empty for a code
+// outside the table.
+std::string Layer_Code_Name(int layer) {
+    const int code = Soil_Profile.i_SoilLayer_py_Type(layer);
+    if (code < 1 || code > k_NumPyTypes) return {};
+    return Criterion_Codes.c_pyTypeName(code).Str().substr(0, k_CodeNameLength);
+}
+
+// The criterion of layer L's code; none for "Frz Soil", "Undefined" and unknown codes.
+const Criterion_Entry* Criterion_Of_Layer(int layer) {
+    const std::string name = Layer_Code_Name(layer);
+    for (const Criterion_Entry& e : k_Criteria) {
+        if (Fmt_A(e.name, k_CodeNameLength) == name) return &e;
+    }
+    return nullptr;
+}
+
+// Marks layer L as below rock and counts it as rock by its criterion's rule.
+void Apply_Rock_Rule(int layer, Rock_Rule rule) {
+    Current_py_Params_Data& p = Current_py_Params;
+    switch (rule) {
+        case Rock_Rule::A:
+            if (p.n_RockLayersAbove > 0) p.b_BelowRockLayer(layer) = true;
+            break;
+        case Rock_Rule::B:
+            if (p.n_RockLayersAbove > 0) p.b_BelowRockLayer(layer) = true;
+            ++p.n_RockLayersAbove;
+            break;
+        case Rock_Rule::W:
+            ++p.n_RockLayersAbove;
+            p.b_BelowRockLayer(layer) = true;
+            break;
+        case Rock_Rule::None:
+            break;
+    }
+}
+
+}  // namespace
+
+// Compares the first eight characters, blank-padded.
+bool fn_Layer_Code_Is(int layer, std::string_view name) {
+    return Layer_Code_Name(layer) == Fmt_A(name, k_CodeNameLength);
+}
+
+// The criterion alone, for callers that set the node range and markers themselves.
+bool Call_Layer_Criterion(int layer) {
+    const Criterion_Entry* e = Criterion_Of_Layer(layer);
+    if (e == nullptr) return false;
+    e->routine(layer);
+    return true;
+}
+
+// Node range, criterion, stop-code test (not after "User p-y") and rock rule.
+bool Run_Layer_Criterion(int layer) {
+    Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(layer);
+    Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(layer);
+    const Criterion_Entry* e = Criterion_Of_Layer(layer);
+    if (e == nullptr) return true;
+    e->routine(layer);
+    if (e->tests_stop && Stopped()) return false;
+    Apply_Rock_Rule(layer, e->rule);
+    return true;
+}
+
+// The layers that hold nodes from the top down, with no rock counted at the start.
+void Compute_PY_Curves(int pass_number) {
+    Current_py_Params.n_RockLayersAbove = 0;
+    for (int layer = 1; layer <= Soil_Profile.i_Number_of_Layers; ++layer) {
+        if (Soil_Profile.i_TopNodeInLayer(layer) == 0) continue;
+        if (!Run_Layer_Criterion(layer)) return;
+    }
+    if (pass_number != k_FirstPyPass) return;
+    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) {
+        if (std::isnan(Pile_Nodes.Es_Node(i))) Pile_Nodes.Es_Node(i) = 0.0;
+    }
+}
+
+}  // namespace quarn

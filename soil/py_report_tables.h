@@ -1,0 +1,31 @@
+// How every p-y criterion prints a curve: its parameter lines and two-column table in the
+// output report, and plot records Line 7 (the curve) and Line 8 (its points).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+// Column at which a criterion's parameter line continues with "= " and the value.
+inline constexpr int k_PyParameterColumn = 56;
+
+// One parameter line of a criterion's report block: the label, "= " from column 56,
+// the value text, then a blank and the unit label without trailing blanks when given.
+void Write_PY_Parameter(std::string_view label, const std::string& value, std::string_view unit = {});
+
+// Heading of a p-y table for unit system units (1 US, 2 SI; any other: the rule only).
+void Write_PY_Table_Heading(int units);
+
+// One row of a p-y table: deflection y (in; m) and soil resistance p (lb/in; kN/m).
+void Write_PY_Table_Row(double y, double p);
+
+// Plot Line 7 of printed curve number curve of criterion code (its code name): the
+// output depth (in; m) and the number of points.
+void Write_PY_Plot_Line_7(std::string_view code, double depth, int points, int curve);
+
+// Plot Line 8 of point j of a curve of criterion code: y (in; m) and p (lb/in; kN/m).
+// cyclic picks the cyclic label of the stiff clay with free water criterion.
+void Write_PY_Plot_Line_8(std::string_view code, int j, double y, double p, bool cyclic = false);
+
+}  // namespace quarn

@@ -1,0 +1,353 @@
+// The load case: its run-message log, the report lines of the last iterations, runtime
+// errors 9, 10, 11 and 28, the analysis of convergence performance, the closing plot
+// records and the per-case node state.
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/case_loop.h"
+#include "engine/errors_warnings.h"
+#include "engine/fd_solver.h"
+#include "engine/model.h"
+#include "support/channel_capture.h"
+#include "support/elastic_pile.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+using Lines = std::vector<std::string>;
+
+// Head pushed to 0.01 in with no moment: a linear pile whose deflections are found in
+// the first pass and repeated exactly after it.
+Elastic_Pile Pushed_Head() {
+    Elastic_Pile p;
+    p.load_type = 4;
+    p.cond1 = 0.01;
+    p.cond2 = 0.0;
+    return p;
+}
+
+// An iteration line of that pile; " Y(top) =" starts in column 17 ("Y(top) =" in the
+// report after one more blank).
+std::string Iteration(int it, const char* dy, const char* delta, const char* y_label = "Y(top) =") {
+    std::string line = "Iteration " + std::to_string(it) + ",";
+    line.resize(16, ' ');
+    return line + y_label + "  1.0000E-02, dYmax =  " + dy + " at node 2, Delta dYmax =  " + delta;
+}
+
+Lines Tail(const Lines& lines, std::size_t n) { return Lines(lines.end() - static_cast<long>(n), lines.end()); }
+
+TEST(CaseLoop, LogsEveryIterationAndTheClosingLines) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Run_Load_Case(0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    const Lines expected = {"Computing lateral response of pile for load number 1",
+                            Iteration(1, "1.0000E-02", "1.0000E-02"),
+                            Iteration(2, "0.0000E+00", "1.0000E-02"),
+                            Iteration(3, "0.0000E+00", "0.0000E+00"),
+                            Iteration(4, "0.0000E+00", "0.0000E+00"),
+                            Iteration(5, "0.0000E+00", "0.0000E+00"),
+                            Iteration(6, "0.0000E+00", "0.0000E+00"),
+                            "",
+                            "The convergence criteria have been met for load case 1",
+                            "",
+                            "Completed Analysis for Load Case 1",
+                            ""};
+    EXPECT_EQ(capture.Messages(), expected);
+    const std::string pad(104 - 5, ' ');
+    EXPECT_EQ(capture.Plot(), (Lines{"    0" + pad + "Line 6 : number of output p-y curves",
+                                     "    0" + pad + "Line 11: Num. points on Ytop vs. Length curve for load case 1"}));
+    EXPECT_TRUE(capture.Report().empty());
+}
+
+TEST(CaseLoop, CommaRunLogsWithDecimalComma) {
+    Channel_Capture capture(Decimal_Mark::Comma);
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Run_Load_Case(0);
+    EXPECT_EQ(capture.Messages()[1],
+              "Iteration 1,    Y(top) =  1,0000E-02, dYmax =  1,0000E-02 at node 2, Delta dYmax =  1,0000E-02");
+}
+
+TEST(CaseLoop, LrfdCombinationClosesWithItsOwnPlotLabel) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Elastic_Pile{});
+    Run_Options.b_UseLRFD = true;
+    LRFD_Combinations.n_Combos = 1;
+    LRFD_Combinations.ComboH(1) = 10000.0;
+    Run_Load_Case(0);
+    EXPECT_EQ(capture.Plot().back(),
+              "    0" + std::string(99, ' ') + "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 1");
+    EXPECT_EQ(Solver_State.i_Type_BC, 1);
+    EXPECT_DOUBLE_EQ(Solver_State.V_Head, 10000.0);
+}
+
+// Converging at the limit less two still leaves the heading and three lines in the report.
+TEST(CaseLoop, LastIterationsOfTheLimitGoToTheReport) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Run_Options.IterationsLimit = 8;
+    Run_Load_Case(0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    const Lines expected = {"",
+                            "",
+                            "Analysis Case 1 has failed to converge within 8 iterations.",
+                            "",
+                            "The following lines are a few of the results from the last five iterations.",
+                            "",
+                            Iteration(4, "0.0000E+00", "0.0000E+00", " Y(top) ="),
+                            Iteration(5, "0.0000E+00", "0.0000E+00", " Y(top) ="),
+                            Iteration(6, "0.0000E+00", "0.0000E+00", " Y(top) =")};
+    EXPECT_EQ(capture.Report(), expected);
+}
+
+TEST(CaseLoop, ChangeWithinToleranceConvergesOnlyAfterFiveIterations) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Set_Up_Case_Nodes(1);
+    EXPECT_EQ(Iterate_Case_To_Convergence(1), 6);
+}
+
+const Lines k_NonConvergenceHead = {
+    "",
+    "",
+    std::string(36, '-'),
+    "  ****  Runtime Error No. 10  ****  ",
+    std::string(36, '-'),
+    "",
+    "The analysis failed to converge within the limit of 30 iterations.",
+    "",
+    "Maximum change in nodal deflections                      =   0.0000E+00 in",
+    "",
+    "Maximum change in nodal deflections from prior iteration =   0.0000E+00 in",
+    "",
+    "Minimum change in nodal deflections in all interations   =   0.0000E+00 in",
+    "",
+    "Specified convergence tolerance on nodal deflections     =  -1.0000E+00 in",
+    "",
+    "",
+    std::string(77, '-'),
+    "         Analysis of Convergence Performance and Recommendations for         ",
+    "         Modification of Iterations Limit and Convergence Tolerance          ",
+    std::string(77, '-'),
+    "",
+    "The following recommendations are made on the basis of an analysis of ",
+    "convergence performance for the last analysis. ",
+    ""};
+
+// A tolerance no change can meet: the estimate divides by a zero rate of change, which
+// is reported as not computable instead of an integer made from infinity.
+TEST(CaseLoop, IterationLimitReportsConvergenceAnalysis) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Run_Options.IterationsLimit = 30;
+    Run_Options.ConvergenceTolerance = -1.0;
+    Run_Load_Case(0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 210);
+    Lines expected = k_NonConvergenceHead;
+    for (const char* l : {"The estimated number of iterations needed to obtain a solution cannot be computed.",
+                          "for the current convergence limit values.", "",
+                          "The current value for convergence tolerance is less than the recommended upper limit of ",
+                          "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+                          "greater than   0.0000E+00 in .", "",
+                          "It is recommended that the convergence tolerance not be raised above 0.0001 inches.", "", "",
+                          "", "Quarn ended prematurely due to runtime error number RUN00010"})
+        expected.push_back(l);
+    const Lines report = capture.Report();
+    ASSERT_EQ(report.size(), 6 + 5 + expected.size());
+    EXPECT_EQ(Tail(report, expected.size()), expected);
+    EXPECT_EQ(capture.Messages().back(), Iteration(30, "0.0000E+00", "0.0000E+00"));
+}
+
+// The recommendations after an estimate, from the figures of the last iteration.
+TEST(ConvergenceAnalysis, RecommendationsFollowTheEstimate) {
+    struct Scenario {
+        const char* name;
+        int units;
+        double tol, dy, delta;
+        int limit;
+        Lines tail;
+    };
+    const Scenario scenarios[] = {
+        {"more iterations will do", k_USCS, 1e-5, 2e-5, 1e-7, 100,
+         {"tolerance value is 200 iterations.", "",
+          "A solution may be possible by increasing the maximum number of iterations to above this value.",
+          "The current value for convergence tolerance is less than the recommended upper limit of ",
+          "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+          "greater than   2.0000E-05 in .", "",
+          "It is recommended that the convergence tolerance not be raised above 0.0001 inches.", ""}},
+        {"too many iterations, SI", k_SI, 1e-6, 3e-5, 1e-9, 100,
+         {"tolerance value is 29100 iterations.", "",
+          "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ",
+          "solution can only be obtained if the convergence tolerance is increased in value.", "",
+          "The analysis of convergence performance found that it is not possible to obtain a ",
+          "solution by changing the solution criteria for this problem. This indicates that  ",
+          "the pile is loaded above its structural and/or geotechnical capacity."}},
+        {"raise the limit to 1000", k_USCS, 0.001, 0.002, 0.0001, 100,
+         {"tolerance value is 110 iterations.", "",
+          "The analysis of convergence performance found that it is not likely that a ",
+          "solution can be obtained by changing the solution criteria for this problem. ",
+          "However, the maximum number of iterations is less than 1000, so a solution ",
+          "may be obtained by raising the maximum number of iterations to 1000.", ""}},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        Channel_Capture capture;
+        Clear_Model();
+        Set_Unit_Labels(s.units);
+        Run_Options.IUNITS = s.units;
+        Run_Options.ConvergenceTolerance = s.tol;
+        Run_Options.IterationsLimit = s.limit;
+        Solver_State.dy_MaxChange = s.dy;
+        Solver_State.dy_MaxChangeDelta = s.delta;
+        Write_Non_Convergence_Report();
+        EXPECT_EQ(Tail(capture.Report(), s.tail.size()), s.tail);
+    }
+}
+
+// The deflection limit counts only after ten iterations.
+TEST(CaseLoop, HeadDeflectionBeyondLimitStopsAtIterationEleven) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Run_Options.ConvergenceTolerance = -1.0;
+    Run_Options.MaxDeflectionLimit = 0.005;
+    Run_Load_Case(0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 209);
+    const Lines report_block = {
+        "", "", "**** Runtime Error No. 9 ****", "", "An error in the analysis was detected by the program. ", "",
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.", "",
+        "          The computed deflection of the pile head is   1.0000E-02 in",
+        "          The specified excess deflection limit is      5.0000E-03 in",
+        "          This error may be due to overloading the pile or bad input data.", "",
+        "Solution: Please check input values for pile loading and soil properties for accuracy ",
+        "          and/or increase the diameter and/or length of the pile if necessary.", "", "", "",
+        "Quarn ended prematurely due to runtime error number RUN00009"};
+    EXPECT_EQ(capture.Report(), report_block);
+    const Lines message_block = {
+        Iteration(11, "0.0000E+00", "0.0000E+00"), "", "", "**** Runtime Error No. 9 ****", "",
+        "An error in the analysis was detected by the program. ", "",
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+        "          The computed deflection of the pile head is   1.0000E-02 in",
+        "          The specified excess deflection limit is      5.0000E-03 in", "",
+        "          This error may be due to overloading the pile or bad input data.", "",
+        "Solution: Please check input values for pile loading and soil properties for accuracy ", "",
+        "          and/or increase the diameter and/or length of the pile if necessary.", ""};
+    EXPECT_EQ(Tail(capture.Messages(), message_block.size()), message_block);
+}
+
+TEST(CaseLoop, NotANumberDeflectionStopsWithRuntimeError28) {
+    Channel_Capture capture;
+    Elastic_Pile p;
+    p.increments = 5;
+    Fill_Elastic_Pile_Model(p);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Pile_Sections.SectionRecord(1).El_Modulus = nan;
+    Pile_Geometry.SectionSummary(1, 5) = nan;
+    Pile_Geometry.SectionSummary(2, 5) = nan;
+    Run_Load_Case(0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 228);
+    EXPECT_EQ(capture.Report(), (Lines{"**** Runtime Error No. 28 ****", "",
+                                       "An error has occured when computing pile-top deflection.",
+                                       "Top deflection is Not-A-Number after iteration 1"}));
+    Lines expected = {"Computing lateral response of pile for load number 1"};
+    for (int i = 1; i <= 6; ++i) {
+        expected.push_back("Iteration 1, computed deflection Y is not-a-number at node " + std::to_string(i));
+        expected.push_back("Iteration 1, computed EI is not-a-number at node " + std::to_string(i));
+    }
+    EXPECT_EQ(capture.Messages(), expected);
+}
+
+TEST(GaussSolver, SmallPivotWritesItsBlockAndKeepsThePreviousSolution) {
+    Channel_Capture capture;
+    Clear_Model();
+    Head_Matrix a;
+    Head_Vector b, x;
+    a.Fill(0.0);
+    b.Fill(1.0);
+    x.Fill(7.0);
+    a(2, 2) = 1.0;
+    Gauss_Solver(a, b, x, 5);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 211);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(x(i), 7.0);
+    const std::string zero = "A[1,1] =   0.0000E+00     ";
+    const Lines head = {"", "", "**** Runtime Error No. 11 ****", "",
+                        "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                        "          Node number = 1", "          Pivot value =  0.00000E+00", "",
+                        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+                        "          Reduce the load on the pile and repeat the analysis.",
+                        "          You may also consider increasing pile diameter or pile length.", "", "",
+                        "[A] matrix ", "",
+                        "A[1,1] =   0.0000E+00     A[1,2] =   0.0000E+00     A[1,3] =   0.0000E+00     "
+                        "A[1,4] =   0.0000E+00     A[1,5] =   0.0000E+00     "};
+    const Lines report = capture.Report();
+    ASSERT_GE(report.size(), head.size());
+    EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(head.size())), head);
+    const Lines vectors = {"", "", "{b} vector ", "", "b{1} =   1.0000E+00", "b{2} =   1.0000E+00",
+                           "b{3} =   1.0000E+00", "b{4} =   1.0000E+00", "b{5} =   1.0000E+00", "",
+                           "", "", "{x} vector ", "", "x{1} =   7.0000E+00", "x{2} =   7.0000E+00",
+                           "x{3} =   7.0000E+00", "x{4} =   7.0000E+00", "x{5} =   7.0000E+00", "", "", "",
+                           "Quarn ended prematurely due to runtime error number RUN00011"};
+    EXPECT_EQ(Tail(report, vectors.size()), vectors);
+    EXPECT_EQ(capture.Messages()[4], "Problem:  Solution failed due to small pivot value.");
+}
+
+// Nodes above the ground start at modulus 0, at and below it at 50000; nothing of the
+// soil movement of an earlier case or run remains.
+TEST(CaseSetUp, StartsEveryCaseFromRest) {
+    Channel_Capture capture;
+    Elastic_Pile p;
+    p.ground = 81.6;  // node 11
+    Fill_Elastic_Pile_Model(p);
+    Soil_Movement.y_SoilMovement.Fill(3.0);
+    Pile_Nodes.y_Node.Fill(2.0);
+    Run_Options.b_SoilMovePerCase = true;  // but case 1 has no profile
+    Record_Warning(-318);
+    Set_Up_Case_Nodes(1);
+    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) {
+        EXPECT_EQ(Pile_Nodes.Es_Node(i), i < 11 ? 0.0 : 50000.0) << "node " << i;
+        EXPECT_EQ(Pile_Nodes.y_Node(i), 0.0);
+        EXPECT_EQ(Soil_Movement.y_SoilMovement(i), 0.0);
+    }
+    EXPECT_EQ(Warning_Log.WarnCount(318), 0);
+    EXPECT_EQ(Pile_Nodes.X_Node(Pile_Nodes.n_Nodes), p.length);
+    EXPECT_EQ(Soil_Profile.i_TopNodeInLayer(1), 11);
+}
+
+TEST(CaseSetUp, SoilMovementOfOneCaseDoesNotReachTheNext) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Elastic_Pile{});
+    Run_Options.b_SoilMovePerCase = true;
+    Soil_Movement.n_SoilMovementPoints(1) = 2;
+    Soil_Movement.X_SoilMovementProfile(2, 1) = 816.0;
+    Soil_Movement.Y_SoilMovementProfile(1, 1) = 1.0;
+    Soil_Movement.Y_SoilMovementProfile(2, 1) = 1.0;
+    Load_Cases.n_LoadCases = 2;
+    Load_Cases.i_LoadType(2) = 1;
+    Set_Up_Case_Nodes(1);
+    EXPECT_EQ(Soil_Movement.y_SoilMovement(50), 1.0);
+    Set_Up_Case_Nodes(2);
+    EXPECT_EQ(Soil_Movement.y_SoilMovement(50), 0.0);
+}
+
+TEST(CaseSetUp, ThrustBracketFindsTheTableBelowTheThrust) {
+    Clear_Model();
+    EXPECT_EQ(fn_Thrust_Bracket(5.0), 0);
+    MPhi_Tables.n_Thrusts = 3;
+    MPhi_Tables.ThrustList(1) = 10.0;
+    MPhi_Tables.ThrustList(2) = 20.0;
+    MPhi_Tables.ThrustList(3) = 30.0;
+    struct Row {
+        double p;
+        int t;
+    };
+    for (const Row& r : {Row{5.0, 1}, Row{10.0, 1}, Row{19.9, 1}, Row{20.0, 2}, Row{30.0, 3}, Row{99.0, 3}})
+        EXPECT_EQ(fn_Thrust_Bracket(r.p), r.t) << "thrust " << r.p;
+}
+
+}  // namespace
+}  // namespace quarn_test

@@ -1,0 +1,221 @@
+// The pile analysis through VOD on input files: the closed form of a long beam on an
+// elastic foundation for the five head conditions and equilibrium, in US and SI runs; a
+// uniform distributed load; the run-message log of a case.
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/load_case_results.h"
+#include "engine/model.h"
+#include "engine/node_results.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+using Lines = std::vector<std::string>;
+
+std::string Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + name); }
+
+// The pile of long_elastic_pile_*.dat in the units of its run.
+struct Long_Pile {
+    double length, diameter, modulus, subgrade, unit_length;  // unit_length: in or m per in
+
+    double EI() const { return modulus * std::numbers::pi * std::pow(diameter, 4) / 64.0; }
+    double Es() const { return subgrade * diameter; }
+    double Beta() const { return std::pow(Es() / (4.0 * EI()), 0.25); }
+};
+
+const Long_Pile k_US = {816.0, 24.0, 4.0e6, 100.0, 1.0};
+const Long_Pile k_SI = {20.7264, 0.6096, 27579029.172672, 27144.713752631, 0.0254};
+
+// Head condition and values of one load case line: "n type cond1 cond2 axial study".
+struct Case_Line {
+    int type;
+    double cond1, cond2;
+};
+
+Case_Line Parse_Case(const std::string& line) {
+    char* p = nullptr;
+    std::strtol(line.c_str(), &p, 10);
+    Case_Line c;
+    c.type = static_cast<int>(std::strtol(p, &p, 10));
+    c.cond1 = std::strtod(p, &p);
+    c.cond2 = std::strtod(p, &p);
+    return c;
+}
+
+// Closed form y = e^(-bx)(C1 cos bx + C2 sin bx) of a semi-infinite beam on an elastic
+// foundation: M = -2 b^2 EI C2, V = 2 b^3 EI (C1 + C2), slope = b (C2 - C1).
+struct Closed_Form {
+    double beta, ei, c1, c2;
+
+    Closed_Form(const Long_Pile& p, const Case_Line& c) : beta(p.Beta()), ei(p.EI()) {
+        const double b2 = 2.0 * beta * beta * ei, b3 = b2 * beta;
+        switch (c.type) {
+            case 1: c1 = c.cond1 / b3 + c.cond2 / b2; c2 = -c.cond2 / b2; break;
+            case 2: c1 = (c.cond1 / b3 - c.cond2 / beta) / 2.0; c2 = c1 + c.cond2 / beta; break;
+            case 3:
+                c1 = c.cond1 / b3 * (2.0 * beta * ei + c.cond2) / (2.0 * beta * ei + 2.0 * c.cond2);
+                c2 = c.cond2 * c1 / (2.0 * beta * ei + c.cond2);
+                break;
+            case 4: c1 = c.cond1; c2 = -c.cond2 / b2; break;
+            default: c1 = c.cond1; c2 = c.cond2 / beta + c.cond1; break;
+        }
+    }
+    double Y(double x) const {
+        const double u = beta * x;
+        return std::exp(-u) * (c1 * std::cos(u) + c2 * std::sin(u));
+    }
+    double Head_Moment() const { return -2.0 * beta * beta * ei * c2; }
+    double Shear_Scale() const { return 2.0 * beta * beta * beta * ei * (std::fabs(c1) + std::fabs(c2)); }
+};
+
+// The load case lines of the file's LOADING block.
+Lines Case_Lines(const std::string& input) {
+    Lines lines;
+    const std::size_t at = input.find("LOADING\n");
+    std::size_t p = input.find('\n', input.find('\n', at) + 1) + 1;
+    const int n = std::atoi(input.c_str() + input.find('\n', at) + 1);
+    for (int k = 0; k < n; ++k) {
+        const std::size_t e = input.find('\n', p);
+        lines.push_back(input.substr(p, e - p));
+        p = e + 1;
+    }
+    return lines;
+}
+
+// The file with its LOADING block cut down to one case.
+std::string With_One_Case(const std::string& input, const std::string& case_line) {
+    return input.substr(0, input.find("LOADING\n")) + "LOADING\n1\n" + case_line + "\nEND\n";
+}
+
+// The head deflection of the last iteration line before "The convergence criteria have
+// been met for load case " c.
+double Logged_Head_Deflection(const Lines& messages, int c) {
+    const std::string met = "The convergence criteria have been met for load case " + std::to_string(c);
+    for (std::size_t i = 2; i < messages.size(); ++i) {
+        if (messages[i] != met) continue;
+        const std::string& line = messages[i - 2];
+        return std::strtod(line.c_str() + line.find("Y(top) =") + 8, nullptr);
+    }
+    ADD_FAILURE() << "case " << c << " did not converge";
+    return 0.0;
+}
+
+struct Units_Run {
+    const char* file;
+    const Long_Pile* pile;
+};
+
+const Units_Run k_Runs[] = {{"long_elastic_pile_us.dat", &k_US}, {"long_elastic_pile_si.dat", &k_SI}};
+
+// Every case of the file: its logged head deflection within 1% of the closed form.
+TEST(PileThroughVod, EveryHeadConditionMatchesTheClosedFormInTheLog) {
+    for (const Units_Run& r : k_Runs) {
+        SCOPED_TRACE(r.file);
+        const std::string input = Data(r.file);
+        const Vod_Run run = Run_Vod(input);
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.messages[run.messages.size() - 4], "The analysis ended normally. ");
+        const Lines cases = Case_Lines(input);
+        ASSERT_EQ(cases.size(), 6u);
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const double y0 = Closed_Form(*r.pile, Parse_Case(cases[k])).Y(0.0);
+            EXPECT_NEAR(Logged_Head_Deflection(run.messages, static_cast<int>(k + 1)), y0, 0.01 * std::fabs(y0))
+                << cases[k];
+        }
+    }
+}
+
+// Each case alone: deflections at every node within 1% of the head deflection, head
+// moment and shear within 1%, and equilibrium of the soil reaction with the head.
+TEST(PileThroughVod, EachHeadConditionAgreesAlongThePileAndIsInEquilibrium) {
+    for (const Units_Run& r : k_Runs) {
+        const std::string input = Data(r.file);
+        for (const std::string& line : Case_Lines(input)) {
+            SCOPED_TRACE(std::string(r.file) + ": " + line);
+            ASSERT_EQ(Run_Vod(With_One_Case(input, line)).status, 0);
+            const Closed_Form cf(*r.pile, Parse_Case(line));
+            const double y0 = cf.Y(0.0);
+            const int n = Pile_Nodes.n_Nodes;
+            ASSERT_EQ(n, 101);
+            for (int i = 1; i <= n; ++i)
+                EXPECT_NEAR(Pile_Nodes.y_Node(i), cf.Y(Pile_Nodes.X_Node(i)), 0.01 * std::fabs(y0)) << "node " << i;
+            Compute_Node_Results(1);
+            const double v_head = Load_Case_Results.Cur_Shear, m_head = Load_Case_Results.Cur_Moment;
+            const double v_scale = cf.Shear_Scale(), m_scale = v_scale / r.pile->Beta();
+            EXPECT_NEAR(m_head, cf.Head_Moment(), 0.01 * m_scale);
+            double force = 0.0, moment = 0.0;
+            const double h = Pile_Nodes.h_NodeSpacing;
+            for (int i = 1; i <= n; ++i) {
+                const double p = Pile_Nodes.Es_Node(i) * Pile_Nodes.y_Node(i) * ((i == 1 || i == n) ? h / 2.0 : h);
+                force += p;
+                moment += p * Pile_Nodes.X_Node(i);
+            }
+            EXPECT_NEAR(force, v_head, 0.01 * v_scale);
+            EXPECT_NEAR(moment, -m_head, 0.01 * m_scale);
+        }
+    }
+}
+
+// The same problem in SI gives the US deflections.
+TEST(PileThroughVod, SIRunGivesTheDeflectionsOfTheUSRun) {
+    const std::string us = Data("long_elastic_pile_us.dat"), si = Data("long_elastic_pile_si.dat");
+    const Lines us_cases = Case_Lines(us), si_cases = Case_Lines(si);
+    for (std::size_t k = 0; k < us_cases.size(); ++k) {
+        SCOPED_TRACE(us_cases[k]);
+        Run_Vod(With_One_Case(us, us_cases[k]));
+        std::vector<double> y;
+        for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) y.push_back(Pile_Nodes.y_Node(i));
+        Run_Vod(With_One_Case(si, si_cases[k]));
+        for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i)
+            EXPECT_NEAR(Pile_Nodes.y_Node(i) / 0.0254, y[static_cast<std::size_t>(i - 1)], 1e-6 * std::fabs(y[0]));
+    }
+}
+
+// y = w / Es at every node, the head and the tip included.
+TEST(PileThroughVod, UniformDistributedLoadDeflectsEveryNodeAlike) {
+    struct Uniform {
+        const char* file;
+        double y;
+    };
+    for (const Uniform& u : {Uniform{"uniform_load_us.dat", 24.0 / 2400.0}, Uniform{"uniform_load_si.dat", 0.001}}) {
+        SCOPED_TRACE(u.file);
+        ASSERT_EQ(Run_Vod(Data(u.file)).status, 0);
+        for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) EXPECT_NEAR(Pile_Nodes.y_Node(i), u.y, 1e-9 * u.y) << "node " << i;
+    }
+}
+
+TEST(PileThroughVod, RunMessagesLogTheCase) {
+    const std::string input = Data("long_elastic_pile_us.dat");
+    const Vod_Run run = Run_Vod(With_One_Case(input, "1 4 0.01 0.0 0.0 1"));
+    ASSERT_EQ(run.status, 0);
+    auto iteration = [](int it, const char* dy, const char* delta) {
+        return "Iteration " + std::to_string(it) + ",    Y(top) =  1.0000E-02, dYmax =  " + dy +
+               " at node 2, Delta dYmax =  " + delta;
+    };
+    const Lines expected = {"Computing lateral response of pile for load number 1",
+                            iteration(1, "1.0000E-02", "1.0000E-02"),
+                            iteration(2, "0.0000E+00", "1.0000E-02"),
+                            iteration(3, "0.0000E+00", "0.0000E+00"),
+                            iteration(4, "0.0000E+00", "0.0000E+00"),
+                            iteration(5, "0.0000E+00", "0.0000E+00"),
+                            iteration(6, "0.0000E+00", "0.0000E+00"),
+                            "",
+                            "The convergence criteria have been met for load case 1",
+                            "",
+                            "Completed Analysis for Load Case 1",
+                            "",
+                            "Completed Analysis of All Pile Loading Cases"};
+    EXPECT_EQ(Lines_From(run.messages, expected.front(), expected.size()), expected);
+}
+
+}  // namespace
+}  // namespace quarn_test

@@ -1,0 +1,146 @@
+// Soil values at a depth: strength with its interface rules and errors, the friction
+// angle family, and the averages from the ground surface down.
+
+#include <gtest/gtest.h>
+
+#include "engine/model.h"
+#include "engine/report_primitives.h"
+#include "soil/soil_lookups.h"
+#include "soil_profile_builder.h"
+#include "support/channel_capture.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+
+constexpr int k_SoftClay = 1, k_Sand = 6, k_WeakRock = 10, k_Piedmont = 12, k_ElasticSG = 16;
+
+class SoilLookup : public testing::Test {
+  protected:
+    void SetUp() override {
+        Clear_Model();
+        Set_Unit_Labels(k_USCS);
+        Run_Options.IUNITS = k_USCS;
+        Pile_Geometry.X_PileTip = 1000.0;
+        Pile_Nodes.h_NodeSpacing = 10.0;
+    }
+    Channel_Capture capture_;
+};
+
+TEST_F(SoilLookup, StrengthAtAnInterfaceFollowsTheSoilClasses) {
+    struct Row {
+        const char* name;
+        int above, below;
+        double upper, lower, expected;
+    };
+    const Row rows[] = {
+        {"clay over sand", k_SoftClay, k_Sand, 10.0, 0.0, 10.0},
+        {"sand over clay", k_Sand, k_SoftClay, 0.0, 12.0, 12.0},
+        {"sand over sand", k_Sand, k_Sand, 3.0, 4.0, 0.0},
+        {"clay over clay", k_SoftClay, k_SoftClay, 10.0, 20.0, 15.0},
+        {"clay over rock", k_SoftClay, k_WeakRock, 10.0, 1000.0, 510.0},
+        {"rock over clay", k_WeakRock, k_SoftClay, 1000.0, 10.0, 510.0},
+        {"elastic subgrade over clay", k_ElasticSG, k_SoftClay, 0.0, 9.0, 9.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Fill_Soil_Layers({{r.above, 0.0, 120.0, r.upper, r.upper}, {r.below, 120.0, 240.0, r.lower, r.lower}});
+        EXPECT_DOUBLE_EQ(fn_c(120.0), r.expected);
+        EXPECT_TRUE(Current_py_Params.b_AtNode);
+        EXPECT_DOUBLE_EQ(fn_c(60.0), r.upper);
+        EXPECT_FALSE(Current_py_Params.b_AtNode);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    }
+}
+
+TEST_F(SoilLookup, StrengthAtTheTipOnAnInterfaceIsTheUpperValue) {
+    Fill_Soil_Layers({{k_Sand, 0.0, 120.0, 3.0, 3.0}, {k_Piedmont, 120.0, 240.0, 9.0, 9.0}});
+    Pile_Geometry.X_PileTip = 120.0;
+    EXPECT_DOUBLE_EQ(fn_c(120.0), 3.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+}
+
+TEST_F(SoilLookup, PiedmontInterfaceHasNoStrengthRule) {
+    Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0, 3.0, 3.0}, {k_Piedmont, 120.0, 240.0, 9.0, 9.0}});
+    EXPECT_DOUBLE_EQ(fn_c(120.0), 0.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 230);
+    const std::vector<std::string> report = capture_.Report();
+    ASSERT_GE(report.size(), 10u);
+    EXPECT_EQ(report[2], " ***** Runtime Error No. 30 *****");
+    EXPECT_EQ(report[6], "X depth value for f(c) = 120.00 inches =  10.00 ft");
+    EXPECT_EQ(report[8], "Soil type above        = 1 = SoftClay  ");
+    EXPECT_EQ(report[9], "Soil type below        = 0 = Piedmont  ");
+}
+
+TEST_F(SoilLookup, StrengthBelowTheDeepestPointWithinToleranceOnly) {
+    Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0, 3.0, 5.0}});
+    EXPECT_DOUBLE_EQ(fn_c(120.0), 5.0);
+    EXPECT_DOUBLE_EQ(fn_c(120.0 + 1e-6), 5.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_DOUBLE_EQ(fn_c(120.0 + 2e-6), 0.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 105);
+    const std::vector<std::string> expected = {
+        "**** Input Data Error No. 5 ****", "",
+        "An error was detected that is related to an incompatibility between ",
+        "the input data defining pile embedment depth and values of shear ", "strength of soil versus depth.", "",
+        "Problem:  The value for a pile station depth is 120.0000 in",
+        "          This depth is below the deepest extent of the input curve for ",
+        "          shear strength of soil versus depth at 120.0000 in", "",
+        "Solution: Please revise the input data by either extending the ",
+        "          maximum depth for shear strength of soil or shorten the ",
+        "          pile to be entirely within the defined soil layers.", ""};
+    EXPECT_EQ(capture_.Messages(), expected);
+}
+
+// The friction angle family compares depths exactly and takes the non-zero side of an
+// interface.
+TEST_F(SoilLookup, FrictionAngleAtInterfacesAndBelowTheTable) {
+    Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0}, {k_Sand, 120.0, 240.0}});
+    Arr1<double, k_MaxSoilPoints>& phi = Soil_Profile.Phi_ProfilePoint;
+    phi(3) = 30.0;
+    phi(4) = 40.0;
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 30.0);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(180.0), 35.0);
+    phi(2) = 20.0;
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 25.0);
+    Soil_Profile.E50_ProfilePoint(4) = 0.01;
+    EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(240.0), 0.01);
+    EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(241.0), 0.0);
+    EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(241.0), 0.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(240.0 + 1e-9), 0.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 104);
+    EXPECT_EQ(capture_.Messages()[7], "Problem:  The value for a pile station depth is 20.000 feet");
+    EXPECT_EQ(capture_.Report()[7], "Problem:  The value for a pile station depth is 20.000 feet.");
+}
+
+TEST_F(SoilLookup, AveragesFromTheGroundSurface) {
+    Fill_Soil_Layers({{k_SoftClay, 12.0, 120.0, 2.0, 6.0}, {k_SoftClay, 120.0, 240.0, 6.0, 6.0}});
+    Arr1<double, k_MaxSoilPoints>& gamma = Soil_Profile.Gamma_ProfilePoint;
+    gamma(1) = 0.0;
+    gamma(2) = 0.04;
+    gamma(3) = 0.04;
+    gamma(4) = 0.04;
+    EXPECT_DOUBLE_EQ(fn_Avg_Eff_Unit_Weight(12.0), 0.04);  // at the surface: the first positive one
+    EXPECT_DOUBLE_EQ(fn_Avg_Eff_Unit_Weight(5.0), 0.0);    // above the ground
+    EXPECT_DOUBLE_EQ(fn_Avg_Shear_Strength(66.0), 3.0);
+    EXPECT_DOUBLE_EQ(fn_Avg_Shear_Strength(12.0), 2.0);
+    EXPECT_NEAR(fn_Avg_Shear_Strength(240.0), (4.0 * 108.0 + 6.0 * 120.0) / 228.0, 1e-12);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    fn_Avg_Eff_Unit_Weight(250.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 115);
+}
+
+TEST_F(SoilLookup, LoessConeResistanceOfALayerWithoutThickness) {
+    Fill_Soil_Layers({{14, 120.0, 120.0}});
+    Soil_Profile.qc_ProfilePoint(1) = 300.0;
+    Soil_Profile.qc_ProfilePoint(2) = 500.0;
+    EXPECT_DOUBLE_EQ(fn_Loess_qc_at_Depth_X(1, k_USCS, 120.0), 300.0);
+    Soil_Profile.X_ProfilePoint(2) = 240.0;
+    EXPECT_DOUBLE_EQ(fn_Loess_qc_at_Depth_X(1, k_USCS, 180.0), 400.0);
+    EXPECT_EQ(Current_py_Params.i_CurLayerBottomPoint, 2);
+}
+
+}  // namespace
+}  // namespace quarn_test
