@@ -59,33 +59,43 @@ void Compute_Concrete_Parameters(int model) {
     w.Fr_Concrete = fr / to_ksi;
 }
 
+// Slices in order from the compression edge: a tension slice beyond the modulus of rupture
+// (or any, when the thrust alone has cracked the section) cracks the concrete from there on.
 void Compute_Concrete_Stresses() {
     Section_Work_Data& w = Section_Work;
     if (w.i_ConcreteModel == k_ConcreteNone) {
         w.ConcSliceStress.Fill(0.0);
         return;
     }
+    const int n = w.n_Slices;
     const double fc = w.Cur_Fc;
     const double eps0 = w.Eps0_Concrete;
+    const double inv_eps0 = 1.0 / eps0;
+    const double fr = w.Fr_Concrete;
+    const bool thrust_cracked = w.b_TensionCracked;
     const double fall_rate = k_FallingBranchDrop * fc / (k_CrushingStrain - eps0);
+    const double* strain = w.SliceStrain.v;
+    double* stress = w.ConcSliceStress.v;
     bool cracked = Extreme_Tension_Strain() < w.EpsCrack_Concrete;
-    for (int i = 1; i <= w.n_Slices; ++i) {
-        const double e = w.SliceStrain(i);
-        double f;
+    for (int i = 0; i < n; ++i) {
+        const double e = strain[i];
+        double f = 0.0;
         if (e <= 0.0) {
-            f = 0.0;
             if (!cracked) {
-                const double s = Tension_Parabola(e);
-                if (s < w.Fr_Concrete || w.b_TensionCracked) cracked = true;
+                const double x = -e * inv_eps0;
+                const double s = -fc * (2.0 * x - x * x);
+                if (s < fr || thrust_cracked) cracked = true;
                 else f = s;
             }
+        } else if (e <= eps0) {
+            const double x = e * inv_eps0;
+            f = fc * (2.0 * x - x * x);
         } else if (e <= k_CrushingStrain) {
-            const double x = e / eps0;
-            f = e <= eps0 ? fc * (2.0 * x - x * x) : fc - fall_rate * (e - eps0);
+            f = fc - fall_rate * (e - eps0);
         } else {
             f = k_CrushedStress;
         }
-        w.ConcSliceStress(i) = f;
+        stress[i] = f;
     }
     w.b_ConcreteCracked = cracked;
 }

@@ -57,7 +57,10 @@ void Find_Neutral_Axis(int k) {
     const double tolerance = k_ToleranceUS * to_units;
     const double p = w.P_CurveThrust(w.i_Thrust);
     const double residual_tolerance = Residual_Tolerance(p);
-    fn_Axial_Force_Residual(0.5 * w.D_Section, p);
+    // The evaluation at mid-depth leaves nothing the iterations do not overwrite but the
+    // curve's yield flag, so it is needed only while that flag is clear.
+    if (w.b_SteelYielded) w.c_NA_Trial = 0.5 * w.D_Section;
+    else fn_Axial_Force_Residual(0.5 * w.D_Section, p);
     if (std::fabs(w.c_NA_Prev) > w.D_Section) w.c_NA_Prev = 0.5 * w.D_Section;
     double c = w.c_NA_Prev;
     double best_c = c, best_r = 0.0;

@@ -109,7 +109,13 @@ void Compute_Rebar_Slice_Areas() {
         Distribute_Circle(d_equivalent, y_top, y_top - w.Cur_BarDiameter(i), w.Cur_BarArea(i), top, bottom);
         for (int k = top; k <= bottom; ++k) w.BarSliceArea(k) += w.SegAreaWork(k);
     }
-    for (int k = 1; k <= w.n_Slices; ++k) w.ConcSliceArea(k) -= w.BarSliceArea(k);
+    w.BarFirstSlice = w.BarLastSlice = 0;
+    for (int k = 1; k <= w.n_Slices; ++k) {
+        w.ConcSliceArea(k) -= w.BarSliceArea(k);
+        if (w.BarSliceArea(k) == 0.0) continue;
+        if (w.BarFirstSlice == 0) w.BarFirstSlice = k;
+        w.BarLastSlice = k;
+    }
 }
 
 void Compute_Core_Slice_Areas(int k) {

@@ -106,6 +106,8 @@ struct Section_Work_Data {
     Arr1<double, k_NumSlices> InnerConcSliceArea;       // concrete area inside the core in slice i (in^2; m^2)
     double TotalConcArea;                               // sum of ConcSliceArea (in^2; m^2)
     double TotalBarArea;                                // sum of BarSliceArea (in^2; m^2)
+    int BarFirstSlice;                                  // first slice holding bar area (0 without bars)
+    int BarLastSlice;                                   // last slice holding bar area
     int CoreTopSlice;                                   // slice holding the top of the core sliced last
     int CoreBottomSlice;                                // slice holding the bottom of that core
     Arr1<double, k_MaxVertices> SegAreaWork;            // cumulative segment areas while slicing (in^2; m^2)

@@ -15,10 +15,13 @@ using Slice_Array = Arr1<double, k_NumSlices>;
 
 // force(i) = area(i) x stress(i) for slices first..last; returns their sum.
 double Slice_Forces(const Slice_Array& area, const Slice_Array& stress, Slice_Array& force, int first, int last) {
+    const double* a = area.v;
+    const double* f = stress.v;
+    double* p = force.v;
     double total = 0.0;
-    for (int i = first; i <= last; ++i) {
-        force(i) = area(i) * stress(i);
-        total += force(i);
+    for (int i = first - 1; i < last; ++i) {
+        p[i] = a[i] * f[i];
+        total += p[i];
     }
     return total;
 }
@@ -27,8 +30,10 @@ double Slice_Forces(const Slice_Array& area, const Slice_Array& stress, Slice_Ar
 double Part_Moment(const Slice_Array& force, int first, int last) {
     const Section_Work_Data& w = Section_Work;
     const double half_depth = 0.5 * w.D_Section;
+    const double* p = force.v;
+    const double* y = w.SliceY.v;
     double m = 0.0;
-    for (int i = first; i <= last; ++i) m += force(i) * (half_depth - w.SliceY(i));
+    for (int i = first - 1; i < last; ++i) m += p[i] * (half_depth - y[i]);
     return m;
 }
 
@@ -73,7 +78,9 @@ void Inner_Concrete_Force() {
 
 void Compute_Slice_Strains(double phi, double c) {
     Section_Work_Data& w = Section_Work;
-    for (int i = 1; i <= w.n_Slices; ++i) w.SliceStrain(i) = (c - w.SliceY(i)) * phi;
+    const double* y = w.SliceY.v;
+    double* e = w.SliceStrain.v;
+    for (int i = 0; i < k_NumSlices; ++i) e[i] = (c - y[i]) * phi;
 }
 
 void Compute_Axial_Thrust_Force(double c) {
@@ -123,9 +130,12 @@ void Compute_Axial_Thrust_Force(double c) {
     }
 }
 
+// Slices without bar area keep a zero force.
 void Compute_Rebar_Force() {
     Section_Work_Data& w = Section_Work;
-    w.F_Rebar = Slice_Forces(w.BarSliceArea, w.BarSliceStress, w.BarSliceForce, 1, w.n_Slices);
+    w.F_Rebar = w.BarFirstSlice == 0 ? 0.0
+                                     : Slice_Forces(w.BarSliceArea, w.BarSliceStress, w.BarSliceForce, w.BarFirstSlice,
+                                                    w.BarLastSlice);
 }
 
 void Compute_Casing_Force() {

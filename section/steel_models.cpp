@@ -3,6 +3,7 @@
 
 #include "section/steel_models.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/codes.h"
@@ -57,21 +58,12 @@ double Prestress_Steel_Stress(const Prestress_Steel& p, double e) {
 }
 
 // Elastic-perfectly-plastic stress of slices first..last into stress; true when one yields.
+// The strains fall linearly from the compression edge, so the end slices are the extremes.
 bool Elastic_Plastic(double modulus, double fy, int first, int last, Arr1<double, k_NumSlices>& stress) {
-    const Section_Work_Data& w = Section_Work;
-    bool yielded = false;
-    for (int i = first; i <= last; ++i) {
-        double f = modulus * w.SliceStrain(i);
-        if (f > fy) {
-            f = fy;
-            yielded = true;
-        } else if (f < -fy) {
-            f = -fy;
-            yielded = true;
-        }
-        stress(i) = f;
-    }
-    return yielded;
+    const double* strain = Section_Work.SliceStrain.v;
+    double* f = stress.v;
+    for (int i = first - 1; i < last; ++i) f[i] = std::min(fy, std::max(-fy, modulus * strain[i]));
+    return std::max(std::fabs(modulus * strain[first - 1]), std::fabs(modulus * strain[last - 1])) > fy;
 }
 
 }  // namespace
