@@ -118,3 +118,32 @@ Section_Record& Steel_Pipe(int s, double d, double t, double fy_psi, double e_ps
 }
 
 }  // namespace quarn_test
+
+namespace quarn_test {
+
+Section_Record& Square_Prestressed_Pile(int s) {
+    Section_Record& r = New_Section(s, 7);
+    r.PileDiameter = 14.0;
+    r.ConcreteFc = 6000.0;
+    r.i_StrandType = 1;
+    r.n_Strands = 8;
+    r.StrandArea = 0.153;
+    r.StrandCover = 2.0;
+    r.StrandFpu = 270000.0;
+    r.RebarE = 28000.0;
+    r.PrestressForce = 8 * 0.153 * 0.7 * 270000.0;
+    r.PrestressLossFraction = 0.2;
+    r.b_AutopositionStrands = true;
+    const double a = 4.75;
+    const double xs[8] = {-a, 0, a, a, a, 0, -a, -a}, ys[8] = {-a, -a, -a, 0, a, a, a, 0};
+    for (int i = 1; i <= 8; ++i) {
+        r.BarDiameter(i) = 0.5;
+        r.BarArea(i) = 0.153;
+        r.BarX(i) = xs[i - 1];
+        r.BarY(i) = ys[i - 1];
+        r.i_StrandSizeCode(i) = 3;
+    }
+    return r;
+}
+
+}  // namespace quarn_test

@@ -46,3 +46,9 @@ quarn::Section_Record& Drilled_Shaft(int s, double d, int n_bars, double bar_cir
 quarn::Section_Record& Steel_Pipe(int s, double d, double t, double fy_psi, double e_psi);
 
 }  // namespace quarn_test
+
+namespace quarn_test {
+// A 14 in square prestressed pile (f'c 6000 psi) with 8 autopositioned 270 ksi strands of
+// 0.153 in^2 (diameter 0.5 in) on the square of half-side 4.75 in, 20 % loss.
+quarn::Section_Record& Square_Prestressed_Pile(int s);
+}  // namespace quarn_test
