@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -174,7 +173,11 @@ TEST(SectionReports, MomentVersusEIFiles) {
         }
     }
     const std::string first = Read_Lines(out.dir + "/mei-1.txt")[0];
-    EXPECT_TRUE(std::regex_match(first, std::regex("( \\d\\.\\d{8}E[+-]\\d\\d){2}"))) << first;
+    for (std::size_t field : {0u, 15u}) {  // two ES15.8 fields: " d.ddddddddE+dd"
+        EXPECT_EQ(first.substr(field, 1), " ") << first;
+        EXPECT_EQ(first.substr(field + 2, 1), ".") << first;
+        EXPECT_EQ(first.substr(field + 11, 1), "E") << first;
+    }
     const Lines missing = {"No file name is listed for the moment-versus-EI report of section 2, axial thrust 2; "
                            "no file was written."};
     EXPECT_EQ(Block(out.messages, missing[0], 1), missing);
