@@ -1,9 +1,12 @@
 // Section tables: one drilled shaft under 100 axial thrusts, and the largest model, 20
-// sections under 100 thrusts each (bending properties only, report to the null device).
+// sections under 100 thrusts each (bending properties only, the report, plot and run-message
+// files to the null device, the moment-versus-EI files to a scratch folder).
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
@@ -44,6 +47,11 @@ void Set_Up_Model(int n_sections) {
     Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
     Set_Unit_Labels(k_USCS);
     for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Open_Channel(ch, "/dev/null", Decimal_Mark::Point);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarn-section-bench";
+    std::filesystem::create_directories(dir);
+    Run_Files.n_MEI_ReportNames = k_MaxMEIReportNames;
+    for (int k = 1; k <= k_MaxMEIReportNames; ++k)
+        Run_Files.c_MEI_ReportName(k).Set((dir / ("mei-" + std::to_string(k) + ".txt")).string());
     MPhi_Tables.n_Thrusts = k_Thrusts;
     for (int t = 1; t <= k_Thrusts; ++t) MPhi_Tables.ThrustList(t) = (t - 1) * k_ThrustStep;
     Pile_Sections.n_Sections = n_sections;

@@ -258,7 +258,7 @@ void Compute_Section_Nonlinear_EI() {
         if (Stopped()) return;
         Write_Section_Property_Block(code);
         Compute_And_Store_Capacities(r);
-        if (code == 0 && !w.b_Cur_RebarInCircle && w.NumBars > 0) Write_Reinforcing_Bar_Details();
+        if (code == 0 && !w.b_Cur_RebarInCircle) Write_Reinforcing_Bar_Details();
         if (code >= 1 && code <= 3) Write_Rebar_Positions();
     } else if (code <= 10) {
         Prepare_Prestressed_Section(r);
