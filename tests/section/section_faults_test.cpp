@@ -235,6 +235,25 @@ TEST(SectionFaults, NotANumberInTheSearchIsRuntimeError16) {
     EXPECT_EQ(Block(out.report, block[0], block.size()), block);
 }
 
+// A thrust beyond what the section can carry leaves a residual that no depth removes; once
+// every fibre has yielded the slope is flat and the steps are tiny, which is no convergence.
+TEST(SectionFaults, SmallStepWithLargeResidualIsNoConvergence) {
+    Start_Section_Run(k_USCS, k_AnalysisEIOnly);
+    Set_Thrusts({0.0});
+    Steel_Pipe(1, 24.0, 0.5, 50000.0, 29e6);
+    ASSERT_TRUE(Analyse_Sections());
+    Section_Work_Data& w = Section_Work;
+    w.P_CurveThrust(1) = 2.0 * w.Cur_AxialCapacity;
+    w.i_Thrust = w.i_Curv = 1;
+    w.c_NA_Prev = 0.5 * w.D_Section;
+    Find_Neutral_Axis(1);
+    const Section_Output out = Finish_Section_Run();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 216);
+    const Lines block = {"**** Runtime Error No. 16 ****", "", "Location of neutral axis was not found within 1,000 iterations.",
+                         "Convergence for location of neutral axis is not possible."};
+    EXPECT_EQ(Block(out.report, block[0], block.size()), block);
+}
+
 TEST(SectionFaults, PipeAtItsAxialCapacityHasNoCurve) {
     Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
     const double capacity = 50.0 * (0.25 * M_PI * 24.0 * 24.0 - 0.25 * M_PI * 23.0 * 23.0);  // Fy A, as computed
