@@ -19,6 +19,8 @@ struct MPhi_Tables_Data {
                                                                    // under thrust t (in-lb; kN-m)
     Arr1<double, k_MaxThrusts> ThrustList;  // axial thrusts of the tables, ascending, distinct (kips; kN)
     int n_Thrusts;                          // entries of ThrustList in use
+    int n_MEI_ReportStride;                 // thrusts per section in the moment-vs-EI report names:
+                                            // n_Thrusts when the section analysis starts
 };
 extern MPhi_Tables_Data MPhi_Tables;
 

@@ -1,9 +1,279 @@
-// Moment-curvature and bending-stiffness tables of one pile section.
+// The per-section entry of the section analysis: the working set from the section record,
+// the property report, the axial capacities, then the section's tables by its type.
 
 #include "section/section_analysis.h"
 
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/codes.h"
+#include "engine/errors_warnings.h"
+#include "engine/mphi_tables.h"
+#include "engine/pile_sections.h"
+#include "engine/run_options.h"
+#include "engine/run_state.h"
+#include "engine/unit_labels.h"
+#include "section/axial_capacities.h"
+#include "section/elastic_sections.h"
+#include "section/moment_curvature.h"
+#include "section/moment_curvature_reports.h"
+#include "section/section_input_checks.h"
+#include "section/section_property_reports.h"
+#include "section/section_work.h"
+#include "section/user_moment_curves.h"
+
 namespace quarn {
 
-void Compute_Section_Nonlinear_EI() {}
+namespace {
+
+constexpr double k_Pi = 3.141592653589793;
+constexpr double k_KipsPerPound = 0.001;     // section strengths in ksi from psi
+constexpr double k_PoundsPerKip = 1000.0;
+constexpr double k_OctagonHalfSide = 0.2071; // half side of the octagon of width D, per unit D
+constexpr int k_OutlineVertices = 8;
+
+// Slicing case, steel model and shape code of section types 0 to 13 (the prestressed
+// types' steel model comes with their strands; 0 where not set).
+struct Type_Codes {
+    int slicing_case;
+    int kind;
+    int shape;
+};
+constexpr Type_Codes k_TypeCodes[14] = {
+    {k_SquarePile, k_KindReinforcingBars, 1},
+    {k_DrilledShaftOrRoundPile, k_KindReinforcingBars, 2},
+    {k_DrilledShaftWithPermanentCasing, k_KindReinforcingBars, 3},
+    {k_DrilledShaftWithCasingAndCore, k_KindReinforcingBars, 4},
+    {k_SteelPipePile, k_KindSteelPipe, 5},
+    {k_DrilledShaftOrRoundPile, 0, 6},
+    {k_DrilledShaftWithPipeInsert, 0, 7},
+    {k_NoncircularPileShaft, 0, 8},
+    {k_CompositePile, 0, 9},
+    {k_NoncircularPileShaft, 0, 8},
+    {k_CompositePile, 0, 9},
+    {0, 0, 12},
+    {0, 0, 13},
+    {0, 0, 14},
+};
+
+double Circle_Area(double d) { return 0.25 * k_Pi * d * d; }
+double Circle_Inertia(double d) { return k_Pi / 64.0 * std::pow(d, 4); }
+
+void Clear_Section_Work() {
+    static_assert(std::is_trivially_copyable_v<Section_Work_Data>, "the working section must be plain storage");
+    std::memset(&Section_Work, 0, sizeof Section_Work);
+}
+
+// The entries of section s in the tables are refilled by its analysis.
+void Clear_Section_Tables(int s) {
+    for (int t = 1; t <= k_MaxThrusts; ++t) {
+        MPhi_Tables.n_MPhiPoints(s, t) = 0;
+        MPhi_Tables.MPhi_NomMomentCap(s, t) = 0.0;
+    }
+}
+
+void Set_Unit_Labels_Of_Section() {
+    Section_Work_Data& w = Section_Work;
+    const bool us = w.i_SectionUnits == k_USCS;
+    w.c_LengthUnit.Set(us ? "in" : "m");
+    w.c_StressUnit.Set(us ? "ksi" : "kPa");
+    w.c_ForceUnit.Set(us ? "kips" : "kN");
+    w.c_CurvatureUnit.Set(us ? "rad/in" : "rad/m");
+    w.c_AreaUnit.Set(us ? "sq. in." : "sq. m");
+    w.c_InertiaUnit.Set(us ? "in^4" : "m^4");
+    Unit_Labels.c_UnitMomentLong.Set(us ? "in-kip" : "kN-m");
+    Unit_Labels.c_UnitSection.Set(us ? "kip-in^2" : "kN-m^2");
+}
+
+void Set_Common_Fields(const Section_Record& r) {
+    Section_Work_Data& w = Section_Work;
+    const Type_Codes& codes = k_TypeCodes[r.i_PileSectionType];
+    w.n_Slices = k_NumSlices;
+    w.NSlicesReal = k_NumSlices;
+    w.n_MPhiPointLimit = k_MaxMPhiPoints;
+    w.Pi = k_Pi;
+    w.b_Cur_RebarInCircle = r.b_RebarInCircle;
+    w.i_SectionUnits = Run_Options.IUNITS;
+    w.LoadingAngle(1) = 0.0;
+    w.i_Angle = 1;
+    w.i_ConcreteModel = k_ConcreteParabolic;
+    w.Cur_Fc = r.ConcreteFc;
+    w.i_SectionType = codes.slicing_case;
+    w.i_SectionKind = codes.kind;
+    w.i_SectionShape = codes.shape;
+    w.i_MPhiMode = 1;
+    Set_Unit_Labels_Of_Section();
+}
+
+// Bars of a reinforced section into the working set: the record's positions, or for a
+// circular cage of a drilled shaft the cage laid out inside the casing and offset.
+void Prepare_Bars(const Section_Record& r) {
+    Section_Work_Data& w = Section_Work;
+    w.Cur_SteelCover = r.RebarCover;
+    w.Cur_CircleBarArea = r.CircleBarArea;
+    w.NumBars = r.NumBars;
+    w.Cur_SteelStrength = r.RebarFy;
+    w.Cur_SteelE = r.RebarE;
+    w.Cur_MaxAggregateSize = r.MaxAggregateSize;
+    for (int i = 1; i <= w.NumBars; ++i) {
+        w.Cur_BarDiameter(i) = w.b_Cur_RebarInCircle ? r.CircleBarDiameter : r.BarDiameter(i);
+        w.Cur_BarArea(i) = w.b_Cur_RebarInCircle ? r.CircleBarArea : r.BarArea(i);
+        w.Cur_BarX(i) = r.BarX(i);
+        w.Cur_BarY(i) = r.BarY(i);
+    }
+}
+
+void Prepare_Casing(const Section_Record& r) {
+    Section_Work_Data& w = Section_Work;
+    w.Cur_CasingThickness = r.CasingThickness;
+    w.Cur_CasingE = r.CasingE;
+    w.Cur_CasingFy = r.CasingFy;
+}
+
+void Prepare_Core(const Section_Record& r) {
+    Section_Work_Data& w = Section_Work;
+    const double d = r.PileDiameter, t = r.CasingThickness;
+    const double dk = r.CoreDiameter, tk = r.CoreThickness;
+    w.n_Cores = 1;
+    w.Cur_InnerDiameter(1) = dk;
+    w.Cur_CoreThickness = tk;
+    w.Cur_CoreE = r.CoreE;
+    w.Cur_CoreFy = r.CoreFy;
+    w.b_Cur_FillCoreWithConcrete = r.b_FillCoreWithConcrete;
+    w.i_InnerConcreteModel = k_ConcreteParabolic;
+    w.CasingSteelArea = Circle_Area(d) - Circle_Area(d - 2.0 * t);
+    w.CasingInertia = Circle_Inertia(d) - Circle_Inertia(d - 2.0 * t);
+    w.CoreSteelArea = Circle_Area(dk) - Circle_Area(dk - 2.0 * tk);
+    w.CoreInertia = Circle_Inertia(dk) - Circle_Inertia(dk - 2.0 * tk);
+}
+
+void Prepare_Pipe(const Section_Record& r) {
+    Section_Work_Data& w = Section_Work;
+    const double d = r.PileDiameter, t = r.CasingThickness;
+    Prepare_Casing(r);
+    w.i_ConcreteModel = w.i_InnerConcreteModel = k_ConcreteNone;
+    w.PipeArea = Circle_Area(d) - Circle_Area(d - 2.0 * t);
+    w.PipeRadius = 0.5 * d;
+    w.PipeE = r.CasingE;
+    w.PipeFy = r.CasingFy;
+}
+
+// Reinforced and steel sections (codes 0 to 4), strengths in ksi in US runs.
+void Prepare_Reinforced_Section(const Section_Record& r) {
+    Section_Work_Data& w = Section_Work;
+    const int code = r.i_PileSectionType;
+    w.Cur_SectionDepth = code == 0 ? r.SectionDepth : r.PileDiameter;
+    w.Cur_SectionWidth = code == 0 ? r.SectionWidth : 0.0;
+    w.i_InnerConcreteModel = k_ConcreteNone;
+    if (code >= 2) Prepare_Casing(r);
+    if (code == 3) Prepare_Core(r);
+    if (code == 4) Prepare_Pipe(r);
+    else Prepare_Bars(r);
+    if (w.i_SectionUnits != k_USCS) return;
+    if (code != 4) w.Cur_Fc *= k_KipsPerPound;
+    for (double* x : {&w.Cur_SteelStrength, &w.Cur_SteelE, &w.Cur_CasingFy, &w.Cur_CasingE, &w.Cur_CoreFy, &w.Cur_CoreE})
+        *x *= k_KipsPerPound;
+}
+
+void Set_Outline(const double (&x)[k_OutlineVertices], const double (&y)[k_OutlineVertices]) {
+    Section_Work_Data& w = Section_Work;
+    w.n_OutlineVertices = k_OutlineVertices;
+    for (int k = 1; k <= k_OutlineVertices; ++k) {
+        w.OutlineX(k) = x[k - 1];
+        w.OutlineY(k) = y[k - 1];
+    }
+}
+
+// Square with corners cut by c, counter-clockwise from the bottom edge.
+void Set_Chamfered_Square(double d, double c) {
+    const double h = 0.5 * d;
+    Set_Outline({h - c, h, h, h - c, c - h, -h, -h, c - h}, {-h, c - h, h - c, h, h, h - c, c - h, -h});
+}
+
+void Set_Octagon(double d) {
+    const double h = 0.5 * d, a = k_OctagonHalfSide * d;
+    Set_Outline({a, h, h, a, -a, -h, -h, -a}, {-h, -a, a, h, h, a, -a, -h});
+}
+
+// Prestressed sections (codes 5 to 10): outline, void, concrete; the strands come with the
+// strand details.
+void Prepare_Prestressed_Section(const Section_Record& r) {
+    Section_Work_Data& w = Section_Work;
+    const int code = r.i_PileSectionType;
+    const double d = r.PileDiameter, c = r.CornerChamfer;
+    w.Cur_SectionDepth = d;
+    w.Cur_SectionWidth = d;
+    if (code == 7 || code == 8) {
+        if (c == 0.0) w.i_SectionType = code == 7 ? k_SquarePile : k_SquarePileWithCore;
+        else Set_Chamfered_Square(d, c);
+    }
+    if (code == 9 || code == 10) Set_Octagon(d);
+    if (code == 6 || code == 8 || code == 10) {
+        w.n_Cores = 1;
+        w.Cur_InnerDiameter(1) = r.VoidDiameter;
+    }
+    w.i_InnerConcreteModel = k_ConcreteNone;
+    w.Cur_MaxAggregateSize = r.MaxAggregateSize;
+    if (w.i_SectionUnits == k_USCS) w.Cur_Fc *= k_KipsPerPound;
+}
+
+// Capacities of codes 0 to 4 with their report lines, stored in the record (lb; kN).
+void Compute_And_Store_Capacities(Section_Record& r) {
+    const Section_Work_Data& w = Section_Work;
+    Compute_Axial_Structural_Capacity();
+    Compute_Axial_Tensile_Capacities();
+    const double to_record = w.i_SectionUnits == k_USCS ? k_PoundsPerKip : 1.0;
+    r.AxialCapacity = w.Cur_AxialCapacity * to_record;
+    r.AxialTensileCapacity = w.Cur_AxialTensileCapacity * to_record;
+}
+
+// The curves' thrusts: the run's thrust list.
+void Set_Curve_Thrusts() {
+    Section_Work_Data& w = Section_Work;
+    for (int t = 1; t <= k_MaxThrusts; ++t) w.P_CurveThrust(t) = MPhi_Tables.ThrustList(t);
+    w.n_CurveThrusts = MPhi_Tables.n_Thrusts;
+}
+
+}  // namespace
+
+void Compute_Section_Nonlinear_EI() {
+    const int s = Run_State.i_Section;
+    if (s == 1) {
+        Settle_Section_Thrust_List();
+        if (Stopped()) return;
+    }
+    Check_Section_Input(s);
+    if (Stopped()) return;
+    Section_Record& r = Pile_Sections.SectionRecord(s);
+    const int code = r.i_PileSectionType;
+    Clear_Section_Work();
+    Clear_Section_Tables(s);
+    Set_Common_Fields(r);
+    r.AxialCapacity = r.AxialTensileCapacity = 0.0;
+    Section_Work_Data& w = Section_Work;
+    if (code <= 4) {
+        Prepare_Reinforced_Section(r);
+        Check_Bars_Inside(w.Cur_BarX, w.Cur_BarY, w.Cur_BarDiameter, w.NumBars, "Bar");
+        if (Stopped()) return;
+        Write_Section_Property_Block(code);
+        Compute_And_Store_Capacities(r);
+        if (code == 0 && !w.b_Cur_RebarInCircle) Write_Reinforcing_Bar_Details();
+        if (code >= 1 && code <= 3) Write_Rebar_Positions();
+    } else if (code <= 10) {
+        Prepare_Prestressed_Section(r);
+        Check_Bars_Inside(r.BarX, r.BarY, r.BarDiameter, r.n_Strands, "Strand");
+        if (Stopped()) return;
+        Write_Section_Property_Block(code);
+        Write_Prestressing_Strand_Details();
+    }
+    Set_Curve_Thrusts();
+    switch (code) {
+    case 11: Compute_Elastic_Section_EI(s); break;
+    case 12: Compute_Elastic_Plastic_EI(s); break;
+    case 13: Compute_User_Moment_Curves(s); break;
+    default: Compute_Moment_Curvature(w.i_MPhiMode); break;
+    }
+}
 
 }  // namespace quarn

@@ -9,6 +9,9 @@
 
 namespace quarn {
 
+inline constexpr int k_MCColumns = 12;            // positions of the moment-curvature point table
+inline constexpr int k_FirstPrestressedKind = 3;  // steel models from here on are prestressing steels
+
 struct Section_Work_Data {
     // Control fields and codes
     int n_Slices;                 // number of slices (100)
@@ -103,6 +106,8 @@ struct Section_Work_Data {
     Arr1<double, k_NumSlices> InnerConcSliceArea;       // concrete area inside the core in slice i (in^2; m^2)
     double TotalConcArea;                               // sum of ConcSliceArea (in^2; m^2)
     double TotalBarArea;                                // sum of BarSliceArea (in^2; m^2)
+    int BarFirstSlice;                                  // first slice holding bar area (0 without bars)
+    int BarLastSlice;                                   // last slice holding bar area
     int CoreTopSlice;                                   // slice holding the top of the core sliced last
     int CoreBottomSlice;                                // slice holding the bottom of that core
     Arr1<double, k_MaxVertices> SegAreaWork;            // cumulative segment areas while slicing (in^2; m^2)
@@ -151,6 +156,7 @@ struct Section_Work_Data {
     // Moment-curvature state of the current section, curve k = thrust index
     Arr1<double, k_MaxThrusts> P_CurveThrust;   // axial thrust of curve k (kips; kN)
     int n_CurveThrusts;                         // number of curves
+    Arr1<int, k_MaxThrusts> i_CurveThrustIndex; // position in ThrustList of the thrust of curve k
     Arr1<int, k_MaxThrusts> n_CurvePoints;      // points computed on curve k
     Arr2<double, k_MaxMPhiPoints, k_MaxThrusts> Cur_MPhi_Curvature;   // (i, k) curvature (rad/in; rad/m)
     Arr2<double, k_MaxMPhiPoints, k_MaxThrusts> Cur_MPhi_Moment;      // (i, k) bending moment (in-kips; kN-m)
@@ -180,6 +186,11 @@ struct Section_Work_Data {
     // Neutral-axis search
     double c_NA_Trial;   // trial neutral-axis depth of the force evaluation (in; m)
     double c_NA_Prev;    // depth the next search starts from (in; m)
+
+    // Column layout of the moment-curvature point table, set by each table heading
+    Arr1<int, k_MCColumns> MC_Column_Codes;  // column codes in print order, 0 an empty position
+    int MC_Column_Width;                     // field width of a value column
+    int MC_Column_Gap;                       // blanks written after each value column
 };
 extern Section_Work_Data Section_Work;
 

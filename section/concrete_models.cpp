@@ -1,0 +1,130 @@
+// Parabolic concrete law: f = f'c (2x - x^2), x = strain / strain at peak, in compression;
+// a falling line to 0.85 f'c at the crushing strain; the mirrored parabola in tension up to
+// the modulus of rupture, then no stress.
+
+#include "section/concrete_models.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/codes.h"
+#include "section/material_constants.h"
+#include "section/section_work.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr double k_PsiPerKsi = 1000.0;
+constexpr double k_EcFactor = 57.0;                // Ec = 57000 sqrt(f'c psi) psi, in ksi
+constexpr double k_RuptureFactorBars = -0.0075;    // fr = -7.5 sqrt(f'c psi) psi, in ksi
+constexpr double k_RuptureFactorPrestress = -0.004;  // fr = -4 sqrt(f'c psi) psi, in ksi
+constexpr double k_PeakStrainFactor = 1.7;         // strain at peak = 1.7 f'c / Ec
+constexpr double k_CrushingStrain = 0.0038;        // beyond it the concrete has crushed
+constexpr double k_FallingBranchDrop = 0.15;       // the stress falls by 0.15 f'c up to crushing
+constexpr double k_CrushedStress = 0.001;          // residual stress of crushed concrete (ksi; kPa)
+
+// Strain of the fibre farthest from the compression edge at the search's trial depth,
+// with the prestress of the concrete.
+double Extreme_Tension_Strain() {
+    const Section_Work_Data& w = Section_Work;
+    const double phi = w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust);
+    return (w.c_NA_Trial - w.D_Section) * phi + w.PrestressStrainConcrete;
+}
+
+// Tension parabola value at strain e <= 0 (negative).
+double Tension_Parabola(double e) {
+    const Section_Work_Data& w = Section_Work;
+    const double x = std::fabs(e / w.Eps0_Concrete);
+    return -w.Cur_Fc * (2.0 * x - x * x);
+}
+
+}  // namespace
+
+void Compute_Concrete_Parameters(int model) {
+    Section_Work_Data& w = Section_Work;
+    if (model == k_ConcreteNone) {
+        w.Ec_Concrete = 0.0;
+        return;
+    }
+    if (model != k_ConcreteParabolic) return;
+    const double to_ksi = w.i_SectionUnits == k_SI ? 1.0 / k_KpaPerKsi : 1.0;
+    const double fc = w.Cur_Fc * to_ksi;
+    const double s = std::sqrt(k_PsiPerKsi * fc);
+    const double ec = k_EcFactor * s;
+    const double fr = (w.i_SectionKind == k_KindReinforcingBars ? k_RuptureFactorBars : k_RuptureFactorPrestress) * s;
+    w.Eps0_Concrete = k_PeakStrainFactor * fc / ec;
+    w.EpsCrack_Concrete = -w.Eps0_Concrete * (1.0 - std::sqrt(1.0 + fr / fc));
+    w.Ec_Concrete = ec / to_ksi;
+    w.Fr_Concrete = fr / to_ksi;
+}
+
+// Slices in order from the compression edge: a tension slice beyond the modulus of rupture
+// (or any, when the thrust alone has cracked the section) cracks the concrete from there on.
+void Compute_Concrete_Stresses() {
+    Section_Work_Data& w = Section_Work;
+    if (w.i_ConcreteModel == k_ConcreteNone) {
+        w.ConcSliceStress.Fill(0.0);
+        return;
+    }
+    const int n = w.n_Slices;
+    const double fc = w.Cur_Fc;
+    const double eps0 = w.Eps0_Concrete;
+    const double inv_eps0 = 1.0 / eps0;
+    const double fr = w.Fr_Concrete;
+    const bool thrust_cracked = w.b_TensionCracked;
+    const double fall_rate = k_FallingBranchDrop * fc / (k_CrushingStrain - eps0);
+    const double* strain = w.SliceStrain.v;
+    double* stress = w.ConcSliceStress.v;
+    bool cracked = Extreme_Tension_Strain() < w.EpsCrack_Concrete;
+    for (int i = 0; i < n; ++i) {
+        const double e = strain[i];
+        double f = 0.0;
+        if (e <= 0.0) {
+            if (!cracked) {
+                const double x = -e * inv_eps0;
+                const double s = -fc * (2.0 * x - x * x);
+                if (s < fr || thrust_cracked) cracked = true;
+                else f = s;
+            }
+        } else if (e <= eps0) {
+            const double x = e * inv_eps0;
+            f = fc * (2.0 * x - x * x);
+        } else if (e <= k_CrushingStrain) {
+            f = fc - fall_rate * (e - eps0);
+        } else {
+            f = k_CrushedStress;
+        }
+        stress[i] = f;
+    }
+    w.b_ConcreteCracked = cracked;
+}
+
+// The outer concrete's constants with the parabola over the whole compression range; a
+// compression stress never turns into tension where the parabola falls below zero.
+void Compute_Core_Concrete_Stresses() {
+    Section_Work_Data& w = Section_Work;
+    if (w.i_InnerConcreteModel == k_ConcreteNone) return;
+    if (Extreme_Tension_Strain() < w.EpsCrack_Concrete) w.b_ConcreteCracked = true;
+    bool cracked = w.b_ConcreteCracked;
+    for (int i = 1; i <= w.n_Slices; ++i) {
+        const double e = w.SliceStrain(i);
+        double f;
+        if (e <= 0.0) {
+            f = 0.0;
+            if (!cracked) {
+                const double s = Tension_Parabola(e);
+                if (s < w.Fr_Concrete) cracked = w.b_ConcreteCracked = true;
+                else f = s;
+            }
+        } else if (e <= k_CrushingStrain) {
+            const double x = e / w.Eps0_Concrete;
+            f = std::max(0.0, w.Cur_Fc * (2.0 * x - x * x));
+        } else {
+            f = k_CrushedStress;
+        }
+        w.InnerConcSliceStress(i) = f;
+    }
+}
+
+}  // namespace quarn

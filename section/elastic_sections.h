@@ -1,0 +1,11 @@
+// Tables of the sections that are not sliced: the elastic section (constant bending
+// stiffness) and the elastic-plastic section (elastic up to its plastic moment), with the
+// plastic moment and shear capacities of the nodes of an elastic-plastic section.
+#pragma once
+
+namespace quarn {
+
+void Compute_Elastic_Section_EI(int s);
+void Compute_Elastic_Plastic_EI(int s);
+
+}  // namespace quarn

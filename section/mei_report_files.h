@@ -1,0 +1,12 @@
+// Moment-versus-EI report files: one per pair of section and axial thrust, named by the
+// host's list, each line the moment and curvature of one curve point.
+#pragma once
+
+namespace quarn {
+
+// Writes the file of section s under thrust t of the run's thrust list from curve k of the
+// working section; a missing name or a file that cannot be created is noted in the
+// run-message file instead.
+void Write_MEI_Report_File(int s, int t, int k);
+
+}  // namespace quarn

@@ -1,0 +1,340 @@
+// Input checks of the section analysis.
+
+#include "section/section_input_checks.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "engine/codes.h"
+#include "engine/errors_warnings.h"
+#include "engine/lrfd_combinations.h"
+#include "engine/mphi_tables.h"
+#include "engine/output_files.h"
+#include "engine/pile_sections.h"
+#include "engine/run_options.h"
+#include "engine/run_state.h"
+#include "engine/text_format.h"
+#include "section/section_work.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr double k_KipsPerPound = 0.001;
+constexpr double k_TouchTolerance = 1e-12;  // relative room for a bar touching the section's edge
+constexpr int k_LastSectionType = 13;
+constexpr int k_LastStrandType = 5;
+
+// Input error numbers of the section analysis
+constexpr int k_ErrorNotPositive = 73;      // a value the laws divide by is zero or negative
+constexpr int k_ErrorBarOutside = 74;       // a bar or strand lies outside the section
+constexpr int k_ErrorDoesNotFit = 76;       // an inner part does not fit inside the section
+constexpr int k_ErrorTooManyBars = 77;      // more bars or strands than a section holds
+constexpr int k_ErrorCurveThrusts = 78;     // moment-curve thrusts not ascending or not alike
+constexpr int k_ErrorCurves = 79;           // moment curves missing, too many or unusable
+constexpr int k_ErrorPlasticMoment = 80;    // plastic moment of zero or less
+constexpr int k_ErrorNoThrust = 90;         // no axial thrust for the section tables
+constexpr int k_ErrorSectionType = 91;      // a section type without bending properties
+constexpr int k_ErrorStrandType = 92;       // a strand type outside the strand table
+
+// Writes the error block to the run-message file and the report, then stops the run.
+void Section_Input_Error(int number, std::initializer_list<std::string> lines) {
+    for (Channel ch : {Channel::Messages, Channel::Report}) {
+        Out_Blank_Lines(ch, 2);
+        Out_Line(ch, "**** Input Data Error No. " + Fmt_I0(number) + " ****");
+        Out_Blank_Lines(ch, 1);
+        for (const std::string& line : lines) Out_Line(ch, line);
+    }
+    Report_Fatal_Error("INP000" + Fmt_I(number, 2, 2), 100 + number);
+}
+
+std::string Of_Section(int s) { return " of pile section " + Fmt_I0(s); }
+
+// Input error 73 when a value is not positive; true when it is.
+bool Positive(double value, const std::string& what, int s) {
+    if (value > 0.0) return true;
+    Section_Input_Error(k_ErrorNotPositive, {"Problem:  The " + what + Of_Section(s) + " is zero or negative.",
+                                             "Solution: Correct the properties of the section."});
+    return false;
+}
+
+// Input error 76 unless inner < outer.
+bool Fits(double inner, double outer, const std::string& problem) {
+    if (inner < outer) return true;
+    Section_Input_Error(k_ErrorDoesNotFit, {"Problem:  " + problem, "Solution: Correct the dimensions of the section."});
+    return false;
+}
+
+bool Check_Count(int count, int capacity, const std::string& what, int s) {
+    if (count <= capacity) return true;
+    Section_Input_Error(k_ErrorTooManyBars,
+                        {"Problem:  Pile section " + Fmt_I0(s) + " has " + Fmt_I0(count) + " " + what +
+                             "; a section holds at most " + Fmt_I0(capacity) + ".",
+                         "Solution: Reduce the number of " + what + "."});
+    return false;
+}
+
+bool Check_Bar_Sizes(const Section_Record& r, int s, int n, const char* word, bool uniform_area) {
+    for (int i = 1; i <= n; ++i) {
+        const std::string name = std::string(word) + " " + Fmt_I0(i);
+        if (!Positive(r.BarDiameter(i), "diameter of " + name, s)) return false;
+        if (!Positive(uniform_area ? r.StrandArea : r.BarArea(i), "area of " + name, s)) return false;
+    }
+    return true;
+}
+
+// Bars of a reinforced section: count, sizes and steel.
+bool Check_Bars(const Section_Record& r, int s) {
+    if (r.NumBars > k_MaxBars) {
+        Rpt_Line("  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = " + Fmt_I0(r.NumBars) +
+                 " (more than " + Fmt_I0(k_MaxBars) + " bars)");
+    }
+    if (!Check_Count(r.NumBars, k_MaxBars, "bars", s)) return false;
+    if (r.NumBars < 1) return true;
+    if (r.b_RebarInCircle) {
+        if (!Positive(r.CircleBarDiameter, "bar diameter", s) || !Positive(r.CircleBarArea, "bar area", s)) return false;
+    } else if (!Check_Bar_Sizes(r, s, r.NumBars, "bar", false)) {
+        return false;
+    }
+    return Positive(r.RebarFy, "yield stress of the reinforcing bars", s) &&
+           Positive(r.RebarE, "elastic modulus of the reinforcing bars", s);
+}
+
+bool Check_Casing(const Section_Record& r, int s, const char* part) {
+    const std::string p(part);
+    return Positive(r.CasingThickness, "wall thickness of the " + p, s) &&
+           Fits(2.0 * r.CasingThickness, r.PileDiameter,
+                "The wall thickness of the " + p + Of_Section(s) + " is not less than half its diameter.") &&
+           Positive(r.CasingFy, "yield stress of the " + p, s) && Positive(r.CasingE, "elastic modulus of the " + p, s);
+}
+
+bool Check_Core(const Section_Record& r, int s) {
+    return Positive(r.CoreDiameter, "diameter of the core", s) && Positive(r.CoreThickness, "wall thickness of the core", s) &&
+           Fits(2.0 * r.CoreThickness, r.CoreDiameter,
+                "The wall thickness of the core" + Of_Section(s) + " is not less than half its diameter.") &&
+           Fits(r.CoreDiameter, r.PileDiameter - 2.0 * r.CasingThickness,
+                "The core" + Of_Section(s) + " does not fit inside the casing.") &&
+           Positive(r.CoreFy, "yield stress of the core", s) && Positive(r.CoreE, "elastic modulus of the core", s);
+}
+
+bool Check_Prestressed(const Section_Record& r, int s, int type) {
+    if (!Positive(r.ConcreteFc, "compressive strength of concrete", s) || !Positive(r.PileDiameter, "pile diameter or width", s))
+        return false;
+    if (r.i_StrandType < 0 || r.i_StrandType > k_LastStrandType) {
+        Section_Input_Error(k_ErrorStrandType, {"Problem:  The strand type" + Of_Section(s) + " is " +
+                                                    Fmt_I0(r.i_StrandType) + "; strand types are 0 to 5.",
+                                                "Solution: Correct the strand type."});
+        return false;
+    }
+    if (!Check_Count(r.n_Strands, k_MaxStrands, "strands", s)) return false;
+    if (!Check_Bar_Sizes(r, s, r.n_Strands, "strand", r.b_AutopositionStrands)) return false;
+    if (!Positive(r.StrandFpu, "ultimate strength of the strands", s) || !Positive(r.RebarE, "elastic modulus of the strands", s))
+        return false;
+    const bool hollow = type == 6 || type == 8 || type == 10;
+    if (hollow && (!Positive(r.VoidDiameter, "void diameter", s) ||
+                   !Fits(r.VoidDiameter, r.PileDiameter, "The void" + Of_Section(s) + " does not fit inside the section.")))
+        return false;
+    if (type == 7 || type == 8) {
+        if (r.CornerChamfer < 0.0) return Positive(r.CornerChamfer, "corner chamfer", s);
+        return Fits(2.0 * r.CornerChamfer, r.PileDiameter,
+                    "The corner chamfer" + Of_Section(s) + " is not less than half the pile width.");
+    }
+    return true;
+}
+
+// Shape dimensions that the node capacities of an elastic-plastic section divide by.
+bool Check_Elastic_Plastic_Shape(const Section_Record& r, int s) {
+    switch (r.i_ElasticShape) {
+    case 1:
+    case 3:
+        return Positive(r.El_WidthTop, "width or diameter at the top", s) &&
+               Positive(r.El_WidthBottom, "width or diameter at the bottom", s) &&
+               Positive(r.El_DepthTop, "depth or wall thickness at the top", s) &&
+               Positive(r.El_DepthBottom, "depth or wall thickness at the bottom", s);
+    case 2:
+    case 6:
+        return Positive(r.El_WidthTop, "diameter at the top", s) && Positive(r.El_WidthBottom, "diameter at the bottom", s);
+    default: return true;
+    }
+}
+
+bool Check_Elastic(const Section_Record& r, int s, int type) {
+    if (!Positive(r.El_Modulus, "elastic modulus", s) || !Positive(r.El_InertiaTop, "moment of inertia at the top", s))
+        return false;
+    if (type == 11) return true;
+    if (!(r.El_MpTop > 0.0)) {
+        Section_Input_Error(k_ErrorPlasticMoment, {"Problem:  The plastic moment capacity" + Of_Section(s) + " is zero or negative.",
+                                                   "Solution: Enter the plastic moment capacity of the section."});
+        return false;
+    }
+    return Check_Elastic_Plastic_Shape(r, s);
+}
+
+void Curve_Error(const std::string& problem) {
+    Section_Input_Error(k_ErrorCurves, {"Problem:  " + problem, "Solution: Correct the moment curves of the section."});
+}
+
+// Counts, points and stiffnesses of the moment curves of a type-13 section.
+bool Check_User_Curves(const Section_Record& r, int s) {
+    const int n = r.n_UserMEI_Thrusts;
+    if (n < 1) {
+        Curve_Error("Pile section " + Fmt_I0(s) + " is given by moment curves but has none.");
+        return false;
+    }
+    if (n > k_MaxThrusts) {
+        Curve_Error("Pile section " + Fmt_I0(s) + " has more than " + Fmt_I0(k_MaxThrusts) + " moment curves.");
+        return false;
+    }
+    for (int j = 1; j <= n; ++j) {
+        const std::string curve = "Curve " + Fmt_I0(j) + Of_Section(s);
+        const int m = r.n_UserMEI_Points(j);
+        if (m < 1 || m > k_MaxMPhiPoints) {
+            Curve_Error(curve + " has " + Fmt_I0(m) + " points; a curve has 1 to " + Fmt_I0(k_MaxMPhiPoints) + ".");
+            return false;
+        }
+        if (m == 1 && r.UserMEI_Moment(1, j) == 0.0) {
+            Curve_Error(curve + " has a single point, of zero moment.");
+            return false;
+        }
+        for (int i = 1; i <= m; ++i) {
+            const bool origin = i == 1 && r.UserMEI_Moment(1, j) == 0.0;
+            if (!origin && !(r.UserMEI_EI(i, j) > 0.0)) {
+                Curve_Error("Point " + Fmt_I0(i) + " of curve " + Fmt_I0(j) + Of_Section(s) +
+                            " has a bending stiffness of zero or less.");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Thrust_Error(const std::string& problem) {
+    Section_Input_Error(k_ErrorCurveThrusts,
+                        {"Problem:  " + problem,
+                         "Solution: Give the moment curves in ascending order of axial thrust, with the same",
+                         "          thrusts for every section given by moment curves."});
+}
+
+// The first section given by moment curves fixes the thrust list; the thrusts ascend and
+// every such section gives the same ones.
+void Take_User_Curve_Thrusts() {
+    const double to_kips = Run_Options.IUNITS == k_USCS ? k_KipsPerPound : 1.0;
+    int first = 0;
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
+        const Section_Record& r = Pile_Sections.SectionRecord(s);
+        if (r.i_PileSectionType != 13) continue;
+        if (!Check_User_Curves(r, s)) return;
+        for (int j = 2; j <= r.n_UserMEI_Thrusts; ++j) {
+            if (!(r.UserMEI_Thrust(j) > r.UserMEI_Thrust(j - 1))) {
+                Thrust_Error("The axial thrusts of the moment curves" + Of_Section(s) + " do not ascend.");
+                return;
+            }
+        }
+        if (first == 0) {
+            first = s;
+            MPhi_Tables.ThrustList.Fill(0.0);
+            MPhi_Tables.n_Thrusts = r.n_UserMEI_Thrusts;
+            for (int j = 1; j <= r.n_UserMEI_Thrusts; ++j) MPhi_Tables.ThrustList(j) = r.UserMEI_Thrust(j) * to_kips;
+            continue;
+        }
+        bool same = r.n_UserMEI_Thrusts == MPhi_Tables.n_Thrusts;
+        for (int j = 1; same && j <= r.n_UserMEI_Thrusts; ++j) same = r.UserMEI_Thrust(j) * to_kips == MPhi_Tables.ThrustList(j);
+        if (!same) {
+            Thrust_Error("The axial thrusts of the moment curves" + Of_Section(s) + " differ from those of pile section " +
+                         Fmt_I0(first) + ".");
+            return;
+        }
+    }
+}
+
+bool Is_Inside_Circle(double x, double y, double r_bar, double radius) {
+    return std::hypot(x, y) + r_bar <= radius * (1.0 + k_TouchTolerance);
+}
+
+// A circle of radius r_bar at (x, y) inside the convex outline listed counter-clockwise.
+bool Is_Inside_Outline(double x, double y, double r_bar) {
+    const Section_Work_Data& w = Section_Work;
+    const int n = w.n_OutlineVertices;
+    for (int k = 1; k <= n; ++k) {
+        const int next = k == n ? 1 : k + 1;
+        const double ex = w.OutlineX(next) - w.OutlineX(k), ey = w.OutlineY(next) - w.OutlineY(k);
+        const double length = std::hypot(ex, ey);
+        const double distance = (ex * (y - w.OutlineY(k)) - ey * (x - w.OutlineX(k))) / length;
+        if (distance < r_bar - k_TouchTolerance * w.Cur_SectionDepth) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Settle_Section_Thrust_List() {
+    bool user_curves = false;
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) user_curves |= Pile_Sections.SectionRecord(s).i_PileSectionType == 13;
+    if (user_curves) {
+        Take_User_Curve_Thrusts();
+        if (Stopped()) return;
+    } else if (Run_Options.b_UseLRFD) {
+        MPhi_Tables.ThrustList = LRFD_Combinations.LRFD_UniqueThrusts;
+        MPhi_Tables.n_Thrusts = LRFD_Combinations.n_UniqueThrusts;
+    }
+    if (Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI && MPhi_Tables.n_Thrusts < 1) {
+        Section_Input_Error(k_ErrorNoThrust, {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                                              "Solution: Give at least one load case."});
+        return;
+    }
+    MPhi_Tables.n_MEI_ReportStride = MPhi_Tables.n_Thrusts;
+}
+
+void Check_Section_Input(int s) {
+    const Section_Record& r = Pile_Sections.SectionRecord(s);
+    const int type = r.i_PileSectionType;
+    if (type < 0 || type > k_LastSectionType) {
+        Section_Input_Error(k_ErrorSectionType,
+                            {"Problem:  Pile section " + Fmt_I0(s) + " has the section type " + Fmt_I0(type) +
+                                 ", whose bending properties cannot be computed.",
+                             "Solution: Give the section as one of the section types 0 to 13."});
+        return;
+    }
+    switch (type) {
+    case 0:
+        (void)(Positive(r.ConcreteFc, "compressive strength of concrete", s) && Positive(r.SectionDepth, "section depth", s) &&
+               Positive(r.SectionWidth, "section width", s) && Check_Bars(r, s));
+        break;
+    case 1:
+    case 2:
+    case 3:
+        if (!Positive(r.ConcreteFc, "compressive strength of concrete", s) || !Positive(r.PileDiameter, "diameter", s)) break;
+        if (type >= 2 && !Check_Casing(r, s, "casing")) break;
+        if (type == 3 && !Check_Core(r, s)) break;
+        Check_Bars(r, s);
+        break;
+    case 4: (void)(Positive(r.PileDiameter, "diameter", s) && Check_Casing(r, s, "pipe")); break;
+    case 11:
+    case 12: Check_Elastic(r, s, type); break;
+    case 13: break;  // checked with the thrust list before the first section
+    default: Check_Prestressed(r, s, type); break;
+    }
+}
+
+void Check_Bars_Inside(const Vertex_Array& x, const Vertex_Array& y, const Vertex_Array& d, int n, const char* word) {
+    const Section_Work_Data& w = Section_Work;
+    const bool circle = w.i_SectionType != k_SquarePile && w.i_SectionType != k_SquarePileWithCore &&
+                        w.i_SectionType != k_NoncircularPileShaft && w.i_SectionType != k_CompositePile;
+    const double half_depth = 0.5 * w.Cur_SectionDepth;
+    for (int i = 1; i <= n; ++i) {
+        const double r_bar = 0.5 * d(i);
+        bool inside = y(i) + r_bar <= half_depth && y(i) - r_bar >= -half_depth;
+        if (circle) inside = inside && Is_Inside_Circle(x(i), y(i), r_bar, half_depth - w.Cur_CasingThickness);
+        else if (w.n_OutlineVertices > 0) inside = inside && Is_Inside_Outline(x(i), y(i), r_bar);
+        else inside = inside && std::fabs(x(i)) + r_bar <= 0.5 * w.Cur_SectionWidth;
+        if (inside) continue;
+        Section_Input_Error(k_ErrorBarOutside,
+                            {"Problem:  " + std::string(word) + " " + Fmt_I0(i) + Of_Section(Run_State.i_Section) +
+                                 " lies outside the concrete of the section.",
+                             "Solution: Check the positions, the cover and the offset of the bars or strands."});
+        return;
+    }
+}
+
+}  // namespace quarn

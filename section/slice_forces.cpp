@@ -1,0 +1,176 @@
+// Slice forces, part forces and part moments of a section.
+
+#include "section/slice_forces.h"
+
+#include "engine/codes.h"
+#include "section/concrete_models.h"
+#include "section/section_work.h"
+#include "section/steel_models.h"
+
+namespace quarn {
+
+namespace {
+
+using Slice_Array = Arr1<double, k_NumSlices>;
+
+// force(i) = area(i) x stress(i) for slices first..last; returns their sum.
+double Slice_Forces(const Slice_Array& area, const Slice_Array& stress, Slice_Array& force, int first, int last) {
+    const double* a = area.v;
+    const double* f = stress.v;
+    double* p = force.v;
+    double total = 0.0;
+    for (int i = first - 1; i < last; ++i) {
+        p[i] = a[i] * f[i];
+        total += p[i];
+    }
+    return total;
+}
+
+// Sum of force(i) x (D/2 - SliceY(i)) over slices first..last.
+double Part_Moment(const Slice_Array& force, int first, int last) {
+    const Section_Work_Data& w = Section_Work;
+    const double half_depth = 0.5 * w.D_Section;
+    const double* p = force.v;
+    const double* y = w.SliceY.v;
+    double m = 0.0;
+    for (int i = first - 1; i < last; ++i) m += p[i] * (half_depth - y[i]);
+    return m;
+}
+
+void Concrete_Force() {
+    Section_Work_Data& w = Section_Work;
+    Compute_Concrete_Stresses();
+    w.F_Concrete = Slice_Forces(w.ConcSliceArea, w.ConcSliceStress, w.ConcSliceForce, 1, w.n_Slices);
+}
+
+void Rebar_Force() {
+    Compute_Rebar_Stresses();
+    Compute_Rebar_Force();
+}
+
+void Casing_Force() {
+    Compute_Casing_Steel_Stresses();
+    Compute_Casing_Force();
+}
+
+void Core_Force() {
+    Section_Work_Data& w = Section_Work;
+    Compute_Core_Steel_Stresses();
+    if (w.Cur_InnerDiameter(1) <= 0.0) {
+        w.F_Core = 0.0;
+        w.CoreSliceForce.Fill(0.0);
+        return;
+    }
+    w.F_Core = Slice_Forces(w.CoreSliceArea, w.CoreSliceStress, w.CoreSliceForce, w.CoreTopSlice, w.CoreBottomSlice);
+}
+
+void Inner_Concrete_Force() {
+    Section_Work_Data& w = Section_Work;
+    Compute_Core_Concrete_Stresses();
+    if (w.i_InnerConcreteModel == k_ConcreteNone || !w.b_Cur_FillCoreWithConcrete) {
+        w.F_InnerConcrete = 0.0;
+        return;
+    }
+    w.F_InnerConcrete = Slice_Forces(w.InnerConcSliceArea, w.InnerConcSliceStress, w.InnerConcSliceForce, 1, w.n_Slices);
+}
+
+}  // namespace
+
+void Compute_Slice_Strains(double phi, double c) {
+    Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    double* e = w.SliceStrain.v;
+    for (int i = 0; i < k_NumSlices; ++i) e[i] = (c - y[i]) * phi;
+}
+
+void Compute_Axial_Thrust_Force(double c) {
+    Section_Work_Data& w = Section_Work;
+    Compute_Slice_Strains(w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust), c);
+    switch (w.i_SectionType) {
+    case k_SquarePile:
+    case k_DrilledShaftOrRoundPile:
+    case k_NoncircularPileShaft:
+    case k_CompositePile:
+        Concrete_Force();
+        Rebar_Force();
+        w.F_TotalAxial = w.F_Concrete + w.F_Rebar;
+        break;
+    case k_SquarePileWithCore:
+        Concrete_Force();
+        Rebar_Force();
+        Core_Force();
+        w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core;
+        break;
+    case k_DrilledShaftWithPipeInsert:
+        Concrete_Force();
+        Rebar_Force();
+        Core_Force();
+        Inner_Concrete_Force();
+        w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
+        break;
+    case k_DrilledShaftWithPermanentCasing:
+        Concrete_Force();
+        Casing_Force();
+        Rebar_Force();
+        w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar;
+        break;
+    case k_DrilledShaftWithCasingAndCore:
+        Concrete_Force();
+        Casing_Force();
+        Rebar_Force();
+        Core_Force();
+        Inner_Concrete_Force();
+        w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
+        break;
+    case k_SteelPipePile:
+        Casing_Force();
+        w.F_TotalAxial = w.F_Casing;
+        break;
+    default: break;
+    }
+}
+
+// Slices without bar area keep a zero force.
+void Compute_Rebar_Force() {
+    Section_Work_Data& w = Section_Work;
+    w.F_Rebar = w.BarFirstSlice == 0 ? 0.0
+                                     : Slice_Forces(w.BarSliceArea, w.BarSliceStress, w.BarSliceForce, w.BarFirstSlice,
+                                                    w.BarLastSlice);
+}
+
+void Compute_Casing_Force() {
+    Section_Work_Data& w = Section_Work;
+    if (w.Cur_CasingThickness <= 0.0) {
+        w.F_Casing = 0.0;
+        w.CasingSliceForce.Fill(0.0);
+        return;
+    }
+    w.F_Casing = Slice_Forces(w.CasingSliceArea, w.CasingSliceStress, w.CasingSliceForce, 1, w.n_Slices);
+}
+
+void Compute_Concrete_Moment() {
+    Section_Work_Data& w = Section_Work;
+    w.M_Concrete = Part_Moment(w.ConcSliceForce, 1, w.n_Slices);
+}
+
+void Compute_Concrete_Moment_Inside_Core() {
+    Section_Work_Data& w = Section_Work;
+    w.M_InnerConcrete = Part_Moment(w.InnerConcSliceForce, 1, w.n_Slices);
+}
+
+void Compute_Rebar_Moment() {
+    Section_Work_Data& w = Section_Work;
+    w.M_Rebar = Part_Moment(w.BarSliceForce, 1, w.n_Slices);
+}
+
+void Compute_Core_Moment() {
+    Section_Work_Data& w = Section_Work;
+    w.M_Core = Part_Moment(w.CoreSliceForce, w.CoreTopSlice, w.CoreBottomSlice);
+}
+
+void Compute_Casing_Moment() {
+    Section_Work_Data& w = Section_Work;
+    w.M_Casing = Part_Moment(w.CasingSliceForce, 1, w.n_Slices);
+}
+
+}  // namespace quarn

@@ -1,0 +1,24 @@
+// One trial state of a section (a curvature and a neutral-axis depth): slice strains, part
+// stresses and forces summed into the net axial force, and the part moments about mid-depth.
+#pragma once
+
+namespace quarn {
+
+// SliceStrain(i) = (c - SliceY(i)) phi; c the neutral-axis depth below the compression edge.
+void Compute_Slice_Strains(double phi, double c);
+
+// Strains, stresses and forces of the parts of the slicing case at depth c for the current
+// point's curvature; their sum into F_TotalAxial.
+void Compute_Axial_Thrust_Force(double c);
+
+void Compute_Rebar_Force();
+void Compute_Casing_Force();
+
+// Part moments about mid-depth of the state left by the last force evaluation.
+void Compute_Concrete_Moment();
+void Compute_Concrete_Moment_Inside_Core();
+void Compute_Rebar_Moment();
+void Compute_Core_Moment();
+void Compute_Casing_Moment();  // casing, or the wall of a steel pipe
+
+}  // namespace quarn

@@ -1,0 +1,17 @@
+// Steel of a section: stresses of the bars or strands, of the casing (or pipe wall) and of
+// the steel core in every slice, from the slice strains. Compression is positive.
+#pragma once
+
+namespace quarn {
+
+// Bar or strand stress in every slice, by the section's steel model; reinforcing bars that
+// yield set b_SteelYielded.
+void Compute_Rebar_Stresses();
+
+// Elastic-perfectly-plastic casing or pipe stress in every slice; yielding sets b_SteelYielded.
+void Compute_Casing_Steel_Stresses();
+
+// Elastic-perfectly-plastic core stress in the core's slices (zero for a void).
+void Compute_Core_Steel_Stresses();
+
+}  // namespace quarn
