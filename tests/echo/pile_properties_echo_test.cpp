@@ -14,7 +14,7 @@ namespace {
 
 using namespace quarn;
 
-class PileProperties : public EchoTest {
+class PilePropertiesEcho : public EchoTest {
   protected:
     // Adds a section of the given type and length whose diameter facing the soil is d.
     Section_Record& Add_Section(int type, double length, double d) {
@@ -41,7 +41,7 @@ class PileProperties : public EchoTest {
     }
 };
 
-TEST_F(PileProperties, DrilledShaftOverElasticPipeUS) {
+TEST_F(PilePropertiesEcho, DrilledShaftOverElasticPipeUS) {
     Soil_Profile.X_GroundSurface = 2.0;
     Add_Section(1, 40.0, 36.0);
     Section_Record& e = Add_Section(11, 20.0, 24.0);
@@ -101,7 +101,7 @@ TEST_F(PileProperties, DrilledShaftOverElasticPipeUS) {
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
 }
 
-TEST_F(PileProperties, SIDiameterTableInMillimetres) {
+TEST_F(PilePropertiesEcho, SIDiameterTableInMillimetres) {
     Use_Units(k_SI);
     Add_Section(1, 12.0, 0.6);
     Write_Pile_Properties_Echo();
@@ -113,7 +113,7 @@ TEST_F(PileProperties, SIDiameterTableInMillimetres) {
     EXPECT_EQ(report[6], "Total length of pile                                   =       12.000 m ");
 }
 
-TEST_F(PileProperties, HeadingsAndRowsBySectionType) {
+TEST_F(PilePropertiesEcho, HeadingsAndRowsBySectionType) {
     Section_Record& void_core = Add_Section(3, 10.0, 36.0);
     void_core.b_FillCoreWithConcrete = false;
     void_core.ShearCapacity = 150000.0;
@@ -144,7 +144,7 @@ TEST_F(PileProperties, HeadingsAndRowsBySectionType) {
     EXPECT_EQ(Section_Lines(report, 4), (Lines{"Pile Section No. 4:", "", "", "", ""}));
 }
 
-TEST_F(PileProperties, ElasticPlasticHPileSI) {
+TEST_F(PilePropertiesEcho, ElasticPlasticHPileSI) {
     Use_Units(k_SI);
     Section_Record& h = Add_Section(12, 15.0, 0.3);
     h.i_ElasticShape = 4;
@@ -177,7 +177,7 @@ TEST_F(PileProperties, ElasticPlasticHPileSI) {
                      "   Shear Capacity at bottom of section                 =       0.0000 kN", "", "", ""}));
 }
 
-TEST_F(PileProperties, EmbeddedPoleOfTypeElevenShowsModulusPerArea) {
+TEST_F(PilePropertiesEcho, EmbeddedPoleOfTypeElevenShowsModulusPerArea) {
     Section_Record& pole = Add_Section(11, 30.0, 30.0);
     pole.i_ElasticShape = 6;
     pole.El_Modulus = 1.6e6;
@@ -194,7 +194,7 @@ TEST_F(PileProperties, EmbeddedPoleOfTypeElevenShowsModulusPerArea) {
     EXPECT_EQ(block[14], "   Computed EI at bottom of section                    =   2.4000E+09 lbs-in^2");
 }
 
-TEST_F(PileProperties, MomentEICurveGetsItsCurvatures) {
+TEST_F(PilePropertiesEcho, MomentEICurveGetsItsCurvatures) {
     Section_Record& r = Add_Section(13, 50.0, 24.0);
     r.b_MomentEIInput = true;
     r.n_UserMEI_Thrusts = 1;
@@ -220,7 +220,7 @@ TEST_F(PileProperties, MomentEICurveGetsItsCurvatures) {
                      "", "", "", "", ""}));
 }
 
-TEST_F(PileProperties, MomentCurvatureCurveStartingAtZeroCurvature) {
+TEST_F(PilePropertiesEcho, MomentCurvatureCurveStartingAtZeroCurvature) {
     Use_Units(k_SI);
     Section_Record& r = Add_Section(13, 15.0, 0.6);
     r.b_MomentCurvatureInput = true;
@@ -242,7 +242,7 @@ TEST_F(PileProperties, MomentCurvatureCurveStartingAtZeroCurvature) {
                      "    No.            kN-meters                  kN-m2                 radians/meter   "}));
 }
 
-TEST_F(PileProperties, DiameterNotPositiveIsInputError27) {
+TEST_F(PilePropertiesEcho, DiameterNotPositiveIsInputError27) {
     const double bad_diameters[] = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()};
     for (double d : bad_diameters) {
         SCOPED_TRACE(d);
@@ -266,7 +266,7 @@ TEST_F(PileProperties, DiameterNotPositiveIsInputError27) {
     EXPECT_EQ(Lines(messages.end() - 9, messages.end()), block);
 }
 
-TEST_F(PileProperties, SectionCountsBeyondCapacityReadNoFurtherThanTheArrays) {
+TEST_F(PilePropertiesEcho, SectionCountsBeyondCapacityReadNoFurtherThanTheArrays) {
     for (int s = 1; s <= k_MaxSections; ++s) Add_Section(1, 1.0, 10.0);
     Pile_Sections.n_Sections = 23;
     Pile_Geometry.NumSectionEnds = 46;

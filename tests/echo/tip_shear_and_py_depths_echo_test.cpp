@@ -12,7 +12,7 @@ namespace {
 
 using namespace quarn;
 
-class TipShear : public EchoTest {
+class TipShearEcho : public EchoTest {
   protected:
     void Set_Points(std::initializer_list<std::pair<double, double>> points) {
         int j = 0;
@@ -28,7 +28,7 @@ class TipShear : public EchoTest {
 const Lines k_TipShearHeads = {"Point     Displacement     Tip Shear Force", " No.           in                  lbs",
                                "-----     ------------     ---------------"};
 
-TEST_F(TipShear, IncreasingCurveIsListed) {
+TEST_F(TipShearEcho, IncreasingCurveIsListed) {
     Set_Points({{0.0, 0.0}, {0.1, 500.0}, {0.3, 800.0}});
     Write_Tip_Shear_Echo();
     Lines expected = Heading("Shear Resistance Curve at Pile Tip");
@@ -39,13 +39,13 @@ TEST_F(TipShear, IncreasingCurveIsListed) {
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
 }
 
-TEST_F(TipShear, FirstPointMayCarryAShear) {
+TEST_F(TipShearEcho, FirstPointMayCarryAShear) {
     Set_Points({{0.0, 100.0}, {0.1, 500.0}});
     Write_Tip_Shear_Echo();
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
 }
 
-TEST_F(TipShear, CurveWithoutPointsIsAnEmptyLine) {
+TEST_F(TipShearEcho, CurveWithoutPointsIsAnEmptyLine) {
     Write_Tip_Shear_Echo();
     Lines expected = Heading("Shear Resistance Curve at Pile Tip");
     Append(expected, k_TipShearHeads);
@@ -53,7 +53,7 @@ TEST_F(TipShear, CurveWithoutPointsIsAnEmptyLine) {
     EXPECT_EQ(Report(), expected);
 }
 
-TEST_F(TipShear, PointsOutOfOrderAreInputError50) {
+TEST_F(TipShearEcho, PointsOutOfOrderAreInputError50) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         std::vector<std::pair<double, double>> points;
