@@ -89,8 +89,10 @@ constexpr int k_LRFDWideWidth = 14, k_LRFDNarrowWidth = 13;
 
 constexpr int k_ClosingWidth = 15, k_ClosingDecimals = 10;  // F15.10 of the closing values
 
+// True in US customary runs; SI labels otherwise.
 bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
+// The wide layout, or the narrow report's six columns.
 Summary_Layout Layout_Of_Run() {
     Summary_Layout l{};
     const bool narrow = Run_Options.b_PrintNarrowReport;
@@ -100,6 +102,7 @@ Summary_Layout Layout_Of_Run() {
     return l;
 }
 
+// Width of a column: its own, or the layout's for a centred value column.
 int Column_Width(const Summary_Layout& l, int code) {
     const int w = k_Columns[code - 1].width;
     return w == k_CentredWidth ? l.width : w;
@@ -124,6 +127,7 @@ void Write_Heading_Piece(const Summary_Layout& l, int code, const char* text) {
     else Out(Channel::Report, text);
 }
 
+// The five loading types with the units of their two head values, two blank lines after.
 void Write_Load_Type_Definitions() {
     Rpt_Line("Definitions of Pile-head Loading Conditions:");
     Out_Blank_Lines(Channel::Report, 1);
@@ -184,6 +188,7 @@ void Write_Conventional_Row(const Summary_Layout& l, int c) {
     });
 }
 
+// The five fixed heading lines of the LRFD table of the report's width and unit system.
 void Write_LRFD_Heading() {
     const bool us = US_Run();
     if (Run_Options.b_PrintNarrowReport) {
@@ -290,10 +295,9 @@ void Write_Pile_Head_Response_Summary() {
         if (std::fabs(r.LC_Summary(c, 2)) > std::fabs(Max_Head_Rotation)) Max_Head_Rotation = r.LC_Summary(c, 2);
     }
     for (int c = 1; c <= n_cases; ++c) Write_Plot_Line_13(c);
-    if (Run_Options.IUNITS == k_USCS || Run_Options.IUNITS == k_SI) {
-        Out_Blank_Lines(Channel::Report, 2);
-        Rpt_Line("Maximum pile-head deflection = " + Closing_Value(Max_Head_Deflection) + (US_Run() ? " inches" : " meters"));
-    }
+    Out_Blank_Lines(Channel::Report, 2);
+    Rpt_Line("Maximum pile-head deflection = " + Closing_Value(Max_Head_Deflection) +
+             (US_Run() ? " inches" : " meters"));
     Rpt_Line("Maximum pile-head rotation   = " + Closing_Value(Max_Head_Rotation) + " radians");
     if (lrfd) Write_LRFD_Tables();
 }

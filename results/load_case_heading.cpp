@@ -72,6 +72,7 @@ const Condition_Block k_Blocks[5] = {
       {"Axial load on pile head  ", 3, {false, 1, " lbs"}, {false, 3, " kN"}}}},
 };
 
+// The head value a condition line shows: LoadCond1, LoadCond2 or LoadAxial of case c.
 double Condition_Value(int c, int value) {
     const Load_Cases_Data& lc = Load_Cases;
     if (value == 1) return lc.LoadCond1(c);

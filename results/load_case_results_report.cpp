@@ -27,8 +27,10 @@ namespace {
 
 constexpr double k_PrintedZero = 1e-20;  // printed deflections, moments, shears and p below this are 0
 
+// True when a case or section number has a row in a table of the given room.
 bool Fits(int index, int capacity) { return index >= 1 && index <= capacity; }
 
+// The printed copy of a result: 0 below 1e-20 in magnitude.
 double Printed(double x) { return std::fabs(x) < k_PrintedZero ? 0.0 : x; }
 
 // Record Line 9 (case 1): number of cases, number of nodes, unit system.

@@ -56,6 +56,7 @@ void Write_Heading_Row(const Node_Table_Layout& layout, Piece piece) {
 
 }  // namespace
 
+// Ten columns 10 wide with 1 blank, or the narrow report's six 11 wide with 2 blanks.
 Node_Table_Layout Node_Table_Layout_Of_Run() {
     Node_Table_Layout layout{};
     const bool narrow = Run_Options.b_PrintNarrowReport;

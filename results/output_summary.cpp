@@ -36,6 +36,7 @@ void Write_Count(const char* label, int count) {
 
 }  // namespace
 
+// Inches to feet in US runs; metres stay.
 double fn_Report_Depth(double x) { return Run_Options.IUNITS == k_USCS ? x / k_InchesPerFoot : x; }
 
 // Depths in feet in US runs, metres in SI runs.

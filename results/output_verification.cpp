@@ -45,6 +45,7 @@ void Keep_Larger(double x, int i, double& max, int& node) {
     node = i;
 }
 
+// Unit texts of the imbalances: in-lbs or m-kN, lbs or kN.
 std::string Moment_Unit() { return Unit_Labels.c_UnitLength.Trimmed() + "-" + Unit_Labels.c_UnitForce.Trimmed(); }
 std::string Force_Unit() { return Unit_Labels.c_UnitForce.Trimmed(); }
 
@@ -56,6 +57,7 @@ void Write_Imbalance_Line(const char* label, double x, const std::string& unit) 
     Write_Blank_Line();
 }
 
+// The report's warning block of US runs with the two largest imbalances.
 void Write_Report_Warning_US() {
     Write_Block(Channel::Report,
                 {"", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
@@ -72,6 +74,7 @@ void Write_Report_Warning_US() {
     Write_Imbalance_Line("Maximum internal lateral force imbalance for pile = ", v.ForceImbalanceMax, Force_Unit());
 }
 
+// The report's warning block of SI runs, a blank line after each imbalance.
 void Write_Report_Warning_SI() {
     Write_Block(Channel::Report,
                 {"", "", "**** Warning - Possible Solution Error 5501 ****", "",
@@ -90,15 +93,16 @@ void Write_Report_Warning_SI() {
     Write_Blank_Line();
 }
 
+// The run-message warning block, with the node of each largest imbalance.
 void Write_Message_Warning(bool us) {
     const Output_Verification_Data& v = Output_Verification;
     auto value = [](double x, const std::string& unit, int node) {
         return Fmt_ES(x, k_ImbalanceWidth, k_MessageDecimals, Msg_Mark()) + " " + unit + " at node " + Fmt_I0(node);
     };
+    const char* title =
+        us ? "**** Warning - POSSIBLE Solution ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****";
     Write_Block(Channel::Messages,
-                {"", "",
-                 us ? "**** Warning - POSSIBLE Solution ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****",
-                 "", "Force and moment imbalances may be too large for a good solution.", "",
+                {"", "", title, "", "Force and moment imbalances may be too large for a good solution.", "",
                  "The cause of the imbalance may be due to extreme changes in magnitude",
                  "of nonlinear bending stiffness within three nodal points of the top of the pile",
                  "which may affect the finite difference computation of shear force.", "",
@@ -138,6 +142,7 @@ void Write_Verdict() {
 
 }  // namespace
 
+// Largest imbalances and their nodes to 0; the carried values stay.
 void Clear_Output_Verification_Maxima() {
     Output_Verification_Data& v = Output_Verification;
     v.MomentImbalanceMax = 0.0;
