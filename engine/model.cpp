@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "results/output_verification.h"
 #include "section/section_work.h"
 
 namespace quarn {
@@ -38,6 +39,7 @@ Load_Case_Results_Data Load_Case_Results;
 Study_Results_Data Study_Results;
 LRFD_Performance_Data LRFD_Performance;
 Section_Work_Data Section_Work;
+Output_Verification_Data Output_Verification;
 
 namespace {
 
@@ -81,6 +83,7 @@ void Clear_Model() {
     Clear_Record(Study_Results);
     Clear_Record(LRFD_Performance);
     Clear_Record(Section_Work);
+    Clear_Record(Output_Verification);
 }
 
 }  // namespace quarn

@@ -3,9 +3,10 @@
 
 namespace quarn {
 
-// Writes the p-y curves of every output depth through the layers' criteria, then
-// restores the analysis node grid. Placeholder until the results report is built:
-// writes nothing.
-inline void Write_PY_Curves_At_Output_Depths() {}
+// Writes plot Line 6 and the p-y curve of every output depth through the criterion of
+// the layer that holds it (the criteria write the tables and plot Lines 7 and 8), then
+// restores the analysis node grid and its layer and section assignments. A criterion's
+// fatal error returns at once, leaving the temporary nodes.
+void Write_PY_Curves_At_Output_Depths();
 
 }  // namespace quarn

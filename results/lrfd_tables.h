@@ -1,0 +1,20 @@
+// LRFD performance table and governing load combinations, called by the summary of
+// pile-head responses in LRFD runs.
+#pragma once
+
+namespace quarn {
+
+// Column layouts of the LRFD performance table: the wide report's full table (with the
+// shear columns when section 1 has a user shear capacity) or the narrow report's moment
+// and shear parts.
+enum class LRFD_Table_Layout { Full, Full_With_Shear, Moment_Part, Shear_Part };
+
+// Judges every pair of combination and section and writes the table in the layout.
+// Placeholder until the LRFD tables are built: writes nothing.
+inline void Write_LRFD_Performance_Table(LRFD_Table_Layout /*layout*/) {}
+
+// Writes the governing combinations and sections of the last table. Placeholder until
+// the LRFD tables are built: writes nothing.
+inline void Write_LRFD_Governing_Cases() {}
+
+}  // namespace quarn
