@@ -1,9 +1,201 @@
-// The keyword loop of the input data file.
+// The keyword loop of the input data file and its small blocks: TITLE, AXIAL THRUST LOADS,
+// TIP SHEAR, PILE BATTER AND SLOPE, GROUPEFF (GROUP EFFECT FACTORS) and DEPTHS OF PRINTED
+// P-Y CURVES.
 
 #include "input/read_input.h"
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/errors_warnings.h"
+#include "engine/load_cases.h"
+#include "engine/mphi_tables.h"
+#include "engine/output_files.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_sections.h"
+#include "engine/printed_py_depths.h"
+#include "engine/py_modifiers.h"
+#include "engine/run_files.h"
+#include "engine/run_options.h"
+#include "engine/tip_shear_curve.h"
+#include "input/exchange_sort.h"
+#include "input/input_errors.h"
+#include "input/input_values.h"
+#include "input/read_analysis_controls.h"
+#include "input/read_loading.h"
+#include "input/read_options.h"
+#include "input/read_sections.h"
+#include "input/read_soil_layers.h"
+#include "input/thrust_list.h"
+
 namespace quarn {
 
-void Read_Input_Data() {}
+namespace {
+
+constexpr int k_NumTitleLines = 5;
+constexpr double k_RadiansPerDegree = 3.141592653589793 / 180.0;
+constexpr double k_SameDepth = 1e-6;  // printed p-y depths closer than this are one depth (ft; m)
+
+// The five title lines, each a whole line of 256 characters.
+void Read_Title() {
+    Msg_Line("Reading title data");
+    for (int i = 1; i <= k_NumTitleLines; ++i)
+        if (!Read_Text_Line(Run_Files.TitleLines(i))) return;
+}
+
+// Axial thrusts of a bending-properties-only run, stored as the load cases' axial loads, ascending.
+void Read_Axial_Thrust_Loads() {
+    Load_Cases_Data& lc = Load_Cases;
+    MPhi_Tables.ThrustList.Fill(0.0);
+    int n;
+    if (!Read_Int(n) || !Count_Within(n, k_MaxResultCases, "axial thrust loads")) return;
+    if (n < 1) {
+        lc.n_LoadCases = 1;
+        return;
+    }
+    lc.n_LoadCases = n;
+    Msg_Line("Reading axial thrust force data for EI-only computations");
+    for (int i = 1; i <= n; ++i) {
+        Value_Read read;
+        int number;
+        if (!read.Int(number) || !read.Real(lc.LoadAxial(i))) return;
+    }
+    Exchange_Sort(lc.LoadAxial, n, [](double thrust) { return thrust; });
+}
+
+// The tip shear curve: the point count, then tip displacement and shear force per point.
+void Read_Tip_Shear() {
+    Tip_Shear_Curve_Data& t = Tip_Shear_Curve;
+    int n;
+    if (!Read_Int(n) || !Count_Within(n, k_MaxTipShearPoints, "tip shear points")) return;
+    t.n_TipShearPts = n;
+    if (n < 1) return;
+    Msg_Line("Reading tip shear data");
+    for (int i = 1; i <= n; ++i) {
+        Value_Read read;
+        int number;
+        if (!read.Int(number) || !read.Real(t.TipShearValue1(i)) || !read.Real(t.TipShearValue2(i))) return;
+    }
+}
+
+// The ground slope and pile batter angles, given in degrees, stored in radians with the
+// effective slope (ground slope less batter).
+void Read_Batter_And_Slope() {
+    Pile_Geometry_Data& g = Pile_Geometry;
+    Msg_Line("Reading pile batter and ground slope angles");
+    double slope, batter;
+    if (!Read_Real(slope) || !Read_Real(batter)) return;
+    g.GroundSlopeAngle = slope * k_RadiansPerDegree;
+    g.PileBatterAngle = batter * k_RadiansPerDegree;
+    g.EffectiveSlopeAngle = g.GroundSlopeAngle - g.PileBatterAngle;
+}
+
+// The p-y modification factors: the row count always, the rows with "UsePYModifiers YES".
+void Read_PY_Modifiers() {
+    py_Modifiers_Data& m = py_Modifiers;
+    int n;
+    if (!Read_Int(n) || !Count_Within(n, k_MaxPyModRows, "p-y modifier rows")) return;
+    m.n_pyModRows = n;
+    if (!Run_Options.b_UsePYModifiers) return;
+    Msg_Line("Reading p-y multiplier data");
+    for (int r = 1; r <= n; ++r) {
+        Value_Read read;
+        int number;
+        if (!read.Int(number) || !read.Real(m.X_pyMod(r)) || !read.Real(m.pMult_pyMod(r)) ||
+            !read.Real(m.yMult_pyMod(r)))
+            return;
+    }
+}
+
+// Removes every record after record i whose depth is within k_SameDepth of depth i.
+void Remove_Repeated_Depths() {
+    Printed_py_Depths_Data& p = Printed_py_Depths;
+    for (int i = 1; i <= p.n_pyOutputDepths; ++i) {
+        int j = i + 1;
+        while (j <= p.n_pyOutputDepths) {
+            if (std::abs(p.PrintedPYRecord(j).Depth - p.PrintedPYRecord(i).Depth) < k_SameDepth) {
+                for (int k = j; k < p.n_pyOutputDepths; ++k) p.PrintedPYRecord(k) = p.PrintedPYRecord(k + 1);
+                --p.n_pyOutputDepths;
+            } else {
+                ++j;
+            }
+        }
+    }
+}
+
+// Depths of printed p-y curves, read with "PrintPYCurves YES"; the held depths are then
+// sorted and repeats removed. The file gives no user deflections: every list is emptied.
+void Read_Printed_PY_Depths() {
+    Printed_py_Depths_Data& p = Printed_py_Depths;
+    for (int k = 1; k <= k_MaxPyOutputDepths; ++k) {
+        p.PrintedPYRecord(k).UserDeflection.Fill(0.0);
+        p.PrintedPYRecord(k).n_UserDeflections = 0;
+    }
+    if (Run_Options.b_Print_pyCurves == 1) {
+        Msg_Line("Reading p-y output depths and optional y-values data");
+        int n;
+        if (!Read_Int(n) || !Count_Within(n, k_MaxPyOutputDepths, "depths of printed p-y curves")) return;
+        p.n_pyOutputDepths = n;
+        for (int i = 1; i <= n; ++i) {
+            Value_Read read;
+            int number;
+            if (!read.Int(number) || !read.Real(p.PrintedPYRecord(i).Depth)) return;
+        }
+    }
+    Exchange_Sort(p.PrintedPYRecord, p.n_pyOutputDepths, [](const Printed_PY_Record& r) { return r.Depth; });
+    Remove_Repeated_Depths();
+}
+
+// Runs the block of one keyword line; a line of no keyword is Input Error 99.
+void Read_Block(const Text<k_FileNameLength>& keyword) {
+    if (keyword == "TITLE") Read_Title();
+    else if (keyword == "OPTIONS") Read_Options();
+    else if (keyword == "SECTIONS") Read_Section_Data();
+    else if (keyword == "AXIAL THRUST LOADS") Read_Axial_Thrust_Loads();
+    else if (keyword == "SOIL LAYERS") Read_Soil_Layers();
+    else if (keyword == "TIP SHEAR") Read_Tip_Shear();
+    else if (keyword == "PILE BATTER AND SLOPE") Read_Batter_And_Slope();
+    else if (keyword == "GROUPEFF" || keyword == "GROUP EFFECT FACTORS") Read_PY_Modifiers();
+    else if (keyword == "LRFD LOADS") Read_LRFD_Loads();
+    else if (keyword == "LRFD FACTORS AND CASES") Read_LRFD_Factors();
+    else if (keyword == "LOADING") Read_Loading();
+    else if (keyword == "SOIL MOVEMENTS") Read_Soil_Movements();
+    else if (keyword == "DEPTHS OF PRINTED P-Y CURVES") Read_Printed_PY_Depths();
+    else if (keyword == "FOUNDATION STIFFNESS") Read_Stiffness_Control();
+    else if (keyword == "PILE PUSHOVER ANALYSIS DATA") Read_Pushover_Control();
+    else if (keyword == "PILE BUCKLING ANALYSIS DATA") Read_Buckling_Control();
+    else Stop_On_Unrecognized_Line(keyword);
+}
+
+// A file without a "Units" line cannot be read in its units.
+void Stop_On_Missing_Units() {
+    Stop_On_Input_Error(k_ErrNoUnits,
+                        {"Problem:  The input data file gives no unit system: no line \"Units USCS\" or",
+                         "          \"Units SI\" was read before the line \"END\" on line " + Line_No() + ".",
+                         "Solution: Add the line \"Units USCS\" or \"Units SI\" to the OPTIONS block."});
+}
+
+}  // namespace
+
+void Read_Input_Data() {
+    Preset_Option_Defaults();
+    Msg_Line("Input of data begun");
+    Out_Blank_Lines(Channel::Messages, 1);
+    Text<k_FileNameLength> keyword;
+    for (;;) {
+        if (!Read_Text_Line(keyword)) return;
+        if (keyword == "END") break;
+        Read_Block(keyword);
+        if (Stopped()) return;
+    }
+    if (!Units_Given()) {
+        Stop_On_Missing_Units();
+        return;
+    }
+    if (Run_Options.b_ComputeInteraction || Pile_Sections.n_Sections < 1) return;
+    if (Run_Options.b_UseLRFD) Sort_LRFD_Thrust_List();
+    else Sort_Axial_Thrust_List();
+}
 
 }  // namespace quarn

@@ -1,5 +1,7 @@
 // Fatal-error closing lines, warning counts, the warning summary and its status.
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -21,7 +23,10 @@ class ReportCapture : public testing::Test {
   protected:
     void SetUp() override {
         Clear_Model();
-        path_ = (std::filesystem::temp_directory_path() / "quarn-report-capture.out").string();
+        // One file per process and test: ctest runs tests in parallel processes.
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("quarn-report-" + std::to_string(getpid()) + "-" + name + ".out")).string();
         Open_Channel(Channel::Report, path_, Decimal_Mark::Point);
     }
     void TearDown() override { Close_Channel(Channel::Report); }

@@ -26,6 +26,14 @@ Lines Without_Run_Times(Lines lines) {
     return lines;
 }
 
+// The report's date and time line holds the wall-clock time; only its text before it counts.
+Lines Without_Date_Time(Lines lines) {
+    const std::string head = "               Date:  ";
+    for (std::string& l : lines)
+        if (l.rfind(head, 0) == 0) l = head;
+    return lines;
+}
+
 TEST(RunSequence, EmptyInputFileEndsWithInputError25) {
     const Vod_Run run = Run_Vod("");
     EXPECT_EQ(run.status, 125);
@@ -114,7 +122,7 @@ TEST(RunSequence, SecondRunInOneProcessGivesTheSameFiles) {
     const Vod_Run first = Run_Vod(input);
     const Vod_Run second = Run_Vod(input);
     EXPECT_EQ(first.status, second.status);
-    EXPECT_EQ(first.report, second.report);
+    EXPECT_EQ(Without_Date_Time(first.report), Without_Date_Time(second.report));
     EXPECT_EQ(first.plot, second.plot);
     EXPECT_EQ(Without_Run_Times(first.messages), Without_Run_Times(second.messages));
 }

@@ -1,0 +1,55 @@
+// Error blocks of the input reader.
+
+#include "input/input_errors.h"
+
+#include "engine/errors_warnings.h"
+#include "engine/input_file.h"
+#include "engine/text_format.h"
+
+namespace quarn {
+
+namespace {
+constexpr int k_InputErrorCodeBase = 100;  // stop code = 100 + input error number
+}  // namespace
+
+std::string Line_No() { return Fmt_I0(Input_Line_Number()); }
+
+void Stop_With_Block(int n, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Msg_And_Rpt_Line(line);
+    Report_Fatal_Error("INP000" + Fmt_I(n, 2, 2), k_InputErrorCodeBase + n);
+}
+
+void Stop_On_Input_Error(int n, const std::vector<std::string>& lines) {
+    std::vector<std::string> block = {"", "**** Input Data Error No. " + Fmt_I0(n) + " ****", ""};
+    block.insert(block.end(), lines.begin(), lines.end());
+    Stop_With_Block(n, block);
+}
+
+void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line) {
+    Out_Blank_Lines(ch, 2);
+    Out_Line(ch, "***** Input Error No. 99 *****");
+    Out_Blank_Lines(ch, 1);
+    Out_Line(ch, "The following line is unrecognized or is out-of-order");
+    Out_Blank_Lines(ch, 1);
+    Out_Line(ch, line.Str());
+    Out_Blank_Lines(ch, 2);
+}
+
+void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line) {
+    Write_Unrecognized_Line_Block(Channel::Report, line);
+    Write_Unrecognized_Line_Block(Channel::Messages, line);
+    Report_Fatal_Error("INP00099", 199);
+}
+
+bool Count_Within(long count, int limit, std::string_view what) {
+    if (count <= limit) return true;
+    const std::string limit_text = Fmt_I0(limit);
+    Stop_On_Input_Error(k_ErrCountOutOfRange,
+                        {"Problem:  The number of " + std::string(what) + " on line " + Line_No() + " is " +
+                             Fmt_I0(count) + ",",
+                         "          more than the limit of " + limit_text + ".",
+                         "Solution: Give at most " + limit_text + " " + std::string(what) + "."});
+    return false;
+}
+
+}  // namespace quarn

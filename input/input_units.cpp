@@ -1,0 +1,37 @@
+// Millimetre inputs of SI runs, and the unit system a block needs.
+
+#include "input/input_units.h"
+
+#include <string>
+
+#include "engine/codes.h"
+#include "engine/run_options.h"
+#include "input/input_errors.h"
+#include "input/read_options.h"
+
+namespace quarn {
+
+namespace {
+constexpr double k_MillimetresPerMetre = 1000.0;
+constexpr double k_SquareMillimetresPerSquareMetre = k_MillimetresPerMetre * k_MillimetresPerMetre;
+constexpr double k_Millimetres4PerMetre4 = k_SquareMillimetresPerSquareMetre * k_SquareMillimetresPerSquareMetre;
+
+bool SI_Run() { return Run_Options.IUNITS == k_SI; }
+}  // namespace
+
+bool Units_Known_For(std::string_view block) {
+    if (Units_Given()) return true;
+    const std::string name(block);
+    Stop_On_Input_Error(k_ErrUnitsNeeded,
+                        {"Problem:  The block " + name + " on line " + Line_No() +
+                             " needs the unit system, but no line \"Units USCS\"",
+                         "          or \"Units SI\" has been read before it.",
+                         "Solution: Place the OPTIONS block with its Units line before the block " + name + "."});
+    return false;
+}
+
+double From_mm(double value) { return SI_Run() ? value / k_MillimetresPerMetre : value; }
+double From_mm2(double value) { return SI_Run() ? value / k_SquareMillimetresPerSquareMetre : value; }
+double From_mm4(double value) { return SI_Run() ? value / k_Millimetres4PerMetre4 : value; }
+
+}  // namespace quarn

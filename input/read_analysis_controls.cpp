@@ -1,0 +1,124 @@
+// Control data of the pile-head stiffness, pushover and buckling analyses, and the
+// lateral soil movement profiles.
+
+#include "input/read_analysis_controls.h"
+
+#include <string>
+
+#include "engine/buckling_control.h"
+#include "engine/errors_warnings.h"
+#include "engine/head_stiffness_control.h"
+#include "engine/load_cases.h"
+#include "engine/output_files.h"
+#include "engine/pushover_control.h"
+#include "engine/run_options.h"
+#include "engine/soil_movement.h"
+#include "input/input_errors.h"
+#include "input/input_units.h"
+#include "input/input_values.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr int k_MaxAnalysisSteps = 101;     // steps the analyses' tables hold (2 x 101 load-case entries)
+constexpr int k_MinBucklingTrials = 2;      // the trial thrusts divide the range by trials - 1
+constexpr int k_StiffModeGivenLimits = 2;   // mode whose largest deflection and rotation are given
+constexpr int k_PushoverUserList = 2;       // distribution by the user's list of deflections
+constexpr int k_MinMovementPoints = 2;
+
+// A step count of a control block: at least minimum and at most 101, else input error 34
+// with the block's own problem text (head: its words before the count).
+bool Step_Count_Within(int n, int minimum, const std::string& head) {
+    std::string problem;
+    if (n > k_MaxAnalysisSteps)
+        problem = head + Fmt_I0(n) + " and exceeds the maximum of " + Fmt_I0(k_MaxAnalysisSteps);
+    else if (n < minimum)
+        problem = head + Fmt_I0(n) + " and is less than the minimum of " + Fmt_I0(minimum);
+    else
+        return true;
+    Stop_On_Input_Error(k_ErrStepCount, {"Problem:  " + problem,
+                                         "Solution: Give from " + Fmt_I0(minimum) + " to " +
+                                             Fmt_I0(k_MaxAnalysisSteps) + " steps on line " + Line_No() + "."});
+    return false;
+}
+
+// The point count and points of soil movement profile p, movements in mm stored in m in SI runs.
+bool Read_Movement_Profile(int p) {
+    Soil_Movement_Data& m = Soil_Movement;
+    int n;
+    if (!Read_Int(n)) return false;
+    if (n < k_MinMovementPoints || n > k_MaxSoilMovementPoints) {
+        Stop_With_Block(53, {"**** Input Data Error No. 53 ****", "",
+                             "Number of lines specified for soil movement data = " + Fmt_I0(n),
+                             "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
+        return false;
+    }
+    m.n_SoilMovementPoints(p) = n;
+    for (int i = 1; i <= n; ++i) {
+        Value_Read read;
+        int number;
+        double movement;
+        if (!read.Int(number) || !read.Real(m.X_SoilMovementProfile(i, p)) || !read.Real(movement)) return false;
+        m.Y_SoilMovementProfile(i, p) = From_mm(movement);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Stiffness_Control() {
+    Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
+    int n;
+    if (!Read_Int(k.i_StiffMode) || !Read_Int(n) ||
+        !Step_Count_Within(n, 0, "The number of point for K matrix  = "))
+        return;
+    k.n_StiffSteps = n;
+    if (!Read_Int(k.KmatrixValue3)) return;
+    if (k.i_StiffMode == k_StiffModeGivenLimits && Read_Real(k.KmatrixDeflection)) Read_Real(k.KmatrixRotation);
+}
+
+void Read_Pushover_Control() {
+    Pushover_Control_Data& p = Pushover_Control;
+    if (!Run_Options.b_ComputePushover) return;
+    int n;
+    if (!Read_Int(p.i_PushoverHead) || !Read_Int(p.i_PushoverDist) || !Read_Int(n) ||
+        !Step_Count_Within(n, 0, "The number of pushover steps = "))
+        return;
+    p.n_PushoverSteps = n;
+    if (p.i_PushoverDist == 0 || p.i_PushoverDist == 1) {
+        if (!Read_Real(p.PushoverMaxY) || !Read_Real(p.PushoverMinY)) return;
+    } else if (p.i_PushoverDist == k_PushoverUserList) {
+        for (int j = 1; j <= n; ++j)
+            if (!Read_Real(p.PushoverUserY(j))) return;
+    }
+    Read_Real(p.PushoverThrust);
+}
+
+void Read_Buckling_Control() {
+    Buckling_Control_Data& b = Buckling_Control;
+    if (!Run_Options.b_ComputePileBuckling) return;
+    int n;
+    if (!Read_Int(b.i_BucklingHeadType) || !Read_Int(n) ||
+        !Step_Count_Within(n, k_MinBucklingTrials, "The number of pile buckling steps = "))
+        return;
+    b.n_BucklingTrials = n;
+    for (double* value : {&b.V_BucklingHead, &b.M_BucklingHead, &b.S_BucklingHead, &b.R_BucklingHead,
+                          &b.P_BucklingMax})
+        if (!Read_Real(*value)) return;
+}
+
+void Read_Soil_Movements() {
+    if (Run_Options.b_SoilMoveAllCases) {
+        if (!Units_Known_For("SOIL MOVEMENTS")) return;
+        Msg_Line("Reading soil movement data");
+        Read_Movement_Profile(0);
+    } else if (Run_Options.b_SoilMovePerCase) {
+        if (!Units_Known_For("SOIL MOVEMENTS")) return;
+        Msg_Line("Reading multiple soil movement profile data");
+        for (int c = 1; c <= Load_Cases.n_LoadCases; ++c)
+            if (!Read_Movement_Profile(c)) return;
+    }
+}
+
+}  // namespace quarn

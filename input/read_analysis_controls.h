@@ -1,0 +1,14 @@
+// The control blocks of the optional analyses (FOUNDATION STIFFNESS, PILE PUSHOVER
+// ANALYSIS DATA, PILE BUCKLING ANALYSIS DATA) and the SOIL MOVEMENTS block.
+#pragma once
+
+namespace quarn {
+
+// Each reads its block; the pushover, buckling and soil movement blocks only when their
+// option asks for them (otherwise they read no line).
+void Read_Stiffness_Control();
+void Read_Pushover_Control();
+void Read_Buckling_Control();
+void Read_Soil_Movements();
+
+}  // namespace quarn

@@ -1,0 +1,175 @@
+// The LOADING, LRFD LOADS and LRFD FACTORS AND CASES blocks.
+
+#include "input/read_loading.h"
+
+#include <string>
+
+#include "engine/codes.h"
+#include "engine/distributed_loads.h"
+#include "engine/errors_warnings.h"
+#include "engine/load_cases.h"
+#include "engine/lrfd_combinations.h"
+#include "engine/lrfd_load_groups.h"
+#include "engine/output_files.h"
+#include "engine/run_options.h"
+#include "input/input_errors.h"
+#include "input/input_units.h"
+#include "input/input_values.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr double k_InchesPerFoot = 12.0;
+constexpr int k_StudyOffCode = 1;                 // study code of a case without the pile-length study
+constexpr int k_MinLRFDDistPoints = 2;            // an LRFD group has 0 or 2 to 100 load points
+constexpr int k_MaxLRFDDistPointsAccepted = 100;
+constexpr double k_DefaultResistanceFactor = 0.75;  // replaces a resistance factor of 0 or less
+
+// The blocks of an LRFD error: two empty lines, the banner, an empty line, the text lines,
+// two empty lines, to the report; then the stop.
+void Stop_On_LRFD_Error(int n, std::initializer_list<std::string> text) {
+    Out_Blank_Lines(Channel::Report, 2);
+    Rpt_Line("***** Input Data Error No. " + Fmt_I0(n) + " *****");
+    Out_Blank_Lines(Channel::Report, 1);
+    for (const std::string& line : text) Rpt_Line(line);
+    Out_Blank_Lines(Channel::Report, 2);
+    Report_Fatal_Error("INP000" + Fmt_I0(n), 100 + n);
+}
+
+// One distributed-load profile p: the point count, then its points (depths in feet are
+// stored in inches in US runs).
+bool Read_Distributed_Load_Profile(int p) {
+    Distributed_Loads_Data& d = Distributed_Loads;
+    int n;
+    if (!Read_Int(n) || !Count_Within(n, k_MaxDistLoadPoints, "points of a distributed-load profile")) return false;
+    d.NumDistLoadPoints(p) = n;
+    if (n < 1) {
+        if (p == 0) {
+            d.DistLoadDepth.Fill(0.0);
+            d.DistLoadValue.Fill(0.0);
+        } else {
+            for (int i = 1; i <= 2; ++i) d.DistLoadDepth(i, p) = d.DistLoadValue(i, p) = 0.0;
+        }
+        return true;
+    }
+    const double depth_factor = Run_Options.IUNITS == k_USCS ? k_InchesPerFoot : 1.0;
+    for (int i = 1; i <= n; ++i) {
+        Value_Read read;
+        int number;
+        double depth;
+        if (!read.Int(number) || !read.Real(depth) || !read.Real(d.DistLoadValue(i, p))) return false;
+        d.DistLoadDepth(i, p) = depth * depth_factor;
+    }
+    return true;
+}
+
+// The point lines of LRFD group g, numbered 1 to n.
+bool Read_LRFD_Group_Points(int g, int n) {
+    for (int j = 1; j <= n; ++j) {
+        Value_Read read;
+        int number;
+        if (!read.Int(number) || !read.Real(LRFD_Load_Groups.LG_DistLoad(j, g, 1)) ||
+            !read.Real(LRFD_Load_Groups.LG_DistLoad(j, g, 2)))
+            return false;
+        if (number != j) {
+            Stop_On_LRFD_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
+                                    "Input distributed load point is " + Fmt_I0(number),
+                                    " and the expected point number is " + Fmt_I0(j)});
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Loading() {
+    Load_Cases_Data& lc = Load_Cases;
+    const bool distributed = Run_Options.b_DistLoadAllCases || Run_Options.b_DistLoadPerCase;
+    if (distributed && !Units_Known_For("LOADING")) return;
+    Msg_Line("Reading pile head loading data");
+    int n;
+    if (!Read_Int(n) || !Count_Within(n, k_MaxResultCases, "load cases")) return;
+    lc.n_LoadCases = n;
+    for (int c = 1; c <= n; ++c) {
+        Value_Read read;
+        int number, study;
+        if (!read.Int(number) || !read.Int(lc.i_LoadType(c)) || !read.Real(lc.LoadCond1(c)) ||
+            !read.Real(lc.LoadCond2(c)) || !read.Real(lc.LoadAxial(c)) || !read.Int(study))
+            return;
+        lc.LoadTopYvsLength(c) = study != k_StudyOffCode;
+    }
+    if (Run_Options.b_DistLoadAllCases) {
+        Read_Distributed_Load_Profile(0);
+    } else if (Run_Options.b_DistLoadPerCase) {
+        for (int c = 1; c <= lc.n_LoadCases; ++c)
+            if (!Read_Distributed_Load_Profile(c)) return;
+    }
+}
+
+void Read_LRFD_Loads() {
+    LRFD_Load_Groups_Data& lg = LRFD_Load_Groups;
+    Msg_Line("Reading LRFD unfactored load data");
+    int n;
+    if (!Read_Int(n)) return;
+    if (n < 1 || n > k_MaxLoadGroups) {
+        Stop_On_LRFD_Error(98, {"Number of LRFD loads specified is " + Fmt_I0(n),
+                                "This is outside of the valid range to 1 to 100"});
+        return;
+    }
+    lg.n_LoadGroups = n;
+    for (int g = 1; g <= n; ++g) {
+        Value_Read read;
+        int number, n_points;
+        if (!read.Int(number) || !read.Int(lg.LG_Type(g)) || !read.Real(lg.LG_HMP(g, 1)) ||
+            !read.Real(lg.LG_HMP(g, 2)) || !read.Real(lg.LG_HMP(g, 3)) || !read.Int(n_points))
+            return;
+        if (number != g) {
+            Stop_On_LRFD_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
+                                    "Input load number is " + Fmt_I0(number) + " and the expected load number is " +
+                                        Fmt_I0(g)});
+            return;
+        }
+        if (n_points != 0 && (n_points < k_MinLRFDDistPoints || n_points > k_MaxLRFDDistPointsAccepted)) {
+            Stop_On_LRFD_Error(95, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
+                                        " is outside of the valid range of 0 or 2 to 100.",
+                                    "", "The input number of distributed load points is " + Fmt_I0(n_points)});
+            return;
+        }
+        if (!Count_Within(n_points, k_MaxLRFDDistPoints, "distributed-load points of an LRFD load group")) return;
+        lg.LG_nDistPts(g) = n_points;
+        if (!Read_LRFD_Group_Points(g, n_points)) return;
+    }
+}
+
+void Read_LRFD_Factors() {
+    LRFD_Combinations_Data& lc = LRFD_Combinations;
+    Msg_Line("Reading LRFD load and resistance factor data ");
+    int n;
+    if (!Read_Int(n)) return;
+    if (n < 1 || n > k_MaxCombos) {
+        Stop_On_LRFD_Error(94, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                                "Number of LRFD load combinations input is " + Fmt_I0(n)});
+        return;
+    }
+    lc.n_Combos = n;
+    for (int c = 1; c <= n; ++c) {
+        Value_Read read;
+        int number;
+        if (!read.Int(number)) return;
+        double sum = 0.0;
+        for (int t = 1; t <= k_NumLRFDLoadTypes; ++t) {
+            if (!read.Real(lc.ComboFactors(t, c))) return;
+            sum += lc.ComboFactors(t, c);
+        }
+        if (!read.Real(lc.ComboMRf(c)) || !read.Real(lc.ComboVRf(c)) || !Read_Text_Line(lc.ComboName(c))) return;
+        if (lc.ComboMRf(c) <= 0.0) lc.ComboMRf(c) = k_DefaultResistanceFactor;
+        if (lc.ComboVRf(c) <= 0.0) lc.ComboVRf(c) = k_DefaultResistanceFactor;
+        if (sum <= 0.0)
+            Stop_On_LRFD_Error(72, {"All input load factors for LRFD analysis are zero.", "",
+                                    "The number of the LRFD load combination in error is " + Fmt_I0(c)});
+    }
+}
+
+}  // namespace quarn

@@ -1,0 +1,252 @@
+// The OPTIONS block and the run options it sets.
+
+#include "input/read_options.h"
+
+#include <string>
+
+#include "engine/codes.h"
+#include "engine/errors_warnings.h"
+#include "engine/output_files.h"
+#include "engine/py_modifiers.h"
+#include "engine/run_options.h"
+#include "input/input_errors.h"
+#include "input/input_values.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr int k_DefaultPileIncrements = 100;    // "preferably more than 100 increments" (error 55)
+constexpr int k_DefaultIterationsLimit = 100;   // within the accepted 30 to 1000
+constexpr double k_DefaultDeflectionLimit_US = 100.0;  // in, "the recommended value" (error 75)
+constexpr double k_DefaultDeflectionLimit_SI = 2.54;   // m
+constexpr double k_DefaultTolerance_US = 0.00001;      // in, "the recommended value" (errors 65, 66)
+constexpr double k_DefaultTolerance_SI = 2.54E-7;      // m
+constexpr int k_MinPileIncrements = 40;
+constexpr int k_MaxPileIncrements = 500;
+constexpr int k_MinIterations = 30;
+constexpr int k_MaxIterations = 1000;
+constexpr double k_MinTolerance_US = 1E-10;    // in
+constexpr double k_MaxTolerance_US = 0.1;      // in
+constexpr double k_MinTolerance_SI = 2.5E-12;  // m
+constexpr double k_MaxTolerance_SI = 0.00254;  // m
+constexpr int k_InteractionCodeLength = 11;
+
+// Whether this file has given the two unit-dependent options (else the unit defaults hold).
+bool g_DeflectionLimitGiven = false;
+bool g_ToleranceGiven = false;
+
+// The deflection limit and tolerance of the unit system, where the file has not given them.
+void Set_Unit_Defaults(int units) {
+    const bool si = units == k_SI;
+    if (!g_DeflectionLimitGiven)
+        Run_Options.MaxDeflectionLimit = si ? k_DefaultDeflectionLimit_SI : k_DefaultDeflectionLimit_US;
+    if (!g_ToleranceGiven) Run_Options.ConvergenceTolerance = si ? k_DefaultTolerance_SI : k_DefaultTolerance_US;
+}
+
+// Option lines that only switch one flag on or off.
+struct Flag_Option {
+    const char* on;
+    const char* off;
+    bool Run_Options_Data::*flag;
+};
+const Flag_Option k_FlagOptions[] = {
+    {"UseLRFD YES", "UseLRFD NO", &Run_Options_Data::b_UseLRFD},
+    {"UseTipShear YES", "UseTipShear NO", &Run_Options_Data::b_UseTipShear},
+    {"ComputeKmatrix YES", "ComputeKmatrix NO", &Run_Options_Data::b_ComputeKmatrix},
+    {"ComputePushover YES", "ComputePushover NO", &Run_Options_Data::b_ComputePushover},
+    {"ComputePileBuckling YES", "ComputePileBuckling NO", &Run_Options_Data::b_ComputePileBuckling},
+    {"PrintNarrowReport YES", "PrintNarrowReport NO", &Run_Options_Data::b_PrintNarrowReport},
+};
+
+// Sets the flag of a flag option line; false when line is none of them.
+bool Set_Flag_Option(const Text<k_FileNameLength>& line) {
+    for (const Flag_Option& option : k_FlagOptions) {
+        if (line == option.on || line == option.off) {
+            Run_Options.*option.flag = line == option.on;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A pair of exclusive flags set by a mode word: ONE, ALL or NO.
+bool Set_Mode_Option(const Text<k_FileNameLength>& line, const std::string& name, bool& all_cases, bool& per_case) {
+    if (line == name + " ONE") {
+        all_cases = true;
+        per_case = false;
+    } else if (line == name + " ALL") {
+        all_cases = false;
+        per_case = true;
+    } else if (line == name + " NO") {
+        all_cases = false;
+        per_case = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The number of pile increments: 40 to 500, else input error 55 or 56.
+void Read_Pile_Increments() {
+    int n;
+    if (!Read_Int(n)) return;
+    Run_Options.n_PileIncrements = n;
+    const char* problem = nullptr;
+    const char* solution = nullptr;
+    int error = 0;
+    if (n < k_MinPileIncrements) {
+        error = 55;
+        problem = "Problem:  The number of pile increments is less than 40.";
+        solution = "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.";
+    } else if (n > k_MaxPileIncrements) {
+        error = 56;
+        problem = "Problem:  The number of pile increments is more than 500.";
+        solution = "Solution: Limit the number of pile increments to 500 or less.";
+    }
+    if (error == 0) return;
+    Stop_With_Block(error, {"**** Input Data Error No. " + Fmt_I0(error) + " ****", "", problem, "", solution});
+}
+
+// The iteration limit of a load case: 30 to 1000, else input error 81 (report only).
+void Read_Iterations_Limit() {
+    int n;
+    if (!Read_Int(n)) return;
+    Run_Options.IterationsLimit = n;
+    if (n >= k_MinIterations && n <= k_MaxIterations) return;
+    Rpt_Line("***** Input Data Error No. 81 *****");
+    Rpt_Line("");
+    Rpt_Line("Problem: Input value for iterations limit = " + Fmt_I0(n) +
+             (n < k_MinIterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"));
+    Rpt_Line("Solution:  Correct input value to be between 30 and 1000 iterations.");
+    Out_Blank_Lines(Channel::Report, 2);
+    Report_Fatal_Error("INP00081", 181);
+}
+
+// The pile-head deflection limit: above 0, else input error 75.
+void Read_Deflection_Limit() {
+    double limit;
+    if (!Read_Real(limit)) return;
+    Run_Options.MaxDeflectionLimit = limit;
+    g_DeflectionLimitGiven = true;
+    if (limit > 0.0) return;
+    Stop_With_Block(75, {"", "**** Input Data Error No. 75 ****", "",
+                         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
+                         ""});
+}
+
+// The convergence tolerance, checked against the range of the unit system set so far
+// (input errors 65 to 68); without a unit system it is not checked.
+void Read_Convergence_Tolerance() {
+    double tolerance;
+    if (!Read_Real(tolerance)) return;
+    Run_Options.ConvergenceTolerance = tolerance;
+    g_ToleranceGiven = true;
+    int error = 0;
+    const char* text = nullptr;
+    const char* advice = nullptr;
+    if (Run_Options.IUNITS == k_USCS) {
+        advice = "The recommended value for convergence tolerance is 0.00001 inches.";
+        if (tolerance < k_MinTolerance_US) {
+            error = 65;
+            text = "Input value for convergence tolerance is too small (less than 1E-10 inches).";
+        } else if (tolerance > k_MaxTolerance_US) {
+            error = 66;
+            text = "Input value for convergence tolerance is too large (more than 0.1 inches). ";
+        }
+    } else if (Run_Options.IUNITS == k_SI) {
+        advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
+        if (tolerance < k_MinTolerance_SI) {
+            error = 67;
+            text = "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ";
+        } else if (tolerance > k_MaxTolerance_SI) {
+            error = 68;
+            text = "Input value of convergence tolerance too large (more than 2.54E-3 meters). ";
+        }
+    }
+    if (error == 0) return;
+    Stop_With_Block(error, {"", "**** Input Data Error No. " + Fmt_I0(error) + " ****", "", text, advice, ""});
+}
+
+// The code line after "ComputeInteraction YES": "AASHTO", "ACI318" or "Eurocode2".
+void Read_Interaction_Code(const Text<k_FileNameLength>& option_line) {
+    Value_Read read;
+    std::string word;
+    if (!read.Word(word)) return;
+    Text<k_InteractionCodeLength> code;
+    code.Set(word);
+    if (code == "AASHTO" || code == "ACI318" || code == "Eurocode2") return;
+    Rpt_Line("INPUT ERROR - Unrecognized command for interaction code option");
+    Stop_On_Unrecognized_Line(option_line);
+}
+
+// Takes the action of one option line; lines of no option are ignored.
+void Apply_Option_Line(const Text<k_FileNameLength>& line) {
+    Run_Options_Data& o = Run_Options;
+    if (Set_Flag_Option(line) ||
+        Set_Mode_Option(line, "UseDistributedLoading", o.b_DistLoadAllCases, o.b_DistLoadPerCase) ||
+        Set_Mode_Option(line, "UseSoilMovement", o.b_SoilMoveAllCases, o.b_SoilMovePerCase))
+        return;
+    if (line == "Units USCS" || line == "Units SI") {
+        o.IUNITS = line == "Units SI" ? k_SI : k_USCS;
+        Set_Unit_Defaults(o.IUNITS);
+    } else if (line == "ComputeEIOnly YES") {
+        o.i_Analysis_Type = k_AnalysisEIOnly;
+    } else if (line == "ComputeEIOnly NO") {
+        o.i_Analysis_Type = k_AnalysisNonlinearEI;
+    } else if (line == "Loading STATIC") {
+        o.b_CyclicLoading = false;
+    } else if (line == "Loading CYCLIC") {
+        o.b_CyclicLoading = true;
+        Read_Real(o.NumberOfCycles);
+    } else if (line == "UsePYModifiers YES" || line == "UsePYModifiers NO") {
+        o.b_UsePYModifiers = line == "UsePYModifiers YES";
+        py_Modifiers.n_pyModRows = o.b_UsePYModifiers ? 1 : 0;
+    } else if (line == "NumberPileIncrements") {
+        Read_Pile_Increments();
+    } else if (line == "IterationsLimit") {
+        Read_Iterations_Limit();
+    } else if (line == "MaxDeflectionLimit") {
+        Read_Deflection_Limit();
+    } else if (line == "ConvergenceTolerance") {
+        Read_Convergence_Tolerance();
+    } else if (line == "PrintPYCurves YES" || line == "PrintPYCurves NO") {
+        o.b_Print_pyCurves = line == "PrintPYCurves YES" ? 1 : 0;
+    } else if (line == "PrintSummaryOnly YES") {
+        o.b_PrintSummaryOnly = true;
+        o.b_Print_MPhi_Table = false;
+    } else if (line == "PrintSummaryOnly NO") {
+        o.b_PrintSummaryOnly = false;
+        o.b_Print_MPhi_Table = true;
+        Read_Int(o.ReportPrintIncrement);
+    } else if (line == "ComputeInteraction YES") {
+        o.b_ComputeInteraction = true;
+        Read_Interaction_Code(line);
+    } else if (line == "ComputeInteraction NO") {
+        o.b_ComputeInteraction = false;
+    }
+}
+
+}  // namespace
+
+void Preset_Option_Defaults() {
+    Run_Options.n_PileIncrements = k_DefaultPileIncrements;
+    Run_Options.IterationsLimit = k_DefaultIterationsLimit;
+    g_DeflectionLimitGiven = false;
+    g_ToleranceGiven = false;
+    Set_Unit_Defaults(k_USCS);
+}
+
+bool Units_Given() { return Run_Options.IUNITS == k_USCS || Run_Options.IUNITS == k_SI; }
+
+void Read_Options() {
+    Msg_Line("Reading analysis options");
+    Text<k_FileNameLength> line;
+    while (Read_Text_Line(line) && !(line == "END OPTIONS")) {
+        Apply_Option_Line(line);
+        if (Stopped()) return;
+    }
+}
+
+}  // namespace quarn

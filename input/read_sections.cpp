@@ -1,0 +1,369 @@
+// The SECTIONS block and the section records.
+
+#include "input/read_sections.h"
+
+#include <algorithm>
+#include <numbers>
+#include <span>
+#include <string>
+
+#include "engine/errors_warnings.h"
+#include "engine/output_files.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_sections.h"
+#include "engine/run_state.h"
+#include "input/input_errors.h"
+#include "input/input_units.h"
+#include "input/input_values.h"
+#include "input/read_concrete_rebar.h"
+#include "input/read_strands.h"
+
+namespace quarn {
+
+namespace {
+
+// Section type codes.
+constexpr int k_Rectangular = 0;
+constexpr int k_CasedShaftWithCore = 3;
+constexpr int k_SteelPipe = 4;
+constexpr int k_FirstPrestressed = 5;
+constexpr int k_LastPrestressed = 10;
+constexpr int k_Elastic = 11;
+constexpr int k_ElasticPlastic = 12;
+constexpr int k_UserBending = 13;
+constexpr int k_Micropile = 14;
+constexpr int k_VoidCoreCode = -3;          // type 3 with a void core
+constexpr int k_MomentCurvatureCode = -13;  // type 13 given as moment and curvature
+
+// Elastic shape codes.
+constexpr int k_Rectangle = 1;
+constexpr int k_StrongAxisH = 4;
+constexpr int k_WeakAxisH = 5;
+constexpr int k_EmbeddedPole = 6;
+
+// Columns of the section depth table.
+constexpr int k_ColDepth = 1;
+constexpr int k_ColWidth = 2;
+constexpr int k_ColSecondDimension = 3;
+constexpr int k_ColInertia = 4;
+constexpr int k_ColModulus = 5;
+constexpr int k_ColArea = 6;
+
+// How a value line of a section is stored: as read, or in SI runs from mm, mm^2 or mm^4.
+enum class Unit { As_Read, Length, Area, Inertia };
+
+struct Section_Line {
+    double Section_Record::*field;
+    Unit unit;
+};
+
+using R = Section_Record;
+constexpr Section_Line k_Diameter{&R::PileDiameter, Unit::Length};
+constexpr Section_Line k_Void{&R::VoidDiameter, Unit::Length};
+constexpr Section_Line k_Chamfer{&R::CornerChamfer, Unit::Length};
+const Section_Line k_RectangularLines[] = {{&R::SectionDepth, Unit::Length}, {&R::SectionWidth, Unit::Length}};
+const Section_Line k_ShaftLines[] = {k_Diameter};
+const Section_Line k_CasingLines[] = {k_Diameter, {&R::CasingThickness, Unit::Length}, {&R::CasingFy, Unit::As_Read},
+                                      {&R::CasingE, Unit::As_Read}};
+const Section_Line k_CasingCoreLines[] = {
+    k_Diameter, {&R::CasingThickness, Unit::Length}, {&R::CasingFy, Unit::As_Read}, {&R::CasingE, Unit::As_Read},
+    {&R::CoreDiameter, Unit::Length}, {&R::CoreThickness, Unit::Length}, {&R::CoreFy, Unit::As_Read},
+    {&R::CoreE, Unit::As_Read}};
+const Section_Line k_VoidLines[] = {k_Diameter, k_Void};
+const Section_Line k_ChamferLines[] = {k_Diameter, k_Chamfer};
+const Section_Line k_VoidChamferLines[] = {k_Diameter, k_Void, k_Chamfer};
+
+// The dimension lines after the length and shear capacity lines of types 0 to 10 and 13.
+std::span<const Section_Line> Dimension_Lines(int type) {
+    switch (type) {
+        case 0: return k_RectangularLines;
+        case 2: case 4: return k_CasingLines;
+        case 3: return k_CasingCoreLines;
+        case 6: case 10: return k_VoidLines;
+        case 7: return k_ChamferLines;
+        case 8: return k_VoidChamferLines;
+        default: return k_ShaftLines;
+    }
+}
+
+// The shape lines of an elastic section (type 11); a type-12 section reads its moment
+// capacities after the first (the modulus).
+constexpr Section_Line k_Modulus{&R::El_Modulus, Unit::As_Read};
+const Section_Line k_RectangleShape[] = {
+    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_WidthBottom, Unit::Length},
+    {&R::El_DepthTop, Unit::Length}, {&R::El_DepthBottom, Unit::Length}, {&R::El_AreaTop, Unit::Area},
+    {&R::El_AreaBottom, Unit::Area}, {&R::El_InertiaTop, Unit::Inertia}, {&R::El_InertiaBottom, Unit::Inertia}};
+const Section_Line k_CircleShape[] = {
+    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_WidthBottom, Unit::Length}, {&R::El_AreaTop, Unit::Area},
+    {&R::El_AreaBottom, Unit::Area}, {&R::El_InertiaTop, Unit::Inertia}, {&R::El_InertiaBottom, Unit::Inertia}};
+const Section_Line k_HPileShape[] = {
+    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_DepthTop, Unit::Length},
+    {&R::El_FlangeThickness, Unit::As_Read}, {&R::El_WebThickness, Unit::As_Read}, {&R::El_AreaTop, Unit::Area},
+    {&R::El_InertiaTop, Unit::Inertia}};
+const Section_Line k_PoleShape[] = {
+    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_WidthBottom, Unit::Length}, {&R::El_AreaTop, Unit::Area},
+    {&R::El_AreaBottom, Unit::Area}, {&R::El_InertiaTop, Unit::Inertia}, {&R::El_InertiaBottom, Unit::Inertia},
+    k_Diameter};
+const Section_Line k_MomentCapacityLines[] = {{&R::El_MpTop, Unit::As_Read}, {&R::El_MpBottom, Unit::As_Read}};
+
+// The shape lines of elastic shape 1 to 6 (type 11).
+std::span<const Section_Line> Shape_Lines(int shape) {
+    switch (shape) {
+        case 2: return k_CircleShape;
+        case 4: case 5: return k_HPileShape;
+        case 6: return k_PoleShape;
+        default: return k_RectangleShape;
+    }
+}
+
+bool Is_H_Pile(int shape) { return shape == k_StrongAxisH || shape == k_WeakAxisH; }
+
+std::string Section_No() { return Fmt_I0(Run_State.i_Section); }
+
+// Reads one value line per entry into the section record.
+bool Read_Section_Lines(Section_Record& r, std::span<const Section_Line> lines) {
+    for (const Section_Line& line : lines) {
+        double value;
+        if (!Read_Real(value)) return false;
+        switch (line.unit) {
+            case Unit::As_Read: r.*line.field = value; break;
+            case Unit::Length: r.*line.field = From_mm(value); break;
+            case Unit::Area: r.*line.field = From_mm2(value); break;
+            case Unit::Inertia: r.*line.field = From_mm4(value); break;
+        }
+    }
+    return true;
+}
+
+// The shear capacity line; a value above 0 counts as given.
+bool Read_Shear_Capacity(Section_Record& r) {
+    if (!Read_Real(r.ShearCapacity)) return false;
+    r.b_ShearCapacityGiven = r.ShearCapacity > 0.0;
+    return true;
+}
+
+// The shape code line of an elastic section: 1 to 6, else input error 39.
+bool Read_Shape_Code(Section_Record& r) {
+    int shape;
+    if (!Read_Int(shape)) return false;
+    if (shape < k_Rectangle || shape > k_EmbeddedPole) {
+        Stop_On_Input_Error(k_ErrElasticShape,
+                            {"Problem:  Elastic section " + Section_No() + " on line " + Line_No() +
+                                 " has the shape code " + Fmt_I0(shape) + ", which is no elastic shape.",
+                             "Solution: Give a shape code from 1 to 6."});
+        return false;
+    }
+    r.i_ElasticShape = shape;
+    return true;
+}
+
+// After the shape lines: an H-pile's bottom inertia is its top inertia; a section tapers
+// when its top and bottom inertias differ (shapes 1, 2, 3 and 6).
+void Finish_Elastic_Shape(Section_Record& r) {
+    if (Is_H_Pile(r.i_ElasticShape)) r.El_InertiaBottom = r.El_InertiaTop;
+    r.b_Tapered = !Is_H_Pile(r.i_ElasticShape) && r.El_InertiaTop != r.El_InertiaBottom;
+}
+
+// Type 11: the shape code and the shape lines.
+void Read_Elastic_Section(Section_Record& r) {
+    if (!Read_Shape_Code(r) || !Read_Section_Lines(r, Shape_Lines(r.i_ElasticShape))) return;
+    Finish_Elastic_Shape(r);
+}
+
+// Type 12: the shape code, the modulus, the plastic moment at the top (and, but for
+// H-piles, at the bottom), then the other shape lines.
+void Read_Elastic_Plastic_Section(Section_Record& r) {
+    Msg_Line("Reading elastic-plastic section properties for Section " + Section_No());
+    if (!Read_Shape_Code(r)) return;
+    const std::span<const Section_Line> shape = Shape_Lines(r.i_ElasticShape);
+    const std::span<const Section_Line> capacities =
+        std::span(k_MomentCapacityLines).first(Is_H_Pile(r.i_ElasticShape) ? 1 : 2);
+    if (!Read_Section_Lines(r, shape.first(1)) || !Read_Section_Lines(r, capacities) ||
+        !Read_Section_Lines(r, shape.subspan(1)))
+        return;
+    Finish_Elastic_Shape(r);
+    r.b_PlasticMomentGiven = r.El_MpTop > 0.0;
+}
+
+// The curves of a type-13 section: per curve its thrust and points of moment and bending
+// stiffness (code 13) or moment and curvature (code -13), with the third column derived.
+void Read_User_Moment_Curves(Section_Record& r) {
+    int n_curves;
+    if (!Read_Int(n_curves) || !Count_Within(n_curves, k_MaxThrusts, "curves of a user-defined bending section"))
+        return;
+    r.n_UserMEI_Thrusts = n_curves;
+    for (int j = 1; j <= n_curves; ++j) {
+        int n_points;
+        if (!Read_Real(r.UserMEI_Thrust(j)) || !Read_Int(n_points) ||
+            !Count_Within(n_points, k_MaxMPhiPoints, "points of a user-defined moment curve"))
+            return;
+        r.n_UserMEI_Points(j) = n_points;
+        for (int i = 1; i <= n_points; ++i) {
+            double& moment = r.UserMEI_Moment(i, j);
+            if (!Read_Real(moment)) return;
+            if (r.b_MomentEIInput) {
+                double& ei = r.UserMEI_EI(i, j);
+                if (!Read_Real(ei)) return;
+                if (ei <= 0.0) {
+                    Stop_On_Input_Error(k_ErrUserEI,
+                                        {"Problem:  Point " + Fmt_I0(i) + " of curve " + Fmt_I0(j) + " of section " +
+                                             Section_No() + " on line " + Line_No() + " has a bending",
+                                         "          stiffness of zero or less.",
+                                         "Solution: Give every point a bending stiffness greater than zero."});
+                    return;
+                }
+                r.UserMEI_Curvature(i, j) = moment / ei;
+            } else {
+                double& curvature = r.UserMEI_Curvature(i, j);
+                if (!Read_Real(curvature)) return;
+                r.UserMEI_EI(i, j) = curvature != 0.0 ? moment / curvature : 0.0;
+            }
+        }
+    }
+}
+
+// The type code line: 0 to 13, with 3 and -3 (core filled or void) and 13 and -13 (moment
+// and stiffness, or moment and curvature). A micropile (14) or any other code stops the run.
+bool Read_Section_Type(Section_Record& r) {
+    int code;
+    if (!Read_Int(code)) return false;
+    if (code == k_Micropile) {
+        Stop_On_Input_Error(k_ErrMicropile,
+                            {"Problem:  Section " + Section_No() + " on line " + Line_No() +
+                                 " is a micropile section (type 14),",
+                             "          which this program does not support.",
+                             "Solution: Describe the section by another section type."});
+        return false;
+    }
+    if ((code < k_Rectangular || code > k_UserBending) && code != k_VoidCoreCode && code != k_MomentCurvatureCode) {
+        Stop_On_Input_Error(k_ErrSectionType,
+                            {"Problem:  Section " + Section_No() + " on line " + Line_No() + " has the type code " +
+                                 Fmt_I0(code) + ", which is no section type.",
+                             "Solution: Give a section type code from 0 to 13, or -3 or -13."});
+        return false;
+    }
+    r.i_PileSectionType = std::abs(code);
+    if (r.i_PileSectionType == k_CasedShaftWithCore) r.b_FillCoreWithConcrete = code > 0;
+    if (r.i_PileSectionType == k_UserBending) {
+        r.b_UserNonlinearBending = true;
+        r.b_MomentEIInput = code > 0;
+        r.b_MomentCurvatureInput = code < 0;
+    }
+    return true;
+}
+
+// The lines of section r by its type, up to (not including) the curves of type 13.
+void Read_Section_Lines_By_Type(Section_Record& r) {
+    const int type = r.i_PileSectionType;
+    if (!Read_Real(r.SectionLength)) return;
+    if (type == k_Elastic) {
+        Msg_Line("Reading elastic section properties for Section " + Section_No());
+        Read_Elastic_Section(r);
+        return;
+    }
+    if (type == k_ElasticPlastic) {
+        if (Read_Shear_Capacity(r) && Read_Real(r.ShearCapacityBottom)) Read_Elastic_Plastic_Section(r);
+        return;
+    }
+    if (!Read_Shear_Capacity(r) || !Read_Section_Lines(r, Dimension_Lines(type))) return;
+    if (type == k_Rectangular) r.PileDiameter = r.SectionDepth;
+    if (type == k_SteelPipe || type == k_UserBending) return;
+    Read_Concrete_Data();
+    if (Stopped()) return;
+    if (type >= k_FirstPrestressed && type <= k_LastPrestressed) Read_Strand_Data();
+    else Read_Rebar_Data();
+}
+
+// The section's span of the pile and the width, inertia, modulus and area columns of its
+// two ends in the depth table.
+void Add_Section_To_Pile(Section_Record& r, int s) {
+    Pile_Geometry_Data& g = Pile_Geometry;
+    const int top = 2 * s - 1, bottom = 2 * s;
+    r.XSectionTop = g.X_PileTip;
+    g.X_PileTip += r.SectionLength;
+    r.XSectionBottom = g.X_PileTip;
+    g.SectionSummary(top, k_ColDepth) = r.XSectionTop;
+    g.SectionSummary(bottom, k_ColDepth) = r.XSectionBottom;
+    auto both_ends = [&](int column, double value) {
+        g.SectionSummary(top, column) = value;
+        g.SectionSummary(bottom, column) = value;
+    };
+    const int type = r.i_PileSectionType;
+    if (type == k_Rectangular) {
+        both_ends(k_ColWidth, r.SectionWidth);
+    } else if (type == k_SteelPipe) {
+        const double D = r.PileDiameter, d = r.PileDiameter - 2.0 * r.CasingThickness;
+        both_ends(k_ColWidth, D);
+        both_ends(k_ColInertia, std::numbers::pi / 64.0 * (D * D * D * D - d * d * d * d));
+        both_ends(k_ColModulus, r.CasingE);
+        both_ends(k_ColArea, std::numbers::pi / 4.0 * (D * D - d * d));
+    } else if (type == k_Elastic || type == k_ElasticPlastic) {
+        const int shape = r.i_ElasticShape;
+        g.SectionSummary(top, k_ColInertia) = r.El_InertiaTop;
+        g.SectionSummary(bottom, k_ColInertia) = r.El_InertiaBottom;
+        both_ends(k_ColModulus, r.El_Modulus);
+        g.SectionSummary(top, k_ColArea) = r.El_AreaTop;
+        g.SectionSummary(bottom, k_ColArea) = Is_H_Pile(shape) ? r.El_AreaTop : r.El_AreaBottom;
+        if (shape == k_StrongAxisH) {
+            both_ends(k_ColWidth, r.El_WidthTop);
+        } else if (shape == k_WeakAxisH) {
+            both_ends(k_ColWidth, r.El_DepthTop);
+        } else if (shape == k_EmbeddedPole) {
+            both_ends(k_ColWidth, r.PileDiameter);
+            g.SectionSummary(top, k_ColSecondDimension) = r.El_WidthTop;
+            g.SectionSummary(bottom, k_ColSecondDimension) = r.El_WidthBottom;
+        } else {
+            g.SectionSummary(top, k_ColWidth) = r.El_WidthTop;
+            g.SectionSummary(bottom, k_ColWidth) = r.El_WidthBottom;
+        }
+    } else {
+        both_ends(k_ColWidth, r.PileDiameter);
+    }
+}
+
+// Input Error 99 for a section number other than the one expected.
+void Stop_On_Section_Order(int expected, int found) {
+    Rpt_Line("SECTION DATA OUT-OF-ORDER");
+    Rpt_Line("");
+    Rpt_Line("Expecting section number " + Fmt_I0(expected) + ", but section number " + Fmt_I0(found) +
+             " was found");
+    for (Channel ch : {Channel::Report, Channel::Messages}) {
+        Out_Blank_Lines(ch, 2);
+        Out_Line(ch, "***** Input Error No. 99 *****");
+        Out_Blank_Lines(ch, 1);
+        Out_Line(ch, "The input line was unrecognized or is out-of-order");
+        Out_Blank_Lines(ch, 2);
+    }
+    Report_Fatal_Error("INP00099", 199);
+}
+
+}  // namespace
+
+void Read_Section_Data() {
+    if (!Units_Known_For("SECTIONS")) return;
+    int n;
+    if (!Read_Int(n) || !Count_Within(n, k_MaxSections, "pile sections")) return;
+    Pile_Sections.n_Sections = std::max(n, 0);  // a count below 1 gives no section
+    Pile_Geometry.X_PileTip = 0.0;
+    Pile_Geometry.SectionSummary(1, k_ColDepth) = 0.0;
+    Pile_Geometry.NumSectionEnds = 2 * Pile_Sections.n_Sections;
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
+        Run_State.i_Section = s;
+        Section_Record& r = Pile_Sections.SectionRecord(s);
+        Msg_Line("Reading section properties for Section " + Section_No());
+        int number;
+        if (!Read_Int(number)) return;
+        if (number != s) {
+            Stop_On_Section_Order(s, number);
+            return;
+        }
+        if (!Read_Section_Type(r)) return;
+        Read_Section_Lines_By_Type(r);
+        if (Stopped()) return;
+        Add_Section_To_Pile(r, s);
+        if (r.i_PileSectionType == k_UserBending) Read_User_Moment_Curves(r);
+        if (Stopped()) return;
+    }
+}
+
+}  // namespace quarn

@@ -1,0 +1,197 @@
+// The SOIL LAYERS block and the soil profile.
+
+#include "input/read_soil_layers.h"
+
+#include <string>
+
+#include "engine/codes.h"
+#include "engine/errors_warnings.h"
+#include "engine/output_files.h"
+#include "engine/soil_profile.h"
+#include "engine/user_py_curves.h"
+#include "input/input_errors.h"
+#include "input/input_values.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr int k_LastCriterionCode = 17;  // "User p-y"; codes above it name no criterion
+
+// The property items of a layer's TOP and BOTTOM lines after the unit weight.
+enum class Soil_Item {
+    Strength, Friction, E50, Modulus_k, J, SPT, ResidualStrength, RQD, krm, FieldTest, ConeTip,
+    Dilatometer, Pressuremeter, qu, RockType, Poisson, GSI, IntactModulus, MassModulus, kElastic
+};
+
+constexpr int k_MaxItems = 6;
+
+struct Criterion_Lines {
+    const char* name;  // criterion code name of the code table
+    int n_items;
+    Soil_Item items[k_MaxItems];
+};
+
+using I = Soil_Item;
+const Criterion_Lines k_CriterionLines[] = {
+    {"SoftClay", 2, {I::Strength, I::E50}},
+    {"SoftClyJ", 3, {I::Strength, I::E50, I::J}},
+    {"StfClyBW", 3, {I::Strength, I::E50, I::Modulus_k}},
+    {"StfClyAW", 2, {I::Strength, I::E50}},
+    {"StfClyAK", 3, {I::Strength, I::E50, I::Modulus_k}},
+    {"Sand", 2, {I::Friction, I::Modulus_k}},
+    {"API Sand", 2, {I::Friction, I::Modulus_k}},
+    {"Liq Sand", 0, {}},
+    {"HyLiqSnd", 3, {I::SPT, I::ResidualStrength, I::E50}},
+    {"WeakRock", 4, {I::Strength, I::Modulus_k, I::RQD, I::krm}},
+    {"Vuggy LS", 1, {I::Strength}},
+    {"Piedmont", 5, {I::FieldTest, I::SPT, I::ConeTip, I::Dilatometer, I::Pressuremeter}},
+    {"MassRock", 6, {I::qu, I::RockType, I::Poisson, I::GSI, I::IntactModulus, I::MassModulus}},
+    {"KS Loess", 1, {I::ConeTip}},
+    {"Cem Silt", 4, {I::Strength, I::Friction, I::E50, I::Modulus_k}},
+    {"Elast SG", 1, {I::kElastic}},
+};
+
+// The real column of soil points that an item fills; null for the per-layer k and the
+// integer items.
+Arr1<double, k_MaxSoilPoints>* Point_Column(Soil_Item item) {
+    Soil_Profile_Data& s = Soil_Profile;
+    switch (item) {
+        case I::Strength: return &s.c_ProfilePoint;
+        case I::Friction: return &s.Phi_ProfilePoint;
+        case I::E50: return &s.E50_ProfilePoint;
+        case I::J: return &s.J_ProfilePoint;
+        case I::SPT: return &s.SPT_ProfilePoint;
+        case I::ResidualStrength: return &s.Sr_ProfilePoint;
+        case I::RQD: return &s.RQD_ProfilePoint;
+        case I::krm: return &s.krm_ProfilePoint;
+        case I::ConeTip: return &s.qc_ProfilePoint;
+        case I::Dilatometer: return &s.Ed_ProfilePoint;
+        case I::Pressuremeter: return &s.Ep_ProfilePoint;
+        case I::qu: return &s.qu_ProfilePoint;
+        case I::Poisson: return &s.Poisson_ProfilePoint;
+        case I::GSI: return &s.GSI_ProfilePoint;
+        case I::IntactModulus: return &s.Ei_ProfilePoint;
+        case I::MassModulus: return &s.Em_ProfilePoint;
+        case I::kElastic: return &s.kElastic_ProfilePoint;
+        default: return nullptr;
+    }
+}
+
+// One TOP (point 2a - 1) or BOTTOM (point 2a) line of layer a: the unit weight, then the items.
+bool Read_Property_Line(const Criterion_Lines& lines, int a, bool top) {
+    Soil_Profile_Data& s = Soil_Profile;
+    const int p = top ? 2 * a - 1 : 2 * a;
+    Value_Read read;
+    if (!read.Real(s.Gamma_ProfilePoint(p))) return false;
+    for (int n = 0; n < lines.n_items; ++n) {
+        const Soil_Item item = lines.items[n];
+        bool ok;
+        if (item == I::Modulus_k) ok = read.Real(top ? s.kLayerTop(a) : s.kLayerBottom(a));
+        else if (item == I::FieldTest) ok = read.Int(s.i_FieldTest_ProfilePoint(p));
+        else if (item == I::RockType) ok = read.Int(s.i_RockType_ProfilePoint(p));
+        else ok = read.Real((*Point_Column(item))(p));
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The curve of one soil point p of a "User p-y" layer: the unit weight and the number of
+// points, then one line of y and p per point; depth is that of the point.
+bool Read_User_Curve(int p, double depth) {
+    User_py_Curves_Data& u = User_py_Curves;
+    u.UserPY_p(p, 0) = depth;
+    Value_Read read;
+    int n;
+    if (!read.Real(Soil_Profile.Gamma_ProfilePoint(p)) || !read.Int(n)) return false;
+    if (!Count_Within(n, k_MaxUserPYPoints, "points of a user p-y curve")) return false;
+    u.n_UserPYPoints(p) = n;
+    for (int i = 1; i <= n; ++i) {
+        Value_Read point;
+        if (!point.Real(u.UserPY_y(p, i)) || !point.Real(u.UserPY_p(p, i))) return false;
+    }
+    return true;
+}
+
+// The property lines of layer a by the name of its criterion code.
+void Read_Layer_Properties(int a) {
+    const Text<10>& name = Criterion_Codes.c_pyTypeName(Soil_Profile.i_SoilLayer_py_Type(a));
+    if (name == "User p-y") {
+        if (Read_User_Curve(2 * a - 1, Soil_Profile.XLayerTop(a))) Read_User_Curve(2 * a, Soil_Profile.XLayerBottom(a));
+        return;
+    }
+    for (const Criterion_Lines& lines : k_CriterionLines) {
+        if (!(name == lines.name)) continue;
+        if (!Read_Property_Line(lines, a, true) || !Read_Property_Line(lines, a, false)) return;
+        if (name == "MassRock") {
+            Soil_Profile.i_RockType_ProfilePoint(2 * a) = Soil_Profile.i_RockType_ProfilePoint(2 * a - 1);
+            Soil_Profile.GSI_ProfilePoint(2 * a) = Soil_Profile.GSI_ProfilePoint(2 * a - 1);
+        }
+        return;
+    }
+}
+
+// Input error 37: the code of layer a on the line just read names no p-y criterion.
+void Stop_On_Soil_Code(int a, int code) {
+    Stop_On_Input_Error(k_ErrSoilCode,
+                        {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has the p-y criterion code " +
+                             Fmt_I0(code) + ",",
+                         "          which names no p-y criterion.",
+                         "Solution: Give the layer a p-y criterion code from 1 to 17."});
+}
+
+// Input Error 61: the first layer lies wholly above the pile head.
+void Stop_On_Layer_Above_Head() {
+    Stop_With_Block(61, {
+        "",
+        "**** INPUT ERROR NO. 61 ****",
+        "",
+        "There is an error in the definition of the depth range for the top soil layer.",
+        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+        "          This may cause the algorithm  for layering correction to p-y curves to ",
+        "          generate incorrect p-y curves for layers below the top layer.",
+        "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+        "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+        "          head is correctly generated with the correct vertical thickness for the top layer. ",
+        "          One way to correct the input data is to combine the upper soil layers into a single ",
+        "          layer with an effective unit weight that results in the correct effective stress ",
+        "          at the pile head and to extend the upper layer to just below the top of the pile.",
+        ""});
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    Soil_Profile_Data& s = Soil_Profile;
+    Msg_Line("Reading soil layering data");
+    int n_layers;
+    if (!Read_Int(n_layers) || !Count_Within(n_layers, k_MaxLayers, "soil layers")) return;
+    int k = 0;
+    for (int a = 1; a <= n_layers; ++a) {
+        Value_Read read;
+        int code;
+        double top, bottom;
+        if (!read.Int(code) || !read.Real(top) || !read.Real(bottom)) return;
+        if (code < 1 || code > k_LastCriterionCode) {
+            Stop_On_Soil_Code(a, code);
+            return;
+        }
+        s.i_SoilLayer_py_Type(a) = code;
+        s.XLayerTop(a) = top;
+        s.XLayerBottom(a) = bottom;
+        if (a == 1 && top < 0.0 && bottom <= 0.0) {
+            Stop_On_Layer_Above_Head();
+            return;
+        }
+        Read_Layer_Properties(a);
+        if (Stopped()) return;
+        k += 2;
+        s.X_ProfilePoint(k - 1) = s.X_UnitWeightPoint(k - 1) = top;
+        s.X_ProfilePoint(k) = s.X_UnitWeightPoint(k) = bottom;
+    }
+    s.X_GroundSurface = s.XLayerTop(1);
+    s.n_ProfilePoints = s.n_UnitWeightPoints = k;
+    s.i_Number_of_Layers = k / 2;
+}
+
+}  // namespace quarn

@@ -1,0 +1,272 @@
+// The echo driver: the order of the blocks, the progress lines and the closing checks
+// (input errors 17 to 22).
+
+#include "echo/echo_blocks.h"
+#include "echo/input_echo.h"
+#include "echo_fixture.h"
+#include "engine/model.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+
+// The texts of the report's headings: lines between two rules of 80 dashes, trimmed.
+Lines Headings(const Lines& report) {
+    const std::string rule(80, '-');
+    Lines headings;
+    for (std::size_t i = 1; i + 1 < report.size(); ++i)
+        if (report[i - 1] == rule && report[i + 1] == rule) headings.push_back(Trim(report[i]));
+    return headings;
+}
+
+bool Has_Line(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A complete conventional model: one drilled shaft 40 ft long in one sand layer 50 ft deep,
+// one load case.
+class InputEcho : public EchoTest {
+  protected:
+    void SetUp() override {
+        EchoTest::SetUp();
+        Run_Files.c_VersionStamp.Set("2016-09.001");
+        Run_Files.c_InputFileName.Set("run.dat");
+        Run_Files.c_OutputFileName.Set("run.out");
+        Run_Files.c_PlotFileName.Set("run.plt");
+        Run_Files.c_RunMessageFileName.Set("run.msg");
+        Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
+        Run_Options.ConvergenceTolerance = 1e-5;
+        Pile_Sections.n_Sections = 1;
+        Pile_Sections.SectionRecord(1).i_PileSectionType = 1;
+        Pile_Sections.SectionRecord(1).SectionLength = 40.0;
+        Pile_Sections.SectionRecord(1).PileDiameter = 36.0;
+        Pile_Geometry.X_PileTip = 40.0;
+        Pile_Geometry.NumSectionEnds = 2;
+        Pile_Geometry.SectionSummary(2, 1) = 40.0;
+        Pile_Geometry.SectionSummary(1, 2) = Pile_Geometry.SectionSummary(2, 2) = 36.0;
+        Soil_Profile_Data& s = Soil_Profile;
+        s.i_Number_of_Layers = 1;
+        s.n_ProfilePoints = s.n_UnitWeightPoints = 2;
+        s.i_SoilLayer_py_Type(1) = 6;
+        s.XLayerBottom(1) = s.X_ProfilePoint(2) = s.X_UnitWeightPoint(2) = 50.0;
+        s.Gamma_ProfilePoint(1) = s.Gamma_ProfilePoint(2) = 60.0;
+        s.Phi_ProfilePoint(1) = s.Phi_ProfilePoint(2) = 35.0;
+        Load_Cases.n_LoadCases = 1;
+        Load_Cases.i_LoadType(1) = 1;
+        Load_Cases.LoadCond1(1) = 10000.0;
+    }
+    // The end of the report after an input error n of the closing checks: its block, then
+    // the closing line of the fatal error.
+    void Expect_Closing_Error(int n, const Lines& block) {
+        EXPECT_EQ(Run_State.i_ErrorFlag, 100 + n);
+        const Lines messages = Messages();
+        ASSERT_GE(messages.size(), block.size());
+        EXPECT_EQ(Lines(messages.end() - static_cast<long>(block.size()), messages.end()), block);
+        EXPECT_FALSE(Has_Line(messages, "Output of input data completed"));
+        Lines report_end = block;
+        Append(report_end,
+               {"", "", "Quarn ended prematurely due to input error number INP000" + std::to_string(n)});
+        const Lines report = Report();
+        ASSERT_GE(report.size(), report_end.size());
+        EXPECT_EQ(Lines(report.end() - static_cast<long>(report_end.size()), report.end()), report_end);
+    }
+};
+
+TEST_F(InputEcho, ConventionalRunWritesItsBlocksInOrder) {
+    Write_Input_Echo();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    const Lines report = Report();
+    EXPECT_EQ(Headings(report),
+              (Lines{"Files Used for Analysis", "Date and Time of Analysis", "Problem Title",
+                     "Program Options and Settings", "Pile Structural Properties and Geometry",
+                     "Ground Slope and Pile Batter Angles", "Soil and Rock Layering Information",
+                     "Summary of Input Soil Properties", "Static Loading Type",
+                     "Pile-head Loading and Pile-head Fixity Conditions"}));
+    const std::string title = Heading("Static Loading Type")[2];
+    EXPECT_EQ(Lines_From(report, title, 5),
+              (Lines{title, std::string(80, '-'), "",
+                     "Static loading criteria were used when computing p-y curves for all analyses.", ""}));
+    const Lines messages = Messages();
+    EXPECT_EQ(Lines(messages.begin(), messages.begin() + 3),
+              (Lines{"Output of input data begun", "", "File Path and Names Used for Analysis:"}));
+    EXPECT_EQ(Lines(messages.end() - 2, messages.end()), (Lines{"Output of input data completed", ""}));
+}
+
+TEST_F(InputEcho, ProblemTitleLinesKeepTheirWholeWidth) {
+    Run_Files.TitleLines(1).Set("Drilled shaft in sand");
+    Write_Input_Echo();
+    const std::string title = Heading("Problem Title")[2];
+    Lines expected = {title, std::string(80, '-'), "", Fmt_A("Drilled shaft in sand", 256)};
+    for (int k = 2; k <= 5; ++k) expected.push_back(std::string(256, ' '));
+    Append(expected, {"", "", "", std::string(80, '-')});
+    EXPECT_EQ(Lines_From(Report(), title, 12), expected);
+}
+
+TEST_F(InputEcho, EveryOptionalBlockInItsPlace) {
+    Run_Options_Data& o = Run_Options;
+    o.b_ComputeKmatrix = o.b_ComputePushover = o.b_ComputePileBuckling = true;
+    o.b_UsePYModifiers = true;
+    o.b_SoilMovePerCase = true;
+    o.b_CyclicLoading = true;
+    o.NumberOfCycles = 100.0;
+    o.b_DistLoadAllCases = true;
+    o.b_UseTipShear = true;
+    o.b_Print_pyCurves = 1;
+    Distributed_Loads.NumDistLoadPoints(0) = 2;
+    py_Modifiers.n_pyModRows = 1;
+    Write_Input_Echo();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_EQ(Headings(Report()),
+              (Lines{"Files Used for Analysis", "Date and Time of Analysis", "Problem Title",
+                     "Program Options and Settings", "Pile Structural Properties and Geometry",
+                     "Control Data for Pile-head Stiffness Computations", "Control Data for Pushover Analysis",
+                     "Control Data for Pile Buckling Analysis", "Ground Slope and Pile Batter Angles",
+                     "Soil and Rock Layering Information", "Summary of Input Soil Properties",
+                     "p-y Modification Factors for Group Action",
+                     "Lateral Soil Movements Applied to Individual Load Cases", "Cyclic Loading Type",
+                     "Distributed Lateral Loading Used For All Load Cases",
+                     "Pile-head Loading and Pile-head Fixity Conditions", "Shear Resistance Curve at Pile Tip",
+                     "Specified Depths for Output of p-y Curves"}));
+}
+
+TEST_F(InputEcho, DistributedLoadsForAllCasesWithoutPointsAreNotEchoed) {
+    Run_Options.b_DistLoadAllCases = true;
+    Write_Input_Echo();
+    EXPECT_FALSE(Has_Line(Headings(Report()), "Distributed Lateral Loading Used For All Load Cases"));
+}
+
+TEST_F(InputEcho, DistributedLoadsPerCaseAreEchoedWithoutAProfileForAll) {
+    Run_Options.b_DistLoadPerCase = true;
+    Write_Input_Echo();
+    EXPECT_TRUE(Has_Line(Headings(Report()), "Distributed Lateral Loading for Individual Load Cases"));
+}
+
+TEST_F(InputEcho, LRFDRunReplacesThePileHeadLoads) {
+    Run_Options.b_UseLRFD = true;
+    Write_Input_Echo();
+    EXPECT_FALSE(Has_Line(Headings(Report()), "Pile-head Loading and Pile-head Fixity Conditions"));
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+}
+
+TEST_F(InputEcho, BendingPropertiesOnlyRunChecksOnlyTheSections) {
+    Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
+    Soil_Profile.i_Number_of_Layers = 0;  // the soil is not needed
+    Write_Input_Echo();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_EQ(Headings(Report()),
+              (Lines{"Files Used for Analysis", "Date and Time of Analysis", "Problem Title",
+                     "Program Options and Settings", "Pile Structural Properties and Geometry"}));
+    EXPECT_TRUE(Has_Line(Messages(), "Output of input data completed"));
+}
+
+TEST_F(InputEcho, NoSectionsIsInputError17) {
+    Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
+    Pile_Sections.n_Sections = 0;
+    Pile_Geometry.NumSectionEnds = 0;
+    Write_Input_Echo();
+    Expect_Closing_Error(17, {"", "", "**** Input Data Error No. 17 ****", "",
+                              "The number of points to define the pile properties is 2 to 40, not the input value of 0",
+                              ""});
+}
+
+TEST_F(InputEcho, SoilProfileEndingAboveThePileTipIsInputError18) {
+    Soil_Profile.XLayerBottom(1) = 30.0;
+    Write_Input_Echo();
+    Expect_Closing_Error(18, {"**** Input Data Error No. 18 ****", "",
+                              "Problem: The depth at the bottom of the lowermost soil layer is   3.0000E+01",
+                              "         This depth is higher than the tip of the pile at   4.0000E+01.",
+                              "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
+}
+
+TEST_F(InputEcho, RunWithoutSoilLayersIsInputError18AtDepthZero) {
+    Soil_Profile.i_Number_of_Layers = 0;
+    Soil_Profile.n_ProfilePoints = 0;
+    Write_Input_Echo();
+    Expect_Closing_Error(18, {"**** Input Data Error No. 18 ****", "",
+                              "Problem: The depth at the bottom of the lowermost soil layer is   0.0000E+00",
+                              "         This depth is higher than the tip of the pile at   4.0000E+01.",
+                              "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
+}
+
+TEST_F(InputEcho, FirstUnitWeightBelowTheGroundIsInputError19) {
+    Soil_Profile.X_GroundSurface = 2.0;
+    Soil_Profile.X_UnitWeightPoint(1) = 5.0;
+    Write_Input_Echo();
+    Expect_Closing_Error(19, {"**** Input Data Error No. 19 ****", "",
+                              "The depth of the first point of the data for effective unit",
+                              "is located at       5.0000 below the top of the pile.",
+                              "The ground surface is located at       2.0000.",
+                              "The first point for the effective unit weight should be located",
+                              "at the same elevation as the ground surface.", ""});
+}
+
+TEST_F(InputEcho, FirstProfileDepthAboveTheGroundIsInputError20) {
+    Use_Decimal_Comma();
+    Soil_Profile.X_GroundSurface = 2.0;
+    Soil_Profile.X_UnitWeightPoint(1) = 1.5;
+    Write_Input_Echo();
+    Expect_Closing_Error(20, {"**** Input Data Error No. 20 ****", "",
+                              "Problem:  The first depth of the soil profile is located at 1,5000",
+                              "          below the top of the pile.",
+                              "          The ground surface is elevation is located at 2,0000.",
+                              "Solution: Correct the input data so that the first depth of the soil profile ",
+                              "          data is be located at the same elevation as the ground surface.", ""});
+}
+
+TEST_F(InputEcho, FirstModifierAboveTheGroundIsInputError21) {
+    Run_Options.b_UsePYModifiers = true;
+    py_Modifiers.n_pyModRows = 1;
+    Soil_Profile.X_GroundSurface = Soil_Profile.X_UnitWeightPoint(1) = 2.0;
+    py_Modifiers.X_pyMod(1) = 1.0;
+    Write_Input_Echo();
+    Expect_Closing_Error(21, {"**** Input Data Error No. 21 ****", "",
+                              "Problem:  The depth for the first data for p-multipliers is ",
+                              "          located at   1.0000E+00 below the top of the pile.",
+                              "          The ground surface is located at   2.0000E+00.",
+                              "Solution: Correct the input data so that the first depth for ",
+                              "          the p-multiplier data is the same as the elevation as the ",
+                              "          ground surface.", ""});
+}
+
+TEST_F(InputEcho, FirstModifierBelowTheGroundPasses) {
+    Run_Options.b_UsePYModifiers = true;
+    py_Modifiers.n_pyModRows = 1;
+    py_Modifiers.X_pyMod(1) = 3.0;
+    Write_Input_Echo();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+}
+
+TEST_F(InputEcho, OneCycleReportsErrors28And22) {
+    Run_Options.b_CyclicLoading = true;
+    Run_Options.NumberOfCycles = 1.0;
+    Write_Input_Echo();
+    const Lines report = Report();
+    EXPECT_TRUE(Has_Line(report, "Quarn ended prematurely due to input error number INP00028"));
+    EXPECT_TRUE(Has_Line(Headings(report), "Pile-head Loading and Pile-head Fixity Conditions"));
+    Expect_Closing_Error(22, {"**** Input Data Error No. 22 ****", "",
+                              "Loading was specified as cyclic, but the number of cycles of ",
+                              "loading was specified as            1 (must range from 2 to 5000).", ""});
+}
+
+TEST_F(InputEcho, TooManyCyclesReportsError28AndCompletesTheEcho) {
+    Run_Options.b_CyclicLoading = true;
+    Run_Options.NumberOfCycles = 6000.0;
+    Write_Input_Echo();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 128);
+    const Lines messages = Messages();
+    EXPECT_TRUE(Has_Line(messages, "**** Input Data Error No. 28 ****"));
+    EXPECT_EQ(Lines(messages.end() - 2, messages.end()), (Lines{"Output of input data completed", ""}));
+}
+
+TEST_F(InputEcho, ErrorsOfTheBlocksLetTheEchoGoOn) {
+    Pile_Geometry.SectionSummary(1, 2) = 0.0;  // error 27
+    Write_Input_Echo();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 127);
+    EXPECT_TRUE(Has_Line(Headings(Report()), "Pile-head Loading and Pile-head Fixity Conditions"));
+    EXPECT_TRUE(Has_Line(Messages(), "Output of input data completed"));
+}
+
+}  // namespace
+}  // namespace quarn_test

@@ -1,0 +1,319 @@
+// Every numbered error of the input reader, each shown by a small input file: the run's
+// status and the whole error block in the report and the run-message file.
+
+#include <gtest/gtest.h>
+
+#include "input_test_support.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+struct Error_Case {
+    const char* file;   // under tests/data/input/errors
+    int status;
+    Lines report;       // the block in the report
+    Lines messages{};   // the block in the run-message file; empty: the report block is not there
+};
+
+void Check_Error_Case(const Error_Case& c) {
+    SCOPED_TRACE(c.file);
+    const Vod_Run run = Run_Vod(Input_Test_File(std::string("errors/") + c.file));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(Aligned_Block(run.report, c.report), c.report);
+    if (c.messages.empty()) {
+        EXPECT_TRUE(Aligned_Block(run.messages, c.report).empty());
+    } else {
+        EXPECT_EQ(Aligned_Block(run.messages, c.messages), c.messages);
+    }
+}
+
+Lines Concat(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A block of the LRFD errors: two empty lines, the banner, an empty line, the text, two empty lines.
+Lines LRFD_Block(int n, const Lines& text) {
+    return Concat(Concat({"", "", "***** Input Data Error No. " + std::to_string(n) + " *****", ""}, text), {"", ""});
+}
+
+TEST(InputErrors, KeywordLoopAndOptions) {
+    const Lines e55 = {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
+                       "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."};
+    const Lines e56 = {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.", "",
+                       "Solution: Limit the number of pile increments to 500 or less."};
+    const Lines e75 = {"", "**** Input Data Error No. 75 ****", "",
+                       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                       "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""};
+    auto e81 = [](const std::string& problem) {
+        return Lines{"***** Input Data Error No. 81 *****", "", "Problem: Input value for iterations limit = " + problem,
+                     "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+    };
+    auto tolerance = [](int n, const std::string& text, const std::string& advice) {
+        return Lines{"", "**** Input Data Error No. " + std::to_string(n) + " ****", "", text, advice, ""};
+    };
+    const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
+    const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
+    const Error_Case cases[] = {
+        {"unrecognized_keyword.dat", 199, Unrecognized_Line_Block(" END"), Unrecognized_Line_Block(" END")},
+        {"gated_groupeff.dat", 199, Unrecognized_Line_Block("1 0.0 1.0 1.0"), Unrecognized_Line_Block("1 0.0 1.0 1.0")},
+        {"interaction_code.dat", 199,
+         Concat({"INPUT ERROR - Unrecognized command for interaction code option"},
+                Unrecognized_Line_Block("ComputeInteraction YES")),
+         Unrecognized_Line_Block("ComputeInteraction YES")},
+        {"increments_low.dat", 155, e55, e55},
+        {"increments_high.dat", 156, e56, e56},
+        {"iterations_low.dat", 181, e81("29 and is less than 30 iteractions"), {}},
+        {"iterations_high.dat", 181, e81("1001 and is more than 1,000 iteractions"), {}},
+        {"deflection_limit.dat", 175, e75, e75},
+        {"tolerance_small_us.dat", 165,
+         tolerance(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).", us_advice),
+         tolerance(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).", us_advice)},
+        {"tolerance_large_us.dat", 166,
+         tolerance(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice),
+         tolerance(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice)},
+        {"tolerance_small_si.dat", 167,
+         tolerance(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ", si_advice),
+         tolerance(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ", si_advice)},
+        {"tolerance_large_si.dat", 168,
+         tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice),
+         tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice)},
+    };
+    for (const Error_Case& c : cases) Check_Error_Case(c);
+}
+
+TEST(InputErrors, SoilLayersLoadsAndSoilMovements) {
+    const Lines e61 = {
+        "", "**** INPUT ERROR NO. 61 ****", "",
+        "There is an error in the definition of the depth range for the top soil layer.",
+        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+        "          This may cause the algorithm  for layering correction to p-y curves to ",
+        "          generate incorrect p-y curves for layers below the top layer.",
+        "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+        "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+        "          head is correctly generated with the correct vertical thickness for the top layer. ",
+        "          One way to correct the input data is to combine the upper soil layers into a single ",
+        "          layer with an effective unit weight that results in the correct effective stress ",
+        "          at the pile head and to extend the upper layer to just below the top of the pile.", ""};
+    auto e53 = [](int n) {
+        return Lines{"**** Input Data Error No. 53 ****", "",
+                     "Number of lines specified for soil movement data = " + std::to_string(n),
+                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
+    };
+    const Error_Case cases[] = {
+        {"layer_above_head.dat", 161, e61, e61},
+        {"lrfd_group_count.dat", 198,
+         LRFD_Block(98, {"Number of LRFD loads specified is 0", "This is outside of the valid range to 1 to 100"}), {}},
+        {"lrfd_group_order.dat", 197,
+         LRFD_Block(97, {"Input appears to be out-of-order for LRFD loading", "",
+                         "Input load number is 3 and the expected load number is 2"}), {}},
+        {"lrfd_point_order.dat", 196,
+         LRFD_Block(96, {"Input appears to be out-of-order for LRFD distributed load 1", "",
+                         "Input distributed load point is 3", " and the expected point number is 2"}), {}},
+        {"lrfd_point_count.dat", 195,
+         LRFD_Block(95, {"Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 or 2 to 100.",
+                         "", "The input number of distributed load points is 1"}), {}},
+        {"lrfd_combination_count.dat", 194,
+         LRFD_Block(94, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                         "Number of LRFD load combinations input is 0"}), {}},
+        {"lrfd_zero_factors.dat", 172,
+         LRFD_Block(72, {"All input load factors for LRFD analysis are zero.", "",
+                         "The number of the LRFD load combination in error is 1"}), {}},
+        {"soil_movement_count.dat", 153, e53(1), e53(1)},
+        {"soil_movement_count_per_case.dat", 153, e53(1), e53(1)},
+    };
+    for (const Error_Case& c : cases) Check_Error_Case(c);
+}
+
+TEST(InputErrors, SectionsConcreteRebarAndStrands) {
+    auto with_text = [](const std::string& text, const std::string& line) {
+        return Concat({"", text}, Unrecognized_Line_Block(line));
+    };
+    const Lines section_99 = {"", "", "***** Input Error No. 99 *****", "",
+                              "The input line was unrecognized or is out-of-order", "", ""};
+    const Lines sequence = Concat({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
+                                   "", "Expecting line no. 3 but line no. 4 was read", "", ""},
+                                  Unrecognized_Line_Block("Input stress-strain curve for concrete"));
+    const Error_Case cases[] = {
+        {"section_order.dat", 199,
+         Concat({"SECTION DATA OUT-OF-ORDER", "", "Expecting section number 2, but section number 3 was found"}, section_99),
+         section_99},
+        {"tensile_option.dat", 199,
+         with_text("INPUT ERROR - Unrecognized command for concrete tensile strength option", "Use default tensile strength"),
+         Unrecognized_Line_Block("Use default tensile strength")},
+        {"stress_strain_option.dat", 199,
+         with_text("INPUT ERROR - Unrecognized input for concrete stress-strain option", "Use internal curve"),
+         with_text("INPUT ERROR - Unrecognized input for concrete stress-strain option", "Use internal curve")},
+        {"concrete_curve_sequence.dat", 199, sequence, sequence},
+        {"rebar_continuation.dat", 195,
+         {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option", "", "",
+          "Quarn ended prematurely due to input error number INP00095"}, {}},
+        {"strand_option.dat", 195,
+         {"INPUT ERROR - Unrecognized input for strand no. 1", "", "", "",
+          "Quarn ended prematurely due to input error number INP00095"}, {}},
+        {"strand_order.dat", 195,
+         {"INPUT ERROR - Input lines out-of-order for strand no. 3", "", "",
+          "Quarn ended prematurely due to input error number INP00095"}, {}},
+    };
+    for (const Error_Case& c : cases) Check_Error_Case(c);
+}
+
+// The circle layout's runtime errors go to the report only and set the stop code directly.
+TEST(InputErrors, BarCircleLayout) {
+    auto block = [](const std::string& banner, const std::string& problem, const std::string& solution) {
+        return Lines{banner, "", problem, solution, ""};
+    };
+    const Lines e41 = block("**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
+                            "Solution: Correct pile geometry data.");
+    const Lines e42 = block("**** Runtime Error No. 42 ****",
+                            "Problem:  Number of bar bundles is less than zero or greater than 300.",
+                            "Solution: Correct pile geometry data.");
+    const Error_Case cases[] = {
+        {"layout_bar_too_large.dat", 239,
+         block("**** Runtime Error No. 39 ****", "Problem:  Input value for rebar diameter is greater than pile diameter.",
+               "Solution: Correct the pile geometry data."), {}},
+        {"layout_no_diameter.dat", 240,
+         block("**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.",
+               "Solution: Correct the pile geometry data."), {}},
+        {"layout_no_cover.dat", 241, e41, {}},
+        {"layout_no_bundles.dat", 242, e42, {}},
+        {"layout_bundle_size.dat", 243,
+         block("**** Runtime Error No. 43 ****", "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+               "Solution: Correct pile geometry data."), {}},
+        {"layout_no_circle.dat", 244,
+         block("**** RUNTIME ERROR NO. 44 ****",
+               "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+               "Solution: Correct pile geometry data."), {}},
+        {"layout_cover_and_bundles.dat", 242, Concat(e41, e42), {}},
+    };
+    for (const Error_Case& c : cases) Check_Error_Case(c);
+}
+
+TEST(InputErrors, CountsBeyondTheirTables) {
+    struct Count_Case {
+        const char* file;
+        int line;
+        int count;
+        int limit;
+        const char* what;
+    };
+    const Count_Case cases[] = {
+        {"count_sections.dat", 6, 21, 20, "pile sections"},
+        {"count_layers.dat", 6, 41, 40, "soil layers"},
+        {"count_user_py_points.dat", 8, 51, 50, "points of a user p-y curve"},
+        {"count_bars.dat", 20, 301, 300, "bars of a section"},
+        {"count_cage_bars.dat", 21, 303, 300, "bars of a circular cage (bundles x bars per bundle)"},
+        {"count_strands.dat", 19, 151, 150, "strands of a section"},
+        {"count_concrete_curve.dat", 16, 101, 100, "points of a concrete stress-strain curve"},
+        {"count_user_curves.dat", 12, 101, 100, "curves of a user-defined bending section"},
+        {"count_user_curve_points.dat", 14, 151, 150, "points of a user-defined moment curve"},
+        {"count_load_cases.dat", 6, 101, 100, "load cases"},
+        {"count_distributed_load_points.dat", 9, 51, 50, "points of a distributed-load profile"},
+        {"count_lrfd_points.dat", 7, 51, 50, "distributed-load points of an LRFD load group"},
+        {"count_tip_shear_points.dat", 6, 53, 52, "tip shear points"},
+        {"count_py_modifier_rows.dat", 6, 81, 80, "p-y modifier rows"},
+        {"count_printed_depths.dat", 7, 101, 100, "depths of printed p-y curves"},
+        {"count_axial_thrusts.dat", 6, 101, 100, "axial thrust loads"},
+    };
+    for (const Count_Case& c : cases) {
+        const std::string what = c.what;
+        const Lines block = Input_Error_Block(
+            33, {"Problem:  The number of " + what + " on line " + std::to_string(c.line) + " is " +
+                     std::to_string(c.count) + ",",
+                 "          more than the limit of " + std::to_string(c.limit) + ".",
+                 "Solution: Give at most " + std::to_string(c.limit) + " " + what + "."});
+        Check_Error_Case({c.file, 133, block, block});
+    }
+}
+
+TEST(InputErrors, AddedByTheReader) {
+    auto steps = [](const std::string& problem, int minimum, int line) {
+        return Input_Error_Block(34, {"Problem:  " + problem, "Solution: Give from " + std::to_string(minimum) +
+                                                                  " to 101 steps on line " + std::to_string(line) + "."});
+    };
+    auto units = [](const std::string& block, int line) {
+        return Input_Error_Block(
+            36, {"Problem:  The block " + block + " on line " + std::to_string(line) +
+                     " needs the unit system, but no line \"Units USCS\"",
+                 "          or \"Units SI\" has been read before it.",
+                 "Solution: Place the OPTIONS block with its Units line before the block " + block + "."});
+    };
+    auto soil_code = [](int layer, int line, int code) {
+        return Input_Error_Block(37, {"Problem:  Soil layer " + std::to_string(layer) + " on line " + std::to_string(line) +
+                                          " has the p-y criterion code " + std::to_string(code) + ",",
+                                      "          which names no p-y criterion.",
+                                      "Solution: Give the layer a p-y criterion code from 1 to 17."});
+    };
+    auto strand_size = [](int size, int line, int type, int last) {
+        const std::string t = std::to_string(type);
+        return Input_Error_Block(43, {"Problem:  The strand size code " + std::to_string(size) + " of section 1 on line " +
+                                          std::to_string(line) + " is not a size of strand type " + t + ".",
+                                      "Solution: Give a size code from 0 to " + std::to_string(last) +
+                                          " for strand type " + t + "."});
+    };
+    auto unreadable = [](const std::string& value, const std::string& kind) {
+        return Input_Error_Block(54, {"Problem:  The value \"" + value + "\" on line 5 of the input data file",
+                                      "          cannot be read as " + kind + ".",
+                                      "Solution: Correct the value on line 5."});
+    };
+    const Error_Case cases[] = {
+        {"steps_stiffness.dat", 134, steps("The number of point for K matrix  = 102 and exceeds the maximum of 101", 0, 7)},
+        {"steps_pushover.dat", 134, steps("The number of pushover steps = 102 and exceeds the maximum of 101", 0, 9)},
+        {"steps_buckling_high.dat", 134,
+         steps("The number of pile buckling steps = 102 and exceeds the maximum of 101", 2, 8)},
+        {"steps_buckling_low.dat", 134,
+         steps("The number of pile buckling steps = 1 and is less than the minimum of 2", 2, 8)},
+        {"no_units.dat", 135,
+         Input_Error_Block(35, {"Problem:  The input data file gives no unit system: no line \"Units USCS\" or",
+                                "          \"Units SI\" was read before the line \"END\" on line 4.",
+                                "Solution: Add the line \"Units USCS\" or \"Units SI\" to the OPTIONS block."})},
+        {"units_before_sections.dat", 136, units("SECTIONS", 2)},
+        {"units_before_loading.dat", 136, units("LOADING", 5)},
+        {"units_before_soil_movements.dat", 136, units("SOIL MOVEMENTS", 5)},
+        {"soil_code_frozen.dat", 137, soil_code(1, 7, 18)},
+        {"soil_code_zero.dat", 137, soil_code(2, 10, 0)},
+        {"section_type.dat", 138,
+         Input_Error_Block(38, {"Problem:  Section 1 on line 8 has the type code 15, which is no section type.",
+                                "Solution: Give a section type code from 0 to 13, or -3 or -13."})},
+        {"elastic_shape.dat", 139,
+         Input_Error_Block(39, {"Problem:  Elastic section 1 on line 10 has the shape code 7, which is no elastic shape.",
+                                "Solution: Give a shape code from 1 to 6."})},
+        {"micropile.dat", 140,
+         Input_Error_Block(40, {"Problem:  Section 1 on line 8 is a micropile section (type 14),",
+                                "          which this program does not support.",
+                                "Solution: Describe the section by another section type."})},
+        {"rebar_arrangement.dat", 141,
+         Input_Error_Block(41, {"Problem:  The rebar arrangement line of section 1 on line 17 is neither \"Rebar in circle\"",
+                                "          nor \"Rebar in noncircular pattern\".",
+                                "Solution: Give one of these two lines for the arrangement of the bars."})},
+        {"strand_type.dat", 142,
+         Input_Error_Block(42, {"Problem:  The strand type code 6 of section 1 on line 17 is not a strand type.",
+                                "Solution: Give a strand type code from 0 to 5."})},
+        {"strand_size.dat", 143, strand_size(8, 18, 1, 7)},
+        {"strand_size_manual.dat", 143, strand_size(5, 21, 2, 4)},
+        {"strand_pattern.dat", 144,
+         Input_Error_Block(44, {"Problem:  The strand pattern code 3 of section 1 on line 24 is not a layout pattern.",
+                                "Solution: Give the pattern code 0 (circle), 1 or 2 (square)."})},
+        {"square_pattern_count.dat", 147,
+         Input_Error_Block(47, {"Problem:  Section 1 lays out 2 strands in the square pattern of line 24;",
+                                "          a square pattern takes 1 strand or at least 4.",
+                                "Solution: Give 1 or at least 4 strands, or the circle pattern 0."})},
+        {"user_ei_zero.dat", 151,
+         Input_Error_Block(51, {"Problem:  Point 2 of curve 1 of section 1 on line 18 has a bending",
+                                "          stiffness of zero or less.",
+                                "Solution: Give every point a bending stiffness greater than zero."})},
+        {"end_of_file.dat", 152,
+         Input_Error_Block(52, {"Problem:  The input data file ends after line 3 before the line \"END\".",
+                                "Solution: Complete the input data and close the file with the line \"END\"."})},
+        {"unreadable_integer.dat", 154, unreadable("100.0", "an integer")},
+        {"unreadable_real.dat", 154, unreadable("1e999", "a real number")},
+    };
+    for (Error_Case c : cases) {
+        c.messages = c.report;  // the reader's own errors go to both files
+        Check_Error_Case(c);
+    }
+}
+
+}  // namespace
+}  // namespace quarn_test

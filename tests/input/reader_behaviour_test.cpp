@@ -1,0 +1,308 @@
+// What the reader stores from small input files: value reading, defaults of missing
+// options, sorting and merging of lists, soil, section and strand details.
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "engine/model.h"
+#include "input_test_support.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+
+const std::string k_US = "QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+const std::string k_SI = "QUARNP9\nOPTIONS\nUnits SI\nEND OPTIONS\n";
+
+std::string With_CR_LF(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+Lines Without_Run_Times(Lines lines) {
+    for (std::string& l : lines)
+        if (l.rfind("Runtime in", 0) == 0 || l.rfind("Total runtime", 0) == 0) l.clear();
+    return lines;
+}
+
+TEST(ReaderValues, SeparatorsContinuationLinesAndLeftOverValues) {
+    // A read takes blanks and commas as separators, goes on over an empty line, and ignores
+    // what is left on its last line; a leading plus sign is allowed.
+    ASSERT_EQ(Read_Into_Model(k_US + "TIP SHEAR\n2\n1,0.0 , 10.0 left over\n\n2\n  1.5E-1\n+2.0e3\nEND\n"), 0);
+    EXPECT_EQ(Tip_Shear_Curve.n_TipShearPts, 2);
+    EXPECT_DOUBLE_EQ(Tip_Shear_Curve.TipShearValue1(1), 0.0);
+    EXPECT_DOUBLE_EQ(Tip_Shear_Curve.TipShearValue2(1), 10.0);
+    EXPECT_DOUBLE_EQ(Tip_Shear_Curve.TipShearValue1(2), 0.15);
+    EXPECT_DOUBLE_EQ(Tip_Shear_Curve.TipShearValue2(2), 2000.0);
+}
+
+TEST(ReaderValues, WindowsLineEndsReadAsUnixOnes) {
+    const std::string input = Example_File("every_block_us.dat");
+    const Vod_Run lf = Run_Vod(input);
+    const Vod_Run crlf = Run_Vod(With_CR_LF(input));
+    EXPECT_EQ(crlf.status, 0);
+    EXPECT_EQ(crlf.report, lf.report);
+    EXPECT_EQ(Without_Run_Times(crlf.messages), Without_Run_Times(lf.messages));
+    // The error 99 block shows the line without its carriage return.
+    const Vod_Run bad = Run_Vod(With_CR_LF(k_US + "LOADINGS\nEND\n"));
+    EXPECT_EQ(bad.status, 199);
+    EXPECT_EQ(Aligned_Block(bad.report, Unrecognized_Line_Block("LOADINGS")), Unrecognized_Line_Block("LOADINGS"));
+}
+
+TEST(ReaderOptions, MissingOptionsTakeTheirDefaults) {
+    struct Case {
+        std::string options;
+        double deflection_limit;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"Units USCS\n", 100.0, 0.00001},
+        {"Units SI\n", 2.54, 2.54E-7},
+        {"MaxDeflectionLimit\n3.0\nConvergenceTolerance\n1E-8\nUnits SI\n", 3.0, 1E-8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        ASSERT_EQ(Read_Into_Model("QUARNP9\nOPTIONS\n" + c.options + "END OPTIONS\nEND\n"), 0);
+        EXPECT_EQ(Run_Options.n_PileIncrements, 100);
+        EXPECT_EQ(Run_Options.IterationsLimit, 100);
+        EXPECT_DOUBLE_EQ(Run_Options.MaxDeflectionLimit, c.deflection_limit);
+        EXPECT_DOUBLE_EQ(Run_Options.ConvergenceTolerance, c.tolerance);
+    }
+}
+
+TEST(ReaderOptions, OptionLinesAndTheirValueLines) {
+    ASSERT_EQ(Read_Into_Model("QUARNP9\nOPTIONS\nUnits USCS\nUseSoilMovement ONE\nUseSoilMovement ALL\n"
+                              "PrintSummaryOnly NO\n7\nUnits Metric\nUseLRFD yes\nComputeInteraction YES\n"
+                              "ACI318\nUsePYModifiers YES\nEND OPTIONS\nEND\n"),
+              0);
+    EXPECT_FALSE(Run_Options.b_SoilMoveAllCases);
+    EXPECT_TRUE(Run_Options.b_SoilMovePerCase);
+    EXPECT_EQ(Run_Options.ReportPrintIncrement, 7);
+    EXPECT_EQ(Run_Options.IUNITS, 1);  // an unlisted value word leaves the option unchanged
+    EXPECT_FALSE(Run_Options.b_UseLRFD);
+    EXPECT_TRUE(Run_Options.b_ComputeInteraction);
+    EXPECT_EQ(py_Modifiers.n_pyModRows, 1);
+    EXPECT_EQ(MPhi_Tables.n_Thrusts, 0);  // no sections: no thrust list
+}
+
+TEST(ReaderLists, AxialThrustsSortedAndCountBelowOne) {
+    ASSERT_EQ(Read_Into_Model(k_US + "AXIAL THRUST LOADS\n3\n1 300.0\n2 100.0\n3 200.0\nEND\n"), 0);
+    EXPECT_EQ(Load_Cases.n_LoadCases, 3);
+    EXPECT_EQ((std::vector<double>{Load_Cases.LoadAxial(1), Load_Cases.LoadAxial(2), Load_Cases.LoadAxial(3)}),
+              (std::vector<double>{100.0, 200.0, 300.0}));
+    for (const char* count : {"0", "-2"}) {
+        ASSERT_EQ(Read_Into_Model(k_US + "AXIAL THRUST LOADS\n" + count + "\nEND\n"), 0);
+        EXPECT_EQ(Load_Cases.n_LoadCases, 1) << count;
+    }
+}
+
+TEST(ReaderLists, PrintedDepthsSortedWithoutRepeats) {
+    ASSERT_EQ(Read_Into_Model("QUARNP9\nOPTIONS\nUnits USCS\nPrintPYCurves YES\nEND OPTIONS\n"
+                              "DEPTHS OF PRINTED P-Y CURVES\n4\n1 10.0\n2 5.0\n3 10.0000005\n4 20.0\nEND\n"),
+              0);
+    const Printed_py_Depths_Data& p = Printed_py_Depths;
+    ASSERT_EQ(p.n_pyOutputDepths, 3);
+    EXPECT_EQ((std::vector<double>{p.PrintedPYRecord(1).Depth, p.PrintedPYRecord(2).Depth, p.PrintedPYRecord(3).Depth}),
+              (std::vector<double>{5.0, 10.0, 20.0}));
+}
+
+TEST(ReaderLists, ThrustListsInTableUnits) {
+    const std::string sections = "SECTIONS\n1\n1\n4\n10.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+    const std::string loads = "LOADING\n4\n1 1 1.0 0.0 50000.0 1\n2 1 1.0 0.0 0.0 1\n3 1 1.0 0.0 50000.0 1\n"
+                              "4 1 1.0 0.0 20000.0 1\nEND\n";
+    struct Case {
+        std::string input;
+        std::vector<double> thrusts;
+    };
+    const Case cases[] = {
+        {k_US + sections + loads, {0.0, 20.0, 50.0}},  // lb read, kips stored
+        {k_SI + sections + loads, {0.0, 20000.0, 50000.0}},
+        {k_SI + sections + "LOADING\n2\n1 1 1.0 0.0 1.0 1\n2 1 1.0 0.0 1.0000000001 1\nEND\n", {1.0, 1.0000000001}},
+        {"QUARNP9\nOPTIONS\nUnits SI\nUseLRFD YES\nEND OPTIONS\n" + sections +
+             "LRFD LOADS\n4\n1 1 0 0 100 0\n2 1 0 0 100 0\n3 2 0 0 200 0\n4 2 0 0 300 0\nEND\n",
+         {100.0, 200.0, 300.0}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Read_Into_Model(c.input), 0);
+        std::vector<double> list;
+        for (int t = 1; t <= MPhi_Tables.n_Thrusts; ++t) list.push_back(MPhi_Tables.ThrustList(t));
+        EXPECT_EQ(list, c.thrusts);
+        EXPECT_EQ(MPhi_Tables.ThrustList(MPhi_Tables.n_Thrusts + 1), 0.0);
+    }
+}
+
+TEST(ReaderBlocks, BatterGroupEffectLoadingAndSoilMovement) {
+    ASSERT_EQ(Read_Into_Model(k_US + "PILE BATTER AND SLOPE\n10.0\n4.0\nEND\n"), 0);
+    EXPECT_NEAR(Pile_Geometry.GroundSlopeAngle, 0.174533, 1e-6);
+    EXPECT_NEAR(Pile_Geometry.PileBatterAngle, 0.069813, 1e-6);
+    EXPECT_NEAR(Pile_Geometry.EffectiveSlopeAngle, 0.104720, 1e-6);
+
+    EXPECT_EQ(Read_Into_Model(k_US + "GROUPEFF\n3\n1 0.0 1.0 1.0\nEND\n"), 199);
+    EXPECT_EQ(py_Modifiers.n_pyModRows, 3);  // the count is stored whatever the options
+
+    // Per-case distributed loads: a case with no points has its first two points cleared.
+    ASSERT_EQ(Read_Into_Model("QUARNP9\nOPTIONS\nUnits SI\nUseDistributedLoading ALL\nUseSoilMovement ONE\n"
+                              "END OPTIONS\nLOADING\n2\n1 1 10.0 0.0 0.0 1\n2 4 0.01 0.0 0.0 2\n"
+                              "2\n1 0.0 5.0\n2 3.0 1.0\n0\nSOIL MOVEMENTS\n2\n1 0.0 25.0\n2 4.0 0.0\nEND\n"),
+              0);
+    EXPECT_FALSE(Load_Cases.LoadTopYvsLength(1));
+    EXPECT_TRUE(Load_Cases.LoadTopYvsLength(2));
+    EXPECT_DOUBLE_EQ(Distributed_Loads.DistLoadDepth(2, 1), 3.0);  // metres stay metres
+    EXPECT_EQ(Distributed_Loads.NumDistLoadPoints(2), 0);
+    EXPECT_DOUBLE_EQ(Soil_Movement.Y_SoilMovementProfile(1, 0), 0.025);  // mm read, m stored
+
+    // LRFD: a combination with load factors of sum 0 is reported, the next one still read.
+    EXPECT_EQ(Read_Into_Model(Input_Test_File("errors/lrfd_zero_factors.dat")), 172);
+    EXPECT_EQ(LRFD_Combinations.ComboName(2).Trimmed(), "Second");
+    EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboMRf(2), 0.9);
+    EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboMRf(1), 0.75);
+}
+
+TEST(ReaderSoil, MassRockUserCurvesAndProfilePoints) {
+    ASSERT_EQ(Read_Into_Model(k_US + "SOIL LAYERS\n3\n"
+                                     "13 2.0 10.0\n80.0 5000.0 3 0.25 50.0 1.0E6 5.0E5\n80.0 6000.0 7 0.3 40.0 2.0E6 6.0E5\n"
+                                     "17 10.0 20.0\n60.0 4\n0 0\n0.1 10\n0.2 20\n0.3 30\n"
+                                     "60.0 6\n0 0\n0.1 10\n0.2 20\n0.3 30\n0.4 40\n0.5 50\n"
+                                     "8 20.0 30.0\n50.0\n55.0\nEND\n"),
+              0);
+    const Soil_Profile_Data& s = Soil_Profile;
+    EXPECT_EQ(s.n_ProfilePoints, 6);
+    EXPECT_EQ(s.i_Number_of_Layers, 3);
+    EXPECT_DOUBLE_EQ(s.X_GroundSurface, 2.0);
+    EXPECT_EQ(s.i_RockType_ProfilePoint(2), 3);  // the bottom point takes the top's rock type and GSI
+    EXPECT_DOUBLE_EQ(s.GSI_ProfilePoint(2), 50.0);
+    EXPECT_DOUBLE_EQ(s.qu_ProfilePoint(2), 6000.0);
+    EXPECT_DOUBLE_EQ(s.Em_ProfilePoint(2), 6.0E5);
+    EXPECT_EQ(User_py_Curves.n_UserPYPoints(3), 4);
+    EXPECT_EQ(User_py_Curves.n_UserPYPoints(4), 6);
+    EXPECT_DOUBLE_EQ(User_py_Curves.UserPY_p(4, 6), 50.0);
+    EXPECT_DOUBLE_EQ(s.Gamma_ProfilePoint(6), 55.0);
+    EXPECT_DOUBLE_EQ(s.X_ProfilePoint(6), 30.0);
+
+    // A layer whose code names no criterion stops the run before anything of it is stored.
+    EXPECT_EQ(Read_Into_Model(Input_Test_File("errors/soil_code_zero.dat")), 137);
+    EXPECT_EQ(s.i_SoilLayer_py_Type(1), 1);
+    EXPECT_EQ(s.i_SoilLayer_py_Type(2), 0);
+    EXPECT_DOUBLE_EQ(s.X_ProfilePoint(2), 10.0);
+}
+
+TEST(ReaderSections, GeometryTypesAndDepthTable) {
+    // Steel pipe, void-core cased shaft and a moment-curvature section; a tapered elastic
+    // rectangle; an elastic-plastic H-pile; an embedded pole.
+    ASSERT_EQ(Read_Into_Model(k_US + "SECTIONS\n6\n"
+                                     "1\n4\n10.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+                                     "2\n-3\n5.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n12.0\n0.5\n36000.0\n29000000.0\n"
+                                     "4000.0\n0.75\nUse default concrete tensile strength\n"
+                                     "Use internal stress-strain curve for concrete\nNo rebar\n"
+                                     "3\n11\n5.0\n1\n4000000.0\n20.0\n20.0\n30.0\n20.0\n600.0\n400.0\n1000.0\n500.0\n"
+                                     "4\n12\n5.0\n1000.0\n2000.0\n4\n29000000.0\n3000000.0\n14.0\n14.0\n0.6\n0.6\n20.0\n900.0\n"
+                                     "5\n11\n5.0\n6\n1500000.0\n10.0\n8.0\n78.5\n50.0\n490.0\n200.0\n24.0\n"
+                                     "6\n-13\n5.0\n0.0\n30.0\n1\n0.0\n2\n100.0\n0.002\n200.0\n0.0\nEND\n"),
+              0);
+    const Pile_Geometry_Data& g = Pile_Geometry;
+    const double D = 24.0, d = 23.0;
+    EXPECT_DOUBLE_EQ(g.SectionSummary(1, 4), std::numbers::pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4)));
+    EXPECT_DOUBLE_EQ(g.SectionSummary(2, 6), std::numbers::pi / 4.0 * (D * D - d * d));
+    EXPECT_DOUBLE_EQ(g.SectionSummary(2, 5), 29000000.0);
+    const Section_Record& cased = Pile_Sections.SectionRecord(2);
+    EXPECT_EQ(cased.i_PileSectionType, 3);
+    EXPECT_FALSE(cased.b_FillCoreWithConcrete);
+    EXPECT_EQ(cased.NumBars, 0);
+    EXPECT_TRUE(Pile_Sections.SectionRecord(3).b_Tapered);
+    EXPECT_DOUBLE_EQ(g.SectionSummary(6, 4), 500.0);
+    EXPECT_DOUBLE_EQ(g.SectionSummary(6, 2), 20.0);
+    const Section_Record& h = Pile_Sections.SectionRecord(4);
+    EXPECT_FALSE(h.b_Tapered);
+    EXPECT_TRUE(h.b_PlasticMomentGiven);
+    EXPECT_TRUE(h.b_ShearCapacityGiven);
+    EXPECT_DOUBLE_EQ(h.El_MpTop, 3000000.0);
+    EXPECT_DOUBLE_EQ(h.El_InertiaBottom, 900.0);
+    EXPECT_DOUBLE_EQ(g.SectionSummary(8, 6), 20.0);  // an H-pile's area at both ends
+    EXPECT_DOUBLE_EQ(g.SectionSummary(8, 4), 900.0);
+    EXPECT_DOUBLE_EQ(g.SectionSummary(8, 2), 14.0);
+    EXPECT_DOUBLE_EQ(g.SectionSummary(9, 2), 24.0);   // embedded pole: the hole faces the soil
+    EXPECT_DOUBLE_EQ(g.SectionSummary(10, 3), 8.0);   // and the pole diameter is the second dimension
+    const Section_Record& user = Pile_Sections.SectionRecord(6);
+    EXPECT_DOUBLE_EQ(user.UserMEI_EI(1, 1), 50000.0);
+    EXPECT_DOUBLE_EQ(user.UserMEI_EI(2, 1), 0.0);     // zero curvature: no stiffness, as the echo sets it
+    EXPECT_DOUBLE_EQ(g.X_PileTip, 35.0);
+    EXPECT_DOUBLE_EQ(user.XSectionTop, 30.0);
+
+    ASSERT_EQ(Read_Into_Model(k_SI + "SECTIONS\n1\n1\n0\n3.0\n0.0\n600.0\n400.0\n30000.0\n20.0\n"
+                                     "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                                     "Rebar Arrangement Same As Section Above\nRebar in circle\n420000.0\n200000000.0\n"
+                                     "8\n1\n25.0\n491.0\n75.0\n0.0\nEND\n"),
+              0);
+    const Section_Record& r = Pile_Sections.SectionRecord(1);
+    EXPECT_DOUBLE_EQ(r.SectionDepth, 0.6);
+    EXPECT_DOUBLE_EQ(r.SectionWidth, 0.4);
+    EXPECT_DOUBLE_EQ(r.PileDiameter, 0.6);
+    EXPECT_DOUBLE_EQ(r.CircleBarDiameter, 0.025);
+    EXPECT_DOUBLE_EQ(r.CircleBarArea, 0.000491);
+    EXPECT_DOUBLE_EQ(r.RebarCover, 0.075);
+    EXPECT_DOUBLE_EQ(r.BarX(1), (0.6 - 0.025) / 2.0 - 0.075);
+}
+
+TEST(ReaderSections, CageOffsetMovesEveryBarOnce) {
+    auto cage = [](const std::string& offset) {
+        return k_US + "SECTIONS\n1\n1\n1\n10.0\n0.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+                      "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                      "Rebar in circle\n60000.0\n29000000.0\n5\n2\n1.0\n0.79\n3.0\n" + offset + "\nEND\n";
+    };
+    ASSERT_EQ(Read_Into_Model(cage("0.0")), 0);
+    const Section_Record centred = Pile_Sections.SectionRecord(1);
+    ASSERT_EQ(Read_Into_Model(cage("2.0")), 0);
+    const Section_Record& shifted = Pile_Sections.SectionRecord(1);
+    ASSERT_EQ(shifted.NumBars, 10);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_DOUBLE_EQ(shifted.BarY(i), centred.BarY(i) + 2.0) << i;
+        EXPECT_DOUBLE_EQ(shifted.BarX(i), centred.BarX(i)) << i;
+        EXPECT_DOUBLE_EQ(shifted.BarArea(i), 0.79) << i;
+    }
+    EXPECT_DOUBLE_EQ(shifted.BarY(11), 0.0);
+}
+
+TEST(ReaderStrands, TablesByTypeAndSize) {
+    auto strands = [](const std::string& head, int type, int size, int n) {
+        return head + "SECTIONS\n1\n1\n5\n10.0\n0.0\n600.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                      "Use internal stress-strain curve for concrete\nAutoposition strands\n" +
+               std::to_string(type) + "\n" + std::to_string(size) + "\n" + std::to_string(n) +
+               "\n100000.0\n0.2\n2.0\n0\nEND\n";
+    };
+    ASSERT_EQ(Read_Into_Model(strands(k_US, 1, 3, 12)), 0);
+    const Section_Record& s = Pile_Sections.SectionRecord(1);
+    EXPECT_DOUBLE_EQ(s.BarDiameter(12), 0.5);
+    EXPECT_DOUBLE_EQ(s.BarArea(12), 0.153);
+    EXPECT_DOUBLE_EQ(s.StrandArea, 0.153);
+    EXPECT_DOUBLE_EQ(s.StrandFpu, 270000.0);
+    EXPECT_DOUBLE_EQ(s.RebarE, 28000.0);
+    EXPECT_NEAR(std::hypot(s.BarX(7), s.BarY(7)), (600.0 - 0.5) / 2.0 - 2.0, 1e-9);
+    ASSERT_EQ(Read_Into_Model(strands(k_SI, 1, 3, 12)), 0);
+    EXPECT_DOUBLE_EQ(s.BarDiameter(1), 0.0127);
+    EXPECT_DOUBLE_EQ(s.BarArea(1), 0.153 * 0.0254 * 0.0254);
+    EXPECT_DOUBLE_EQ(s.StrandFpu, 270000.0);
+    EXPECT_DOUBLE_EQ(s.RebarE, 193053204.0);
+    for (const auto& [size, fpu] : {std::pair{0, 157000.0}, std::pair{1, 150000.0}, std::pair{2, 160000.0}}) {
+        ASSERT_EQ(Read_Into_Model(strands(k_US, 5, size, 4)), 0);
+        EXPECT_DOUBLE_EQ(s.StrandFpu, fpu) << size;
+        EXPECT_DOUBLE_EQ(s.RebarE, 29000.0);
+    }
+    // One strand in a square pattern sits at the centre.
+    ASSERT_EQ(Read_Into_Model(k_US + "SECTIONS\n1\n1\n7\n10.0\n0.0\n14.0\n0.75\n6000.0\n0.75\n"
+                                     "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                                     "Autoposition strands\n1\n3\n1\n100000.0\n0.2\n1.0\n1\nEND\n"),
+              0);
+    EXPECT_DOUBLE_EQ(s.BarX(1), 0.0);
+    EXPECT_DOUBLE_EQ(s.BarY(1), 0.0);
+}
+
+}  // namespace
+}  // namespace quarn_test
