@@ -147,3 +147,27 @@ Section_Record& Square_Prestressed_Pile(int s) {
 }
 
 }  // namespace quarn_test
+
+namespace quarn_test {
+
+Section_Record& Shaft_With_Cage(int s, int type, double d, int n, int per_bundle, double offset) {
+    Section_Record& r = Drilled_Shaft(s, d, 0, 0.0);
+    r.i_PileSectionType = type;
+    if (type == 2) {
+        r.CasingThickness = 0.5;
+        r.CasingFy = 36000.0;
+        r.CasingE = 29e6;
+    }
+    r.b_RebarInCircle = true;
+    r.n_BarBundles = n;
+    r.n_BarsPerBundle = per_bundle;
+    r.NumBars = n * per_bundle;
+    r.CircleBarDiameter = 1.0;
+    r.CircleBarArea = 0.79;
+    r.RebarCover = 3.0;
+    r.RebarCageOffset = offset;
+    r.MaxAggregateSize = 0.75;
+    return r;
+}
+
+}  // namespace quarn_test

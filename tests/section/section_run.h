@@ -52,3 +52,9 @@ namespace quarn_test {
 // 0.153 in^2 (diameter 0.5 in) on the square of half-side 4.75 in, 20 % loss.
 quarn::Section_Record& Square_Prestressed_Pile(int s);
 }  // namespace quarn_test
+
+namespace quarn_test {
+// A drilled shaft (type 1) or cased shaft (type 2, casing 0.5 in) of diameter d with a
+// circular cage of n bundles of per_bundle bars of 1 in diameter and 0.79 in^2, cover 3 in.
+quarn::Section_Record& Shaft_With_Cage(int s, int type, double d, int n, int per_bundle, double offset);
+}  // namespace quarn_test
