@@ -14,10 +14,6 @@ namespace {
 
 const std::string k_DataDir = std::string(QUARN_TEST_DATA) + "/section/";
 
-std::string Plot_Line(const std::string& numbers, const std::string& label) {
-    return numbers + std::string(104 - numbers.size(), ' ') + label;
-}
-
 // The input with the text `from` replaced by `to`.
 std::string Edited(std::string input, const std::string& from, const std::string& to) {
     const std::size_t at = input.find(from);

@@ -71,6 +71,10 @@ Section_Output Finish_Section_Run() {
 
 Lines Block(const Lines& lines, const std::string& first, std::size_t count) { return Lines_From(lines, first, count); }
 
+std::string Plot_Line(const std::string& numbers, const std::string& label) {
+    return numbers + std::string(104 - numbers.size(), ' ') + label;
+}
+
 Section_Record& Rectangular_Section(int s, double b, double h, std::initializer_list<std::pair<double, double>> bars) {
     Section_Record& r = New_Section(s, 0);
     r.SectionWidth = b;

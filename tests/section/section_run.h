@@ -38,6 +38,9 @@ Section_Output Finish_Section_Run();
 // Lines from the first one equal to first, count lines long.
 Lines Block(const Lines& lines, const std::string& first, std::size_t count);
 
+// A plot record: its numbers, then its label from column 105.
+std::string Plot_Line(const std::string& numbers, const std::string& label);
+
 // Sections used by several tests (US units: in, psi): a rectangular section b x h with bars
 // of area 0.79 in^2 and diameter 1 in at the given positions; a drilled shaft of diameter d
 // with bars of area 0.79 in^2 at the given positions; a steel pipe.
