@@ -14,6 +14,7 @@
 #include "engine/run_options.h"
 #include "engine/run_state.h"
 #include "engine/unit_labels.h"
+#include "input/bar_layout.h"
 #include "section/axial_capacities.h"
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
@@ -106,10 +107,24 @@ void Set_Common_Fields(const Section_Record& r) {
     Set_Unit_Labels_Of_Section();
 }
 
-// Bars of a reinforced section into the working set: the record's positions, or for a
-// circular cage of a drilled shaft the cage laid out inside the casing and offset.
-void Prepare_Bars(const Section_Record& r) {
+// A drilled shaft's circular cage laid out again, inside the casing when there is one, into
+// the record's bar positions; false when the layout stopped the run.
+bool Lay_Out_Circular_Cage(Section_Record& r) {
+    const double circle = r.i_PileSectionType == 1 ? r.PileDiameter : r.PileDiameter - 2.0 * r.CasingThickness;
+    const int bundles = r.n_BarsPerBundle > 0 ? r.NumBars / r.n_BarsPerBundle : 0;
+    double bar_diameter = r.CircleBarDiameter;
+    bool placed = false;
+    Compute_Rebar_Circle_Positions(r.BarX, r.BarY, circle, r.RebarCover, bar_diameter, bundles, r.n_BarsPerBundle, placed);
+    return placed && !Stopped();
+}
+
+// Bars of a reinforced section into the working set: the record's positions, or for the
+// circular cage of a drilled shaft its new layout shifted by the cage offset.
+void Prepare_Bars(Section_Record& r) {
     Section_Work_Data& w = Section_Work;
+    const bool drilled_shaft_cage = w.b_Cur_RebarInCircle && r.i_PileSectionType >= 1;
+    if (drilled_shaft_cage && !Lay_Out_Circular_Cage(r)) return;
+    const double offset = drilled_shaft_cage ? r.RebarCageOffset : 0.0;
     w.Cur_SteelCover = r.RebarCover;
     w.Cur_CircleBarArea = r.CircleBarArea;
     w.NumBars = r.NumBars;
@@ -120,7 +135,7 @@ void Prepare_Bars(const Section_Record& r) {
         w.Cur_BarDiameter(i) = w.b_Cur_RebarInCircle ? r.CircleBarDiameter : r.BarDiameter(i);
         w.Cur_BarArea(i) = w.b_Cur_RebarInCircle ? r.CircleBarArea : r.BarArea(i);
         w.Cur_BarX(i) = r.BarX(i);
-        w.Cur_BarY(i) = r.BarY(i);
+        w.Cur_BarY(i) = r.BarY(i) + offset;
     }
 }
 
@@ -160,7 +175,7 @@ void Prepare_Pipe(const Section_Record& r) {
 }
 
 // Reinforced and steel sections (codes 0 to 4), strengths in ksi in US runs.
-void Prepare_Reinforced_Section(const Section_Record& r) {
+void Prepare_Reinforced_Section(Section_Record& r) {
     Section_Work_Data& w = Section_Work;
     const int code = r.i_PileSectionType;
     w.Cur_SectionDepth = code == 0 ? r.SectionDepth : r.PileDiameter;
@@ -170,7 +185,7 @@ void Prepare_Reinforced_Section(const Section_Record& r) {
     if (code == 3) Prepare_Core(r);
     if (code == 4) Prepare_Pipe(r);
     else Prepare_Bars(r);
-    if (w.i_SectionUnits != k_USCS) return;
+    if (Stopped() || w.i_SectionUnits != k_USCS) return;
     if (code != 4) w.Cur_Fc *= k_KipsPerPound;
     for (double* x : {&w.Cur_SteelStrength, &w.Cur_SteelE, &w.Cur_CasingFy, &w.Cur_CasingE, &w.Cur_CoreFy, &w.Cur_CoreE})
         *x *= k_KipsPerPound;
@@ -254,6 +269,7 @@ void Compute_Section_Nonlinear_EI() {
     Section_Work_Data& w = Section_Work;
     if (code <= 4) {
         Prepare_Reinforced_Section(r);
+        if (Stopped()) return;
         Check_Bars_Inside(w.Cur_BarX, w.Cur_BarY, w.Cur_BarDiameter, w.NumBars, "Bar");
         if (Stopped()) return;
         Write_Section_Property_Block(code);

@@ -93,7 +93,7 @@ TEST(SectionFaults, EverySectionFiltersTheWholeThrustList) {
     const Lines kept = {"The following computations were performed only for the axial thrust values in the valid range."};
     EXPECT_EQ(Block(out.report, kept[0], 1), kept);
     ASSERT_FALSE(out.plot.empty());
-    EXPECT_EQ(out.plot[0], "    1" + std::string(99, ' ') + "Line 3d : Number of axial thrusts for EI-only computations");
+    EXPECT_EQ(out.plot[0], Plot_Line("    1", "Line 3d : Number of axial thrusts for EI-only computations"));
 }
 
 // The moment curves' thrusts replace the run's list before the first section is analysed.

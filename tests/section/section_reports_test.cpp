@@ -17,10 +17,6 @@ using namespace quarn;
 namespace quarn_test {
 namespace {
 
-std::string Plot_Line(const std::string& numbers, const std::string& label) {
-    return numbers + std::string(104 - numbers.size(), ' ') + label;
-}
-
 // Pipe 24 x 0.5 in, Fy 50 ksi: A = pi/4 (24^2 - 23^2), I = pi/64 (24^4 - 23^4) = 2549.35,
 // E I = 73931247, Z = (24^3 - 23^3)/6 = 276.1667, Fy Z = 13808.3.
 TEST(SectionReports, SteelPipePropertyBlock) {

@@ -71,6 +71,10 @@ Section_Output Finish_Section_Run() {
 
 Lines Block(const Lines& lines, const std::string& first, std::size_t count) { return Lines_From(lines, first, count); }
 
+std::string Plot_Line(const std::string& numbers, const std::string& label) {
+    return numbers + std::string(104 - numbers.size(), ' ') + label;
+}
+
 Section_Record& Rectangular_Section(int s, double b, double h, std::initializer_list<std::pair<double, double>> bars) {
     Section_Record& r = New_Section(s, 0);
     r.SectionWidth = b;
@@ -143,6 +147,30 @@ Section_Record& Square_Prestressed_Pile(int s) {
         r.BarY(i) = ys[i - 1];
         r.i_StrandSizeCode(i) = 3;
     }
+    return r;
+}
+
+}  // namespace quarn_test
+
+namespace quarn_test {
+
+Section_Record& Shaft_With_Cage(int s, int type, double d, int n, int per_bundle, double offset) {
+    Section_Record& r = Drilled_Shaft(s, d, 0, 0.0);
+    r.i_PileSectionType = type;
+    if (type == 2) {
+        r.CasingThickness = 0.5;
+        r.CasingFy = 36000.0;
+        r.CasingE = 29e6;
+    }
+    r.b_RebarInCircle = true;
+    r.n_BarBundles = n;
+    r.n_BarsPerBundle = per_bundle;
+    r.NumBars = n * per_bundle;
+    r.CircleBarDiameter = 1.0;
+    r.CircleBarArea = 0.79;
+    r.RebarCover = 3.0;
+    r.RebarCageOffset = offset;
+    r.MaxAggregateSize = 0.75;
     return r;
 }
 

@@ -38,6 +38,9 @@ Section_Output Finish_Section_Run();
 // Lines from the first one equal to first, count lines long.
 Lines Block(const Lines& lines, const std::string& first, std::size_t count);
 
+// A plot record: its numbers, then its label from column 105.
+std::string Plot_Line(const std::string& numbers, const std::string& label);
+
 // Sections used by several tests (US units: in, psi): a rectangular section b x h with bars
 // of area 0.79 in^2 and diameter 1 in at the given positions; a drilled shaft of diameter d
 // with bars of area 0.79 in^2 at the given positions; a steel pipe.
@@ -51,4 +54,10 @@ namespace quarn_test {
 // A 14 in square prestressed pile (f'c 6000 psi) with 8 autopositioned 270 ksi strands of
 // 0.153 in^2 (diameter 0.5 in) on the square of half-side 4.75 in, 20 % loss.
 quarn::Section_Record& Square_Prestressed_Pile(int s);
+}  // namespace quarn_test
+
+namespace quarn_test {
+// A drilled shaft (type 1) or cased shaft (type 2, casing 0.5 in) of diameter d with a
+// circular cage of n bundles of per_bundle bars of 1 in diameter and 0.79 in^2, cover 3 in.
+quarn::Section_Record& Shaft_With_Cage(int s, int type, double d, int n, int per_bundle, double offset);
 }  // namespace quarn_test
