@@ -181,7 +181,9 @@ void Write_Load_Case_Results(int c, int iterations) {
         Keep_Case_Maxima(c, i);
         const double p = Soil_Reaction(i);
         if (i <= 2) Output_Verification.Eq_MomentBack1 = Load_Case_Results.Cur_Moment;
-        else if (i < n) Verify_Output_Equilibrium(i);
+        // Every segment is checked, the last one (n - 1 to n) by the call at node n, so
+        // the closing call pairs the tip segment with its own upper end.
+        else Verify_Output_Equilibrium(i);
         Store_Node_Results(c, i, p);
         const double y = Printed(Pile_Nodes.y_Node(i)), m = Printed(Load_Case_Results.Cur_Moment);
         const double v = Printed(Load_Case_Results.Cur_Shear), pp = Printed(p);
