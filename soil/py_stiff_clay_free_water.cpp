@@ -85,6 +85,9 @@ void Check_Strength(double c) {
     if (c > fn_Strength_From_Psf(k_HighStrengthPsf)) Record_Warning(us ? k_WarnHighUS : k_WarnHighSI);
 }
 
+// Deflection of the cyclic curve's peak, yp = 4.1 As y50. (in; m)
+double Cyclic_Peak_Deflection(const Node_Curve& n) { return k_CyclicPeakAs * n.as * n.y50; }
+
 // Soil resistance at deflection y >= 0, capped by the initial line kx y. (lb/in; kN/m)
 double Resistance(const Node_Curve& n, double y) {
     const double y50 = n.y50, pc = n.pc, as = n.as;
@@ -101,7 +104,7 @@ double Resistance(const Node_Curve& n, double y) {
             p = fn_Stiff_Clay_Residual_Resistance(pc, as, n.ac, false);
         }
     } else {
-        const double yp = k_CyclicPeakAs * as * y50;
+        const double yp = Cyclic_Peak_Deflection(n);
         if (y <= k_CyclicFirstEnd * yp) {
             const double centre = k_CyclicCentre * yp;
             p = n.ac * pc * (1.0 - std::pow(std::fabs((y - centre) / centre), k_CyclicPower));
@@ -123,8 +126,8 @@ double Printed_y(const Node_Curve& n, int k) {
     const double as_y50 = n.as * n.y50;
     if (!Run_Options.b_CyclicLoading)
         return k <= k_EvenPoints ? (k - 1) * 0.5 * as_y50 : k_StaticTail[k - k_EvenPoints - 1] * as_y50;
-    const double yp = k_CyclicPeakAs * as_y50;
-    return k <= k_EvenPoints ? (k - 1) * 0.05 * yp : k_CyclicTail[k - k_EvenPoints - 1] * yp;
+    const double yp = Cyclic_Peak_Deflection(n);
+    return k <= k_EvenPoints ? (k - 1) / 20.0 * yp : k_CyclicTail[k - k_EvenPoints - 1] * yp;
 }
 
 // Report block: the static or cyclic labels and decimals.
