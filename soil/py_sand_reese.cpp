@@ -237,7 +237,7 @@ void Write_Parameters(int layer, int i, const Node_Curve& n) {
     Write_PY_Value("Pm = B ps              ", n.pm, 3, fpl);
     Write_PY_Value("Yu = 3b/80             ", n.yu, 4, len);
     Write_PY_Value("Pu = A Ps              ", n.pu, 3, fpl);
-    Write_PY_Value("Maximum Es value       ", n.kx, 3, fpl + "/" + len);
+    Write_PY_Value("Maximum Es value       ", n.kx, 3, u.c_UnitForcePerLength.Trimmed() + "/" + u.c_UnitLength.Trimmed());
     Write_PY_Value("p-multiplier           ", n.p_mult, 5);
     Write_PY_Value("y-multiplier           ", n.y_mult, 5);
     Out_Blank_Lines(Channel::Report, 1);
