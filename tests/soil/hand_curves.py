@@ -307,3 +307,42 @@ if __name__ == "__main__":
         for si in (False, True):
             pts, extra = case(si)
             show(f"{name}, {'SI' if si else 'US'}", pts, extra)
+
+
+# Equivalent depth of a Reese sand layer (phi 35 degrees) under 5 ft of soft clay of
+# constant strength 3 psi, both of unit weight 0.035 pci, a 24 in pile with its head at
+# the ground surface, static loading. The clay's integral over its thickness is exact for
+# its linear resistance: F1 = int_0^60 (gamma b + 0.5 c) x + 3 c b dx. The sand's depth is
+# where the integral of its own resistance from the ground surface reaches F1.
+def sand_under_soft_clay():
+    b, gamma, c, h1 = 24.0, 0.035, 3.0, 60.0
+    f1 = (gamma * b + 0.5 * c) * h1 ** 2 / 2 + 3 * c * b * h1
+    assert (gamma * b + 0.5 * c) * h1 + 3 * c * b < 9 * c * b   # below the flow cap over the layer
+    phi = 35 * math.pi / 180
+    alpha, beta, K0 = phi / 2, math.pi / 4 + phi / 2, 0.4
+    Ka = math.tan(math.pi / 4 - phi / 2) ** 2
+    tp, tb, ta, sb = math.tan(phi), math.tan(beta), math.tan(alpha), math.sin(beta)
+
+    def pu(x):
+        pst = gamma * x * (K0 * x * tp * sb / (math.tan(beta - phi) * math.cos(alpha))
+                           + tb / math.tan(beta - phi) * (b + x * tb * ta) + K0 * x * tb * (tp * sb - ta) - Ka * b)
+        psd = (Ka * (tb ** 8 - 1) + K0 * tp * tb ** 4) * b * gamma * x
+        r = x / b
+        a = 0.88 if r > 4.5 else 2.8640755231 - 0.870099479427 * r + 0.074871794968 * r ** 2 + 0.0045936285796 * r ** 3
+        return a * min(pst, psd)
+
+    def integral(x, n=20000):
+        h = x / n
+        return h / 3 * (pu(0) + pu(x) + 4 * sum(pu((2 * i - 1) * h) for i in range(1, n // 2 + 1))
+                        + 2 * sum(pu(2 * i * h) for i in range(1, n // 2)))
+
+    lo, hi = 0.0, 200.0
+    for _ in range(60):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if integral(mid, 2000) < f1 else (lo, mid)
+    return f1, lo
+
+
+if __name__ == "__main__":
+    f1, x_eq = sand_under_soft_clay()
+    print(f"// sand under soft clay: F1 of the clay = {f1!r} lb, equivalent depth = {x_eq!r} in = {x_eq / 12!r} ft")
