@@ -1,7 +1,8 @@
 // A model for printing one p-y curve as the p-y output writer does: one soil layer from
 // the ground surface at the pile head down to 20 ft, a 24 in pile 20 ft long, the analysis
 // grid every 2 ft at rest, and one output depth at 4 ft; in US or SI units (the same soil
-// and pile converted exactly). The criterion of layer 1 then runs its print pass.
+// and pile converted exactly). The criterion of layer 1 then runs its print pass or its
+// analysis pass.
 #pragma once
 
 #include <cmath>
@@ -66,6 +67,16 @@ inline void Print_Curve_Of_Layer_1() {
     Printed_py_Depths.n_pyOutputDepths = 1;
     Pile_Nodes.X_Node(1) = Printed_py_Depths.PyOutputDepth(1) = Printed_py_Depths.PrintedPYRecord(1).Depth = depth;
     Assign_PY_Output_Depths_To_Layers(1);
+    Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(1);
+    Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(1);
+    ASSERT_TRUE(Call_Layer_Criterion(1));
+}
+
+// The analysis pass of layer 1's criterion over the grid's nodes at their deflections.
+inline void Run_Criterion_Of_Layer_1() {
+    using namespace quarn;
+    Run_Options.b_Print_pyCurves = 0;
+    Assign_Nodes_To_Layers(Pile_Nodes.n_Nodes);
     Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(1);
     Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(1);
     ASSERT_TRUE(Call_Layer_Criterion(1));
