@@ -3,12 +3,14 @@
 #include "input_file.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace quarn {
 
 namespace {
 std::FILE* g_input = nullptr;
 int g_line_number = 0;
+constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool Open_Input_File(const std::string& path) {
@@ -44,6 +46,8 @@ bool Read_Input_Line(std::string& line) {
         ch = std::fgetc(g_input);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Editors on Windows may start a file with a UTF-8 byte-order mark: not part of the text.
+    if (g_line_number == 0 && line.rfind(k_ByteOrderMark, 0) == 0) line.erase(0, k_ByteOrderMark.size());
     ++g_line_number;
     return true;
 }

@@ -129,3 +129,17 @@ TEST(RunSequence, SecondRunInOneProcessGivesTheSameFiles) {
 
 }  // namespace
 }  // namespace quarn_test
+
+namespace quarn_test {
+namespace {
+
+TEST(RunSequence, ByteOrderMarkBeforeTheTagIsNotPartOfIt) {
+    const std::string example = Read_File(std::string(QUARN_EXAMPLES) + "/shaft_elastic_us.dat");
+    const Vod_Run plain = Run_Vod(example);
+    const Vod_Run marked = Run_Vod("\xEF\xBB\xBF" + example);
+    EXPECT_EQ(marked.status, plain.status);
+    EXPECT_EQ(marked.plot, plain.plot);
+}
+
+}  // namespace
+}  // namespace quarn_test
