@@ -205,13 +205,14 @@ void Compute_F1(int layer) {
     const Soil_Profile_Data& sp = Soil_Profile;
     const double ground = sp.X_GroundSurface;
     const double x_top = layer == 1 && ground < 0.0 ? 0.0 : sp.XLayerTop(layer);
-    const double h = (std::min(sp.XLayerBottom(layer), Pile_Geometry.X_PileTip) - x_top) / k_Panels;
+    const double x_end = std::min(sp.XLayerBottom(layer), Pile_Geometry.X_PileTip);
+    const double h = (x_end - x_top) / k_Panels;
     if (ground < 0.0 && h < 0.0) Msg_Line("An error has occurred in the computation of F1 DeltaX in the layering computations");
     const double xe_0 = layer == 1 ? x_top - ground : sp.Layer_Eq_Depth(layer);
     double odd = 0.0, even = 0.0, ends = 0.0;
     for (int i = 0; i <= k_Panels; ++i) {
         Point p;
-        p.xh = x_top + i * h;
+        p.xh = i == k_Panels ? x_end : x_top + i * h;  // the last point exactly at the layer's end
         p.xg = p.xh - ground;
         p.xe = xe_0 + i * h;
         Get_Pile_Properties_At_Depth(p.xh);

@@ -258,6 +258,12 @@ void py_API_Sand(int layer) {
         if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_WarnPhi);
         Subgrade_Modulus(layer, n);
         n.s = fn_Sand_Angles(n.phi_degrees / k_DegreesPerRadian);
+        cp.Cur_py_Phi = n.s.phi;
+        cp.Cur_py_Alpha = n.s.alpha;
+        cp.Cur_py_Beta = n.s.beta;
+        cp.Cur_py_K0 = n.s.k0;
+        cp.Cur_py_Ka = n.s.ka;
+        cp.Cur_py_Kp = n.s.kp;
         if (i > cp.i_LayerFirstNode && n.s.phi < k_ZeroAngle) {
             Report_Zero_Friction_Angle(layer);
             return;
