@@ -171,12 +171,7 @@ void Write_Parameters(int layer, const Node_Curve& n) {
     const bool us = fn_US_Run();
     Write_PY_Block_Heading(Run_Options.b_CyclicLoading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                                        : "p-y Curve Computed Using API Sand Criteria for Static Loading");
-    Write_PY_Integer("Soil Layer Number        ", layer);
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value(us ? "Depth of p-y curve below pile head       " : "Depth of p-y curve below pile head      ",
-                   fn_Report_Depth(n.z_head), 3, ft);
-    Write_PY_Value(us ? "Depth of p-y curve below ground surface  " : "Depth of p-y curve below ground surface ",
-                   fn_Report_Depth(n.z), 3, ft);
+    Write_PY_Depth_Lines(layer, n.z_head);
     Write_PY_Value(us ? "Equiv. depth of p-y curve below ground surface"
                       : "Equivalent depth of p-y curve below ground surface",
                    fn_Report_Depth(n.x), 3, ft);

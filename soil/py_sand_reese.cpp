@@ -209,10 +209,7 @@ void Write_Parameters(int layer, int i, const Node_Curve& n) {
     const bool cyclic = Run_Options.b_CyclicLoading;
     Write_PY_Block_Heading(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                                   : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
-    Write_PY_Integer("Soil Layer Number          ", layer);
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head     ", fn_Report_Depth(n.z), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(n.xs), 3, ft);
+    Write_PY_Depth_Lines(layer, n.z);
     Write_PY_Value("Equiv. depth of p-y curve below ground surface", fn_Report_Depth(n.x_eq), 3, ft);
     Write_PY_Slope_Angles();
     Write_PY_Value("Pile Diameter           ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());

@@ -65,10 +65,7 @@ void Write_Parameters(int layer, const Soft_Clay_Node& v, double e50, double x_e
     const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
     Write_PY_Block_Heading(Cyclic_Heading() ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                                             : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
-    Write_PY_Integer("Soil Layer Number        ", layer);
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head     ", fn_Report_Depth(v.z), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(v.xs), 3, ft);
+    Write_PY_Depth_Lines(layer, v.z);
     Write_PY_Value("Equiv. depth of p-y curve below ground surface", fn_Report_Depth(x_eq), 3, ft);
     Write_PY_Slope_Angles();
     Write_PY_Value("Pile diameter                  ", fn_Report_Diameter(v.b), 3, u.c_UnitLengthSmall.Str());

@@ -138,10 +138,7 @@ void Write_Parameters(int layer, const Node_Curve& n) {
     const double strength_scale = us ? k_PsfPerPsi : 1.0;
     Write_PY_Block_Heading(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                                   : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
-    Write_PY_Integer("Soil Layer Number", layer);
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(n.z), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(n.xs), 3, ft);
+    Write_PY_Depth_Lines(layer, n.z);
     Write_PY_Value(cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
                    fn_Report_Depth(n.x_eq), 3, ft);
     Write_PY_Value("Pile diameter", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());

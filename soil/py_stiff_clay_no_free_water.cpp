@@ -159,10 +159,7 @@ void Write_Parameters_With_K(int layer, const Node_Curve& n) {
                                   : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
     Rpt_Line("with Option of Defining Initial k");
     Out_Blank_Lines(Channel::Report, 1);
-    Write_PY_Integer("Soil Layer Number         ", layer);
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(n.z), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(n.xs), 3, ft);
+    Write_PY_Depth_Lines(layer, n.z);
     Write_PY_Value(cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
                    fn_Report_Depth(n.x_eq), 3, ft);
     Write_PY_Value("Pile diameter                  ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());

@@ -73,13 +73,8 @@ double Initial_Slope(int layer, double w) {
 // Report block of the curve at depth z.
 void Write_Parameters(int layer, double z, double b, double pm, double ym) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const std::string depth_unit = u.c_UnitLengthLarge.Str();
     Write_PY_Block_Heading("p-y Curve Computed by Interpolation Between User-input Curves");
-    Write_PY_Integer("Soil Layer Number           ", layer);
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head       ", fn_Report_Depth(z), 3, depth_unit);
-    Write_PY_Value("Depth of p-y curve below ground surface  ", fn_Report_Depth(z - Soil_Profile.X_GroundSurface), 3,
-                   depth_unit);
+    Write_PY_Depth_Lines(layer, z);
     Write_PY_Value("Pile diameter               ", fn_Report_Diameter(b), 3, u.c_UnitLengthSmall.Str());
     Write_PY_Value("p-multiplier                ", pm, 3);
     Write_PY_Value("y-multiplier                ", ym, 3);

@@ -164,22 +164,28 @@ def stiff_clay_no_free_water(si, cyclic, with_k, c_top_psf, c_bottom_psf, e50, k
     return pts, dict(c=c, y50=y50, pct=pct, pcd=pcd, pu=pu, k=k_pci * G)
 
 
+# Reese sand on flat ground: the wedge resistance (actual depth x_outer outside the
+# bracket, x_inner inside it), the flow resistance at x_outer, and Ka and Kp.
+def reese_wedge_and_flow(phi_deg, gamma, b, x_outer, x_inner):
+    phi = phi_deg * math.pi / 180
+    alpha, beta, K0 = phi / 2, math.pi / 4 + phi / 2, 0.4
+    Ka = math.tan(math.pi / 4 - phi / 2) ** 2
+    tp, tb, ta, sb = math.tan(phi), math.tan(beta), math.tan(alpha), math.sin(beta)
+    x = x_inner
+    pst = gamma * x_outer * (K0 * x * tp * sb / (math.tan(beta - phi) * math.cos(alpha))
+                             + tb / math.tan(beta - phi) * (b + x * tb * ta) + K0 * x * tb * (tp * sb - ta) - Ka * b)
+    psd = (Ka * (tb ** 8 - 1) + K0 * tp * tb ** 4) * b * gamma * x_outer
+    return pst, psd, Ka, math.tan(beta) ** 2
+
+
 # Reese sand.
 def sand_reese(si, cyclic, phi_deg, k_pci):
     L, S, G, F = units(si)
     b, z, gamma = B_US * L, Z_US * L, GAMMA_US * G
-    phi = phi_deg * math.pi / 180
-    alpha, beta, K0 = phi / 2, math.pi / 4 + phi / 2, 0.4
-    Ka = math.tan(math.pi / 4 - phi / 2) ** 2
-    Kp = math.tan(beta) ** 2
     k = k_pci * G
     xs = x = z
     kx = k * xs
-    tp, tb, ta, sb = math.tan(phi), math.tan(beta), math.tan(alpha), math.sin(beta)
-    pst = gamma * xs * (K0 * x * tp * sb / (math.tan(beta - phi) * math.cos(alpha))
-                        + tb / math.tan(beta - phi) * (b + x * tb * ta)
-                        + K0 * x * tb * (tp * sb - ta) - Ka * b)
-    psd = (Ka * (tb ** 8 - 1) + K0 * tp * tb ** 4) * b * gamma * xs
+    pst, psd, Ka, Kp = reese_wedge_and_flow(phi_deg, gamma, b, xs, x)
     ps = min(pst, psd)
     xtab = [0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6]
     tabs = {False: ([2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88],
@@ -318,15 +324,9 @@ def sand_under_soft_clay():
     b, gamma, c, h1 = 24.0, 0.035, 3.0, 60.0
     f1 = (gamma * b + 0.5 * c) * h1 ** 2 / 2 + 3 * c * b * h1
     assert (gamma * b + 0.5 * c) * h1 + 3 * c * b < 9 * c * b   # below the flow cap over the layer
-    phi = 35 * math.pi / 180
-    alpha, beta, K0 = phi / 2, math.pi / 4 + phi / 2, 0.4
-    Ka = math.tan(math.pi / 4 - phi / 2) ** 2
-    tp, tb, ta, sb = math.tan(phi), math.tan(beta), math.tan(alpha), math.sin(beta)
 
     def pu(x):
-        pst = gamma * x * (K0 * x * tp * sb / (math.tan(beta - phi) * math.cos(alpha))
-                           + tb / math.tan(beta - phi) * (b + x * tb * ta) + K0 * x * tb * (tp * sb - ta) - Ka * b)
-        psd = (Ka * (tb ** 8 - 1) + K0 * tp * tb ** 4) * b * gamma * x
+        pst, psd, _, _ = reese_wedge_and_flow(35, gamma, b, x, x)
         r = x / b
         a = 0.88 if r > 4.5 else 2.8640755231 - 0.870099479427 * r + 0.074871794968 * r ** 2 + 0.0045936285796 * r ** 3
         return a * min(pst, psd)

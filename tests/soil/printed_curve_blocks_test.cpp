@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model.h"
+#include "print_cases.h"
 #include "print_pass_model.h"
 
 namespace quarn_test {
@@ -16,8 +17,6 @@ namespace {
 
 using namespace quarn;
 using Lines = std::vector<std::string>;
-
-constexpr double k_PsfPerPsi = 144.0;
 
 // soft clay, static, p-multiplier 0.8, y-multiplier 1.25 US
 const Lines k_SoftClayStaticUS = {
@@ -608,77 +607,24 @@ struct Block_Case {
     const Lines* expected;
 };
 
-void Both(Arr1<double, k_MaxSoilPoints>& column, double value) { column(1) = column(2) = value; }
-
-void Clay(const Unit_Factors& f, double top_psf, double bottom_psf, double e50) {
-    Soil_Profile.c_ProfilePoint(1) = top_psf / k_PsfPerPsi * f.stress;
-    Soil_Profile.c_ProfilePoint(2) = bottom_psf / k_PsfPerPsi * f.stress;
-    Both(Soil_Profile.E50_ProfilePoint, e50);
-}
-
-void Soft_Clay_With_Multipliers(const Unit_Factors& f) {
-    Clay(f, 400.0, 600.0, 0.01);
-    Run_Options.b_UsePYModifiers = true;
-    py_Modifiers.n_pyModRows = 2;
-    py_Modifiers.X_pyMod(2) = k_PrintLayerBottomUS * f.length;
-    Both(py_Modifiers.pMult_pyMod, 0.8);
-    Both(py_Modifiers.yMult_pyMod, 1.25);
-}
-void Soft_Clay(const Unit_Factors& f) { Clay(f, 400.0, 600.0, 0.01); }
-void Soft_Clay_J(const Unit_Factors& f) {
-    Clay(f, 400.0, 600.0, 0.01);
-    Both(Soil_Profile.J_ProfilePoint, 0.25);
-}
-void Soft_Clay_J_Default_E50(const Unit_Factors& f) {
-    Clay(f, 400.0, 600.0, 0.0);
-    Both(Soil_Profile.J_ProfilePoint, 0.25);
-}
-void Stiff_Clay(const Unit_Factors& f) { Clay(f, 1400.0, 1600.0, 0.005); }
-void Stiff_Clay_k(const Unit_Factors& f) {
-    Stiff_Clay(f);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 500.0 * f.unit_weight;
-}
-void Sand(const Unit_Factors& f) {
-    Both(Soil_Profile.Phi_ProfilePoint, 35.0);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 90.0 * f.unit_weight;
-}
-void Sand_Default_k(const Unit_Factors&) { Both(Soil_Profile.Phi_ProfilePoint, 35.0); }
-void API_Sand(const Unit_Factors& f) {
-    Both(Soil_Profile.Phi_ProfilePoint, 32.0);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 60.0 * f.unit_weight;
-}
-void API_Sand_Default_k(const Unit_Factors&) { Both(Soil_Profile.Phi_ProfilePoint, 32.0); }
-void User_Curves(const Unit_Factors& f) {
-    User_py_Curves_Data& u = User_py_Curves;
-    const double p2[2] = {500.0, 1500.0}, p3[2] = {1000.0, 3000.0};
-    for (int k = 1; k <= 2; ++k) {
-        u.n_UserPYPoints(k) = 3;
-        u.UserPY_p(k, 0) = k == 1 ? 0.0 : k_PrintLayerBottomUS * f.length;
-        u.UserPY_y(k, 2) = 0.5 * f.length;
-        u.UserPY_y(k, 3) = 2.0 * f.length;
-        u.UserPY_p(k, 2) = p2[k - 1] * f.force_per_length;
-        u.UserPY_p(k, 3) = p3[k - 1] * f.force_per_length;
-    }
-}
-
 const Block_Case k_Cases[] = {
-    {"soft clay, static, US", 1, k_USCS, false, 0.0, Soft_Clay_With_Multipliers, &k_SoftClayStaticUS},
-    {"soft clay, cyclic, SI", 1, k_SI, true, 10.0, Soft_Clay, &k_SoftClayCyclicSI},
-    {"soft clay with J, cyclic, US", 2, k_USCS, true, 10.0, Soft_Clay_J, &k_SoftClayJCyclicUS},
-    {"soft clay with J, static, SI", 2, k_SI, false, 0.0, Soft_Clay_J_Default_E50, &k_SoftClayJStaticSI},
-    {"stiff clay with free water, static, US", 3, k_USCS, false, 0.0, Stiff_Clay_k, &k_StiffClayFreeWaterStaticUS},
-    {"stiff clay with free water, cyclic, SI", 3, k_SI, true, 10.0, Stiff_Clay_k, &k_StiffClayFreeWaterCyclicSI},
-    {"stiff clay without free water, cyclic, US", 4, k_USCS, true, 100.0, Stiff_Clay, &k_StiffClayNoFreeWaterCyclicUS},
-    {"stiff clay without free water, static, SI", 4, k_SI, false, 0.0, Stiff_Clay, &k_StiffClayNoFreeWaterStaticSI},
-    {"stiff clay without free water with k, static, US", 5, k_USCS, false, 1.0, Stiff_Clay_k,
+    {"soft clay, static, US", 1, k_USCS, false, 0.0, Fill_Soft_Clay_With_Multipliers, &k_SoftClayStaticUS},
+    {"soft clay, cyclic, SI", 1, k_SI, true, 10.0, Fill_Soft_Clay, &k_SoftClayCyclicSI},
+    {"soft clay with J, cyclic, US", 2, k_USCS, true, 10.0, Fill_Soft_Clay_J, &k_SoftClayJCyclicUS},
+    {"soft clay with J, static, SI", 2, k_SI, false, 0.0, Fill_Soft_Clay_J_Default_E50, &k_SoftClayJStaticSI},
+    {"stiff clay with free water, static, US", 3, k_USCS, false, 0.0, Fill_Stiff_Clay_k, &k_StiffClayFreeWaterStaticUS},
+    {"stiff clay with free water, cyclic, SI", 3, k_SI, true, 10.0, Fill_Stiff_Clay_k, &k_StiffClayFreeWaterCyclicSI},
+    {"stiff clay without free water, cyclic, US", 4, k_USCS, true, 100.0, Fill_Stiff_Clay, &k_StiffClayNoFreeWaterCyclicUS},
+    {"stiff clay without free water, static, SI", 4, k_SI, false, 0.0, Fill_Stiff_Clay, &k_StiffClayNoFreeWaterStaticSI},
+    {"stiff clay without free water with k, static, US", 5, k_USCS, false, 1.0, Fill_Stiff_Clay_k,
      &k_StiffClayNoFreeWaterKStaticUS},
-    {"stiff clay without free water with k, cyclic, SI", 5, k_SI, true, 10.0, Stiff_Clay_k,
+    {"stiff clay without free water with k, cyclic, SI", 5, k_SI, true, 10.0, Fill_Stiff_Clay_k,
      &k_StiffClayNoFreeWaterKCyclicSI},
-    {"Reese sand, static, US", 6, k_USCS, false, 0.0, Sand, &k_SandStaticUS},
-    {"Reese sand, cyclic, default k, SI", 6, k_SI, true, 10.0, Sand_Default_k, &k_SandCyclicDefaultKSI},
-    {"API sand, static, US", 7, k_USCS, false, 0.0, API_Sand, &k_APISandStaticUS},
-    {"API sand, cyclic, default k, SI", 7, k_SI, true, 10.0, API_Sand_Default_k, &k_APISandCyclicDefaultKSI},
-    {"user-input curves, US", 17, k_USCS, false, 0.0, User_Curves, &k_UserCurvesUS},
+    {"Reese sand, static, US", 6, k_USCS, false, 0.0, Fill_Sand, &k_SandStaticUS},
+    {"Reese sand, cyclic, default k, SI", 6, k_SI, true, 10.0, Fill_Sand_Default_k, &k_SandCyclicDefaultKSI},
+    {"API sand, static, US", 7, k_USCS, false, 0.0, Fill_API_Sand, &k_APISandStaticUS},
+    {"API sand, cyclic, default k, SI", 7, k_SI, true, 10.0, Fill_API_Sand_Default_k, &k_APISandCyclicDefaultKSI},
+    {"user-input curves, US", 17, k_USCS, false, 0.0, Fill_User_Curves, &k_UserCurvesUS},
 };
 
 // The block from its first line as long as the expected one (the whole report where the
