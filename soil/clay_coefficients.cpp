@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/pile_geometry.h"
 #include "engine/soil_profile.h"
 #include "soil/py_node_frame.h"
 
@@ -108,6 +109,12 @@ double fn_Soft_Clay_Slope_Factor(double theta, double y_s) {
 double fn_Stiff_Clay_Slope_Factor(double theta, double y_s) {
     const bool same_side = (y_s > k_SignTolerance) == (theta > k_SignTolerance);
     return same_side ? fn_Clay_Slope_Factor_Down(theta) : fn_Clay_Slope_Factor_Up(theta);
+}
+
+double fn_Stiff_Clay_Node_Slope_Factor(int i, double z) {
+    const double theta = Pile_Geometry.EffectiveSlopeAngle;
+    if (std::fabs(theta) <= k_SignTolerance) return 1.0;
+    return fn_Stiff_Clay_Slope_Factor(theta, fn_Side_Deflection(i, z));
 }
 
 }  // namespace quarn

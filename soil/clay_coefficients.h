@@ -62,4 +62,8 @@ double fn_Soft_Clay_Slope_Factor(double theta, double y_s);
 // deflection counts as negative.
 double fn_Stiff_Clay_Slope_Factor(double theta, double y_s);
 
+// Factor of the wedge resistance of stiff clay at node i (depth z): the stiff-clay slope
+// factor on sloping ground, 1 on flat ground.
+double fn_Stiff_Clay_Node_Slope_Factor(int i, double z);
+
 }  // namespace quarn

@@ -86,20 +86,20 @@ void Write_Parameters(int layer, const Soft_Clay_Node& v, double e50, double x_e
         Write_PY_Integer("Number of cycles of loading", static_cast<int>(std::trunc(Run_Options.NumberOfCycles)));
 }
 
+// Printed deflection k: the static points of the soft clay curve, or the cyclic multiples
+// of y50. (in; m)
+double Printed_y(const Soft_Clay_Curve& curve, int k) {
+    return curve.cyclic ? k_CyclicPrintY50[k - 1] * curve.y50 : fn_Soft_Clay_Static_Print_y(curve, k);
+}
+
 // Report block lines after the slope factor, the table heading and the 17 printed points
-// (ym y, pm p): the static points of the soft clay curve, or the cyclic multiples of y50.
+// (ym y, pm p).
 void Write_Resistance_And_Points(double f, const Soft_Clay_Curve& curve, double pm, double ym) {
     const std::string fpl = Unit_Labels.c_UnitForcePerLength.Str();
     Write_Soft_Clay_Slope_Factors(f);
     Write_PY_Value("pu_static            ", curve.pu, 3, fpl);
     if (Cyclic_Heading()) Write_PY_Value("pu_cyclic          ", curve.pc, 3, fpl);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    for (int k = 1; k <= k_PrintedPoints; ++k) {
-        const double y = curve.cyclic ? k_CyclicPrintY50[k - 1] * curve.y50 : fn_Soft_Clay_Static_Print_y(curve, k);
-        const double yp = ym * y, pp = pm * fn_Soft_Clay_p(curve, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("SoftClyJ", k, yp, pp);
-    }
+    Write_Soft_Clay_Points(curve, pm, ym, "SoftClyJ", Printed_y);
 }
 
 }  // namespace
@@ -137,8 +137,7 @@ void py_API_Soft_Clay_J(int layer) {
             Write_PY_Plot_Line_7("SoftClyJ", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
         }
         const double theta = Pile_Geometry.EffectiveSlopeAngle;
-        const double y_s = printing ? fn_Deflection_At_Output_Depth(v.z) : Pile_Nodes.y_Node(i);
-        const double f = fn_Soft_Clay_Slope_Factor(theta, y_s);
+        const double f = fn_Soft_Clay_Slope_Factor(theta, fn_Side_Deflection(i, v.z));
         if (std::fabs(theta) > k_FlatGround) np *= f;
         const Soft_Clay_Curve curve = fn_Soft_Clay_Curve(np, v.c, v.b, e50, x_eq, xt);
         if (printing) {

@@ -54,6 +54,10 @@ double fn_Deflection_At_Output_Depth(double z) {
     return n.y_Node(j - 1) + (n.y_Node(j) - n.y_Node(j - 1)) * (z - n.Z_Node(j - 1)) / dz;
 }
 
+double fn_Side_Deflection(int i, double z) {
+    return Run_Options.b_Print_pyCurves ? fn_Deflection_At_Output_Depth(z) : Pile_Nodes.y_Node(i);
+}
+
 bool fn_Top_Layers_Above_Head() {
     const double bound = fn_US_Run() ? -k_AboveHeadUS : -k_AboveHeadSI;
     return Soil_Profile.XLayerBottom(1) < bound || Soil_Profile.XLayerBottom(2) < bound;

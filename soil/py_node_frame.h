@@ -27,6 +27,10 @@ double fn_Relative_Deflection(int i);
 // analysis nodes around it; the print pass reads the side of the curve from it. (in; m)
 double fn_Deflection_At_Output_Depth(double z);
 
+// The deflection whose sign picks the side of sloping ground that resists node i at depth
+// z: the node's own, or in the print pass the analysis's at the output depth. (in; m)
+double fn_Side_Deflection(int i, double z);
+
 // True when the first or the second soil layer ends above the pile head.
 bool fn_Top_Layers_Above_Head();
 

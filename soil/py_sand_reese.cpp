@@ -299,9 +299,8 @@ void Subgrade_Modulus(int layer, Node_Curve& n) {
 
 // Values of node i up to the curve; false when the node stopped the run.
 bool Build_Node_Curve(int layer, int i, Node_Curve& n) {
-    const bool printing = Run_Options.b_Print_pyCurves;
     n.z = fn_py_Node_Depth(i);
-    const double y_out = printing ? fn_Deflection_At_Output_Depth(n.z) : Pile_Nodes.y_Node(i);
+    const double y_out = fn_Side_Deflection(i, n.z);
     Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
     n.b = Pile_Geometry.CurPileProps(k_CurWidth);
     n.gamma = fn_Avg_Eff_Unit_Weight(n.z);

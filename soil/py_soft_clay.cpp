@@ -100,17 +100,6 @@ double Printed_y(const Soft_Clay_Curve& curve, int k) {
     return curve.y50 * std::pow((k - 1) / 14.0 * k_CubeRootOf3, 3);
 }
 
-// The 17 printed points (ym y, pm p) of temporary node i: table rows and plot Lines 8.
-void Write_Points(const Soft_Clay_Curve& curve, double pm, double ym) {
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    for (int k = 1; k <= k_PrintedPoints; ++k) {
-        const double y = Printed_y(curve, k);
-        const double yp = ym * y, pp = pm * fn_Soft_Clay_p(curve, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("SoftClay", k, yp, pp);
-    }
-}
-
 }  // namespace
 
 // Per node: lookups, default strain factor, checks, transition and equivalent depths,
@@ -148,13 +137,12 @@ void py_Soft_Clay(int layer) {
             Write_PY_Plot_Line_7("SoftClay", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
         }
         const double theta = Pile_Geometry.EffectiveSlopeAngle;
-        const double y_s = printing ? fn_Deflection_At_Output_Depth(v.z) : Pile_Nodes.y_Node(i);
-        const double f = fn_Soft_Clay_Slope_Factor(theta, y_s);
+        const double f = fn_Soft_Clay_Slope_Factor(theta, fn_Side_Deflection(i, v.z));
         if (std::fabs(theta) > k_FlatGround) np *= f;
         const Soft_Clay_Curve curve = fn_Soft_Clay_Curve(np, v.c, v.b, e50, x_eq, xt);
         if (printing) {
             Write_Slope_And_Resistance(f, curve);
-            Write_Points(curve, v.pm, v.ym);
+            Write_Soft_Clay_Points(curve, v.pm, v.ym, "SoftClay", Printed_y);
             continue;
         }
         if (!Set_Soft_Clay_Modulus(i, curve, fn_Relative_Deflection(i), v.pm, v.ym, k_ModulusErrors)) return;

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int k_PrintedPoints = 17;
 constexpr double k_ZeroStrength = 1e-10;   // a smaller strength below a layer's first node is an error
-constexpr double k_FlatGround = 1e-20;     // smaller slope angles are flat ground
 constexpr double k_SmallDeflection = 1e-14;  // below it the modulus is the initial slope k x
 constexpr double k_WedgeDepthFactor = 2.83;  // pct = (gamma' x + 2 ca) b + 2.83 ca x
 constexpr double k_FlowFactor = 11.0;      // pcd = 11 c b
@@ -235,11 +234,7 @@ void py_Stiff_Clay_Free_Water(int layer) {
         n.ac = fn_Ac_Stiff_Clay(n.x_eq / n.b);
         n.kx = n.k * n.xs;
         n.pct = (n.gamma * n.xs + 2.0 * n.ca) * n.b + k_WedgeDepthFactor * n.ca * n.x_eq;
-        const double theta = Pile_Geometry.EffectiveSlopeAngle;
-        if (std::fabs(theta) > k_FlatGround) {
-            const double y_s = printing ? fn_Deflection_At_Output_Depth(n.z) : Pile_Nodes.y_Node(i);
-            n.pct *= fn_Stiff_Clay_Slope_Factor(theta, y_s);
-        }
+        n.pct *= fn_Stiff_Clay_Node_Slope_Factor(i, n.z);
         n.pcd = k_FlowFactor * n.c * n.b;
         n.pc = std::min(n.pct, n.pcd);
         n.y50 = n.e50 * n.b;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int k_PrintedPoints = 17;
 constexpr double k_ZeroStrength = 1e-10;     // a smaller strength below a layer's first node is an error
-constexpr double k_FlatGround = 1e-20;       // smaller slope angles are flat ground
 constexpr double k_SmallDeflectionK = 1e-14;   // "StfClyAK": below it the modulus is k x
 constexpr double k_LimitingDiameters = 0.00002;  // "StfClyAW": below 0.00002 b the modulus is the secant there
 constexpr double k_Y50PerE50Diameter = 2.5;  // y50 = 2.5 e50 b
@@ -240,11 +239,7 @@ void Stiff_Clay_No_Free_Water(int layer, const Variant& v) {
         n.y50 = k_Y50PerE50Diameter * n.e50 * n.b;
         n.x_eq = fn_Equivalent_Depth(layer, n.z);
         n.pct = (0.5 * n.x_eq + k_BaseBearing * n.b) * n.c + n.gamma * n.xs * n.b;
-        const double theta = Pile_Geometry.EffectiveSlopeAngle;
-        if (std::fabs(theta) > k_FlatGround) {
-            const double y_s = printing ? fn_Deflection_At_Output_Depth(n.z) : Pile_Nodes.y_Node(i);
-            n.pct *= fn_Stiff_Clay_Slope_Factor(theta, y_s);
-        }
+        n.pct *= fn_Stiff_Clay_Node_Slope_Factor(i, n.z);
         n.pcd = k_FlowFactor * n.c * n.b;
         n.pu = std::min(n.pct, n.pcd);
         n.k = 0.0;

@@ -87,6 +87,18 @@ double fn_Soft_Clay_Static_Print_y(const Soft_Clay_Curve& s, int k) {
     return s.y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
 }
 
+void Write_Soft_Clay_Points(const Soft_Clay_Curve& curve, double pm, double ym, std::string_view code,
+                            Soft_Clay_Print_y printed_y) {
+    constexpr int k_PrintedPoints = 17;
+    Write_PY_Table_Heading(Run_Options.IUNITS);
+    for (int k = 1; k <= k_PrintedPoints; ++k) {
+        const double y = printed_y(curve, k);
+        const double yp = ym * y, pp = pm * fn_Soft_Clay_p(curve, y);
+        Write_PY_Table_Row(yp, pp);
+        Write_PY_Plot_Line_8(code, k, yp, pp);
+    }
+}
+
 bool Set_Soft_Clay_Modulus(int i, const Soft_Clay_Curve& curve, double y_rel, double pm, double ym,
                            const Soft_Clay_Modulus_Errors& e) {
     const double y = std::fabs(y_rel) / ym;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quarn {
 
@@ -34,6 +35,14 @@ double fn_Soft_Clay_p(const Soft_Clay_Curve& curve, double y);
 // Printed deflections of a static curve: y50 (2 (k - 1) / 15)^3 for k = 1..16, 8.5 y50
 // at k = 17. (in; m)
 double fn_Soft_Clay_Static_Print_y(const Soft_Clay_Curve& curve, int k);
+
+// Printed deflection k (1..17) of a curve. (in; m)
+using Soft_Clay_Print_y = double (*)(const Soft_Clay_Curve& curve, int k);
+
+// The 17 printed points (ym y, pm p) of the curve at its printed deflections: the table
+// heading, the rows and plot Lines 8 of the criterion of code name code.
+void Write_Soft_Clay_Points(const Soft_Clay_Curve& curve, double pm, double ym, std::string_view code,
+                            Soft_Clay_Print_y printed_y);
 
 // Texts of the two not-a-number errors of a soft clay criterion's modulus.
 struct Soft_Clay_Modulus_Errors {
