@@ -41,6 +41,7 @@ struct Point {
     double gamma;       // average effective unit weight (pci; kN/m3)
 };
 
+// Layer L's soil code names the criterion name.
 bool Code_Is(int layer, const char* name) { return fn_Layer_Code_Is(layer, name); }
 
 // Soft clay and soft clay with J, with the cyclic factor of the critical depth.

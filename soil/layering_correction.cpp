@@ -51,6 +51,8 @@ struct Layer_Top_Values {
     double b;       // pile diameter at the layer's top (in; m)
 };
 
+// The values of the layer's top point, the unit weight averaged down to it and the pile
+// diameter there.
 Layer_Top_Values Top_Values(int layer) {
     const Soil_Profile_Data& sp = Soil_Profile;
     Layer_Top_Values v;
@@ -168,6 +170,7 @@ void Equivalent_Depth_Of_Code(int layer) {
     }
 }
 
+// Rock, Piedmont soil and frozen soil end the correction for themselves and the layers below.
 bool Is_Rock_Like(int layer) {
     for (const char* name : {"WeakRock", "Vuggy LS", "Piedmont", "MassRock", "Frz Soil"})
         if (fn_Layer_Code_Is(layer, name)) return true;

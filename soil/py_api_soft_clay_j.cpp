@@ -57,6 +57,7 @@ void Report_Zero_Strength() {
     Report_Fatal_Error("INP00071", 171);
 }
 
+// The block heads a cyclic curve from two cycles of loading on.
 bool Cyclic_Heading() { return Run_Options.NumberOfCycles >= k_CyclicHeadingCycles; }
 
 // Report block lines before the slope factor. US runs give the unit weight only in pcf

@@ -84,6 +84,7 @@ void Warn_Friction_Angle() {
     Record_Warning(k_WarnPhi);
 }
 
+// The ground slope angle in degrees, as the error blocks print it.
 double Ground_Slope_Degrees() { return Pile_Geometry.GroundSlopeAngle * k_DegreesPerRadian; }
 
 // Input Data Error 9: the effective slope reaches the friction angle.

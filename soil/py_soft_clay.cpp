@@ -56,6 +56,7 @@ void Report_Zero_Strength() {
     Report_Fatal_Error("INP00012", 112);
 }
 
+// The block heads a cyclic curve from two cycles of loading on.
 bool Cyclic_Heading() { return Run_Options.NumberOfCycles >= k_CyclicHeadingCycles; }
 
 // Report block lines before the slope factor: the curve's depths, soil values, transition

@@ -224,11 +224,12 @@ void py_Stiff_Clay_Free_Water(int layer) {
         cp.Cur_py_Avg_Cohesion = n.ca;
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
         n.k = fn_Stiff_Clay_Layer_k(layer, n.z);
-        if (Soil_Profile.kLayerTop(layer) <= 0.0 && !std::isnan(fn_Stiff_Clay_Default_k(n.c, cyclic)))
-            n.k = fn_Stiff_Clay_Default_k(n.c, cyclic);
+        const double k_default = fn_Stiff_Clay_Default_k(n.c, cyclic);
+        if (Soil_Profile.kLayerTop(layer) <= 0.0 && !std::isnan(k_default)) n.k = k_default;
         n.xs = n.z - Soil_Profile.X_GroundSurface;
         n.e50 = fn_E50_at_Depth_X(n.z);
-        if (n.e50 <= 0.0 && !std::isnan(fn_Stiff_Clay_Default_E50(n.c))) n.e50 = fn_Stiff_Clay_Default_E50(n.c);
+        const double e50_default = fn_Stiff_Clay_Default_E50(n.c);
+        if (n.e50 <= 0.0 && !std::isnan(e50_default)) n.e50 = e50_default;
         n.x_eq = fn_Equivalent_Depth(layer, n.z);
         n.as = fn_As_Stiff_Clay(n.x_eq / n.b);
         n.ac = fn_Ac_Stiff_Clay(n.x_eq / n.b);

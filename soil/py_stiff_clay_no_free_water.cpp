@@ -94,6 +94,7 @@ void Check_Strength(const Variant& v, double c) {
     if (c > fn_Strength_From_Psf(k_HighStrengthPsf)) Record_Warning(us ? v.warn_high_us : v.warn_high_si);
 }
 
+// Common logarithm of the number of cycles, which stretches the cyclic curve.
 double Log_Cycles() { return std::log10(Run_Options.NumberOfCycles); }
 
 // Soil resistance at deflection y >= 0: 0.5 pu (y / y50)^0.25 up to pu, stretched along y
@@ -235,7 +236,8 @@ void Stiff_Clay_No_Free_Water(int layer, const Variant& v) {
         cp.Cur_py_Diameter = n.b;
         cp.Cur_py_Cohesion = n.c;
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
-        if (n.e50 <= 0.0 && !std::isnan(fn_Stiff_Clay_Default_E50(n.c))) n.e50 = fn_Stiff_Clay_Default_E50(n.c);
+        const double e50_default = fn_Stiff_Clay_Default_E50(n.c);
+        if (n.e50 <= 0.0 && !std::isnan(e50_default)) n.e50 = e50_default;
         n.y50 = k_Y50PerE50Diameter * n.e50 * n.b;
         n.x_eq = fn_Equivalent_Depth(layer, n.z);
         n.pct = (0.5 * n.x_eq + k_BaseBearing * n.b) * n.c + n.gamma * n.xs * n.b;
