@@ -3,6 +3,7 @@
 // input-data and runtime errors with their blocks compared whole, the strength and
 // friction-angle warnings, and the warning of a negative or not-a-number modulus.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -459,6 +460,42 @@ TEST(CriterionWarnings, NegativeOrNotANumberModulusIsWarned) {
     EXPECT_TRUE(std::isnan(Pile_Nodes.Es_Node(3)));
     EXPECT_EQ(Warning_Log.WarnCount(-k_WarnBadSoilModulus), 1);
     EXPECT_EQ(capture.Messages().back(), "Not-a-Number error in stiff clay with water at line 502");
+}
+
+// On ground sloping up 10 degrees a soft clay curve prints the downslope factor
+// 1 / (1 + tan 10) = 0.850 for positive deflections and the upslope one 1.214 for
+// negative ones; the pile at rest takes neither.
+TEST(SlopingGround, SoftClayPrintsTheFactorsOfBothSides) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_SoftClay, k_USCS);
+    Strength_Psf(400.0, 600.0);
+    Both(Soil_Profile.E50_ProfilePoint, 0.01);
+    Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffectiveSlopeAngle = Radians(10.0);
+    Print_Curve_Of_Layer_1();
+    const Lines report = capture.Report();
+    const Lines expected = {Parameter("Positive-y Sloping Ground Factor", "       0.850"),
+                            Parameter("Negative-y Sloping Ground Factor", "       1.214"),
+                            Parameter("Sloping Ground Factor", "       1.000")};
+    const auto at = std::find(report.begin(), report.end(), expected[0]);
+    ASSERT_NE(at, report.end());
+    EXPECT_EQ(Lines(at, at + 3), expected);
+}
+
+// At the ground surface a sand has no resistance: every printed point has p = 0, and the
+// curve has the normal shape with yk = 0.
+TEST(SandCurves, CurveAtTheGroundSurfaceHasNoResistance) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_Sand, k_USCS);
+    Both(Soil_Profile.Phi_ProfilePoint, 35.0);
+    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 90.0;
+    Print_Curve_Of_Layer_1(0.0);
+    const Lines report = capture.Report();
+    EXPECT_NE(std::find(report.begin(), report.end(), "This curve has the normal shape where Yk < Ym < Yu."), report.end());
+    EXPECT_NE(std::find(report.begin(), report.end(), Parameter("Yk = [c/(kx)]^(n/(n-1))", "      0.0000 in")),
+              report.end());
+    const Lines plot = capture.Plot();
+    ASSERT_EQ(plot.size(), 18u);
+    for (std::size_t k = 1; k <= 17; ++k) EXPECT_EQ(Plot_Numbers(plot[k], 2)[1], 0.0) << "point " << k;
 }
 
 // Curves of 100 and 300 lb/in at 1 in at the top and bottom of a layer 8 ft thick: halfway

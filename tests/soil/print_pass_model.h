@@ -58,11 +58,11 @@ inline void Set_Up_Print_Model(int code, int units) {
     for (int j = 1; j <= 11; ++j) Pile_Nodes.X_Node(j) = Pile_Nodes.Z_Node(j) = (j - 1) * tip / 10.0;
 }
 
-// The print pass of layer 1's criterion at the output depth of 4 ft, as the p-y output
-// writer runs it: a temporary node at the depth, assigned to the layers.
-inline void Print_Curve_Of_Layer_1() {
+// The print pass of layer 1's criterion at an output depth (4 ft unless given in inches),
+// as the p-y output writer runs it: a temporary node at the depth, assigned to the layers.
+inline void Print_Curve_Of_Layer_1(double depth_us = k_PrintDepthUS) {
     using namespace quarn;
-    const double depth = k_PrintDepthUS * Factors(Run_Options.IUNITS).length;
+    const double depth = depth_us * Factors(Run_Options.IUNITS).length;
     Run_Options.b_Print_pyCurves = 1;
     Printed_py_Depths.n_pyOutputDepths = 1;
     Pile_Nodes.X_Node(1) = Printed_py_Depths.PyOutputDepth(1) = Printed_py_Depths.PrintedPYRecord(1).Depth = depth;
