@@ -44,6 +44,8 @@ struct Soil_Profile_Data {
                                                     // after conversion; kPa)
     Arr1<double, k_LayerSlots> Layer_Eq_Depth;      // equivalent depth of the top of layer a below the ground
                                                     // (in; m); -10000 until computed
+    Arr1<bool, k_LayerSlots> b_EqDepthNotFound;     // the equivalent-depth march of layer a found no depth:
+                                                    // the layer keeps its actual depth
     Arr1<int, k_LayerSlots> i_SoilLayer_py_Type;    // criterion code 1..20 of layer a
     Arr1<int, k_LayerSlots> i_TopNodeInLayer;       // first node in layer a, 0 when it holds none
     Arr1<int, k_LayerSlots> i_BottomNodeInLayer;    // last node in layer a, 0 when it holds none

@@ -30,6 +30,9 @@ inline constexpr int k_ErrSquarePatternCount = 47;   // 2 or 3 strands in a squa
 inline constexpr int k_ErrUserEI = 51;               // a user moment-EI point with EI of zero or less
 inline constexpr int k_ErrEndOfFile = 52;            // the file ends before "END"
 inline constexpr int k_ErrUnreadableValue = 54;      // a value that cannot be read as its type
+inline constexpr int k_ErrLayerDepths = 57;          // a layer's top differs from the bottom of the layer above
+inline constexpr int k_ErrUserPYCurve = 58;          // a user p-y curve that does not start at the origin with
+                                                     // at least two points of rising deflection
 
 // Writes the lines to the run-message file and the report, then stops the run with input
 // error n ("INP000nn", stop code 100 + n).

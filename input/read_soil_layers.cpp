@@ -96,10 +96,34 @@ bool Read_Property_Line(const Criterion_Lines& lines, int a, bool top) {
     return true;
 }
 
-// The curve of one soil point p of a "User p-y" layer: the unit weight and the number of
-// points, then one line of y and p per point; depth is that of the point.
-bool Read_User_Curve(int p, double depth) {
+// Why a user p-y curve (point p) cannot be read as a curve, or empty when it can: it needs
+// two points at least, the first at the origin, and deflections that rise from point to point.
+std::string User_Curve_Fault(int p) {
+    const User_py_Curves_Data& u = User_py_Curves;
+    const int n = u.n_UserPYPoints(p);
+    if (n < 2) return "has fewer than two points.";
+    if (u.UserPY_y(p, 1) != 0.0 || u.UserPY_p(p, 1) != 0.0) return "does not start at y = 0 and p = 0.";
+    for (int i = 2; i <= n; ++i)
+        if (!(u.UserPY_y(p, i) > u.UserPY_y(p, i - 1))) return "has deflections that do not rise from point to point.";
+    return {};
+}
+
+// Input error 58: the user p-y curve at the top or bottom of layer a, read up to the line
+// just read, is no curve the criterion can read.
+void Stop_On_User_Curve(int a, bool top, const std::string& fault) {
+    Stop_On_Input_Error(k_ErrUserPYCurve,
+                        {"Problem:  The user p-y curve at the " + std::string(top ? "top" : "bottom") + " of soil layer " +
+                             Fmt_I0(a) + ", ending on line " + Line_No() + ",",
+                         "          " + fault,
+                         "Solution: Give each user p-y curve at least two points, the first at y = 0 and p = 0,",
+                         "          with deflections that rise from point to point."});
+}
+
+// The curve at the top (or bottom) soil point of "User p-y" layer a: the unit weight and
+// the number of points, then one line of y and p per point; depth is that of the point.
+bool Read_User_Curve(int a, bool top, double depth) {
     User_py_Curves_Data& u = User_py_Curves;
+    const int p = top ? 2 * a - 1 : 2 * a;
     u.UserPY_p(p, 0) = depth;
     Value_Read read;
     int n;
@@ -110,14 +134,17 @@ bool Read_User_Curve(int p, double depth) {
         Value_Read point;
         if (!point.Real(u.UserPY_y(p, i)) || !point.Real(u.UserPY_p(p, i))) return false;
     }
-    return true;
+    const std::string fault = User_Curve_Fault(p);
+    if (fault.empty()) return true;
+    Stop_On_User_Curve(a, top, fault);
+    return false;
 }
 
 // The property lines of layer a by the name of its criterion code.
 void Read_Layer_Properties(int a) {
     const Text<10>& name = Criterion_Codes.c_pyTypeName(Soil_Profile.i_SoilLayer_py_Type(a));
     if (name == "User p-y") {
-        if (Read_User_Curve(2 * a - 1, Soil_Profile.XLayerTop(a))) Read_User_Curve(2 * a, Soil_Profile.XLayerBottom(a));
+        if (Read_User_Curve(a, true, Soil_Profile.XLayerTop(a))) Read_User_Curve(a, false, Soil_Profile.XLayerBottom(a));
         return;
     }
     for (const Criterion_Lines& lines : k_CriterionLines) {
@@ -138,6 +165,16 @@ void Stop_On_Soil_Code(int a, int code) {
                              Fmt_I0(code) + ",",
                          "          which names no p-y criterion.",
                          "Solution: Give the layer a p-y criterion code from 1 to 17."});
+}
+
+// Input error 57: the top of layer a, read on the line just read, is not the bottom of
+// the layer above.
+void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
+    Stop_On_Input_Error(k_ErrLayerDepths,
+                        {"Problem:  The top of soil layer " + Fmt_I0(a) + " on line " + Line_No() + " is at depth " +
+                             Fmt_F0(top, 4) + ",",
+                         "          but the layer above it ends at depth " + Fmt_F0(bottom_above, 4) + ".",
+                         "Solution: Give each soil layer the depth of the bottom of the layer above as its top."});
 }
 
 // Input Error 61: the first layer lies wholly above the pile head.
@@ -181,6 +218,10 @@ void Read_Soil_Layers() {
         s.XLayerBottom(a) = bottom;
         if (a == 1 && top < 0.0 && bottom <= 0.0) {
             Stop_On_Layer_Above_Head();
+            return;
+        }
+        if (a > 1 && top != s.XLayerBottom(a - 1)) {
+            Stop_On_Layer_Gap(a, top, s.XLayerBottom(a - 1));
             return;
         }
         Read_Layer_Properties(a);

@@ -1,11 +1,285 @@
-// API sand p-y criterion.
+// API sand p-y criterion ("API Sand"), static or cyclic: p = A pu tanh(k z y / (A pu)),
+// with the wedge of sloping ground.
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/current_py_params.h"
+#include "engine/errors_warnings.h"
+#include "engine/message_blocks.h"
+#include "engine/node_services.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_nodes.h"
+#include "engine/printed_py_depths.h"
+#include "engine/run_options.h"
+#include "engine/soil_movement.h"
+#include "engine/soil_profile.h"
+#include "engine/unit_labels.h"
 #include "soil/py_criteria.h"
+#include "soil/py_multipliers.h"
+#include "soil/py_node_frame.h"
+#include "soil/py_report_tables.h"
+#include "soil/sand_coefficients.h"
+#include "soil/soil_lookups.h"
 
 namespace quarn {
 
-// Placeholder until the criterion is built: the layer's nodes keep the moduli of the
-// case set-up or of the previous pass, as for a code without a criterion.
-void py_API_Sand(int /*layer*/) {}
+namespace {
+
+constexpr int k_PrintedPoints = 17;
+constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double k_LowPhi = 20.0, k_HighPhi = 48.0;  // usual friction angles (degrees)
+constexpr int k_WarnPhi = -303;
+constexpr double k_ZeroAngle = 1e-10;        // smaller friction angles, slopes and D are zero (rad)
+constexpr double k_SignTolerance = 1e-14;    // smaller deflections and angles have no sign
+constexpr double k_NoWedge = 1e-20;          // a slope factor at or below this leaves the base wedge
+constexpr double k_SurfaceDepth = 1e-10;     // above this depth below the ground p is 0 (in; m)
+constexpr double k_SmallDeflection = 1e-14;  // below it the modulus is the initial slope k z
+constexpr double k_CyclicA = 0.9;            // A of cyclic loading, and the least A of static loading
+constexpr double k_StaticA0 = 3.0, k_StaticASlope = 0.8;  // static A = max(0.9, 3 - 0.8 z / b)
+constexpr double k_PrintStepOfPi = 0.19634954084936207;   // pi / 16: 17 points to y = pi A pu / (k z)
+constexpr double k_FlatPrintStepUS = 0.05, k_FlatPrintStepSI = 0.00127;  // step when k z is 0 (in; m)
+constexpr double k_PcfPerPci = 1728.0;
+
+// Soil and pile values at one node and the curve built from them.
+struct Node_Curve {
+    double z_head, z, x;    // depth below the head, below the ground, equivalent depth (in; m)
+    double b;               // pile diameter (in; m)
+    double gamma;           // average effective unit weight (pci; kN/m3)
+    double phi_degrees;     // friction angle (degrees)
+    Sand_Angles s;          // wedge angles and earth-pressure coefficients
+    double k;               // subgrade modulus (pci; kN/m3)
+    bool default_k;         // the layer uses the internal default k
+    API_Sand_Coefficients c;  // C1 to C3 as printed (with the sloping active coefficient)
+    double pus, pud, pu;    // shallow, deep and governing resistances (lb/in; kN/m)
+    double a, apu;          // factor A and A pu (lb/in; kN/m)
+    double pm, ym;          // p- and y-multipliers
+};
+
+// Input Data Error 1: a friction angle of zero below the first node of a layer.
+void Report_Zero_Friction_Angle(int layer) {
+    const std::vector<std::string> block = {
+        "**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.",
+        "curve using the API sand criteria for layer " + Fmt_I0(layer) + ".", "",
+        "Problem:  A zero was input for the friction angle for sand.", "",
+        "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""};
+    Write_Block(Channel::Messages, block);
+    Write_Block(Channel::Report, block);
+    Report_Fatal_Error("INP00001", 101);
+}
+
+// Input Data Error 2: the effective slope reaches the friction angle.
+void Report_Slope_Over_Friction_Angle(int layer, double phi_degrees) {
+    const std::vector<std::string> block = {
+        "**** Input Data Error No. 2 ****", "",
+        "An error was detected in the input data when computing a p-y curve using the ",
+        "API criteria for sand for layer " + Fmt_I0(layer) + ".", "",
+        "Problem:  The combined angles of pile batter and ground slope can not be ",
+        "          greater than the internal friction angle of the sand.", "",
+        "Solution: Set the combined values for pile batter and ground slope angle to ",
+        "          be less than the angle of friction.", ""};
+    Write_Block(Channel::Messages, block);
+    Write_Block(Channel::Report, block);
+    const double slope = Pile_Geometry.GroundSlopeAngle * k_DegreesPerRadian;
+    if (slope > phi_degrees) {
+        for (Channel ch : {Channel::Report, Channel::Messages}) {
+            const Decimal_Mark mark = Channel_Mark(ch);
+            Write_Block(ch, {"In this case, for layer " + Fmt_I0(layer) + " the ground slope angle is " +
+                                 Fmt_F0(slope, 2, mark) + " degrees ",
+                             "and is greater than the friction angle of " + Fmt_F0(phi_degrees, 2, mark) + " degrees. ",
+                             "", "The friction angle of this soil must be higher than the ground slope angle in order to run."});
+        }
+    }
+    Report_Fatal_Error("INP00002", 102);
+}
+
+// Subgrade modulus at the node: linear over the layer from its input values; a top value
+// of 0 or less asks for the default (both input values then read 0) and gives 0 here.
+void Subgrade_Modulus(int layer, Node_Curve& n) {
+    Soil_Profile_Data& sp = Soil_Profile;
+    const double top = sp.kLayerTop(layer);
+    n.default_k = top <= 0.0;
+    if (n.default_k) {
+        sp.kLayerTop(layer) = sp.kLayerBottom(layer) = 0.0;
+        n.k = 0.0;
+        return;
+    }
+    const double bottom = sp.kLayerBottom(layer);
+    n.k = top;
+    if (bottom != top) n.k += (n.z_head - sp.XLayerTop(layer)) * (bottom - top) / (sp.XLayerBottom(layer) - sp.XLayerTop(layer));
+}
+
+// Shallow and deep resistances on ground of effective slope theta; the slope factor F
+// carries over from the previous node when the node's deflection gives it no side.
+// False after Input Data Error 2.
+bool Ultimate_Resistance(int layer, int i, Node_Curve& n, double& f) {
+    const Sand_Angles& s = n.s;
+    const double theta = Pile_Geometry.EffectiveSlopeAngle, t = std::fabs(theta);
+    const double tan_beta = std::tan(s.beta), tan_phi = std::tan(s.phi), tan_alpha = std::tan(s.alpha);
+    const double tan4_beta = std::pow(tan_beta, 4);
+    n.c = fn_API_Sand_Coefficients(s);
+    n.pud = (s.k0 * tan_phi * tan4_beta + s.ka * (std::pow(tan_beta, 8) - 1.0)) * n.b * n.gamma * n.z;
+    if (t <= k_ZeroAngle) {
+        n.pus = (n.c.c1 * n.x + n.c.c2 * n.b) * n.gamma * n.z;
+        n.pud = n.c.c3 * n.b * n.gamma * n.z;
+        n.pu = std::min(n.pus, n.pud);
+        return true;
+    }
+    const double d = std::pow(std::cos(t), 2) - std::pow(std::cos(s.phi), 2);
+    if (d < k_ZeroAngle) {
+        Report_Slope_Over_Friction_Angle(layer, n.phi_degrees);
+        return false;
+    }
+    const double kas = std::cos(t) * (std::cos(t) - std::sqrt(d)) / (std::cos(t) + std::sqrt(d));
+    const double tan_bp = std::tan(s.beta - s.phi), sin_beta = std::sin(s.beta), x = n.x;
+    const double wedge_k0 = s.k0 * tan_phi * sin_beta / (std::cos(s.alpha) * tan_bp);
+    const double side_k0 = s.k0 * tan_beta * (tan_phi * sin_beta - tan_alpha);
+    n.pus = n.gamma * n.z * (x * wedge_k0 + tan_beta * (n.b + x * tan_beta * tan_alpha) / tan_bp + x * side_k0 - n.b * kas);
+    const double slope_term = std::tan(t) * tan_beta;
+    const double y = Pile_Nodes.y_Node(i);
+    if ((y > k_SignTolerance && theta > k_SignTolerance) || (y < -k_SignTolerance && theta < k_SignTolerance) ||
+        (y == 0.0 && theta > k_SignTolerance))
+        f = 1.0 + slope_term;
+    else if ((y > k_SignTolerance && theta < k_SignTolerance) || (y < -k_SignTolerance && theta > k_SignTolerance))
+        f = 1.0 - slope_term;
+    if (f > k_NoWedge) {
+        const double r = slope_term / f, m = (4.0 * r - 3.0) * r * r + 1.0;
+        n.pus = n.gamma * n.z *
+                (tan_beta / tan_bp * (x * tan_alpha * tan_beta / f + n.b) / f - n.b * kas + m * wedge_k0 * x +
+                 m * side_k0 * x);
+    }
+    if (f <= k_ZeroAngle) n.pus = n.pud;
+    n.pu = std::min(n.pus, n.pud);
+    n.c.c2 = tan_beta * tan_beta - kas;
+    n.c.c3 = tan4_beta * (tan_beta * tan_beta + s.k0 * tan_phi) - kas;
+    return true;
+}
+
+// The curve at deflection y >= 0; 0 at and above the ground surface. (lb/in; kN/m)
+double Resistance(const Node_Curve& n, double y) {
+    if (n.z < k_SurfaceDepth) return 0.0;
+    return n.apu * std::tanh(n.k * n.z * y / n.apu);
+}
+
+// Report block of the curve.
+void Write_Parameters(int layer, const Node_Curve& n) {
+    const Unit_Labels_Data& u = Unit_Labels;
+    const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
+    const bool us = fn_US_Run();
+    Write_PY_Block_Heading(Run_Options.b_CyclicLoading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                                                       : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+    Write_PY_Depth_Lines(layer, n.z_head);
+    Write_PY_Value(us ? "Equiv. depth of p-y curve below ground surface"
+                      : "Equivalent depth of p-y curve below ground surface",
+                   fn_Report_Depth(n.x), 3, ft);
+    Write_PY_Value("Pile diameter              ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
+    Write_PY_Value("Average effective unit weight", us ? n.gamma * k_PcfPerPci : n.gamma, us ? 3 : 5,
+                   u.c_UnitUnitWeight.Str());
+    Write_PY_Slope_Angles();
+    Write_PY_Value("Angle of friction          ", n.phi_degrees, 3, "degrees");
+    Write_PY_Value("A                          ", n.a, 5);
+    Write_PY_Value("k_py                       ", n.k, 3, u.c_UnitSubgradeModulus.Str());
+    Write_PY_Value("C1                         ", n.c.c1, 5);
+    Write_PY_Value("C2                         ", n.c.c2, 5);
+    Write_PY_Value("C3                         ", n.c.c3, 5);
+    Write_PY_Value("Pus                        ", n.pus, 3, fpl);
+    Write_PY_Value("Pud                        ", n.pud, 3, fpl);
+    Write_PY_Value("Pu                         ", n.pu, 3, fpl);
+    Write_PY_Value("p-multiplier               ", n.pm, 5);
+    Write_PY_Value("y-multiplier               ", n.ym, 5);
+    Out_Blank_Lines(Channel::Report, 1);
+    if (Current_py_Params.n_RockLayersAbove > 0) {
+        Rpt_Line("This layer is below one or more layers of rock. In this case, the ");
+        Rpt_Line("layering correction is not used and the true depth below the ground ");
+        Rpt_Line("surface is used when computing the p-y curve. ");
+    } else {
+        Rpt_Line("This p-y curve is computed using the equivalent depth.");
+    }
+}
+
+// The printed curve of temporary node i: 17 points evenly spaced to pi A pu / (k z).
+void Write_Curve(int layer, int i, const Node_Curve& n) {
+    Write_Parameters(layer, n);
+    Write_PY_Table_Heading(Run_Options.IUNITS);
+    Write_PY_Plot_Line_7("API Sand", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
+    const double kz = n.k * n.z;
+    const double dy = kz == 0.0 ? (fn_US_Run() ? k_FlatPrintStepUS : k_FlatPrintStepSI) : n.apu * k_PrintStepOfPi / kz;
+    for (int j = 1; j <= k_PrintedPoints; ++j) {
+        const double y = (j - 1) * dy;
+        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
+        Write_PY_Table_Row(yp, pp);
+        Write_PY_Plot_Line_8("API Sand", j, yp, pp);
+    }
+    if (n.default_k) {
+        Out_Blank_Lines(Channel::Report, 1);
+        Rpt_Line("The above p-y curve was computed using the internal default value of k.");
+        Out_Blank_Lines(Channel::Report, 1);
+    }
+}
+
+// Lookups of node i in the criterion's order; false when one set the stop code.
+bool Look_Up_Node(int i, Node_Curve& n) {
+    n.z_head = fn_py_Node_Depth(i);
+    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    if (Stopped()) return false;
+    n.b = Pile_Geometry.CurPileProps(k_CurWidth);
+    n.gamma = fn_Avg_Eff_Unit_Weight(n.z_head);
+    if (Stopped()) return false;
+    n.phi_degrees = fn_Phi_at_Depth_X(n.z_head);
+    if (Stopped()) return false;
+    n.pm = fn_pMultiplier_at_Depth_X(n.z_head);
+    if (Stopped()) return false;
+    n.ym = fn_yMultiplier_at_Depth_X(n.z_head);
+    return !Stopped();
+}
+
+}  // namespace
+
+// Per node: lookups, friction-angle warning, subgrade modulus, checks, depths, ultimate
+// resistance, default k and factor A; then the modulus, which reads the deflection
+// relative to the soil movement whether or not soil movement is in use, or the printed
+// curve.
+void py_API_Sand(int layer) {
+    Current_py_Params_Data& cp = Current_py_Params;
+    double f = 0.0;
+    for (int i = cp.i_LayerFirstNode; i <= cp.i_LayerLastNode; ++i) {
+        Node_Curve n;
+        if (!Look_Up_Node(i, n)) return;
+        cp.Cur_py_Diameter = n.b;
+        cp.Cur_py_Avg_Unit_Weight = n.gamma;
+        if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_WarnPhi);
+        Subgrade_Modulus(layer, n);
+        n.s = fn_Sand_Angles(n.phi_degrees / k_DegreesPerRadian);
+        cp.Cur_py_Phi = n.s.phi;
+        cp.Cur_py_Alpha = n.s.alpha;
+        cp.Cur_py_Beta = n.s.beta;
+        cp.Cur_py_K0 = n.s.k0;
+        cp.Cur_py_Ka = n.s.ka;
+        cp.Cur_py_Kp = n.s.kp;
+        if (i > cp.i_LayerFirstNode && n.s.phi < k_ZeroAngle) {
+            Report_Zero_Friction_Angle(layer);
+            return;
+        }
+        n.z = n.z_head - Soil_Profile.X_GroundSurface;
+        n.x = fn_Equivalent_Depth(layer, n.z_head);
+        if (!Ultimate_Resistance(layer, i, n, f)) return;
+        if (n.k == 0.0) {
+            n.k = fn_API_Sand_Default_k(n.s.phi, n.gamma, Run_Options.IUNITS);
+            if (Stopped()) return;
+        }
+        n.a = Run_Options.b_CyclicLoading ? k_CyclicA : std::max(k_CyclicA, k_StaticA0 - k_StaticASlope * n.z / n.b);
+        n.apu = n.a * n.pu;
+        if (Run_Options.b_Print_pyCurves) {
+            Write_Curve(layer, i, n);
+            continue;
+        }
+        const double y = std::fabs(Pile_Nodes.y_Node(i) - Soil_Movement.y_SoilMovement(i)) / n.ym;
+        Store_Node_Modulus(i, y < k_SmallDeflection ? n.k * n.z : n.pm * Resistance(n, y) / y / n.ym);
+        Set_Soil_Movement_Load(i);
+    }
+}
 
 }  // namespace quarn

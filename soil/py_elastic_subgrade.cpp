@@ -23,7 +23,6 @@ namespace {
 
 constexpr int k_PrintedPoints = 17;               // points of a printed curve
 constexpr double k_PrintedStepPerDiameter = 0.0125;  // printed deflections 0, 0.0125 b, ..., 0.2 b
-constexpr double k_InchesPerFoot = 12.0;
 
 // Subgrade modulus of layer L at depth z, linear between the layer's two soil points;
 // a layer of no thickness has its top value. (pci; kN/m3)
@@ -36,31 +35,20 @@ double Subgrade_Modulus(int layer, double z) {
     return k_top + (z - sp.X_ProfilePoint(top)) * (sp.kElastic_ProfilePoint(bottom) - k_top) / thickness;
 }
 
-std::string F12(double x, int d) { return Fmt_F(x, 12, d, Rpt_Mark()); }
-
 // Report block of the curve at depth z: layer, depths, diameter, modulus, multipliers.
 void Write_Curve_Parameters(int layer, double z, double b, double k, double pm, double ym) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const double top = Soil_Profile.XLayerTop(layer), zg = z - Soil_Profile.X_GroundSurface;
-    Out_Blank_Lines(Channel::Report, 2);
-    Rpt_Line("p-y Curve for Elastic Subgrade");
-    Out_Blank_Lines(Channel::Report, 1);
+    const std::string depth_unit = u.c_UnitLengthLarge.Str();
+    Write_PY_Block_Heading("p-y Curve for Elastic Subgrade");
     Write_PY_Parameter("Soil Layer Number            ", Fmt_I(layer, 10));
-    const std::string layer_top = "Depth of top of Layer " + Fmt_I0(layer);
-    if (Run_Options.IUNITS == k_USCS) {
-        const std::string ft = u.c_UnitLengthLarge.Str();
-        Write_PY_Parameter(layer_top + " below pile head  ", F12(top / k_InchesPerFoot, 3), ft);
-        Write_PY_Parameter("Depth of p-y curve below pile head      ", F12(z / k_InchesPerFoot, 3), ft);
-        Write_PY_Parameter("Depth of p-y curve below ground surface ", F12(zg / k_InchesPerFoot, 3), ft);
-    } else {
-        Write_PY_Parameter(layer_top + " below pile head", F12(top, 3), u.c_UnitLengthLarge.Str());
-        Write_PY_Parameter("Depth of p-y curve below pile head      ", F12(z, 3), u.c_UnitLength.Str());
-        Write_PY_Parameter("Depth of p-y curve below ground surface ", F12(zg, 3), u.c_UnitLength.Str());
-    }
-    Write_PY_Parameter("Pile diameter              ", F12(b, 3), u.c_UnitLength.Str());
-    Write_PY_Parameter("Elastic subgrade modulus   ", F12(k, 3), u.c_UnitSubgradeModulus.Str());
-    Write_PY_Parameter("p-multiplier               ", F12(pm, 5));
-    Write_PY_Parameter("y-multiplier               ", F12(ym, 5));
+    Write_PY_Layer_Top(layer);
+    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(z), 3, depth_unit);
+    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(z - Soil_Profile.X_GroundSurface), 3,
+                   depth_unit);
+    Write_PY_Value("Pile diameter              ", b, 3, u.c_UnitLength.Str());
+    Write_PY_Value("Elastic subgrade modulus   ", k, 3, u.c_UnitSubgradeModulus.Str());
+    Write_PY_Value("p-multiplier               ", pm, 5);
+    Write_PY_Value("y-multiplier               ", ym, 5);
 }
 
 // The printed curve of temporary node i: report block, table and plot Lines 7 and 8,

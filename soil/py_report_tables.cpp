@@ -2,13 +2,18 @@
 
 #include "soil/py_report_tables.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "engine/codes.h"
 #include "engine/output_files.h"
+#include "engine/pile_geometry.h"
 #include "engine/plot_file.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
+#include "engine/soil_profile.h"
+#include "engine/unit_labels.h"
 
 namespace quarn {
 
@@ -16,6 +21,10 @@ namespace {
 
 constexpr int k_TableGapBefore = 2;  // blanks before the y column of a table row
 constexpr int k_TableGapBetween = 6;  // blanks between the y and p columns
+constexpr int k_PyValueWidth = 12;    // columns of a parameter value
+constexpr double k_InchesPerFoot = 12.0;
+constexpr double k_MillimetresPerMetre = 1000.0;
+constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
 
 // Plot labels of one criterion: Line 7 (followed by the curve number) and the tail of
 // Line 8 (after "Line 8(" and the point number), in US and SI runs.
@@ -99,6 +108,49 @@ const PY_Plot_Labels& Labels_Of(std::string_view code) {
 bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 }  // namespace
+
+std::string fn_PY_Value(double x, int d) { return Fmt_F(x, k_PyValueWidth, d, Rpt_Mark()); }
+
+void Write_PY_Value(std::string_view label, double x, int d, std::string_view unit) {
+    Write_PY_Parameter(label, fn_PY_Value(x, d), unit);
+}
+
+void Write_PY_Integer(std::string_view label, int n) { Write_PY_Parameter(label, Fmt_I(n, k_PyValueWidth)); }
+
+void Write_PY_Cycles(std::string_view label) {
+    Write_PY_Value(label, std::trunc(Run_Options.NumberOfCycles), 0, "cycles");
+}
+
+double fn_Report_Depth(double x) { return US_Run() ? x / k_InchesPerFoot : x; }
+
+double fn_Report_Diameter(double b) { return US_Run() ? b : b * k_MillimetresPerMetre; }
+
+void Write_PY_Block_Heading(std::string_view heading) {
+    Out_Blank_Lines(Channel::Report, 2);
+    Rpt_Line(heading);
+    Out_Blank_Lines(Channel::Report, 1);
+}
+
+void Write_PY_Layer_Top(int layer, std::string_view word) {
+    Write_PY_Value("Depth of top of " + std::string(word) + " " + Fmt_I0(layer) + " below pile head  ",
+                   fn_Report_Depth(Soil_Profile.XLayerTop(layer)), 3, Unit_Labels.c_UnitLengthLarge.Str());
+}
+
+void Write_PY_Depth_Lines(int layer, double z) {
+    const std::string depth_unit = Unit_Labels.c_UnitLengthLarge.Str();
+    Write_PY_Integer("Soil Layer Number", layer);
+    Write_PY_Layer_Top(layer);
+    Write_PY_Value("Depth of p-y curve below pile head", fn_Report_Depth(z), 3, depth_unit);
+    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(z - Soil_Profile.X_GroundSurface), 3,
+                   depth_unit);
+}
+
+void Write_PY_Slope_Angles() {
+    const Pile_Geometry_Data& g = Pile_Geometry;
+    Write_PY_Value("Ground slope angle", g.GroundSlopeAngle * k_DegreesPerRadian, 3, "degrees");
+    Write_PY_Value("Pile batter angle", g.PileBatterAngle * k_DegreesPerRadian, 3, "degrees");
+    Write_PY_Value("Effective slope angle", g.EffectiveSlopeAngle * k_DegreesPerRadian, 3, "degrees");
+}
 
 // label, blanks to column 56, "= ", value and the trimmed unit.
 void Write_PY_Parameter(std::string_view label, const std::string& value, std::string_view unit) {

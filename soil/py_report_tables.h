@@ -14,6 +14,41 @@ inline constexpr int k_PyParameterColumn = 56;
 // the value text, then a blank and the unit label without trailing blanks when given.
 void Write_PY_Parameter(std::string_view label, const std::string& value, std::string_view unit = {});
 
+// A parameter value as the blocks print it: fixed, 12 columns, d decimals, in the
+// report's decimal mark.
+std::string fn_PY_Value(double x, int d);
+
+// A parameter line with a real value of d decimals.
+void Write_PY_Value(std::string_view label, double x, int d, std::string_view unit = {});
+
+// A parameter line with an integer value in 12 columns.
+void Write_PY_Integer(std::string_view label, int n);
+
+// A parameter line with the number of load cycles, truncated to a whole number and
+// printed without decimals, and the unit "cycles".
+void Write_PY_Cycles(std::string_view label);
+
+// A depth as the blocks print it: feet in US runs, metres in SI runs (from in; m).
+double fn_Report_Depth(double x);
+
+// A pile diameter as the blocks print it: inches in US runs, millimetres in SI runs.
+double fn_Report_Diameter(double b);
+
+// The heading of a criterion's block: two empty lines, the heading, an empty line.
+void Write_PY_Block_Heading(std::string_view heading);
+
+// "Depth of top of Layer " L " below pile head" with the depth of the layer's top in ft
+// or m; word is the spelling of "Layer" the criterion uses.
+void Write_PY_Layer_Top(int layer, std::string_view word = "Layer");
+
+// The lines that open most criteria's blocks: the layer number (12 columns), the depth of
+// the layer's top, and the depths of the curve at depth z below the pile head and below
+// the ground surface, in ft or m.
+void Write_PY_Depth_Lines(int layer, double z);
+
+// The ground slope, pile batter and effective slope angles in degrees.
+void Write_PY_Slope_Angles();
+
 // Heading of a p-y table for unit system units (1 US, 2 SI; any other: the rule only).
 void Write_PY_Table_Heading(int units);
 

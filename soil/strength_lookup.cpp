@@ -145,6 +145,9 @@ double Strength_At_Interface(double x, int k, bool at_tip) {
     }
     const int below = above + 1;
     if (at_tip) return upper;
+    // A Piedmont layer has no strength of its own here: the layer on the other side keeps its value.
+    if (fn_Layer_Code_Is(above, "Piedmont")) return lower;
+    if (fn_Layer_Code_Is(below, "Piedmont")) return upper;
     const int ca = Soil_Class_Of(above, upper), cb = Soil_Class_Of(below, lower);
     switch (k_InterfaceRules[ca][cb]) {
         case Mean: return (upper + lower) * 0.5;

@@ -57,7 +57,7 @@ TEST(Dispatch, LayersBelowRockOrElasticSubgradeAreMarked) {
         std::vector<Test_Layer> layers;
         const double thickness = 240.0 / static_cast<double>(r.codes.size());
         for (std::size_t a = 0; a < r.codes.size(); ++a)
-            layers.push_back({r.codes[a], a * thickness, (a + 1) * thickness});
+            layers.push_back({r.codes[a], a * thickness, (a + 1) * thickness, 5.0, 5.0});
         Place_Nodes_In_Layers(layers);
         Compute_PY_Curves(k_FirstPyPass);
         for (std::size_t a = 0; a < r.codes.size(); ++a)

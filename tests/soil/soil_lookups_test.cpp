@@ -14,7 +14,7 @@ namespace {
 
 using namespace quarn;
 
-constexpr int k_SoftClay = 1, k_Sand = 6, k_WeakRock = 10, k_Piedmont = 12, k_ElasticSG = 16;
+constexpr int k_SoftClay = 1, k_Sand = 6, k_WeakRock = 10, k_Piedmont = 12, k_ElasticSG = 16, k_FrozenSoil = 18;
 
 class SoilLookup : public testing::Test {
   protected:
@@ -42,6 +42,9 @@ TEST_F(SoilLookup, StrengthAtAnInterfaceFollowsTheSoilClasses) {
         {"clay over rock", k_SoftClay, k_WeakRock, 10.0, 1000.0, 510.0},
         {"rock over clay", k_WeakRock, k_SoftClay, 1000.0, 10.0, 510.0},
         {"elastic subgrade over clay", k_ElasticSG, k_SoftClay, 0.0, 9.0, 9.0},
+        {"clay over Piedmont soil", k_SoftClay, k_Piedmont, 3.0, 9.0, 3.0},
+        {"Piedmont soil over clay", k_Piedmont, k_SoftClay, 9.0, 3.0, 3.0},
+        {"Piedmont soil over sand", k_Piedmont, k_Sand, 9.0, 0.0, 0.0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -61,8 +64,8 @@ TEST_F(SoilLookup, StrengthAtTheTipOnAnInterfaceIsTheUpperValue) {
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
 }
 
-TEST_F(SoilLookup, PiedmontInterfaceHasNoStrengthRule) {
-    Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0, 3.0, 3.0}, {k_Piedmont, 120.0, 240.0, 9.0, 9.0}});
+TEST_F(SoilLookup, FrozenSoilInterfaceHasNoStrengthRule) {
+    Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0, 3.0, 3.0}, {k_FrozenSoil, 120.0, 240.0, 9.0, 9.0}});
     EXPECT_DOUBLE_EQ(fn_c(120.0), 0.0);
     EXPECT_EQ(Run_State.i_ErrorFlag, 230);
     const std::vector<std::string> report = capture_.Report();
@@ -70,7 +73,7 @@ TEST_F(SoilLookup, PiedmontInterfaceHasNoStrengthRule) {
     EXPECT_EQ(report[2], " ***** Runtime Error No. 30 *****");
     EXPECT_EQ(report[6], "X depth value for f(c) = 120.00 inches =  10.00 ft");
     EXPECT_EQ(report[8], "Soil type above        = 1 = SoftClay  ");
-    EXPECT_EQ(report[9], "Soil type below        = 0 = Piedmont  ");
+    EXPECT_EQ(report[9], "Soil type below        = 0 = Frz Soil  ");
 }
 
 TEST_F(SoilLookup, StrengthBelowTheDeepestPointWithinToleranceOnly) {
