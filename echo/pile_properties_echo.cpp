@@ -15,12 +15,12 @@
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_labels.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_MillimetresPerMetre = 1000.0;
 constexpr int k_ElasticShapes = 6;
 
 // Unit texts of the property rows, each with its leading blank.

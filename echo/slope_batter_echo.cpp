@@ -7,12 +7,12 @@
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/report_primitives.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
 
 // The angle in degrees on one line and in radians on the next.
 void Write_Angle(const char* label, double radians) {

@@ -18,13 +18,13 @@
 #include "engine/soil_profile.h"
 #include "engine/unit_labels.h"
 #include "engine/user_py_curves.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr double k_NotGiven = 1e-10;                  // an input of this magnitude or less asks for a default
-constexpr double k_MetresPerFoot = 0.3048;
 constexpr double k_LiquefiedDepthLimitM = 6.0;        // deepest recommended liquefied sand below ground (m)
 constexpr double k_LiquefiedDepthLimitFt = k_LiquefiedDepthLimitM / k_MetresPerFoot;
 constexpr int k_LiquefiedSandWarning = -354;

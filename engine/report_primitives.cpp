@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "output_files.h"
+#include "codes.h"
+#include "run_options.h"
+#include "unit_constants.h"
 #include "unit_labels.h"
 
 namespace quarn {
@@ -97,6 +100,8 @@ void Write_Centered_Heading(std::string_view text) {
     Rpt_Line(std::string(k_HeadingRuleWidth, '-'));
     Out_Blank_Lines(Channel::Report, 1);
 }
+
+double fn_Report_Depth(double x) { return Run_Options.IUNITS == k_USCS ? x / k_InchesPerFoot : x; }
 
 // Unit labels by system: 1 US customary, 2 SI, 3 generic; others keep the labels.
 void Set_Unit_Labels(int system) {

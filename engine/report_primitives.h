@@ -27,4 +27,7 @@ void Write_Centered_Heading(std::string_view text);
 
 void Set_Unit_Labels(int system);
 
+// A depth in internal units as the report shows it: feet in US runs, metres in SI runs.
+double fn_Report_Depth(double x);
+
 }  // namespace quarn

@@ -8,11 +8,11 @@
 #include "engine/run_options.h"
 #include "input/input_errors.h"
 #include "input/read_options.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
-constexpr double k_MillimetresPerMetre = 1000.0;
 constexpr double k_SquareMillimetresPerSquareMetre = k_MillimetresPerMetre * k_MillimetresPerMetre;
 constexpr double k_Millimetres4PerMetre4 = k_SquareMillimetresPerSquareMetre * k_SquareMillimetresPerSquareMetre;
 

@@ -15,12 +15,12 @@
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_InchesPerFoot = 12.0;
 constexpr int k_StudyOffCode = 1;                 // study code of a case without the pile-length study
 constexpr int k_MinLRFDDistPoints = 2;            // an LRFD group has 0 or 2 to 100 load points
 constexpr int k_MaxLRFDDistPointsAccepted = 100;

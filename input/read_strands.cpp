@@ -16,12 +16,12 @@
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_MetresPerInch = 0.0254;
 constexpr double k_StrandModulus_ksi = 28000.0;       // seven-wire strand, US
 constexpr double k_StrandModulus_kPa = 193053204.0;   // seven-wire strand, SI
 constexpr double k_BarModulus_ksi = 29000.0;          // smooth and deformed bars, US

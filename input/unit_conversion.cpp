@@ -12,14 +12,13 @@
 #include "engine/soil_movement.h"
 #include "engine/soil_profile.h"
 #include "engine/user_py_curves.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_InchesPerFoot = 12.0;
 constexpr double k_SquareInchesPerSquareFoot = 144.0;
-constexpr double k_CubicInchesPerCubicFoot = 1728.0;
 constexpr int k_WeakRockCode = 10;    // "WeakRock": strength given in psi
 constexpr int k_VuggyLimestoneCode = 11;  // "Vuggy LS": strength given in psi
 

@@ -40,9 +40,6 @@ void Write_Node_Table_Row(const Node_Table_Layout& layout, const Node_Row_Values
 // sections only, six lines otherwise.
 void Write_Total_Stress_Note();
 
-// A distance along the pile (in; m) in the report's depth unit (ft; m).
-double fn_Report_Depth(double x);
-
 // "Output Summary for Load Case No. " c with the case's head response, maxima and
 // their depths, the iterations and the zero deflection points.
 void Write_Output_Summary(int c, int iterations, int zero_deflection_points);

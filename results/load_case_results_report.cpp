@@ -20,6 +20,7 @@
 #include "engine/text_format.h"
 #include "results/load_case_blocks.h"
 #include "results/output_verification.h"
+#include "engine/report_primitives.h"
 
 namespace quarn {
 

@@ -10,13 +10,13 @@
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "results/load_case_blocks.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr int k_SummaryValueWidth = 14;
-constexpr double k_InchesPerFoot = 12.0;
 
 // label, the value by Write_Real in 14 columns, the unit text.
 void Write_Value(const char* label, double x, const char* unit) {
@@ -35,9 +35,6 @@ void Write_Count(const char* label, int count) {
 }
 
 }  // namespace
-
-// Inches to feet in US runs; metres stay.
-double fn_Report_Depth(double x) { return Run_Options.IUNITS == k_USCS ? x / k_InchesPerFoot : x; }
 
 // Depths in feet in US runs, metres in SI runs.
 void Write_Output_Summary(int c, int iterations, int zero_deflection_points) {

@@ -13,12 +13,12 @@
 #include "engine/plot_file.h"
 #include "engine/run_options.h"
 #include "engine/text_format.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_KipsPerPound = 0.001;      // table moments and stiffnesses in kips in US runs
 constexpr double k_Pi = 3.141592653589793;
 constexpr double k_CurvatureStep = 10.0;      // elastic table: curvature 10 k at point k
 constexpr double k_TinyMoment = 9.9999e-99;   // smaller moments are stored as 0

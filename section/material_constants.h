@@ -1,9 +1,10 @@
 // Constants shared by the material laws and the section reports.
 #pragma once
 
+#include "engine/unit_constants.h"  // k_KipsPerPound: kip in one pound, ksi in one psi
+
 namespace quarn {
 
 inline constexpr double k_KpaPerKsi = 6894.757291;  // kPa in one ksi
-inline constexpr double k_KipsPerPound = 0.001;     // kip in one pound; also ksi in one psi
 
 }  // namespace quarn

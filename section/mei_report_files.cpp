@@ -12,12 +12,12 @@
 #include "engine/run_files.h"
 #include "engine/text_format.h"
 #include "section/section_work.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_InchPoundsPerInchKip = 1000.0;
 constexpr int k_FieldWidth = 15;
 constexpr int k_FieldDecimals = 8;
 

@@ -9,6 +9,7 @@
 #include "engine/output_files.h"
 #include "section/section_work.h"
 #include "section/slice_forces.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
@@ -18,7 +19,6 @@ constexpr int k_SearchIterationLimit = 1000;
 constexpr double k_ZeroSlopeStep = 1e-8;          // depth step on a flat residual (in; m)
 constexpr double k_StepUS = 1e-7;                 // difference step of the slope (in)
 constexpr double k_ToleranceUS = 1e-6;            // depth step of convergence (in)
-constexpr double k_MetresPerInch = 0.0254;
 constexpr double k_ResidualFraction = 1e-6;       // converged residual, as a fraction of the force scale
 
 // Force scale of the section: the span of axial force it can carry, and the thrust.

@@ -23,13 +23,13 @@
 #include "section/section_property_reports.h"
 #include "section/section_work.h"
 #include "section/user_moment_curves.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr double k_Pi = 3.141592653589793;
-constexpr double k_KipsPerPound = 0.001;     // section strengths in ksi from psi
 constexpr double k_PoundsPerKip = 1000.0;
 constexpr double k_OctagonHalfSide = 0.2071; // half side of the octagon of width D, per unit D
 constexpr int k_OutlineVertices = 8;

@@ -16,12 +16,12 @@
 #include "engine/run_state.h"
 #include "engine/text_format.h"
 #include "section/section_work.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_KipsPerPound = 0.001;
 constexpr double k_TouchTolerance = 1e-12;  // relative room for a bar touching the section's edge
 constexpr int k_LastSectionType = 13;
 constexpr int k_LastStrandType = 5;

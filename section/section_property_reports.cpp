@@ -14,12 +14,12 @@
 #include "section/material_constants.h"
 #include "section/section_report_lines.h"
 #include "section/section_work.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_InchesPerFoot = 12.0;
 constexpr double k_PsiPerKsi = 1000.0;
 constexpr double k_RuptureUS = -7.5;               // fr = -7.5 sqrt(f'c psi) psi
 constexpr double k_RuptureSI = -51.7106796825;     // the same in kPa

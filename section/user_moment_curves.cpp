@@ -12,13 +12,12 @@
 #include "engine/plot_file.h"
 #include "engine/run_options.h"
 #include "engine/text_format.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_KipsPerPound = 0.001;     // table values in kips in US runs
-constexpr double k_InchPoundsPerInchKip = 1000.0;
 
 bool US() { return Run_Options.IUNITS == k_USCS; }
 

@@ -10,13 +10,13 @@
 #include "engine/pile_geometry.h"
 #include "engine/soil_profile.h"
 #include "soil/py_node_frame.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr double k_PsfPerPsi = 144.0;
-constexpr double k_KPaPerPsi = 6.894757293168;
 constexpr double k_KNm3PerPci = 271.4471;   // subgrade modulus: kN/m3 per pci
 constexpr double k_NoClass = std::numeric_limits<double>::quiet_NaN();
 constexpr double k_SignTolerance = 1e-20;   // smaller deflections and angles count as zero

@@ -21,14 +21,13 @@
 #include "soil/py_node_frame.h"
 #include "soil/sand_coefficients.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr int k_Panels = 100;              // Simpson panels over the layer
-constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
-constexpr double k_MetresPerInch = 0.0254;
 constexpr double k_LbPerInPerKNPerM = 5.710146660845636;   // lb/in per kN/m
 constexpr double k_KNm3PerPci = 271.4471312;              // unit weight: kN/m3 per pci
 constexpr double k_PsfPerPsi = 144.0;

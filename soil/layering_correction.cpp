@@ -23,6 +23,7 @@
 #include "soil/py_node_frame.h"
 #include "soil/sand_coefficients.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
@@ -31,8 +32,6 @@ namespace {
 constexpr double k_StepUS = 0.39370078740157477;  // step of the march: 1 cm in inches
 constexpr double k_StepSI = 0.01;                  // and in metres
 constexpr int k_MaxSteps = 100000;                 // 1 km of soil: a march that gets no further finds no depth
-constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
-constexpr double k_InchesPerFoot = 12.0;
 constexpr double k_APILeastA = 0.9, k_APIA0 = 3.0, k_APIASlope = 0.8;  // API sand A = max(0.9, 3 - 0.8 x / b)
 
 // Working flags of the correction, cleared at every call.

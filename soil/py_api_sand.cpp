@@ -24,13 +24,14 @@
 #include "soil/py_report_tables.h"
 #include "soil/sand_coefficients.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
+#include "engine/report_primitives.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr int k_PrintedPoints = 17;
-constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr double k_LowPhi = 20.0, k_HighPhi = 48.0;  // usual friction angles (degrees)
 constexpr int k_WarnPhi = -303;
 constexpr double k_ZeroAngle = 1e-10;        // smaller friction angles, slopes and D are zero (rad)
@@ -42,7 +43,6 @@ constexpr double k_CyclicA = 0.9;            // A of cyclic loading, and the lea
 constexpr double k_StaticA0 = 3.0, k_StaticASlope = 0.8;  // static A = max(0.9, 3 - 0.8 z / b)
 constexpr double k_PrintStepOfPi = 0.19634954084936207;   // pi / 16: 17 points to y = pi A pu / (k z)
 constexpr double k_FlatPrintStepUS = 0.05, k_FlatPrintStepSI = 0.00127;  // step when k z is 0 (in; m)
-constexpr double k_PcfPerPci = 1728.0;
 
 // Soil and pile values at one node and the curve built from them.
 struct Node_Curve {

@@ -16,6 +16,7 @@
 #include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
+#include "engine/report_primitives.h"
 
 namespace quarn {
 

@@ -14,6 +14,7 @@
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_labels.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
@@ -22,9 +23,6 @@ namespace {
 constexpr int k_TableGapBefore = 2;  // blanks before the y column of a table row
 constexpr int k_TableGapBetween = 6;  // blanks between the y and p columns
 constexpr int k_PyValueWidth = 12;    // columns of a parameter value
-constexpr double k_InchesPerFoot = 12.0;
-constexpr double k_MillimetresPerMetre = 1000.0;
-constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
 
 // Plot labels of one criterion: Line 7 (followed by the curve number) and the tail of
 // Line 8 (after "Line 8(" and the point number), in US and SI runs.
@@ -120,8 +118,6 @@ void Write_PY_Integer(std::string_view label, int n) { Write_PY_Parameter(label,
 void Write_PY_Cycles(std::string_view label) {
     Write_PY_Value(label, std::trunc(Run_Options.NumberOfCycles), 0, "cycles");
 }
-
-double fn_Report_Depth(double x) { return US_Run() ? x / k_InchesPerFoot : x; }
 
 double fn_Report_Diameter(double b) { return US_Run() ? b : b * k_MillimetresPerMetre; }
 

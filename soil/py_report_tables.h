@@ -28,9 +28,6 @@ void Write_PY_Integer(std::string_view label, int n);
 // printed without decimals, and the unit "cycles".
 void Write_PY_Cycles(std::string_view label);
 
-// A depth as the blocks print it: feet in US runs, metres in SI runs (from in; m).
-double fn_Report_Depth(double x);
-
 // A pile diameter as the blocks print it: inches in US runs, millimetres in SI runs.
 double fn_Report_Diameter(double b);
 

@@ -25,13 +25,14 @@
 #include "soil/py_report_tables.h"
 #include "soil/sand_coefficients.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
+#include "engine/report_primitives.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr int k_PrintedPoints = 17;
-constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr double k_ZeroAngle = 1e-10;        // smaller friction angles and D are zero (rad)
 constexpr double k_LowPhi = 20.0, k_HighPhi = 48.0;  // usual friction angles (degrees)
 constexpr int k_WarnPhi = -302;
@@ -42,7 +43,6 @@ constexpr double k_SmallDeflection = 1e-14;  // below it the modulus is the init
 constexpr double k_YuPerDiameter = 3.0 / 80.0;   // yu = 3 b / 80
 constexpr double k_YmPerDiameter = 1.0 / 60.0;   // ym = b / 60
 constexpr double k_PrintMidPerDiameter = 13.0 / 480.0;  // printed point 14 of the normal shape
-constexpr double k_PcfPerPci = 1728.0;
 
 enum class Shape { Normal, Trilinear, Bilinear, None };
 

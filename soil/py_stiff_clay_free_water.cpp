@@ -22,6 +22,7 @@
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
@@ -35,7 +36,6 @@ constexpr double k_FlowFactor = 11.0;      // pcd = 11 c b
 constexpr double k_LowStrengthPsf = 500.0, k_HighStrengthPsf = 8000.0;
 constexpr int k_WarnLowUS = -3051, k_WarnHighUS = -3052, k_WarnLowSI = -3053, k_WarnHighSI = -3054;
 constexpr double k_PsfPerPsi = 144.0;
-constexpr double k_PcfPerPci = 1728.0;
 constexpr int k_CyclicRowGapBefore = 3, k_CyclicRowGapBetween = 5;  // blanks of a cyclic table row
 constexpr int k_CyclicRowWidth = 12;
 

@@ -23,6 +23,8 @@
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
+#include "engine/report_primitives.h"
 
 namespace quarn {
 
@@ -42,7 +44,6 @@ constexpr double k_PrintStretch = 9.6;       // printed points stretched by 16 +
 constexpr double k_LastPointFactor = 1.25;   // the last printed point: 1.25 (16 + 9.6 log10 N) y50
 constexpr double k_LowStrengthPsf = 500.0, k_HighStrengthPsf = 8000.0;
 constexpr double k_PsfPerPsi = 144.0;
-constexpr double k_PcfPerPci = 1728.0;
 
 // What tells the two criteria apart.
 struct Variant {

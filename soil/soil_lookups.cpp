@@ -15,6 +15,7 @@
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
@@ -24,7 +25,6 @@ constexpr double k_InterfaceZero = 1e-20;     // an interface value below this i
 constexpr double k_SurfaceDepth = 1e-6;       // depths this close below the ground are at the surface (in; m)
 constexpr double k_ShortestPartialSegment = 1e-6;  // shorter partial segments add nothing (in; m)
 constexpr double k_BelowTableTolerance = 1e-6;     // x node spacing: a depth this far past the table is on it
-constexpr double k_InchesPerFoot = 12.0;
 
 using Point_Column = Arr1<double, k_MaxSoilPoints>;
 

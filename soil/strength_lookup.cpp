@@ -15,13 +15,13 @@
 #include "engine/unit_labels.h"
 #include "soil/py_curves.h"
 #include "soil/soil_lookups.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
 constexpr double k_DepthTolerance = 1e-6;  // a depth this close to a soil point lies on it (in; m)
-constexpr double k_InchesPerFoot = 12.0;
 
 // Soil classes of a layer at an interface.
 enum Soil_Class { k_ClassNone = 0, k_Cohesive, k_Cohesionless, k_Rock, k_UserCurves, k_ElasticSubgrade };

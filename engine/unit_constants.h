@@ -1,0 +1,19 @@
+// Conversion factors between the units of the input, the internal units and the report.
+#pragma once
+
+#include <numbers>
+
+namespace quarn {
+
+inline constexpr double k_InchesPerFoot = 12.0;
+inline constexpr double k_CubicInchesPerCubicFoot = 1728.0;
+inline constexpr double k_PcfPerPci = 1728.0;                  // pounds per cubic foot in one pci
+inline constexpr double k_MetresPerInch = 0.0254;
+inline constexpr double k_MetresPerFoot = 0.3048;
+inline constexpr double k_MillimetresPerMetre = 1000.0;
+inline constexpr double k_KPaPerPsi = 6.894757293168;
+inline constexpr double k_KipsPerPound = 0.001;
+inline constexpr double k_InchPoundsPerInchKip = 1000.0;
+inline constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
+
+}  // namespace quarn
