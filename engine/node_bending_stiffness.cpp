@@ -1,11 +1,109 @@
-// Bending stiffness of the nodes from the moment-curvature tables of their sections.
+// Bending stiffness of the nodes from the moment-curvature tables of their sections:
+// the secant stiffness of the section's curve at the node's curvature, interpolated
+// between the two thrust tables that bracket the case's thrust.
 
 #include "engine/node_bending_stiffness.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/codes.h"
+#include "engine/mphi_tables.h"
+#include "engine/node_results.h"
+#include "engine/node_services.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_nodes.h"
+#include "engine/pile_sections.h"
+#include "engine/run_options.h"
+#include "engine/solver_state.h"
+#include "engine/unit_constants.h"
+
 namespace quarn {
 
-// Placeholder until the section tables are read here: the nodes keep the elastic
-// stiffness of the node set-up.
-void Update_Node_EI(int /*t*/, double /*p*/) {}
+namespace {
+
+// Table values are in kips and inches in US runs, kN and metres in SI runs; node
+// moments and stiffnesses in pounds (US) or kN (SI).
+double Table_Scale() { return Run_Options.IUNITS == k_USCS ? k_InchPoundsPerInchKip : 1.0; }
+
+// Curvature of node j from the deflections, never negative; 0 at the tip.
+double fn_Node_Curvature(int j) {
+    const Pile_Nodes_Data& p = Pile_Nodes;
+    const int n = p.n_Nodes;
+    if (j >= n) return 0.0;
+    const double above = j == 1 ? Solver_State.y_Imaginary1 : p.y_Node(j - 1);
+    const double h = p.h_NodeSpacing;
+    return std::fabs(p.y_Node(j + 1) - 2.0 * p.y_Node(j) + above) / (h * h);
+}
+
+// The first section whose bottom lies at or below distance x from the head.
+int fn_Section_At(double x) {
+    const int n = Pile_Sections.n_Sections;
+    for (int s = 1; s <= n; ++s) {
+        if (Pile_Geometry.SectionSummary(2 * s, 1) >= x) return s;
+    }
+    return n;
+}
+
+// Secant stiffness (lb-in^2; kN-m^2) of curve (s, t) at node j whose moment is m (table
+// units); sets EI_Initial_Node(j) to the curve's initial stiffness.
+double fn_Secant_EI_At_Node(int j, int s, int t, double m) {
+    const MPhi_Tables_Data& mp = MPhi_Tables;
+    const double scale = Table_Scale();
+    const double e0 = mp.MPhi_EI(s, t, 1) * scale;
+    Pile_Nodes.EI_Initial_Node(j) = e0;
+    const int np = mp.n_MPhiPoints(s, t);
+    if (np < 1 || std::fabs(m) <= mp.MPhi_Moment(s, t, 1)) return e0;
+    const double phi = fn_Node_Curvature(j);
+    if (phi <= mp.MPhi_Curvature(s, t, 1)) return e0;
+    if (phi >= mp.MPhi_Curvature(s, t, np)) return mp.MPhi_Moment(s, t, np) / phi * scale;
+    int k = 1;
+    while (k < np - 1 && !(mp.MPhi_Curvature(s, t, k) < phi && phi <= mp.MPhi_Curvature(s, t, k + 1))) ++k;
+    const double c0 = mp.MPhi_Curvature(s, t, k), c1 = mp.MPhi_Curvature(s, t, k + 1);
+    const double m0 = mp.MPhi_Moment(s, t, k), m1 = mp.MPhi_Moment(s, t, k + 1);
+    const double moment = (m1 == m0 || c1 == c0) ? m0 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
+    return moment / phi * scale;
+}
+
+// Elastic section with a given moment capacity: elastic below its capacity, a plastic
+// hinge of moment Mlim at its curvature once the moment reaches it.
+void Set_Elastic_Plastic_Node(int j, int s, int t, double m) {
+    const double scale = Table_Scale();
+    const double m_lim = Pile_Nodes.Node_PlasticMomentCapacity(j) / scale;
+    const double m_x = std::max(MPhi_Tables.MPhi_Moment(s, t, 1), std::fabs(m));
+    const double phi = fn_Node_Curvature(j);
+    if (m_lim > m_x || phi == 0.0) {
+        Pile_Nodes.EI_Node(j) = Pile_Geometry.CurPileProps(k_CurEI);
+        Pile_Nodes.EI_Initial_Node(j) = Pile_Nodes.EI_Node(j);
+    } else {
+        Pile_Nodes.EI_Node(j) = std::fabs(m_lim / phi) * scale;
+    }
+}
+
+}  // namespace
+
+void Update_Node_EI(int t, double p) {
+    const MPhi_Tables_Data& mp = MPhi_Tables;
+    const bool interpolate = t < mp.n_Thrusts && mp.ThrustList(1) < p;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+        const int own = Pile_Sections.NodeSection(j);
+        if (own >= 1 && Pile_Sections.SectionRecord(own).i_PileSectionType == k_SectionTypeElastic) continue;
+        const int s = fn_Section_At(Pile_Nodes.X_Node(j));
+        Compute_Node_Results(j);
+        // The node's moment in table units; the model keeps its own units.
+        const double m = Pile_Nodes.Node_Moment(j) / Table_Scale();
+        if (Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionTypeElasticPlastic) {
+            Set_Elastic_Plastic_Node(j, s, t, m);
+            continue;
+        }
+        const double e1 = fn_Secant_EI_At_Node(j, s, t, m);
+        Pile_Nodes.EI_Node(j) = e1;
+        if (interpolate) {
+            const double e2 = fn_Secant_EI_At_Node(j, s, t + 1, m);
+            const double t0 = mp.ThrustList(t), t1 = mp.ThrustList(t + 1);
+            Pile_Nodes.EI_Node(j) = e2 - (e2 - e1) * (t1 - p) / (t1 - t0);
+        }
+    }
+}
 
 }  // namespace quarn
