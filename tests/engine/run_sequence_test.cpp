@@ -143,3 +143,62 @@ TEST(RunSequence, ByteOrderMarkBeforeTheTagIsNotPartOfIt) {
 
 }  // namespace
 }  // namespace quarn_test
+
+namespace quarn_test {
+namespace {
+
+std::string Example(const char* name) { return Read_File(std::string(QUARN_EXAMPLES) + "/" + name); }
+
+// The run sequence's own lines of the run-message file, around the subsystems' lines.
+TEST(RunSequence, OwnMessageLinesOfAPileAnalysis) {
+    const Lines messages = Without_Run_Times(Run_Vod(Example("shaft_rebar_si.dat")).messages);
+    EXPECT_EQ(Lines_From(messages, "Reading of input data completed", 2),
+              (Lines{"Reading of input data completed", ""}));
+    EXPECT_EQ(Lines_From(messages, "Starting computation of nonlinear bending stiffness for section 1", 4),
+              (Lines{"Starting computation of nonlinear bending stiffness for section 1", "",
+                     "Completed computation of nonlinear bending stiffness for section 1", ""}));
+    EXPECT_EQ(Lines_From(messages, "Completed Analysis of All Pile Loading Cases", 10),
+              (Lines{"Completed Analysis of All Pile Loading Cases", "", "The analysis ended normally. ", "",
+                     "Runtime in moment-curvature computations = ",
+                     "Total runtime for analysis               = "}));
+}
+
+TEST(RunSequence, OwnMessageLinesOfABendingPropertiesRun) {
+    const Vod_Run run = Run_Vod(Example("prestressed_ei_only_us.dat"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Lines_From(run.messages, "Start computing nonlinear bending stiffness of EI only section 1", 5),
+              (Lines{"Start computing nonlinear bending stiffness of EI only section 1",
+                     "Completed computing nonlinear bending stiffness of EI only section 1", "",
+                     "Start computing nonlinear bending stiffness of EI only section 2",
+                     "Completed computing nonlinear bending stiffness of EI only section 2"}));
+    // Bending properties only: plot Lines 1 and 2 and the section records, nothing of a pile analysis.
+    ASSERT_GE(run.plot.size(), 2u);
+    EXPECT_EQ(run.plot[0], "    2    1    0");
+    for (const std::string& line : run.plot) {
+        EXPECT_EQ(line.find("Line 6 "), std::string::npos);
+        EXPECT_EQ(line.find("Line 16"), std::string::npos);
+    }
+}
+
+// A decimal comma reaches the report and the run-message file, never the plot file.
+TEST(RunSequence, DecimalCommaInReportAndMessagesOfAnAnalysis) {
+    const Vod_Run point = Run_Vod(Example("shaft_elastic_us.dat"), 1);
+    const Vod_Run comma = Run_Vod(Example("shaft_elastic_us.dat"), 2);
+    EXPECT_EQ(comma.status, 0);
+    EXPECT_EQ(comma.plot, point.plot);
+    auto has_comma_number = [](const Lines& lines) {
+        for (const std::string& l : lines) {
+            for (std::size_t i = 1; i + 1 < l.size(); ++i)
+                if (l[i] == ',' && std::isdigit(static_cast<unsigned char>(l[i - 1])) &&
+                    std::isdigit(static_cast<unsigned char>(l[i + 1])))
+                    return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has_comma_number(comma.report));
+    EXPECT_TRUE(has_comma_number(comma.messages));
+    EXPECT_FALSE(has_comma_number(point.messages));
+}
+
+}  // namespace
+}  // namespace quarn_test

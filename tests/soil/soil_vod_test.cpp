@@ -59,6 +59,9 @@ TEST(SoilThroughVod, DrilledShaftInSoftClayConvergesInEquilibrium) {
     EXPECT_NE(std::find(run.messages.begin(), run.messages.end(), "The convergence criteria have been met for load case 1"),
               run.messages.end());
     EXPECT_EQ(run.messages[run.messages.size() - 4], "The analysis ended normally. ");
+    EXPECT_NE(std::find(run.report.begin(), run.report.end(),
+                        "Output Verification: Computed forces and moments are within specified convergence limits."),
+              run.report.end());
     constexpr double k_HeadShear = 50000.0, k_HeadMoment = 1.0e6;
     Compute_Node_Results(1);
     EXPECT_NEAR(Load_Case_Results.Cur_Shear, k_HeadShear, 0.01 * k_HeadShear);
