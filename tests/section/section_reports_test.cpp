@@ -204,6 +204,31 @@ TEST(SectionReports, CasedShaftWithFilledCoreBlock) {
     EXPECT_EQ(Block(out.report, tension[0], 1), tension);
 }
 
+// A 36 in shaft with one small bar: its compressed zone stays shallow, the curve runs to the
+// 150-point limit before the concrete reaches 0.003 (warnings -305 and, under compression, -355).
+TEST(SectionReports, UnderReinforcedSectionWarnings) {
+    Start_Section_Run(k_USCS, k_AnalysisEIOnly);
+    Set_Thrusts({10.0});
+    Section_Record& r = Drilled_Shaft(1, 36.0, 1, 0.0);
+    r.BarY(1) = -14.5;
+    r.BarArea(1) = 0.05;
+    r.BarDiameter(1) = 0.25;
+    ASSERT_TRUE(Analyse_Sections());
+    const Section_Output out = Finish_Section_Run();
+    EXPECT_EQ(MPhi_Tables.n_MPhiPoints(1, 1), 150);
+    const Lines warning = {"Warning: 150 values were calculated for moment-curvature for axial thrust 1.",
+                           "",
+                           "This usually indicates that the pile is too weak or is under-reinforced,",
+                           "where all reinforcing steel has yielded.",
+                           "The input data should be examined and the amount of steel reinforcement ",
+                           "should be increased if necessary.",
+                           ""};
+    EXPECT_EQ(Block(out.report, warning[0], warning.size()), warning);
+    EXPECT_EQ(Warning_Log.WarnCount(305), 1);
+    EXPECT_EQ(Warning_Log.WarnCount(355), 1);
+    EXPECT_LT(Section_Work.Cur_StrainAtNomCap(1), 0.003);
+}
+
 // Moment-vs-EI files: entry (s - 1) x n + t of the names, n the run's thrust count; moments
 // in inch-pounds; a pair without a name writes one run-message line and no file.
 TEST(SectionReports, MomentVersusEIFiles) {
