@@ -9,6 +9,7 @@
 #include "engine/codes.h"
 #include "engine/model.h"
 #include "engine/text_format.h"
+#include "section/section_work.h"
 #include "section_run.h"
 #include "vod_run.h"
 
