@@ -166,31 +166,25 @@ void Compute_Slice_Centroids() {
     for (int k = 1; k < w.n_Slices; ++k) w.SliceY(k + 1) = w.SliceY(k) + w.D_Section / w.n_Slices;
 }
 
-// Every ordered pair is visited; a spacing replaces the one kept only when the bars do not
-// touch and it is strictly smaller. The pair (1, 2) starts the search whatever its spacing.
+// The smallest clear spacing among pairs of bars that do not touch (the bars of a bundle do);
+// 0 for bars 1 and 2 when every pair touches or there are fewer than two bars.
 void Compute_Min_Bar_Spacing(double& spacing, int& bar_a, int& bar_b) {
     const Section_Work_Data& w = Section_Work;
-    if (w.NumBars < 2) {
-        spacing = 0.0;
-        bar_a = bar_b = w.NumBars;
-        return;
-    }
-    auto clear_spacing = [&](int i, int j) {
-        return std::hypot(w.Cur_BarX(i) - w.Cur_BarX(j), w.Cur_BarY(i) - w.Cur_BarY(j)) -
-               0.5 * (w.Cur_BarDiameter(i) + w.Cur_BarDiameter(j));
-    };
-    spacing = clear_spacing(1, 2);
+    spacing = 0.0;
+    bar_a = bar_b = w.NumBars;
+    if (w.NumBars < 2) return;
     bar_a = 1;
     bar_b = 2;
+    bool found = false;
     for (int i = 1; i <= w.NumBars; ++i) {
-        for (int j = 1; j <= w.NumBars; ++j) {
-            if (j == i) continue;
-            const double s = clear_spacing(i, j);
-            if (s > k_TouchingSpacing && s < spacing) {
-                spacing = s;
-                bar_a = i;
-                bar_b = j;
-            }
+        for (int j = i + 1; j <= w.NumBars; ++j) {
+            const double s = std::hypot(w.Cur_BarX(i) - w.Cur_BarX(j), w.Cur_BarY(i) - w.Cur_BarY(j)) -
+                             0.5 * (w.Cur_BarDiameter(i) + w.Cur_BarDiameter(j));
+            if (s <= k_TouchingSpacing || (found && s >= spacing)) continue;
+            spacing = s;
+            bar_a = i;
+            bar_b = j;
+            found = true;
         }
     }
 }

@@ -147,10 +147,15 @@ TEST(SectionGeometry, SmallestClearSpacingBetweenBars) {
     EXPECT_NEAR(spacing, 2.0 * 14.5 * std::sin(M_PI / 8.0) - 1.0, 1e-9);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
-    w.Cur_BarX(2) = w.Cur_BarX(1) + 1.0;  // bars 1 and 2 touch: the starting pair stays
-    w.Cur_BarY(2) = w.Cur_BarY(1);
+    // Bars 1 and 2 touching (a bundle): the spacing is that of the nearest bars that do not touch.
+    w.Cur_BarX(2) = w.Cur_BarX(1);
+    w.Cur_BarY(2) = w.Cur_BarY(1) + 0.99;
+    Compute_Min_Bar_Spacing(spacing, a, b);  // the other neighbours keep the chord of 45 degrees
+    EXPECT_NEAR(spacing, 2.0 * 14.5 * std::sin(M_PI / 8.0) - 1.0, 1e-9);
+    EXPECT_GE(a, 3);
+    w.NumBars = 2;  // nothing but a bundle: no spacing
     Compute_Min_Bar_Spacing(spacing, a, b);
-    EXPECT_NEAR(spacing, 0.0, 1e-12);
+    EXPECT_EQ(spacing, 0.0);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
 }

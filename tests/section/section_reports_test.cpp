@@ -9,6 +9,7 @@
 #include "engine/codes.h"
 #include "engine/model.h"
 #include "engine/text_format.h"
+#include "section/section_work.h"
 #include "section_run.h"
 #include "vod_run.h"
 
@@ -144,6 +145,89 @@ TEST(SectionReports, DrilledShaftBlockAndBarPositions) {
         "between bars 1 and 2.",
         ""};
     EXPECT_EQ(Block(out.report, bars[0], bars.size()), bars);
+}
+
+// D = 36 in, casing 0.5 in, core 12 x 0.5 in filled, 8 bars of 0.79 in^2: Ac = pi/4 (36^2 -
+// 35^2) = 55.763, Ak = pi/4 (12^2 - 11^2) = 18.064, concrete = pi/4 36^2 - 6.32 - Ac - Ak,
+// P = 36 Ac + 50 Ak + 60 As + 0.85 x 4 (pi/4 35^2 - Ak - As), T = -(36 Ac + 50 Ak + 60 As).
+TEST(SectionReports, CasedShaftWithFilledCoreBlock) {
+    Start_Section_Run(k_USCS, k_AnalysisEIOnly);
+    Set_Thrusts({0.0});
+    Section_Record& r = Shaft_With_Cage(1, 2, 36.0, 8, 1, 0.0);
+    r.i_PileSectionType = 3;
+    r.CoreDiameter = 12.0;
+    r.CoreThickness = 0.5;
+    r.CoreFy = 50000.0;
+    r.CoreE = 29e6;
+    r.b_FillCoreWithConcrete = true;
+    ASSERT_TRUE(Analyse_Sections());
+    const Section_Output out = Finish_Section_Run();
+    const Lines expected = {
+        "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:",
+        "------------------------------------------------------------------------------------",
+        "",
+        "Length of Section                                      =    10.000000 ft",
+        "Outside Diameter of Casing                             =    36.000000 in",
+        "Concrete Cover Thickness Inside Casing                 =     3.000000 in",
+        "Casing Wall Thickness                                  =     0.500000 in",
+        "Moment of Inertia of Steel Casing                      =        8786. in^4",
+        "Outside Diameter of Core                               =    12.000000 in",
+        "Core Wall Thickness                                    =     0.500000 in",
+        "Moment of Inertia of Steel Core                        =   299.187613 in^4",
+        "Yield Stress of Casing                                 =       36000. psi",
+        "Elastic Modulus of Casing                              =    29000000. psi",
+        "Yield Stress of Core                                   =       50000. psi",
+        "Elastic Modulus of Core                                =    29000000. psi",
+        "Number of Reinforcing Bars                             =            8 bars   ",
+        "Area of Single Reinforcing Bar                         =     0.790000 sq. in.",
+        "Area of All Reinforcing Bars                           =     6.320000 sq. in.",
+        "Edge-to-Edge Bar Spacing                               =     9.715136 in",
+        "Maximum Concrete Aggregate Size                        =     0.750000 in",
+        "Ratio of Bar Spacing to Aggregate Size                 =        12.95",
+        "Offset of Center of Rebar Cage from Center of Pile     =       0.0000 in",
+        "Yield Stress of Reinforcing Bars                       =       60000. psi",
+        "Modulus of Elasticity of Reinforcing Bars              =    29000000. psi",
+        "Gross Area of Pile                                     =        1018. sq. in.",
+        "Area of Concrete                                       =   937.728592 sq. in.",
+        "Cross-sectional Area of Steel Casing                   =    55.763270 sq. in.",
+        "Cross-sectional Area of Steel Core                     =    18.064158 sq. in.",
+        "Area of All Steel (Casing, Core, and Bars)             =    80.147427 sq. in.",
+        "Area Ratio of All Steel to Gross Area                  =         7.87 percent",
+        "",
+        "Note that the core is assumed to be filled with concrete.",
+        "",
+        "Axial Structural Capacities:",
+        "----------------------------",
+        "",
+        "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     6478.163 kips    "};
+    EXPECT_EQ(Block(out.report, expected[0], expected.size()), expected);
+    const Lines tension = {"Nominal Axial Tensile Capacity                         =    -3289.886 kips    "};
+    EXPECT_EQ(Block(out.report, tension[0], 1), tension);
+}
+
+// A 36 in shaft with one small bar: its compressed zone stays shallow, the curve runs to the
+// 150-point limit before the concrete reaches 0.003 (warnings -305 and, under compression, -355).
+TEST(SectionReports, UnderReinforcedSectionWarnings) {
+    Start_Section_Run(k_USCS, k_AnalysisEIOnly);
+    Set_Thrusts({10.0});
+    Section_Record& r = Drilled_Shaft(1, 36.0, 1, 0.0);
+    r.BarY(1) = -14.5;
+    r.BarArea(1) = 0.05;
+    r.BarDiameter(1) = 0.25;
+    ASSERT_TRUE(Analyse_Sections());
+    const Section_Output out = Finish_Section_Run();
+    EXPECT_EQ(MPhi_Tables.n_MPhiPoints(1, 1), 150);
+    const Lines warning = {"Warning: 150 values were calculated for moment-curvature for axial thrust 1.",
+                           "",
+                           "This usually indicates that the pile is too weak or is under-reinforced,",
+                           "where all reinforcing steel has yielded.",
+                           "The input data should be examined and the amount of steel reinforcement ",
+                           "should be increased if necessary.",
+                           ""};
+    EXPECT_EQ(Block(out.report, warning[0], warning.size()), warning);
+    EXPECT_EQ(Warning_Log.WarnCount(305), 1);
+    EXPECT_EQ(Warning_Log.WarnCount(355), 1);
+    EXPECT_LT(Section_Work.Cur_StrainAtNomCap(1), 0.003);
 }
 
 // Moment-vs-EI files: entry (s - 1) x n + t of the names, n the run's thrust count; moments
