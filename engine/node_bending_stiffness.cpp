@@ -6,16 +6,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/codes.h"
+#include "engine/errors_warnings.h"
 #include "engine/mphi_tables.h"
 #include "engine/node_results.h"
 #include "engine/node_services.h"
+#include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
 #include "engine/pile_sections.h"
 #include "engine/run_options.h"
 #include "engine/solver_state.h"
+#include "engine/text_format.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
@@ -53,7 +57,7 @@ double fn_Secant_EI_At_Node(int j, int s, int t, double m) {
     const double e0 = mp.MPhi_EI(s, t, 1) * scale;
     Pile_Nodes.EI_Initial_Node(j) = e0;
     const int np = mp.n_MPhiPoints(s, t);
-    if (np < 1 || std::fabs(m) <= mp.MPhi_Moment(s, t, 1)) return e0;
+    if (std::fabs(m) <= mp.MPhi_Moment(s, t, 1)) return e0;
     const double phi = fn_Node_Curvature(j);
     if (phi <= mp.MPhi_Curvature(s, t, 1)) return e0;
     if (phi >= mp.MPhi_Curvature(s, t, np)) return mp.MPhi_Moment(s, t, np) / phi * scale;
@@ -63,6 +67,24 @@ double fn_Secant_EI_At_Node(int j, int s, int t, double m) {
     const double m0 = mp.MPhi_Moment(s, t, k), m1 = mp.MPhi_Moment(s, t, k + 1);
     const double moment = (m1 == m0 || c1 == c0) ? m0 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
     return moment / phi * scale;
+}
+
+// Runtime error 50 unless thrust table t of section s exists and holds points: a table
+// without points has no stiffness to give node j.
+bool fn_Table_Has_Points(int j, int s, int t) {
+    if (t >= 1 && t <= MPhi_Tables.n_Thrusts && MPhi_Tables.n_MPhiPoints(s, t) >= 1) return true;
+    const std::string lines[] = {
+        "**** Runtime Error No. 50 ****", "",
+        "Problem:  The bending stiffness of node " + Fmt_I0(j) + " cannot be read: pile section " + Fmt_I0(s) +
+            " has no moment-curvature",
+        "          table of points for axial thrust number " + Fmt_I0(t) + ".",
+        "Solution: Check the pile sections and the axial thrusts of the load cases."};
+    for (Channel ch : {Channel::Messages, Channel::Report}) {
+        Out_Blank_Lines(ch, 2);
+        for (const std::string& line : lines) Out_Line(ch, line);
+    }
+    Report_Fatal_Error("RUN00050", 250);
+    return false;
 }
 
 // Elastic section with a given moment capacity: elastic below its capacity, a plastic
@@ -82,13 +104,17 @@ void Set_Elastic_Plastic_Node(int j, int s, int t, double m) {
 
 }  // namespace
 
+// Runs without section tables keep the stiffness of the node set-up; a table without points
+// stops the run (runtime error 50) instead of giving a node no stiffness.
 void Update_Node_EI(int t, double p) {
+    if (Run_Options.i_Analysis_Type < k_AnalysisNonlinearEI) return;
     const MPhi_Tables_Data& mp = MPhi_Tables;
     const bool interpolate = t < mp.n_Thrusts && mp.ThrustList(1) < p;
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
         const int own = Pile_Sections.NodeSection(j);
         if (own >= 1 && Pile_Sections.SectionRecord(own).i_PileSectionType == k_SectionTypeElastic) continue;
         const int s = fn_Section_At(Pile_Nodes.X_Node(j));
+        if (!fn_Table_Has_Points(j, s, t) || (interpolate && !fn_Table_Has_Points(j, s, t + 1))) return;
         Compute_Node_Results(j);
         // The node's moment in table units; the model keeps its own units.
         const double m = Pile_Nodes.Node_Moment(j) / Table_Scale();

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/codes.h"
+#include "engine/model.h"
+#include "engine/node_bending_stiffness.h"
+#include "section/section_run.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -57,6 +61,94 @@ TEST(NodeBendingStiffness, CrackedWhereTheMomentIsLarge) {
             EXPECT_LE(nodes[i].ei, nodes[i - 1].ei * (1 + 1e-9)) << "node " << i + 1;
         }
     }
+}
+
+}  // namespace
+}  // namespace quarn_test
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+
+// One drilled shaft section of 240 in with its tables for thrusts 0 and 500 kips, and 21
+// nodes 12 in apart whose deflections y = a x^2 / 2 bend every node by the curvature a.
+struct Bent_Shaft {
+    Bent_Shaft() {
+        Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
+        Set_Thrusts({0.0, 500.0});
+        Drilled_Shaft(1, 36.0, 12, 14.5);
+        EXPECT_TRUE(Analyse_Sections());
+        Finish_Section_Run();
+        Pile_Geometry.NumSectionEnds = 2;
+        Pile_Geometry.SectionSummary(2, 1) = 240.0;
+        Pile_Nodes.n_Nodes = 21;
+        Pile_Nodes.h_NodeSpacing = 12.0;
+        for (int j = 1; j <= 21; ++j) Pile_Nodes.X_Node(j) = 12.0 * (j - 1);
+        Pile_Sections.NodeSection.Fill(1);
+    }
+    // Node stiffnesses after an update at curvature a, from the initial stiffness.
+    void Bend(double a, int t, double p) {
+        for (int j = 1; j <= 21; ++j) {
+            Pile_Nodes.y_Node(j) = a * Pile_Nodes.X_Node(j) * Pile_Nodes.X_Node(j) / 2.0;
+            Pile_Nodes.EI_Node(j) = Initial(1);
+        }
+        Solver_State.y_Imaginary1 = a * 144.0 / 2.0;
+        Update_Node_EI(t, p);
+    }
+    static double Initial(int t) { return 1000.0 * MPhi_Tables.MPhi_EI(1, t, 1); }
+};
+
+TEST(NodeBendingStiffness, FallsFromTheInitialStiffnessAsTheCurvatureGrows) {
+    Bent_Shaft shaft;
+    const int n = MPhi_Tables.n_MPhiPoints(1, 1);
+    double previous = 0.0;
+    for (double a : {1e-7, 2e-6, 1e-5, 5e-5, 2e-4, 1e-3}) {
+        shaft.Bend(a, 1, 0.0);
+        const double ei = Pile_Nodes.EI_Node(10);
+        if (a == 1e-7) {
+            EXPECT_DOUBLE_EQ(ei, Bent_Shaft::Initial(1));  // within the curve's first point
+        } else {
+            EXPECT_LT(ei, previous) << a;
+        }
+        EXPECT_DOUBLE_EQ(Pile_Nodes.EI_Initial_Node(10), Bent_Shaft::Initial(1));
+        EXPECT_DOUBLE_EQ(Pile_Nodes.EI_Node(21), Bent_Shaft::Initial(1));  // the tip has no curvature
+        previous = ei;
+    }
+    // Beyond the curve's last point the moment stays at the last point's.
+    EXPECT_NEAR(previous, 1000.0 * MPhi_Tables.MPhi_Moment(1, 1, n) / 1e-3, 1e-9 * previous);
+}
+
+// A thrust half-way between the tables takes the mean of their secant stiffnesses.
+TEST(NodeBendingStiffness, InterpolatesBetweenTheThrustTables) {
+    Bent_Shaft shaft;
+    shaft.Bend(5e-5, 1, 0.0);
+    const double at_0 = Pile_Nodes.EI_Node(10);
+    shaft.Bend(5e-5, 2, 500.0);
+    const double at_500 = Pile_Nodes.EI_Node(10);
+    shaft.Bend(5e-5, 1, 250.0);
+    EXPECT_NEAR(Pile_Nodes.EI_Node(10), 0.5 * (at_0 + at_500), 1e-9 * at_500);
+    EXPECT_NE(at_0, at_500);
+}
+
+// A table without points stops the run instead of giving the nodes no stiffness; a run
+// without section tables keeps the stiffness of the node set-up.
+TEST(NodeBendingStiffness, TableWithoutPointsIsRuntimeError50) {
+    Bent_Shaft shaft;
+    const double before = Bent_Shaft::Initial(1);
+    Run_Options.i_Analysis_Type = 0;
+    shaft.Bend(1e-4, 0, 0.0);
+    EXPECT_EQ(Pile_Nodes.EI_Node(10), before);
+    Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
+    MPhi_Tables.n_MPhiPoints(1, 2) = 0;
+    testing::internal::CaptureStderr();
+    shaft.Bend(1e-4, 1, 250.0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 250);
+    EXPECT_NE(err.find("**** Runtime Error No. 50 ****\n\nProblem:  The bending stiffness of node 1 cannot be read: "
+                       "pile section 1 has no moment-curvature\n          table of points for axial thrust number 2.\n"),
+              std::string::npos)
+        << err;
 }
 
 }  // namespace
