@@ -47,6 +47,7 @@ constexpr Strand_Type_Text k_StrandTypes[6] = {
 
 double Circle_Area(double d) { return 0.25 * Section_Work.Pi * d * d; }
 
+// A_s, the sum of the bar or strand areas, kept in Cur_BarAreaSum.
 double Sum_Bar_Areas() {
     Section_Work_Data& w = Section_Work;
     w.Cur_BarAreaSum = 0.0;
@@ -60,6 +61,7 @@ struct Composite_Areas {
     double inside_casing, casing, core;
 };
 
+// Casing ring, core ring and the circle inside the casing, from the working set.
 Composite_Areas Areas_Of_Casing_And_Core() {
     const Section_Work_Data& w = Section_Work;
     const double d = w.Cur_SectionDepth, t = w.Cur_CasingThickness;
@@ -71,10 +73,12 @@ Composite_Areas Areas_Of_Casing_And_Core() {
     return a;
 }
 
+// Label, "= ", the force as F12.3 and the 8-character force unit.
 void Write_Force_Line(const char* label, double value) {
     Write_Fixed_Value_Line(label, value, 12, 3, " " + Section_Work.c_ForceUnit.Str());
 }
 
+// The strands into the working set's bar tables, listed with their sizes and positions.
 void Write_Strand_Geometry() {
     Section_Work_Data& w = Section_Work;
     const Section_Record& r = Pile_Sections.SectionRecord(Run_State.i_Section);

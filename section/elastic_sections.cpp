@@ -35,6 +35,7 @@ std::string Units(const char* us, const char* si) { return US() ? us : si; }
 
 double Tiny_To_Zero(double m) { return std::fabs(m) < k_TinyMoment ? 0.0 : m; }
 
+// Point k of curve (s, t), stiffness and moment from node units (lb) to table units (kips).
 void Store_Point(int s, int t, int k, double curvature, double ei, double moment) {
     MPhi_Tables.MPhi_Curvature(s, t, k) = curvature;
     MPhi_Tables.MPhi_EI(s, t, k) = ei * To_Table();

@@ -85,6 +85,7 @@ constexpr Thrust_Error k_LRFDTensionError = {
     27, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
     "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "};
 
+// The error block of thrust t (report only), then the stop code.
 void Report_Thrust_Error(const Thrust_Error& e, int t, double capacity) {
     const Section_Work_Data& w = Section_Work;
     const std::string unit = " " + w.c_ForceUnit.Str();
@@ -168,6 +169,7 @@ double Largest_Stress(const Arr1<double, k_NumSlices>& stress, bool by_magnitude
     return kept;
 }
 
+// Largest slice stresses of the parts of the section at point i of curve k.
 void Record_Slice_Maxima(int i, int k) {
     Section_Work_Data& w = Section_Work;
     const int type = w.i_SectionType;
@@ -251,6 +253,7 @@ void Find_Nominal_Capacity(int k) {
     if (w.P_CurveThrust(k) > 0.0) Record_Warning(-355);
 }
 
+// Warning -305: curve k ran to the point limit (the pile may be under-reinforced).
 void Warn_Point_Limit(int k) {
     const Section_Work_Data& w = Section_Work;
     Out_Blank_Lines(Channel::Report, 1);

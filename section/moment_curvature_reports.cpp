@@ -72,6 +72,7 @@ double Column_Value(int code, int i, int k) {
     }
 }
 
+// Column codes in print order, the value width and the gap after each value column.
 void Set_Layout(std::initializer_list<int> codes, int width, int gap) {
     Section_Work_Data& w = Section_Work;
     int position = 0;
@@ -118,6 +119,7 @@ void Write_Header_Row(int row) {
     Write_Blank_Line();
 }
 
+// Nominal capacities per thrust, the notes on strength reduction and the factored table.
 void Write_Capacity_Table() {
     const Section_Work_Data& w = Section_Work;
     Rpt_Line("Moment values interpolated at maximum compressive strain = 0.003");
@@ -176,6 +178,7 @@ void Write_Capacity_Table() {
     Out_Blank_Lines(Channel::Report, 2);
 }
 
+// Nominal capacities of a steel pipe per thrust, with the notes on LRFD factors.
 void Write_Pipe_Capacity_Table() {
     const Section_Work_Data& w = Section_Work;
     Rpt_Line("                                            Nominal    ");

@@ -27,11 +27,13 @@ double Residual_Tolerance(double p) {
     return k_ResidualFraction * (std::fabs(w.Cur_AxialCapacity) + std::fabs(w.Cur_AxialTensileCapacity) + std::fabs(p));
 }
 
+// Net axial force less p at depth c; the search's trial depth stays as it is.
 double Residual_At(double c, double p) {
     Compute_Axial_Thrust_Force(c);
     return Section_Work.F_TotalAxial - p;
 }
 
+// Runtime error 16 (report only), then the stop code.
 void Report_Search_Failure(const char* first_line) {
     Rpt_Line("**** Runtime Error No. 16 ****");
     Out_Blank_Lines(Channel::Report, 1);

@@ -40,6 +40,7 @@ struct Moment_Estimate {
     const char* label;
 };
 
+// k and its label by shape code, squares told from octagons by the section type.
 Moment_Estimate PCI_Moment_Estimate() {
     const int type = Pile_Sections.SectionRecord(Run_State.i_Section).i_PileSectionType;
     switch (Section_Work.i_SectionShape) {
@@ -54,6 +55,7 @@ Moment_Estimate PCI_Moment_Estimate() {
     }
 }
 
+// Runtime error 14 (concrete) or 15 (steel): a slice area total not above 0.
 void Report_Area_Error(int number, const char* what, double value) {
     Rpt_Line("**** Runtime Error No. " + Fmt_I0(number) + " ****");
     Out_Blank_Lines(Channel::Report, 1);
@@ -69,6 +71,7 @@ struct Prestress_Values {
     Moment_Estimate estimate;
 };
 
+// "Computation of Loss of Prestress:" and the PCI capacity estimates with their notes.
 void Write_Prestress_Report(const Prestress_Values& v) {
     const Section_Work_Data& w = Section_Work;
     const bool us = w.i_SectionUnits == k_USCS;

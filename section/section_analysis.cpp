@@ -61,6 +61,7 @@ constexpr Type_Codes k_TypeCodes[14] = {
 double Circle_Area(double d) { return 0.25 * k_Pi * d * d; }
 double Circle_Inertia(double d) { return k_Pi / 64.0 * std::pow(d, 4); }
 
+// Every field of the working section to zero: nothing of the section before remains.
 void Clear_Section_Work() {
     static_assert(std::is_trivially_copyable_v<Section_Work_Data>, "the working section must be plain storage");
     std::memset(&Section_Work, 0, sizeof Section_Work);
@@ -74,6 +75,7 @@ void Clear_Section_Tables(int s) {
     }
 }
 
+// Unit labels of the section reports, and the moment and stiffness labels of the report.
 void Set_Unit_Labels_Of_Section() {
     Section_Work_Data& w = Section_Work;
     const bool us = w.i_SectionUnits == k_USCS;
@@ -87,6 +89,7 @@ void Set_Unit_Labels_Of_Section() {
     Unit_Labels.c_UnitSection.Set(us ? "kip-in^2" : "kN-m^2");
 }
 
+// Slice counts, codes of the section type, units and concrete strength of every section.
 void Set_Common_Fields(const Section_Record& r) {
     Section_Work_Data& w = Section_Work;
     const Type_Codes& codes = k_TypeCodes[r.i_PileSectionType];
@@ -139,6 +142,7 @@ void Prepare_Bars(Section_Record& r) {
     }
 }
 
+// Wall thickness, modulus and yield stress of the casing (or pipe wall).
 void Prepare_Casing(const Section_Record& r) {
     Section_Work_Data& w = Section_Work;
     w.Cur_CasingThickness = r.CasingThickness;
@@ -146,6 +150,7 @@ void Prepare_Casing(const Section_Record& r) {
     w.Cur_CasingFy = r.CasingFy;
 }
 
+// The steel core of a cased shaft, its filling and the steel areas and inertias.
 void Prepare_Core(const Section_Record& r) {
     Section_Work_Data& w = Section_Work;
     const double d = r.PileDiameter, t = r.CasingThickness;
@@ -163,6 +168,7 @@ void Prepare_Core(const Section_Record& r) {
     w.CoreInertia = Circle_Inertia(dk) - Circle_Inertia(dk - 2.0 * tk);
 }
 
+// The pipe wall as the casing, no concrete, and the pipe values of its curvature steps.
 void Prepare_Pipe(const Section_Record& r) {
     Section_Work_Data& w = Section_Work;
     const double d = r.PileDiameter, t = r.CasingThickness;
@@ -191,6 +197,7 @@ void Prepare_Reinforced_Section(Section_Record& r) {
         *x *= k_KipsPerPound;
 }
 
+// The eight outline vertices of a polygon section.
 void Set_Outline(const double (&x)[k_OutlineVertices], const double (&y)[k_OutlineVertices]) {
     Section_Work_Data& w = Section_Work;
     w.n_OutlineVertices = k_OutlineVertices;
@@ -206,6 +213,7 @@ void Set_Chamfered_Square(double d, double c) {
     Set_Outline({h - c, h, h, h - c, c - h, -h, -h, c - h}, {-h, c - h, h - c, h, h, h - c, c - h, -h});
 }
 
+// Octagon of width d, counter-clockwise from the bottom edge.
 void Set_Octagon(double d) {
     const double h = 0.5 * d, a = k_OctagonHalfSide * d;
     Set_Outline({a, h, h, a, -a, -h, -h, -a}, {-h, -a, a, h, h, a, -a, -h});

@@ -21,6 +21,7 @@ struct Clip_List {
     int n;
 };
 
+// Adds the vertex (x, y) at the end of the clipped list.
 void Append(Clip_List& out, double x, double y) {
     ++out.n;
     out.x(out.n) = x;
@@ -41,6 +42,7 @@ void Clip_Polygon_Edge(const Vertex_Array& x, const Vertex_Array& y, int a, int 
     if (b_in) Append(out, x(b), y(b));
 }
 
+// Drops vertex j, the later vertices moving down one place.
 void Remove_Vertex(Clip_List& list, int j) {
     for (int k = j; k < list.n; ++k) {
         list.x(k) = list.x(k + 1);

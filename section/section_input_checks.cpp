@@ -66,6 +66,7 @@ bool Fits(double inner, double outer, const std::string& problem) {
     return false;
 }
 
+// Input error 77 when count exceeds the capacity of the tables.
 bool Check_Count(int count, int capacity, const std::string& what, int s) {
     if (count <= capacity) return true;
     Section_Input_Error(k_ErrorTooManyBars,
@@ -75,6 +76,7 @@ bool Check_Count(int count, int capacity, const std::string& what, int s) {
     return false;
 }
 
+// Diameter and area of each of the n bars or strands (one area for autopositioned strands).
 bool Check_Bar_Sizes(const Section_Record& r, int s, int n, const char* word, bool uniform_area) {
     for (int i = 1; i <= n; ++i) {
         const std::string name = std::string(word) + " " + Fmt_I0(i);
@@ -101,6 +103,7 @@ bool Check_Bars(const Section_Record& r, int s) {
            Positive(r.RebarE, "elastic modulus of the reinforcing bars", s);
 }
 
+// Wall thickness (less than half the diameter), yield stress and modulus of the casing or pipe.
 bool Check_Casing(const Section_Record& r, int s, const char* part) {
     const std::string p(part);
     return Positive(r.CasingThickness, "wall thickness of the " + p, s) &&
@@ -109,6 +112,7 @@ bool Check_Casing(const Section_Record& r, int s, const char* part) {
            Positive(r.CasingFy, "yield stress of the " + p, s) && Positive(r.CasingE, "elastic modulus of the " + p, s);
 }
 
+// Diameter, wall and steel of the core, and the core inside the casing.
 bool Check_Core(const Section_Record& r, int s) {
     return Positive(r.CoreDiameter, "diameter of the core", s) && Positive(r.CoreThickness, "wall thickness of the core", s) &&
            Fits(2.0 * r.CoreThickness, r.CoreDiameter,
@@ -118,6 +122,7 @@ bool Check_Core(const Section_Record& r, int s) {
            Positive(r.CoreFy, "yield stress of the core", s) && Positive(r.CoreE, "elastic modulus of the core", s);
 }
 
+// Concrete, width, strand type, count, sizes and steel, void and corner chamfer.
 bool Check_Prestressed(const Section_Record& r, int s, int type) {
     if (!Positive(r.ConcreteFc, "compressive strength of concrete", s) || !Positive(r.PileDiameter, "pile diameter or width", s))
         return false;
@@ -159,6 +164,7 @@ bool Check_Elastic_Plastic_Shape(const Section_Record& r, int s) {
     }
 }
 
+// Modulus and inertia of an elastic section; the plastic moment and shape of an elastic-plastic one.
 bool Check_Elastic(const Section_Record& r, int s, int type) {
     if (!Positive(r.El_Modulus, "elastic modulus", s) || !Positive(r.El_InertiaTop, "moment of inertia at the top", s))
         return false;
@@ -171,6 +177,7 @@ bool Check_Elastic(const Section_Record& r, int s, int type) {
     return Check_Elastic_Plastic_Shape(r, s);
 }
 
+// Input error 79 with its problem line.
 void Curve_Error(const std::string& problem) {
     Section_Input_Error(k_ErrorCurves, {"Problem:  " + problem, "Solution: Correct the moment curves of the section."});
 }
@@ -209,6 +216,7 @@ bool Check_User_Curves(const Section_Record& r, int s) {
     return true;
 }
 
+// Input error 78 with its problem line.
 void Thrust_Error(const std::string& problem) {
     Section_Input_Error(k_ErrorCurveThrusts,
                         {"Problem:  " + problem,
@@ -248,6 +256,7 @@ void Take_User_Curve_Thrusts() {
     }
 }
 
+// A circle of radius r_bar at (x, y) inside the circle of the given radius about the centre.
 bool Is_Inside_Circle(double x, double y, double r_bar, double radius) {
     return std::hypot(x, y) + r_bar <= radius * (1.0 + k_TouchTolerance);
 }

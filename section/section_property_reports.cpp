@@ -39,6 +39,7 @@ void Write_Stress_Line(const char* label, double ksi_or_kpa) {
     else Write_Real_Value_Line(label, ksi_or_kpa, Section_Work.c_StressUnit.Trimmed());
 }
 
+// "Length of Section" in ft (US) or m (SI), the value in w columns.
 void Write_Length_Of_Section(int w) {
     const double length = Record().SectionLength;
     Start_Value_Line("Length of Section");
@@ -46,6 +47,7 @@ void Write_Length_Of_Section(int w) {
     Out_Line(Channel::Report, US() ? " ft" : " m");
 }
 
+// "Number of Reinforcing Bars" with " bars" or " bar".
 void Write_Number_Of_Bars() {
     int w = 12;
     Start_Value_Line("Number of Reinforcing Bars");
@@ -53,12 +55,14 @@ void Write_Number_Of_Bars() {
     Out_Line(Channel::Report, Section_Work.NumBars == 1 ? " bar    " : " bars   ");
 }
 
+// Label, "= ", the length as F10.3 and the report's length label.
 void Write_Dimension_Line(const char* label, double x) {
     Write_Fixed_Value_Line(label, x, 10, 3, " " + Unit_Labels.c_UnitLength.Trimmed());
 }
 
 void Write_Percent_Line(const char* label, double x) { Write_Fixed_Value_Line(label, x, 12, 2, " percent"); }
 
+// A_s, the sum of the working set's bar areas.
 double Total_Bar_Area() {
     const Section_Work_Data& w = Section_Work;
     double as = 0.0;
@@ -75,10 +79,12 @@ void Write_Cage_Spacing_Lines() {
     if (g > 0.0) Write_Fixed_Value_Line("Ratio of Bar Spacing to Aggregate Size", s / g, 12, 2, "");
 }
 
+// The offset of the cage centre from the pile centre.
 void Write_Cage_Offset_Line() {
     Write_Real_Value_Line("Offset of Center of Rebar Cage from Center of Pile", Record().RebarCageOffset, Length_Unit());
 }
 
+// Code 0: dimensions, bars, steel and concrete strengths, areas and the steel ratio.
 void Write_Rectangular_Pile_Block() {
     const Section_Work_Data& w = Section_Work;
     const Section_Record& r = Record();
@@ -103,6 +109,7 @@ void Write_Rectangular_Pile_Block() {
     Write_Real_Value_Line("Area Ratio of Steel Reinforcement", as / (0.01 * gross), "percent");
 }
 
+// Code 1: diameter, cage, steel, areas and steel ratio, bar spacing of a circular cage.
 void Write_Drilled_Shaft_Block() {
     const Section_Work_Data& w = Section_Work;
     const Section_Record& r = Record();
@@ -122,6 +129,7 @@ void Write_Drilled_Shaft_Block() {
     Write_Cage_Offset_Line();
 }
 
+// Code 2: casing, cage and steel, and the areas of concrete, casing and all steel.
 void Write_Cased_Shaft_Block() {
     const Section_Work_Data& w = Section_Work;
     const Section_Record& r = Record();
@@ -150,6 +158,7 @@ void Write_Cased_Shaft_Block() {
     Write_Percent_Line("Area Ratio of All Steel to Gross Area of Pile", k_PercentPerFraction * (as + ac) / gross);
 }
 
+// Code 3: casing, core, cage and steel, the areas, and whether the core is filled.
 void Write_Cased_Cored_Shaft_Block() {
     const Section_Work_Data& w = Section_Work;
     const Section_Record& r = Record();
@@ -190,6 +199,7 @@ void Write_Cased_Cored_Shaft_Block() {
                                           : "Note that the core is assumed to be void of concrete.");
 }
 
+// Code 4: pipe dimensions and steel, area, inertia, stiffness, Z and the plastic moment Fy Z.
 void Write_Steel_Pipe_Block() {
     const Section_Work_Data& w = Section_Work;
     const double d = w.Cur_SectionDepth, t = w.Cur_CasingThickness;
@@ -213,6 +223,7 @@ void Write_Steel_Pipe_Block() {
     Out_Line(Channel::Report, Unit_Labels.c_UnitMomentLong.Trimmed());
 }
 
+// Codes 5 to 10: length, width or diameter, chamfer and void.
 void Write_Prestressed_Dimensions(int code) {
     const Section_Record& r = Record();
     const double d = r.PileDiameter;
@@ -251,6 +262,7 @@ struct Block_Heading {
     int dashes;
 };
 
+// Heading of the block of section type code and the length of its rule.
 Block_Heading Heading_Of(int code) {
     switch (code) {
     case 0: return {"Dimensions and Properties of Rectangular Concrete Pile:", 55};

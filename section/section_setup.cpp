@@ -17,6 +17,7 @@ namespace {
 
 constexpr int k_RectangleVertices = 4;
 
+// RotMatrix for the loading angle (radians).
 void Set_Rotation(double angle) {
     auto& r = Section_Work.RotMatrix;
     r(1, 1) = std::cos(angle);
@@ -25,11 +26,13 @@ void Set_Rotation(double angle) {
     r(2, 2) = std::cos(angle);
 }
 
+// Bar centres in the loading direction.
 void Rotate_Bars() {
     Section_Work_Data& w = Section_Work;
     Transform_Polygon(w.Cur_BarX, w.Cur_BarY, w.BarXt, w.BarYt, w.NumBars);
 }
 
+// Centres of the first n cores in the loading direction.
 void Rotate_Cores(int n) {
     Section_Work_Data& w = Section_Work;
     Transform_Polygon(w.CoreX, w.CoreY, w.CoreXt, w.CoreYt, n);
@@ -58,6 +61,7 @@ void Slice_Outline_Extent() {
     for (int k = 0; k <= w.n_Slices; ++k) w.SliceBoundY(k) = w.Y_SectionTop - k * w.SliceThickness;
 }
 
+// Slices of a circular section: its diameter cut into equal slices from the top.
 void Slice_Circle_Extent() {
     Section_Work_Data& w = Section_Work;
     w.SliceThickness = w.D_Section / w.NSlicesReal;

@@ -43,6 +43,7 @@ void Slice_Full_Circle(double d, Arr1<double, k_NumSlices>& part) {
     part(1) = w.SegAreaWork(1);
 }
 
+// Every slice of a rectangle holds D W / 100 of concrete.
 void Slice_Rectangle() {
     Section_Work_Data& w = Section_Work;
     for (int k = 1; k <= w.n_Slices; ++k) w.ConcSliceArea(k) = w.D_Section * w.W_Section / w.NSlicesReal;
@@ -50,6 +51,7 @@ void Slice_Rectangle() {
 
 void Slice_Circle() { Slice_Full_Circle(Section_Work.D_Section, Section_Work.ConcSliceArea); }
 
+// Concrete of each slice: the strip of the rotated outline between its boundaries.
 void Slice_Polygon() {
     Section_Work_Data& w = Section_Work;
     for (int k = 1; k <= w.n_Slices; ++k) {
@@ -59,6 +61,7 @@ void Slice_Polygon() {
     }
 }
 
+// Total concrete and bar areas of the slices.
 void Sum_Area_Totals() {
     Section_Work_Data& w = Section_Work;
     w.TotalConcArea = 0.0;

@@ -37,22 +37,26 @@ double Part_Moment(const Slice_Array& force, int first, int last) {
     return m;
 }
 
+// Outer concrete: stresses, slice forces and F_Concrete.
 void Concrete_Force() {
     Section_Work_Data& w = Section_Work;
     Compute_Concrete_Stresses();
     w.F_Concrete = Slice_Forces(w.ConcSliceArea, w.ConcSliceStress, w.ConcSliceForce, 1, w.n_Slices);
 }
 
+// Bars or strands: stresses, slice forces and F_Rebar.
 void Rebar_Force() {
     Compute_Rebar_Stresses();
     Compute_Rebar_Force();
 }
 
+// Casing or pipe wall: stresses, slice forces and F_Casing.
 void Casing_Force() {
     Compute_Casing_Steel_Stresses();
     Compute_Casing_Force();
 }
 
+// Steel core: stresses, the slice forces of its slices and F_Core (0 without a core).
 void Core_Force() {
     Section_Work_Data& w = Section_Work;
     Compute_Core_Steel_Stresses();
@@ -64,6 +68,7 @@ void Core_Force() {
     w.F_Core = Slice_Forces(w.CoreSliceArea, w.CoreSliceStress, w.CoreSliceForce, w.CoreTopSlice, w.CoreBottomSlice);
 }
 
+// Concrete inside the core: stresses and, for a filled core, forces and F_InnerConcrete.
 void Inner_Concrete_Force() {
     Section_Work_Data& w = Section_Work;
     Compute_Core_Concrete_Stresses();
