@@ -3,6 +3,7 @@
 #include "text_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,9 +38,24 @@ std::string Without_Leading_Zero(std::string s) {
     return s;
 }
 
-// Extra digits printed before rounding by hand: enough that the digit after the
-// last one kept is exact for any value a report shows.
+// Digits printed beyond the last one kept before rounding by hand. Three guard digits
+// decide the rounding unless the last two of them read "00", which a carry from further
+// digits may have produced; then enough digits are printed that the one after the last
+// kept is exact for any value a report shows.
+constexpr int k_QuickGuardDigits = 3;
 constexpr int k_GuardDigits = 25;
+
+// |x| in the given notation with d + guard digits after the point, correctly rounded
+// by the library (which breaks exact ties to even: the hand rounding below does not).
+std::string Guarded_Digits(double a, std::chars_format notation, int d) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, a, notation, d + k_QuickGuardDigits);
+    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t end = notation == std::chars_format::scientific ? text.find('e') : text.size();
+    if (text.substr(end - 2, 2) != "00") return std::string(text);
+    r = std::to_chars(buf, buf + sizeof buf, a, notation, d + k_GuardDigits);
+    return std::string(buf, r.ptr);
+}
 
 // Rounds a plain decimal text of digits and at most one point (no sign) to d
 // decimals, halves away from zero, as formatted output of reals conventionally does.
@@ -62,18 +78,14 @@ std::string Round_Decimal(const std::string& s, int d) {
 // Fixed notation with d decimals; the point is kept even when d is 0 ("1235.").
 std::string Fixed_Digits(double x, int d) {
     d = std::max(d, 0);
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", d + k_GuardDigits, std::fabs(x));
-    return (x < 0 ? "-" : "") + Round_Decimal(buf, d);
+    return (x < 0 ? "-" : "") + Round_Decimal(Guarded_Digits(std::fabs(x), std::chars_format::fixed, d), d);
 }
 
 // Scientific notation d.dddE+xx with d decimals.
 std::string Exponent_Digits(double x, int d) {
     d = std::max(d, 0);
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*E", d + k_GuardDigits, std::fabs(x));
-    const std::string s = buf;
-    const std::size_t e = s.find('E');
+    const std::string s = Guarded_Digits(std::fabs(x), std::chars_format::scientific, d);
+    const std::size_t e = s.find('e');
     std::string mantissa = Round_Decimal(s.substr(0, e), d);
     int exponent = std::atoi(s.c_str() + e + 1);
     if (mantissa[1] != '.') {  // 9.99.. rounded up to 10.0..
@@ -83,8 +95,9 @@ std::string Exponent_Digits(double x, int d) {
         ++exponent;
     }
     if (x == 0.0) exponent = 0;
-    char exp_text[16];
-    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    const int magnitude = std::abs(exponent);
+    const std::string exp_text = std::string("E") + (exponent < 0 ? '-' : '+') + (magnitude < 10 ? "0" : "") +
+                                 std::to_string(magnitude);
     return (x < 0 ? "-" : "") + mantissa + exp_text;
 }
 
