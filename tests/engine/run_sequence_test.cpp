@@ -202,3 +202,30 @@ TEST(RunSequence, DecimalCommaInReportAndMessagesOfAnAnalysis) {
 
 }  // namespace
 }  // namespace quarn_test
+
+namespace quarn_test {
+namespace {
+
+// A warning recorded in the last load case makes the status the warning's code and
+// leaves its summary in the report and its closing lines in the run-message file.
+TEST(RunSequence, WarningStatusOfANormalEnd) {
+    std::string input = Read_File(std::string(QUARN_TEST_DATA) + "/soil/shaft_soft_clay_us.dat");
+    const std::string strong = "50.0 1200.0 0.01", too_strong = "50.0 1500.0 0.01";
+    ASSERT_NE(input.find(strong), std::string::npos);
+    input.replace(input.find(strong), strong.size(), too_strong);  // above 1250 psf near the tip
+    const Vod_Run run = Run_Vod(input);
+    EXPECT_EQ(run.status, -3041);
+    EXPECT_EQ(Lines_From(run.messages,
+                         "The analysis ended with one or more warning messages. See the output report file for more details.",
+                         5),
+              (Lines{"The analysis ended with one or more warning messages. See the output report file for more details.",
+                     "", "", "", "The analysis ended normally. "}));
+    const Lines summary = Lines_From(run.report, std::string(27, ' ') + "Summary of Warning Messages", 10);
+    ASSERT_EQ(summary.size(), 10u);
+    EXPECT_EQ(summary[3].rfind("The following warning was reported ", 0), 0u);
+    EXPECT_EQ(summary[6], "**** Warning ****");
+    EXPECT_EQ(summary[9], "defined using the soft clay criteria. The input value is greater than 1250 psf. ");
+}
+
+}  // namespace
+}  // namespace quarn_test
