@@ -8,6 +8,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "engine/vod.h"
 
 namespace fs = std::filesystem;
@@ -16,10 +18,19 @@ namespace quarn_test {
 
 namespace {
 
+// Removes the process's scratch folder after the last test.
+class Scratch_Cleanup : public testing::Environment {
+  public:
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(fs::temp_directory_path() / ("quarn-tests-" + std::to_string(getpid())), ec);
+    }
+};
+[[maybe_unused]] testing::Environment* const k_ScratchCleanup = testing::AddGlobalTestEnvironment(new Scratch_Cleanup);
+
 std::string Scratch_Dir() {
     static int counter = 0;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("quarn-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    const fs::path dir = fs::path(Test_Scratch_Root()) / ("run-" + std::to_string(++counter));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();
@@ -48,6 +59,12 @@ Vod_Run Call_In(const std::string& dir, int decimal_style) {
 }
 
 }  // namespace
+
+std::string Test_Scratch_Root() {
+    const fs::path root = fs::temp_directory_path() / ("quarn-tests-" + std::to_string(getpid()));
+    fs::create_directories(root);
+    return root.string();
+}
 
 std::vector<std::string> Read_Lines(const std::string& path) {
     std::vector<std::string> lines;

@@ -23,6 +23,9 @@ Vod_Run Run_Vod(const std::string& input, int decimal_style = 1, int mei_names =
 // Runs VOD with a NAMES.DAT of the given text (for the file-list errors).
 Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input);
 
+// A folder of this test process under the temporary folder, removed when the tests end.
+std::string Test_Scratch_Root();
+
 std::vector<std::string> Read_Lines(const std::string& path);
 std::string Read_File(const std::string& path);
 

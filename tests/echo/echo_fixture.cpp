@@ -29,8 +29,7 @@ void EchoTest::SetUp() {
     for (int k = 1; k <= k_NumPyTypes; ++k) Criterion_Codes.c_pyTypeName(k).Set(k_CriterionCodes[k - 1]);
     Run_Files.c_DecimalStyle.Set("POINT");
     Use_Units(k_USCS);
-    const std::string base = (std::filesystem::temp_directory_path() /
-                              ("quarn-echo-" + std::to_string(getpid()))).string();
+    const std::string base = (std::filesystem::path(quarn_test::Test_Scratch_Root()) / "echo").string();
     report_path_ = base + ".out";
     messages_path_ = base + ".msg";
     Open(Decimal_Mark::Point);

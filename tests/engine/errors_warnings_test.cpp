@@ -25,8 +25,7 @@ class ReportCapture : public testing::Test {
         Clear_Model();
         // One file per process and test: ctest runs tests in parallel processes.
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("quarn-report-" + std::to_string(getpid()) + "-" + name + ".out")).string();
+        path_ = (std::filesystem::path(quarn_test::Test_Scratch_Root()) / ("report-" + name + ".out")).string();
         Open_Channel(Channel::Report, path_, Decimal_Mark::Point);
     }
     void TearDown() override { Close_Channel(Channel::Report); }

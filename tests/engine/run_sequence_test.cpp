@@ -74,7 +74,7 @@ TEST(RunSequence, TagIsReadOverSevenCharacters) {
 }
 
 TEST(RunSequence, MissingNamesListIsRuntimeError2) {
-    const fs::path dir = fs::temp_directory_path() / ("quarn-nonames-" + std::to_string(::getpid()));
+    const fs::path dir = fs::path(Test_Scratch_Root()) / "no-names";
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path previous = fs::current_path();

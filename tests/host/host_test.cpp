@@ -34,7 +34,7 @@ Host_Output Run_Host(const std::string& dir, const std::string& args) {
 }
 
 std::string Fresh_Dir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("quarn-host-" + std::to_string(getpid()) + "-" + name);
+    const fs::path dir = fs::path(Test_Scratch_Root()) / ("host-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir / "sub");
     return dir.string();

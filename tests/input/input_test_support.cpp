@@ -50,8 +50,7 @@ Lines Unrecognized_Line_Block(const std::string& line) {
 
 int Read_Into_Model(const std::string& input, Lines* report, Lines* messages) {
     static int counter = 0;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("quarn-read-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    const fs::path dir = fs::path(quarn_test::Test_Scratch_Root()) / ("read-" + std::to_string(++counter));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string input_path = (dir / "run.dat").string();

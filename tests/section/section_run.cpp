@@ -26,8 +26,7 @@ std::string g_dir;
 
 void Start_Section_Run(int units, int analysis_type, int mei_names) {
     static int counter = 0;
-    g_dir = (fs::temp_directory_path() / ("quarn-section-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
-                .string();
+    g_dir = (fs::path(quarn_test::Test_Scratch_Root()) / ("section-" + std::to_string(++counter))).string();
     fs::remove_all(g_dir);
     fs::create_directories(g_dir);
     Clear_Model();

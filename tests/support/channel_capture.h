@@ -16,8 +16,8 @@ namespace quarn_test {
 class Channel_Capture {
   public:
     explicit Channel_Capture(quarn::Decimal_Mark mark = quarn::Decimal_Mark::Point) {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path();
-        const std::string stem = "quarn-capture-" + std::to_string(::getpid());
+        const std::filesystem::path dir = quarn_test::Test_Scratch_Root();
+        const std::string stem = "capture";
         paths_ = {(dir / (stem + ".out")).string(), (dir / (stem + ".plt")).string(), (dir / (stem + ".msg")).string()};
         quarn::Open_Channel(quarn::Channel::Report, paths_[0], mark);
         quarn::Open_Channel(quarn::Channel::Plot, paths_[1], quarn::Decimal_Mark::Point);
