@@ -29,7 +29,7 @@ void Write_Buckling_Control_Echo() {
                                moment + "/radian");
         Write_Property_Row("Maximum compression load for buckling analysis", b.P_BucklingMax, force);
     }
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

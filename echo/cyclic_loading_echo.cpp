@@ -23,12 +23,12 @@ void Write_Cyclic_Loading_Echo() {
     const double cycles = Run_Options.NumberOfCycles;
     const std::string cycles_line = "Number of cycles of loading = " + Fmt_I0(Truncated(cycles));
     Write_Centered_Heading("Cyclic Loading Type");
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Cyclic loading criteria were used for computation of p-y curves for all analyses.", "", cycles_line,
                  ""});
     // A number of cycles that is not a number lies in no range.
     if (cycles >= k_FewestCycles && cycles <= k_MostCycles) return;
-    Write_Lines_To_Messages_And_Report(
+    Write_Block_To_Messages_And_Report(
         {"", "", "**** Input Data Error No. 28 ****", "",
          "Problem:  Cyclic loading type was specified and the number of cycles of loading",
          "are outside the valid range of 2 to 5,000.", "",

@@ -24,7 +24,7 @@ void Write_Profile_Table(int p) {
     units += Unit_Labels.c_UnitLength.Trimmed();
     Tab_To(units, 38);
     units += Unit_Labels.c_UnitForcePerLength.Trimmed();
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Point           Depth X            Dist. Load", units, "-----          ----------          ----------"});
     for (int i = 1; i <= Rows_In(d.NumDistLoadPoints(p), k_MaxDistLoadPoints); ++i)
         Rpt_Line(Fmt_I(i, 3) + Fmt_F(d.DistLoadDepth(i, p), 20, 3, mark) + Fmt_F(d.DistLoadValue(i, p), 20, 3, mark));
@@ -38,25 +38,25 @@ void Write_Distributed_Load_Echo() {
     const Distributed_Loads_Data& d = Distributed_Loads;
     if (Run_Options.b_DistLoadAllCases) {
         Write_Centered_Heading("Distributed Lateral Loading Used For All Load Cases");
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"Distributed lateral load intensity defined using " + Fmt_I0(d.NumDistLoadPoints(0)) + " points",
                      ""});
         Write_Profile_Table(0);
-        Write_Lines(Channel::Report, {"", "", ""});
+        Write_Block(Channel::Report, {"", "", ""});
     }
     if (Run_Options.b_DistLoadPerCase) {
         Write_Centered_Heading("Distributed Lateral Loading for Individual Load Cases");
         for (int c = 1; c <= Rows_In(Load_Cases.n_LoadCases, k_MaxCaseProfiles); ++c) {
             const int points = d.NumDistLoadPoints(c);
-            Write_Lines(Channel::Report, {"Distributed lateral load intensity for Load Case " + Fmt_I0(c) +
+            Write_Block(Channel::Report, {"Distributed lateral load intensity for Load Case " + Fmt_I0(c) +
                                               " defined using " + Fmt_I0(points) + " points",
                                           ""});
             if (points > 2) {
                 Write_Profile_Table(c);
-                Write_Lines(Channel::Report, {"", ""});
+                Write_Block(Channel::Report, {"", ""});
             }
         }
-        Write_Lines(Channel::Report, {"", ""});
+        Write_Block(Channel::Report, {"", ""});
     }
 }
 

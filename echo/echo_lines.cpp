@@ -44,15 +44,4 @@ std::string Layer_Criterion_Code(int layer) {
     return Criterion_Codes.c_pyTypeName(type).Trimmed();
 }
 
-// Each text as one complete line of the channel.
-void Write_Lines(Channel ch, std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) Out_Line(ch, line);
-}
-
-// The lines to the run-message file first, then the same lines to the report.
-void Write_Lines_To_Messages_And_Report(std::initializer_list<std::string> lines) {
-    Write_Lines(Channel::Messages, lines);
-    Write_Lines(Channel::Report, lines);
-}
-
 }  // namespace quarn

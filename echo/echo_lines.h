@@ -3,6 +3,8 @@
 // bounds of the tables the echo walks.
 #pragma once
 
+#include "engine/message_blocks.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,10 +33,6 @@ void Write_Property_Row(std::string_view label, double value, std::string_view u
 // criterion number outside the code table.
 std::string Layer_Criterion_Code(int layer);
 
-// Complete lines, "" for an empty line, to one channel.
-void Write_Lines(Channel ch, std::initializer_list<std::string> lines);
 
-// The same lines to the run-message file and then to the report.
-void Write_Lines_To_Messages_And_Report(std::initializer_list<std::string> lines);
 
 }  // namespace quarn

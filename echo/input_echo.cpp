@@ -34,13 +34,13 @@ constexpr double k_FewestCycles = 2.0;
 void Write_Problem_Title() {
     Write_Centered_Heading("Problem Title");
     for (int k = 1; k <= Run_Files.TitleLines.hi; ++k) Rpt_Line(Run_Files.TitleLines(k).Str());
-    Write_Lines(Channel::Report, {"", ""});
+    Write_Block(Channel::Report, {"", ""});
 }
 
 // The block that stands for the cyclic loading echo in static runs.
 void Write_Static_Loading_Echo() {
     Write_Centered_Heading("Static Loading Type");
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Static loading criteria were used when computing p-y curves for all analyses.", "", ""});
 }
 
@@ -66,7 +66,7 @@ void Write_Analysis_Blocks() {
 
 // Writes a failed check's block to the run-message file and the report and raises it.
 bool Failed(int error, std::initializer_list<std::string> block) {
-    Write_Lines_To_Messages_And_Report(block);
+    Write_Block_To_Messages_And_Report(block);
     const std::string n = Fmt_I(error, 2, 2);
     Report_Fatal_Error("INP000" + n, 100 + error);
     return true;
@@ -156,7 +156,7 @@ bool Closing_Check_Failed() {
 
 // Progress lines, header, title, the blocks of the analysis type, then the closing checks.
 void Write_Input_Echo() {
-    Write_Lines(Channel::Messages, {"Output of input data begun", ""});
+    Write_Block(Channel::Messages, {"Output of input data begun", ""});
     Write_Report_Header();
     Write_Date_Time();
     Write_Problem_Title();
@@ -164,7 +164,7 @@ void Write_Input_Echo() {
     Write_Pile_Properties_Echo();
     if (Run_Options.i_Analysis_Type != k_AnalysisEIOnly) Write_Analysis_Blocks();
     if (Closing_Check_Failed()) return;
-    Write_Lines(Channel::Messages, {"Output of input data completed", ""});
+    Write_Block(Channel::Messages, {"Output of input data completed", ""});
 }
 
 }  // namespace quarn

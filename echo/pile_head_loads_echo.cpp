@@ -20,13 +20,13 @@ constexpr int k_LoadTypes = 5;
 void Write_Column_Heads() {
     const bool si = Run_Options.IUNITS == k_SI;
     if (Run_Options.b_PrintNarrowReport) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"Load    Load         Condition               Condition            Axial Thrust  ",
                      si ? " No.    Type             1                       2                 Force, kN    "
                         : " No.    Type             1                       2                 Force, lbs   ",
                      "-----   ----   --------------------   -----------------------   ----------------"});
     } else {
-        Write_Lines(
+        Write_Block(
             Channel::Report,
             {"Load    Load         Condition               Condition            Axial Thrust      Compute Top y ",
              si ? " No.    Type             1                       2                 Force, kN       vs. Pile Length"
@@ -65,10 +65,10 @@ void Write_Load_Case_Row(int c) {
 // The number of load cases, their table and the legend of the condition symbols.
 void Write_Pile_Head_Loads_Echo() {
     Write_Centered_Heading("Pile-head Loading and Pile-head Fixity Conditions");
-    Write_Lines(Channel::Report, {"Number of loads specified = " + Fmt_I0(Load_Cases.n_LoadCases), ""});
+    Write_Block(Channel::Report, {"Number of loads specified = " + Fmt_I0(Load_Cases.n_LoadCases), ""});
     Write_Column_Heads();
     for (int c = 1; c <= Rows_In(Load_Cases.n_LoadCases, k_MaxLoadCases); ++c) Write_Load_Case_Row(c);
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"", "V = shear force applied normal to pile axis", "M = bending moment applied to pile head",
                  "y = lateral deflection normal to pile axis", "S = pile slope relative to original pile batter angle",
                  "R = rotational stiffness applied to pile head",

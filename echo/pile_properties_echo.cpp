@@ -49,7 +49,7 @@ void Write_Diameter_Table() {
     const Pile_Geometry_Data& g = Pile_Geometry;
     const bool si = Run_Options.IUNITS == k_SI;
     const Decimal_Mark mark = Rpt_Mark();
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Pile diameters used for p-y curve computations are defined using " + Fmt_I0(g.NumSectionEnds) +
                      " points.",
                  "", "p-y curves are computed using pile diameter values interpolated with depth over ",
@@ -65,7 +65,7 @@ void Write_Diameter_Table() {
         Out_Line(Channel::Report, si ? Fmt_F(diameter * k_MillimetresPerMetre, 13, 2, mark)
                                      : Fmt_F(diameter, 13, 4, mark));
     }
-    Write_Lines(Channel::Report, {"", "", "Input Structural Properties for Pile Sections:", std::string(46, '-')});
+    Write_Block(Channel::Report, {"", "", "Input Structural Properties for Pile Sections:", std::string(46, '-')});
 }
 
 // Heading text of the sections of types 0 to 10 and 13, after "   Section s".
@@ -220,7 +220,7 @@ void Write_Elastic_Section(int s, const Section_Record& r, const Row_Units& u) {
 
 void Write_Curve_Heads(const char* count_label, int j, int points, const char* head, const char* us_units,
                        const char* si_units) {
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {Row_Head(count_label + Fmt_I0(j)) + Fmt_I(points, 15), "", head,
                  Run_Options.IUNITS == k_SI ? si_units : us_units,
                  "   -----      --------------------     --------------------     --------------------"});
@@ -280,14 +280,14 @@ void Write_User_Bending_Curves(Section_Record& r, const Row_Units& u) {
         if (r.b_MomentEIInput) Write_Moment_EI_Curve(r, j, points);
         if (r.b_MomentCurvatureInput) Write_Moment_Curvature_Curve(r, j, points);
     }
-    Write_Lines(Channel::Report, {"", ""});
+    Write_Block(Channel::Report, {"", ""});
 }
 
 // The block of section s by its type code; a code outside 0 to 14 shows only the number.
 void Write_Section_Block(int s, const Row_Units& u) {
     Section_Record& r = Pile_Sections.SectionRecord(s);
     const int type = r.i_PileSectionType;
-    Write_Lines(Channel::Report, {"", "Pile Section No. " + Fmt_I0(s) + ":", ""});
+    Write_Block(Channel::Report, {"", "Pile Section No. " + Fmt_I0(s) + ":", ""});
     if (type == 11 || type == 12) {
         Write_Elastic_Section(s, r, u);
         return;
@@ -317,8 +317,8 @@ void Report_Input_Error_27() {
         "          one or more values of pile diameter.", "",
         "Solution: NONE of these values may be zero. Correct the pile property ",
         "          data in your input data.", ""};
-    Write_Lines(Channel::Report, block);
-    Write_Lines(Channel::Messages, block);
+    Write_Block(Channel::Report, block);
+    Write_Block(Channel::Messages, block);
     Report_Fatal_Error("INP00027", 127);
 }
 
@@ -330,7 +330,7 @@ void Write_Pile_Properties_Echo() {
     const Row_Units u = Units_Of_Run();
     const Decimal_Mark mark = Rpt_Mark();
     Write_Centered_Heading("Pile Structural Properties and Geometry");
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {Row_Head("Number of pile sections defined ") + Fmt_I(Pile_Sections.n_Sections, 12),
                  Row_Head("Total length of pile ") + Fmt_F(g.X_PileTip, 12, 3, mark) + " " +
                      Unit_Labels.c_UnitLengthLarge.Str(),
@@ -343,7 +343,7 @@ void Write_Pile_Properties_Echo() {
         Report_Input_Error_27();
         return;
     }
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

@@ -25,9 +25,9 @@ void Write_Computational_Options(bool ei_only) {
     if (o.b_UseLRFD) Rpt_Line(" - Use Load and Resistance Factors (LRFD) in computations");
     if (ei_only) Rpt_Line(" - Compute nonlinear bending properties of pile only");
     Rpt_Line("Engineering Units Used for Data Input and Computations:");
-    if (o.IUNITS == k_USCS) Write_Lines(Channel::Report, {" - US Customary System Units (pounds, feet, inches)", ""});
+    if (o.IUNITS == k_USCS) Write_Block(Channel::Report, {" - US Customary System Units (pounds, feet, inches)", ""});
     if (o.IUNITS == k_SI)
-        Write_Lines(Channel::Report, {" - International System Units (kilonewtons, meters, millimeters)", ""});
+        Write_Block(Channel::Report, {" - International System Units (kilonewtons, meters, millimeters)", ""});
 }
 
 // Iteration controls, loading type and the optional inputs and analyses of a pile analysis.
@@ -35,7 +35,7 @@ void Write_Analysis_Control_Options() {
     const Run_Options_Data& o = Run_Options;
     const Decimal_Mark mark = Rpt_Mark();
     const std::string length = Unit_Labels.c_UnitLength.Trimmed();
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Analysis Control Options:",
                  Row_Head(" - Maximum number of iterations allowed") + Fmt_I(o.IterationsLimit, 12),
                  Row_Head(" - Deflection tolerance for convergence") + Fmt_ES(o.ConvergenceTolerance, 12, 4, mark) +
@@ -44,11 +44,11 @@ void Write_Analysis_Control_Options() {
                  Row_Head(" - Number of pile increments") + Fmt_I(o.n_PileIncrements, 12), ""});
     Rpt_Line("Loading Type and Number of Cycles of Loading:");
     if (o.b_CyclicLoading) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {" - Cyclic loading specified",
                      Row_Head(" - Number of cycles of loading") + Fmt_I(Truncated(o.NumberOfCycles), 12) + " cycles "});
     } else {
-        Write_Lines(Channel::Report, {" - Static loading specified", ""});
+        Write_Block(Channel::Report, {" - Static loading specified", ""});
     }
     Rpt_Line(o.b_UsePYModifiers ? " - Analysis uses p-y modification factors for p-y curves"
                                 : " - Use of p-y modification factors for p-y curves not selected");
@@ -68,7 +68,7 @@ void Write_Analysis_Control_Options() {
                                 : " - Computation of pile-head foundation stiffness matrix not selected");
     Rpt_Line(o.b_ComputePushover ? " - Compute push-over analysis of pile for specified deflections"
                                  : " - Push-over analysis of pile not selected");
-    Write_Lines(Channel::Report, {o.b_ComputePileBuckling ? " - Compute buckling analysis of pile for specified loading"
+    Write_Block(Channel::Report, {o.b_ComputePileBuckling ? " - Compute buckling analysis of pile for specified loading"
                                                           : " - Buckling analysis of pile not selected",
                                   ""});
 }
@@ -81,11 +81,11 @@ void Write_Output_Options(bool ei_only) {
                                                  : " - Output files use decimal points to denote decimal symbols.");
     if (!ei_only) {
         if (o.b_PrintSummaryOnly) {
-            Write_Lines(Channel::Report,
+            Write_Block(Channel::Report,
                         {" - Report only summary tables of pile-head deflection, maximum bending moment,",
                          "   and maximum shear force in output report file."});
         } else {
-            Write_Lines(Channel::Report,
+            Write_Block(Channel::Report,
                         {" - Values of pile-head deflection, bending moment, shear force, and ",
                          "   soil reaction are printed for full length of pile.",
                          Row_Head(" - Printing Increment (nodal spacing of output points)") +
@@ -95,7 +95,7 @@ void Write_Output_Options(bool ei_only) {
                                          : " - No p-y curves to be computed and reported for user-specified depths");
     }
     if (o.b_PrintNarrowReport) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {" - Print using narrow report formats",
                      "   (Note: Some output information is omitted from the narrow report formats)"});
     } else {
@@ -109,10 +109,10 @@ void Default_Convergence_Tolerance() {
     if (o.ConvergenceTolerance > 0.0) return;
     if (o.IUNITS == k_USCS) {
         o.ConvergenceTolerance = k_DefaultToleranceUS;
-        Write_Lines(Channel::Report, {"(Specified convergence tolerance of 0 reset by program to 0.000001 inches)", ""});
+        Write_Block(Channel::Report, {"(Specified convergence tolerance of 0 reset by program to 0.000001 inches)", ""});
     } else {
         o.ConvergenceTolerance = k_DefaultToleranceSI;
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"(Specified convergence tolerance of 0 reset by program to 0.0000000254 meters)", ""});
     }
 }
@@ -127,7 +127,7 @@ void Write_Program_Options_Echo() {
     if (!ei_only) Write_Analysis_Control_Options();
     Write_Output_Options(ei_only);
     Default_Convergence_Tolerance();
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

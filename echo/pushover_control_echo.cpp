@@ -18,7 +18,7 @@ constexpr int k_UserListDistribution = 2;  // distributions 2 and above: the use
 void Write_User_Deflections(const Pushover_Control_Data& p) {
     std::string units = "      No.";
     Tab_To(units, 26);
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"", "  Number of user-defined pushover displacement values = " + Fmt_I0(p.n_PushoverSteps), "",
                  "     Point          Displacement", units + Unit_Labels.c_UnitLength.Trimmed(),
                  "  ------------      ------------"});
@@ -33,9 +33,9 @@ void Write_User_Deflections(const Pushover_Control_Data& p) {
 void Write_Deflection_Range(const Pushover_Control_Data& p) {
     Rpt_Line(Row_Head("Number of pushover points to generate") + Fmt_I(p.n_PushoverSteps, 12));
     if (p.i_PushoverDist == 0)
-        Write_Lines(Channel::Report, {Row_Head("Pushover point distribution method") + " logarithmic", ""});
+        Write_Block(Channel::Report, {Row_Head("Pushover point distribution method") + " logarithmic", ""});
     if (p.i_PushoverDist == 1)
-        Write_Lines(Channel::Report, {Row_Head("Pushover point distribution method") + "  arithmetic", ""});
+        Write_Block(Channel::Report, {Row_Head("Pushover point distribution method") + "  arithmetic", ""});
     const std::string unit = " " + Unit_Labels.c_UnitLength.Str();
     Write_Property_Row("Minimum pushover pile-head deflection", p.PushoverMinY, unit);
     Write_Property_Row("Maximum pushover pile-head deflection", p.PushoverMaxY, unit);
@@ -52,7 +52,7 @@ void Write_Pushover_Control_Echo() {
         Rpt_Line(Row_Head("Pile-head fixity condition") + heads[p.i_PushoverHead]);
     if (p.i_PushoverDist >= k_UserListDistribution) Write_User_Deflections(p);
     else Write_Deflection_Range(p);
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

@@ -15,7 +15,7 @@ void Write_PY_Modifiers_Echo() {
     const py_Modifiers_Data& m = py_Modifiers;
     const Decimal_Mark mark = Rpt_Mark();
     Write_Centered_Heading("p-y Modification Factors for Group Action");
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Distribution of p-y modifiers with depth defined using " + Fmt_I0(m.n_pyModRows) + " points", "",
                  "Point      Depth X         p-mult         y-mult",
                  " No.          " + Unit_Labels.c_UnitLengthLarge.Trimmed(),
@@ -23,7 +23,7 @@ void Write_PY_Modifiers_Echo() {
     for (int r = 1; r <= Rows_In(m.n_pyModRows, k_MaxPyModRows); ++r)
         Rpt_Line(Fmt_I(r, 3) + Fmt_F(m.X_pyMod(r), 17, 3, mark) + Fmt_F(m.pMult_pyMod(r), 15, 4, mark) +
                  Fmt_F(m.yMult_pyMod(r), 15, 4, mark));
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

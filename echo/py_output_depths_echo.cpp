@@ -20,7 +20,7 @@ namespace {
 
 // Input error 30 for input point j at its depth, to the run-message file and the report.
 void Report_Input_Error_30(int point, double depth) {
-    Write_Lines_To_Messages_And_Report(
+    Write_Block_To_Messages_And_Report(
         {"**** Input Data Error No. 30 ****", "", "",
          "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
          "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
@@ -31,11 +31,11 @@ void Report_Input_Error_30(int point, double depth) {
 
 // Input error 29, whose run-message and report texts differ in their line breaks.
 void Report_Input_Error_29() {
-    Write_Lines(Channel::Messages,
+    Write_Block(Channel::Messages,
                 {"**** Input Data Error No. 29 ****", "",
                  "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.", "",
                  "Solution:  Specify a depth between the ground surface and pile tip.", ""});
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"**** Input Data Error No. 29 ****", "",
                  "Problem:  A depth above the ground surface was specified for the printing ",
                  "          of a p-y curve.", "", "Solution: Specify a depth between the ground surface and pile tip.",
@@ -80,7 +80,7 @@ void Write_Depth_Table() {
     units += length;
     Tab_To(units, 49);
     units += length;
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Lateral load-transfer (p-y) curves are computed and output at " + Fmt_I0(d.n_pyOutputDepths) +
                      " depths.",
                  "(Note that load-transfer values are computeded at the specified depths and ",
@@ -91,7 +91,7 @@ void Write_Depth_Table() {
         const double depth = d.PrintedPYRecord(j).Depth;
         Rpt_Line(Fmt_I(j, 3) + Fmt_F(depth, 22, 3, mark) + Fmt_F(depth - ground, 27, 3, mark));
     }
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"", "Depth of ground surface below top of pile = " + Trim(Fmt_F(ground, 15, 4)) + " " + length});
 }
 
@@ -103,7 +103,7 @@ void Write_User_Deflections() {
         const Printed_PY_Record& r = d.PrintedPYRecord(j);
         const int count = Rows_In(r.n_UserDeflections, k_MaxPrintedDeflections);
         if (count <= 0) continue;
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"User-specified y-values for p-y curve " + Fmt_I0(j) + " at " + Fmt_F0(r.Depth, 3, Rpt_Mark()) +
                          " " + length,
                      "", "Point          y-value    ", " No.              " + Unit_Labels.c_UnitLength.Trimmed(),
@@ -125,7 +125,7 @@ void Write_PY_Output_Depths_Echo() {
     if (!Rebuild_Output_Depths()) return;
     Write_Depth_Table();
     Write_User_Deflections();
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

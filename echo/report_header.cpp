@@ -56,7 +56,7 @@ void Write_Banner() {
     const std::string stamp = Run_Files.c_VersionStamp.Trimmed();
     const int column = k_BannerCentre - (k_VersionTextLength + static_cast<int>(stamp.size())) / 2;
     const std::string rule(k_ReportWidth, '=');
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {rule, "", Text_At(column, "Quarn for Windows, Version " + stamp), "",
                  Text_At(k_TitleLine2Column, "Analysis of Individual Piles and Drilled Shafts"),
                  Text_At(k_TitleLine3Column, "Subjected to Lateral Loading Using the p-y Method"), "", rule, ""});
@@ -77,16 +77,16 @@ std::array<std::string, 4> Run_File_Names() {
 // Run-message lines of the file list: the path line, then each file's label and name.
 void Write_File_List_Messages(const char* path_label, const File_Labels& labels, const File_Name_Parts& input,
                               const std::array<std::string, 4>& names) {
-    Write_Lines(Channel::Messages, {"", path_label, input.drive + input.directory});
-    for (int f = 0; f < 4; ++f) Write_Lines(Channel::Messages, {"", labels[f], names[f]});
-    Write_Lines(Channel::Messages, {"", ""});
+    Write_Block(Channel::Messages, {"", path_label, input.drive + input.directory});
+    for (int f = 0; f < 4; ++f) Write_Block(Channel::Messages, {"", labels[f], names[f]});
+    Write_Block(Channel::Messages, {"", ""});
 }
 
 // The folder on one line and each file's label and name, in the report and the run-message file.
 void Write_Wide_File_List(const File_Name_Parts& input, const std::array<std::string, 4>& names) {
-    Write_Lines(Channel::Report, {"Path to file locations:", input.directory});
-    for (int f = 0; f < 4; ++f) Write_Lines(Channel::Report, {"", k_WideReportLabels[f], names[f]});
-    Write_Lines(Channel::Report, {"", ""});
+    Write_Block(Channel::Report, {"Path to file locations:", input.directory});
+    for (int f = 0; f < 4; ++f) Write_Block(Channel::Report, {"", k_WideReportLabels[f], names[f]});
+    Write_Block(Channel::Report, {"", ""});
     Msg_Line("File Path and Names Used for Analysis:");
     Write_File_List_Messages("Path to file locations:       ", k_WideMessageLabels, input, names);
 }
@@ -162,7 +162,7 @@ void Write_Date_Time() {
     if (std::sscanf(now.c_str(), "%d %d %d %d %d %d", &year, &month, &day, &hour, &minute, &second) != 6) month = 0;
     Write_Centered_Heading("Date and Time of Analysis");
     const std::string line = Date_Time_Line(year, month, day, hour, minute, second);
-    if (!line.empty()) Write_Lines(Channel::Report, {line, "", ""});
+    if (!line.empty()) Write_Block(Channel::Report, {line, "", ""});
 }
 
 }  // namespace quarn

@@ -17,7 +17,7 @@ namespace {
 // The angle in degrees on one line and in radians on the next.
 void Write_Angle(const char* label, double radians) {
     const Decimal_Mark mark = Rpt_Mark();
-    Write_Lines(Channel::Report, {Row_Head(label) + Fmt_F(radians * k_DegreesPerRadian, 12, 3, mark) + " degrees",
+    Write_Block(Channel::Report, {Row_Head(label) + Fmt_F(radians * k_DegreesPerRadian, 12, 3, mark) + " degrees",
                                   Row_Head("") + Fmt_F(radians, 12, 3, mark) + " radians", ""});
 }
 

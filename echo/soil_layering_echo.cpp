@@ -127,13 +127,13 @@ bool Below_Liquefied_Depth_Limit(int i) {
 void Write_Liquefied_Sand_Warning(int i) {
     if (!Below_Liquefied_Depth_Limit(i)) return;
     if (Run_Options.IUNITS == k_USCS) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"   Warning : The depth of this layer is deeper than the recommended depth limit ",
                      "             for using the p-y criteria for liquefied sand.", "",
                      "   Please consult the Quarn Technical Manual for additional background ",
                      "   information regarding limitations on the use of the liquefied sand criteria.", ""});
     } else {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"   Warning : The depth of this layer is deeper than the recommended depth ",
                      "             limit for using the p-y criteria for liquefied sand.", "",
                      "   Please consult the Quarn Technical Manual for additional background ",
@@ -147,7 +147,7 @@ void Write_Hybrid_Sand_Notes(int i) {
     const Soil_Profile_Data& s = Soil_Profile;
     const int t = 2 * i - 1, b = 2 * i;
     if (Below_Liquefied_Depth_Limit(i)) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"   Warning: The depth of this layer is deeper than the recommended depth ",
                      "             limit for using the p-y criteria for liquefied sand.", "",
                      "   Please consult the Quarn Technical Manual for additional background ",
@@ -155,21 +155,21 @@ void Write_Hybrid_Sand_Notes(int i) {
         Record_Warning(k_LiquefiedSandWarning);
     }
     if (s.SPT_ProfilePoint(t) <= 0.0 && s.SPT_ProfilePoint(b) <= 0.0) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
                      "          so values of residual strength and epsilon-50 will be computed ",
                      "          from the correlations documented in the Quarn Technical Manual. ", ""});
     }
     if (s.SPT_ProfilePoint(t) > 0.0 && s.SPT_ProfilePoint(b) > 0.0 && s.Sr_ProfilePoint(t) > 0.0 &&
         s.Sr_ProfilePoint(b) > 0.0) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"   Note:  Non-zero values were input for both SPT blowcount and residual ",
                      "          shear strength. In this case, the input values for residual shear ",
                      "          will be used in lieu of the values of SPT blowcount in computation ",
                      "          of the hybrid p-y curves for the liquefied sand. ", ""});
     }
     if (s.E50_ProfilePoint(t) > 0.0) {
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
                      "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
                      "          computing the hybrid p-y curves for liquefied sand. ", ""});
@@ -213,7 +213,7 @@ void Write_Piedmont_Test(int i, const Layer_Units& u) {
 // The points of the user p-y curve at soil point k.
 void Write_User_Curve_Table(int k) {
     const User_py_Curves_Data& c = User_py_Curves;
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Point                y                     p     ",
                  Run_Options.IUNITS == k_SI ? " No.              meters                  kN/m   "
                                             : " No.              inches                lb/inch  ",
@@ -234,10 +234,10 @@ void Write_User_Curves(int i, const Layer_Units& u) {
     const int top = 2 * i - 1, bottom = 2 * i;
     const std::string layer = Fmt_I0(i);
     const std::string top_depth = Trim(Fmt_F(User_py_Curves.UserPY_p(top, 0), 15, 4));
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"", "", "User-specified p-y curve at top of layer " + layer + " at depth = " + top_depth + u.depth, ""});
     Write_User_Curve_Table(top);
-    Write_Lines(Channel::Report, {"", "User-specified p-y curve at bottom of layer " + layer + " at depth = " +
+    Write_Block(Channel::Report, {"", "User-specified p-y curve at bottom of layer " + layer + " at depth = " +
                                           Fmt_F0(User_py_Curves.UserPY_p(bottom, 0), 4, Rpt_Mark()) + u.depth,
                                   ""});
     Write_User_Curve_Table(bottom);
@@ -248,10 +248,10 @@ void Write_User_Curves(int i, const Layer_Units& u) {
 void Write_Massive_Rock_Type(int i) {
     Soil_Profile_Data& s = Soil_Profile;
     if (s.Em_ProfilePoint(2 * i - 1) > 0.0) {
-        Write_Lines(Channel::Report, {"   Option 2 will use the input value of rock mass modulus to compute the p-y curve ",
+        Write_Block(Channel::Report, {"   Option 2 will use the input value of rock mass modulus to compute the p-y curve ",
                                       "            in massive rock."});
     } else {
-        Write_Lines(Channel::Report, {"   Option 1 will be used to compute values of rock mass modulus for the p-y curve ",
+        Write_Block(Channel::Report, {"   Option 1 will be used to compute values of rock mass modulus for the p-y curve ",
                                       "            in massive rock."});
     }
     double mi = 0.0;
@@ -357,7 +357,7 @@ void Write_Layer_Block(int i, const Layer_Units& u) {
     const auto kind = std::find_if(std::begin(k_LayerKinds), std::end(k_LayerKinds),
                                    [&](const Layer_Kind& k) { return code == k.code; });
     if (kind == std::end(k_LayerKinds)) return;
-    Write_Lines(Channel::Report, {"Layer " + Fmt_I0(i) + kind->heading, ""});
+    Write_Block(Channel::Report, {"Layer " + Fmt_I0(i) + kind->heading, ""});
     const Soil_Profile_Data& s = Soil_Profile;
     Write_Pair(k_Depth, s.XLayerTop(i), s.XLayerBottom(i), u.depth);
     Write_Points(k_Weight, s.Gamma_ProfilePoint, i, u.weight);
@@ -369,34 +369,34 @@ void Write_Layer_Block(int i, const Layer_Units& u) {
 // report with the weights found outside 20 to 140 pcf.
 void Write_Unit_Weight_Warning_US(double lightest, double heaviest) {
     const Decimal_Mark mark = Rpt_Mark();
-    Write_Lines(Channel::Messages, {"", "**** Warning - Possible Input Data Error ****", "",
+    Write_Block(Channel::Messages, {"", "**** Warning - Possible Input Data Error ****", "",
                                     "Values entered for effective unit weights of soil were outside the limits of ",
                                     "20 pcf or 140 pcf.", "", "This data may be erroneous. Please check your data.", ""});
-    Write_Lines(Channel::Report, {"", "**** Warning - Possible Input Data Error ****", "",
+    Write_Block(Channel::Report, {"", "**** Warning - Possible Input Data Error ****", "",
                                   "Values entered for effective unit weights of soil were outside the limits of ",
                                   "20 pcf to 140 pcf.", ""});
     if (lightest <= k_LightestUnitWeightPcf)
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"The minimum input value for effective unit weight = " + Fmt_F0(lightest, 2, mark) + " pcf", ""});
     if (heaviest >= k_HeaviestUnitWeightPcf)
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {"The maximum input value for effective unit weight = " + Fmt_F0(heaviest, 2, mark) + " pcf", ""});
-    Write_Lines(Channel::Report, {"This data may be erroneous. Please check your data.", ""});
+    Write_Block(Channel::Report, {"This data may be erroneous. Please check your data.", ""});
 }
 
 // The unit-weight warning of SI runs, with the weights found outside 3.15 to 22 kN/m3.
 void Write_Unit_Weight_Warning_SI(double lightest, double heaviest) {
     const Decimal_Mark mark = Rpt_Mark();
-    Write_Lines_To_Messages_And_Report({"", "**** Warning - Possible Input Data Error ****", "",
+    Write_Block_To_Messages_And_Report({"", "**** Warning - Possible Input Data Error ****", "",
                                         "Values entered for effective unit weights of soil were outside the limits of ",
                                         "3.15 kN/m3 to 22 kN/m3.",
                                         "The input data may be erroneous. Please check your data.", ""});
     if (lightest <= k_LightestUnitWeightSI)
-        Write_Lines(Channel::Report, {"The minimum input value for effective unit weight = " +
+        Write_Block(Channel::Report, {"The minimum input value for effective unit weight = " +
                                           Fmt_F0(lightest, 2, mark) + " kN/cu. m",
                                       ""});
     if (heaviest >= k_HeaviestUnitWeightSI)
-        Write_Lines(Channel::Report, {"The maximum input value for effective unit weight = " +
+        Write_Block(Channel::Report, {"The maximum input value for effective unit weight = " +
                                           Fmt_F0(heaviest, 2, mark) + " kN/cu. m",
                                       ""});
 }
@@ -426,7 +426,7 @@ void Write_Soil_Layering_Echo() {
     Soil_Profile_Data& s = Soil_Profile;
     const Layer_Units u = Units_Of_Run();
     const int layers = Rows_In(s.i_Number_of_Layers, k_MaxLayers);
-    Write_Lines(Channel::Report, {std::string(k_RuleWidth, '-'),
+    Write_Block(Channel::Report, {std::string(k_RuleWidth, '-'),
                                   Fmt_X(k_HeadingIndent) + "Soil and Rock Layering Information",
                                   std::string(k_RuleWidth, '-'), "",
                                   "The soil profile is modelled using " + Fmt_I0(s.i_Number_of_Layers) + " layers", ""});
@@ -436,7 +436,7 @@ void Write_Soil_Layering_Echo() {
     }
     if (layers >= 1) {
         const std::string below_tip = Trim(Fmt_F(s.XLayerBottom(layers) - Pile_Geometry.X_PileTip, 15, 3));
-        Write_Lines(Channel::Report,
+        Write_Block(Channel::Report,
                     {" (Depth of the lowest soil layer extends " + below_tip + u.depth + " below the pile tip)", ""});
     }
     Check_Unit_Weights();

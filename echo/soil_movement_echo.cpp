@@ -24,7 +24,7 @@ void Write_Profile_Table(int p) {
     units += Unit_Labels.c_UnitLengthLarge.Str();
     Tab_To(units, 31);
     units += Unit_Labels.c_UnitLength.Str();
-    Write_Lines(Channel::Report, {"Point       Depth X     Soil Movement", units, "-----     ----------    -------------"});
+    Write_Block(Channel::Report, {"Point       Depth X     Soil Movement", units, "-----     ----------    -------------"});
     for (int i = 1; i <= Rows_In(m.n_SoilMovementPoints(p), k_MaxSoilMovementPoints); ++i)
         Rpt_Line(Fmt_I(i, 3) + Fmt_X(2) + Fmt_F(m.X_SoilMovementProfile(i, p), 15, 5, mark) +
                  Fmt_F(m.Y_SoilMovementProfile(i, p), 15, 5, mark));
@@ -37,16 +37,16 @@ void Write_Soil_Movement_Echo() {
     const Soil_Movement_Data& m = Soil_Movement;
     if (Run_Options.b_SoilMoveAllCases) {
         Write_Centered_Heading("Lateral Soil Movements Applied to All Load Cases");
-        Write_Lines(Channel::Report, {"Profile of soil movement with depth defined using " +
+        Write_Block(Channel::Report, {"Profile of soil movement with depth defined using " +
                                           Fmt_I0(m.n_SoilMovementPoints(0)) + " points",
                                       ""});
         Write_Profile_Table(0);
-        Write_Lines(Channel::Report, {"", "", ""});
+        Write_Block(Channel::Report, {"", "", ""});
     }
     if (Run_Options.b_SoilMovePerCase) {
         Write_Centered_Heading("Lateral Soil Movements Applied to Individual Load Cases");
         for (int c = 1; c <= Rows_In(Load_Cases.n_LoadCases, k_MaxCaseProfiles); ++c) {
-            Write_Lines(Channel::Report, {"Profile of soil movement with depth for load case " + Fmt_I0(c) +
+            Write_Block(Channel::Report, {"Profile of soil movement with depth for load case " + Fmt_I0(c) +
                                               " defined using " + Fmt_I0(m.n_SoilMovementPoints(c)) + " points",
                                           ""});
             Write_Profile_Table(c);

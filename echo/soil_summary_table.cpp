@@ -212,7 +212,7 @@ void Write_Header(const Column_Flags& shown) {
         line3 += std::string(si ? c.line3_si : c.line3_us) + gap;
         rule += "----------" + gap;
     }
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"", "", std::string(k_RuleWidth, '-'), Fmt_X(k_SummaryHeadingIndent) + "Summary of Input Soil Properties",
                  std::string(k_RuleWidth, '-'), "", line1, line2, line3, rule});
 }

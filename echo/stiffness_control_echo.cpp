@@ -15,13 +15,13 @@ void Write_Stiffness_Control_Echo() {
     const Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
     Write_Centered_Heading("Control Data for Pile-head Stiffness Computations");
     switch (k.i_StiffMode) {
-        case 0: Write_Lines(Channel::Report, {"  Computation Method 0 - Use loads from Load Case 1", ""}); break;
+        case 0: Write_Block(Channel::Report, {"  Computation Method 0 - Use loads from Load Case 1", ""}); break;
         case 1:
-            Write_Lines(Channel::Report,
+            Write_Block(Channel::Report,
                         {"  Computation Method 1 - Use maximum displacements computed for Load Case 1", ""});
             break;
         case 2:
-            Write_Lines(Channel::Report,
+            Write_Block(Channel::Report,
                         {"  Computation Method 2 - Use user-specified maximum pile-head displacements", ""});
             Write_Property_Row("  - Maximum pile-head displacement", k.KmatrixDeflection,
                                " " + Unit_Labels.c_UnitLength.Trimmed());
@@ -32,7 +32,7 @@ void Write_Stiffness_Control_Echo() {
     Rpt_Line(Row_Head("  Number of K-matrix points to generate") + Fmt_I(k.n_StiffSteps, 12));
     if (k.KmatrixValue3 == 0) Rpt_Line(Row_Head("  Point distribution method") + "logarithmic distribution");
     if (k.KmatrixValue3 == 1) Rpt_Line(Row_Head("  Point distribution method") + "arithmetic distribution");
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

@@ -16,7 +16,7 @@ namespace {
 
 // Input error 50 at the given point, to the run-message file and the report.
 void Report_Input_Error_50(int point) {
-    Write_Lines_To_Messages_And_Report(
+    Write_Block_To_Messages_And_Report(
         {"**** Input Data Error No. 50 ****", "",
          "Problem:   The input data for shear resistance at the pile tip appears to be in ",
          "           error at point " + Fmt_I0(point) + ".", "",
@@ -48,7 +48,7 @@ void Write_Tip_Shear_Echo() {
     units += Unit_Labels.c_UnitLength.Trimmed();
     Tab_To(units, 36);
     units += Unit_Labels.c_UnitForce.Trimmed();
-    Write_Lines(Channel::Report,
+    Write_Block(Channel::Report,
                 {"Point     Displacement     Tip Shear Force", units, "-----     ------------     ---------------"});
     for (int j = 1; j <= points; ++j)
         Rpt_Line(Fmt_I(j, 4) + Fmt_X(5) + Fmt_F(t.TipShearValue1(j), 10, 3, mark) + Fmt_X(10) +
@@ -58,7 +58,7 @@ void Write_Tip_Shear_Echo() {
         Report_Input_Error_50(bad);
         return;
     }
-    Write_Lines(Channel::Report, {"", "", ""});
+    Write_Block(Channel::Report, {"", "", ""});
 }
 
 }  // namespace quarn

@@ -35,6 +35,7 @@
 #include "results/py_curves_output.h"
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
@@ -43,7 +44,6 @@ namespace {
 // Secant soil modulus of every node at or below the ground before the first p-y curves
 // of a case: the same number in lb/in^2 and kN/m^2.
 constexpr double k_InitialSoilModulus = 50000.0;
-constexpr double k_PoundsPerKip = 1000.0;          // US thrusts of the section tables are in kips
 constexpr int k_IterationsBeforeConvergence = 5;   // a case converges only after more iterations than this
 constexpr int k_IterationsBeforeDeflectionLimit = 10;  // the deflection limit applies after this many
 constexpr int k_IterationsLoggedInReport = 5;      // the last iterations of the limit also go to the report

@@ -15,4 +15,10 @@ void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines) {
     Write_Block(Channel::Messages, lines);
 }
 
+// The run-message file first, then the report.
+void Write_Block_To_Messages_And_Report(const std::vector<std::string>& lines) {
+    Write_Block(Channel::Messages, lines);
+    Write_Block(Channel::Report, lines);
+}
+
 }  // namespace quarn

@@ -15,4 +15,7 @@ void Write_Block(Channel ch, const std::vector<std::string>& lines);
 // Writes the block to the output report and then to the run-message file.
 void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines);
 
+// Writes the block to the run-message file and then to the output report.
+void Write_Block_To_Messages_And_Report(const std::vector<std::string>& lines);
+
 }  // namespace quarn

@@ -86,4 +86,13 @@ void Clear_Model() {
     Clear_Record(Output_Verification);
 }
 
+// Criterion codes by number; 18 has no criterion, 19 and 20 are unused.
+void Build_Criterion_Codes() {
+    static const char* const names[k_NumPyTypes] = {
+        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+        "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+    for (int k = 1; k <= k_NumPyTypes; ++k) Criterion_Codes.c_pyTypeName(k).Set(names[k - 1]);
+}
+
 }  // namespace quarn

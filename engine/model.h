@@ -37,4 +37,7 @@ namespace quarn {
 // to zero, false or blank text.
 void Clear_Model();
 
+// Fills the table of the twenty soil-criterion code names (run start).
+void Build_Criterion_Codes();
+
 }  // namespace quarn

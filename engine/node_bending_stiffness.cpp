@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/codes.h"
+#include "engine/message_blocks.h"
 #include "engine/errors_warnings.h"
 #include "engine/mphi_tables.h"
 #include "engine/node_results.h"
@@ -73,16 +74,12 @@ double fn_Secant_EI_At_Node(int j, int s, int t, double m) {
 // without points has no stiffness to give node j.
 bool fn_Table_Has_Points(int j, int s, int t) {
     if (t >= 1 && t <= MPhi_Tables.n_Thrusts && MPhi_Tables.n_MPhiPoints(s, t) >= 1) return true;
-    const std::string lines[] = {
-        "**** Runtime Error No. 50 ****", "",
+    Write_Block_To_Messages_And_Report({
+        "", "", "**** Runtime Error No. 50 ****", "",
         "Problem:  The bending stiffness of node " + Fmt_I0(j) + " cannot be read: pile section " + Fmt_I0(s) +
             " has no moment-curvature",
         "          table of points for axial thrust number " + Fmt_I0(t) + ".",
-        "Solution: Check the pile sections and the axial thrusts of the load cases."};
-    for (Channel ch : {Channel::Messages, Channel::Report}) {
-        Out_Blank_Lines(ch, 2);
-        for (const std::string& line : lines) Out_Line(ch, line);
-    }
+        "Solution: Check the pile sections and the axial thrusts of the load cases."});
     Report_Fatal_Error("RUN00050", 250);
     return false;
 }

@@ -14,6 +14,7 @@
 #include "head_stiffness_control.h"
 #include "input_file.h"
 #include "load_cases.h"
+#include "message_blocks.h"
 #include "lrfd_combinations.h"
 #include "model.h"
 #include "node_services.h"
@@ -56,18 +57,12 @@ struct Run_Clock {
     double t_MC = 0.0;
 };
 
-const char* const k_pyTypeNames[k_NumPyTypes] = {
-    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-
 // Writes a fatal block to the run-message channel: two blank lines, the banner,
 // a blank line and the text lines.
 void Write_Message_Block(const std::string& banner, std::initializer_list<std::string> lines) {
-    Out_Blank_Lines(Channel::Messages, 2);
-    Msg_Line(banner);
-    Out_Blank_Lines(Channel::Messages, 1);
-    for (const std::string& line : lines) Msg_Line(line);
+    std::vector<std::string> block = {"", "", banner, ""};
+    block.insert(block.end(), lines.begin(), lines.end());
+    Write_Block(Channel::Messages, block);
 }
 
 // Run step 1: a clean model, the criterion table and the run-start values.
@@ -76,7 +71,7 @@ void Start_Run(int32_t decimal_style, Run_Clock& clock) {
     Clear_Model();
     Run_Files.c_DecimalStyle.Set(decimal_style == k_DecimalCommaArgument ? "COMMA" : "POINT");
     Run_Files.c_VersionStamp.Set(k_VersionStamp);
-    for (int k = 1; k <= k_NumPyTypes; ++k) Criterion_Codes.c_pyTypeName(k).Set(k_pyTypeNames[k - 1]);
+    Build_Criterion_Codes();
     Run_Options.b_Print_MPhi_Table = true;
     Current_py_Params.J_Default = k_DefaultSoftClayJ;
     for (int a = 2; a <= k_MaxLayers; ++a) Soil_Profile.Layer_Eq_Depth(a) = k_EqDepthNotComputed;
@@ -208,15 +203,12 @@ void Read_Input_File() {
     if (!Read_First_Text_Value(k_TagLength, tag)) tag = Fmt_A("3", k_TagLength);
     if (tag != k_InputTag) {
         // A file of another kind must not run on an unread model.
-        const std::string lines[] = {
-            "**** Input Data Error No. 32 ****", "",
+        Write_Block_To_Messages_And_Report({
+            "", "", "**** Input Data Error No. 32 ****", "",
             "Problem:  The input data file does not begin with the tag " + std::string(k_InputTag) + ".",
             "          The first value of the file is \"" + Trim(tag) + "\".",
             "Solution: Check that the file is an input data file of this program and",
-            "          that its first line begins with " + std::string(k_InputTag) + "."};
-        Out_Blank_Lines(Channel::Messages, 2);
-        Out_Blank_Lines(Channel::Report, 2);
-        for (const std::string& l : lines) Msg_And_Rpt_Line(l);
+            "          that its first line begins with " + std::string(k_InputTag) + "."});
         Report_Fatal_Error("INP00032", 132);
         return;
     }

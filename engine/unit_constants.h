@@ -14,6 +14,8 @@ inline constexpr double k_MillimetresPerMetre = 1000.0;
 inline constexpr double k_KPaPerPsi = 6.894757293168;
 inline constexpr double k_KipsPerPound = 0.001;
 inline constexpr double k_InchPoundsPerInchKip = 1000.0;
+inline constexpr double k_PoundsPerKip = 1000.0;
+inline constexpr double k_PsiPerKsi = 1000.0;
 inline constexpr double k_DegreesPerRadian = 180.0 / std::numbers::pi;
 
 }  // namespace quarn

@@ -2,6 +2,7 @@
 
 #include "input/input_errors.h"
 
+#include "engine/message_blocks.h"
 #include "engine/errors_warnings.h"
 #include "engine/input_file.h"
 #include "engine/text_format.h"
@@ -15,7 +16,7 @@ constexpr int k_InputErrorCodeBase = 100;  // stop code = 100 + input error numb
 std::string Line_No() { return Fmt_I0(Input_Line_Number()); }
 
 void Stop_With_Block(int n, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Msg_And_Rpt_Line(line);
+    Write_Block_To_Messages_And_Report(lines);
     Report_Fatal_Error("INP000" + Fmt_I(n, 2, 2), k_InputErrorCodeBase + n);
 }
 

@@ -8,12 +8,12 @@
 #include "engine/mphi_tables.h"
 #include "engine/run_options.h"
 #include "input/exchange_sort.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_PoundsPerKip = 1000.0;
 constexpr int k_AxialColumn = 3;  // axial force column of an LRFD load group
 
 // A source thrust (lb; kN) in the units of the section tables (kips; kN).

@@ -19,7 +19,6 @@ namespace quarn {
 namespace {
 
 constexpr double k_ConcreteBlockFactor = 0.85;     // 0.85 f'c over the net concrete area
-constexpr double k_PsiPerKsi = 1000.0;
 constexpr double k_PsiPerKpa = 0.145037738;
 constexpr double k_RuptureUS = -0.0075;            // fr = -7.5 sqrt(f'c psi) psi, in ksi
 constexpr double k_RuptureSI = -51.71067969876;    // the same in kPa

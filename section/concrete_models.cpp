@@ -15,7 +15,6 @@ namespace quarn {
 
 namespace {
 
-constexpr double k_PsiPerKsi = 1000.0;
 constexpr double k_EcFactor = 57.0;                // Ec = 57000 sqrt(f'c psi) psi, in ksi
 constexpr double k_RuptureFactorBars = -0.0075;    // fr = -7.5 sqrt(f'c psi) psi, in ksi
 constexpr double k_RuptureFactorPrestress = -0.004;  // fr = -4 sqrt(f'c psi) psi, in ksi

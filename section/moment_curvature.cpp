@@ -29,7 +29,6 @@ namespace {
 constexpr double k_BaseCurvatureUS = 1.25e-6;                 // first curvature increment (rad/in)
 constexpr double k_BaseCurvatureSI = 4.9212598425196856e-05;  // the same in rad/m: 1.25e-6 / 0.0254
 constexpr double k_DiameterPerStepUS = 24.0;                  // the increment is divided by D / 24 in
-constexpr double k_PoundsPerKip = 1000.0;
 constexpr double k_CrushingStrain = 0.0038;      // a compressive edge strain that ends a curve
 constexpr double k_NominalStrain = 0.003;        // compressive edge strain of the nominal capacity
 constexpr double k_MinNADepthFraction = 0.1;     // prestressed curves end when c < 0.1 D

@@ -22,7 +22,6 @@ namespace quarn {
 
 namespace {
 
-constexpr double k_PsiPerKsi = 1000.0;
 constexpr double k_ZeroCoordinate = 9.9999e-06;  // bar coordinates up to this print as 0
 constexpr int k_RunMessageColumn = 9;
 constexpr int k_WideWidth = 13, k_WideGap = 1;

@@ -14,12 +14,12 @@
 #include "engine/unit_labels.h"
 #include "section/section_report_lines.h"
 #include "section/section_work.h"
+#include "engine/unit_constants.h"
 
 namespace quarn {
 
 namespace {
 
-constexpr double k_PoundsPerKip = 1000.0;
 constexpr double k_NominalAxialFactor = 0.85;     // Pn = (0.85 f'c - 0.60 f_pc) Ag
 constexpr double k_NominalPrestressFactor = 0.60;
 constexpr double k_ServiceAxialFactor = 0.33;     // N = (0.33 f'c - 0.27 f_pc) Ag

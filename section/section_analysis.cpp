@@ -30,7 +30,6 @@ namespace quarn {
 namespace {
 
 constexpr double k_Pi = 3.141592653589793;
-constexpr double k_PoundsPerKip = 1000.0;
 constexpr double k_OctagonHalfSide = 0.2071; // half side of the octagon of width D, per unit D
 constexpr int k_OutlineVertices = 8;
 

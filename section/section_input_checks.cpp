@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/message_blocks.h"
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/lrfd_combinations.h"
@@ -40,12 +41,9 @@ constexpr int k_ErrorStrandType = 92;       // a strand type outside the strand 
 
 // Writes the error block to the run-message file and the report, then stops the run.
 void Section_Input_Error(int number, std::initializer_list<std::string> lines) {
-    for (Channel ch : {Channel::Messages, Channel::Report}) {
-        Out_Blank_Lines(ch, 2);
-        Out_Line(ch, "**** Input Data Error No. " + Fmt_I0(number) + " ****");
-        Out_Blank_Lines(ch, 1);
-        for (const std::string& line : lines) Out_Line(ch, line);
-    }
+    std::vector<std::string> block = {"", "", "**** Input Data Error No. " + Fmt_I0(number) + " ****", ""};
+    block.insert(block.end(), lines.begin(), lines.end());
+    Write_Block_To_Messages_And_Report(block);
     Report_Fatal_Error("INP000" + Fmt_I(number, 2, 2), 100 + number);
 }
 

@@ -20,7 +20,6 @@ namespace quarn {
 
 namespace {
 
-constexpr double k_PsiPerKsi = 1000.0;
 constexpr double k_RuptureUS = -7.5;               // fr = -7.5 sqrt(f'c psi) psi
 constexpr double k_RuptureSI = -51.7106796825;     // the same in kPa
 constexpr double k_PercentPerFraction = 100.0;

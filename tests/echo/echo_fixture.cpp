@@ -14,19 +14,10 @@
 
 namespace quarn_test {
 
-namespace {
-
-const char* const k_CriterionCodes[] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",
-                                        "Sand",     "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock",
-                                        "Vuggy LS", "Piedmont", "MassRock", "KS Loess", "Cem Silt",
-                                        "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-
-}  // namespace
-
 void EchoTest::SetUp() {
     using namespace quarn;
     Clear_Model();
-    for (int k = 1; k <= k_NumPyTypes; ++k) Criterion_Codes.c_pyTypeName(k).Set(k_CriterionCodes[k - 1]);
+    Build_Criterion_Codes();
     Run_Files.c_DecimalStyle.Set("POINT");
     Use_Units(k_USCS);
     const std::string base = (std::filesystem::path(quarn_test::Test_Scratch_Root()) / "echo").string();

@@ -55,11 +55,8 @@ int Read_Into_Model(const std::string& input, Lines* report, Lines* messages) {
     fs::create_directories(dir);
     const std::string input_path = (dir / "run.dat").string();
     std::ofstream(input_path, std::ios::binary) << input;
-    const char* const names[] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-                                 "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-                                 "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
     quarn::Clear_Model();
-    for (int k = 1; k <= quarn::k_NumPyTypes; ++k) quarn::Criterion_Codes.c_pyTypeName(k).Set(names[k - 1]);
+    quarn::Build_Criterion_Codes();
     quarn::Open_Channel(quarn::Channel::Report, (dir / "run.out").string(), quarn::Decimal_Mark::Point);
     quarn::Open_Channel(quarn::Channel::Messages, (dir / "run.msg").string(), quarn::Decimal_Mark::Point);
     quarn::Open_Input_File(input_path);

@@ -16,18 +16,10 @@ struct Test_Layer {
     double value_top = 0.0, value_bottom = 0.0;  // strength (or the column under test)
 };
 
-// The twenty criterion names, as every run builds them.
-inline void Fill_Criterion_Names() {
-    const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-                             "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-                             "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-    for (int k = 1; k <= 20; ++k) quarn::Criterion_Codes.c_pyTypeName(k).Set(names[k - 1]);
-}
-
 // Fills the layers, their point depths and the strength column c_ProfilePoint.
 inline void Fill_Soil_Layers(const std::vector<Test_Layer>& layers) {
     using namespace quarn;
-    Fill_Criterion_Names();
+    quarn::Build_Criterion_Codes();
     Soil_Profile_Data& sp = Soil_Profile;
     sp.i_Number_of_Layers = static_cast<int>(layers.size());
     sp.n_ProfilePoints = sp.n_UnitWeightPoints = 2 * sp.i_Number_of_Layers;

@@ -37,8 +37,7 @@ inline constexpr int k_ElasticSubgradeCode = 16;
 inline void Fill_Elastic_Pile_Model(const Elastic_Pile& p) {
     using namespace quarn;
     Clear_Model();
-    Criterion_Codes.c_pyTypeName(k_ElasticSubgradeCode).Set("Elast SG");
-    Criterion_Codes.c_pyTypeName(18).Set("Frz Soil");
+    Build_Criterion_Codes();
     Set_Unit_Labels(p.units);
 
     Run_Options.IUNITS = p.units;
