@@ -1,0 +1,32 @@
+// Cost of one whole run of VOD repeated in one process: the 500-increment pile in API
+// sand, run from a scratch folder holding the file lists and the run's files.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/vod.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_VOD_API_Sand_500(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / "quarn-vod-bench";
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(QUARN_BENCH_DIR) / "api_sand_500_us.dat", dir / "run.dat",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "NAMES.DAT") << "run.dat\nrun.out\nrun.plt\nrun.msg\n";
+    std::ofstream(dir / "M_vs_EI_report_names.txt") << "";
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    for (auto _ : state) {
+        if (VOD(0, 1) != 0) state.SkipWithError("the run did not end normally");
+    }
+    fs::current_path(previous);
+}
+
+BENCHMARK(BM_VOD_API_Sand_500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
