@@ -47,7 +47,10 @@ void Set_Up_Model(int n_sections) {
     Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
     Set_Unit_Labels(k_USCS);
     for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Open_Channel(ch, "/dev/null", Decimal_Mark::Point);
+    // The files of the previous iteration go first: rewriting a file in place makes the file
+    // system write it back at once, which would time the disk rather than the analysis.
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarn-section-bench";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Run_Files.n_MEI_ReportNames = k_MaxMEIReportNames;
     for (int k = 1; k <= k_MaxMEIReportNames; ++k)

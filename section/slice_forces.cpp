@@ -37,17 +37,29 @@ double Part_Moment(const Slice_Array& force, int first, int last) {
     return m;
 }
 
-// Outer concrete: stresses, slice forces and F_Concrete.
-void Concrete_Force() {
+// Outer concrete and bars or strands: their stresses, then their slice forces, F_Concrete
+// and F_Rebar in one pass over the slices, so that the two running sums (each in slice
+// order, as the separate passes would add them) advance side by side.
+void Concrete_And_Rebar_Force() {
     Section_Work_Data& w = Section_Work;
     Compute_Concrete_Stresses();
-    w.F_Concrete = Slice_Forces(w.ConcSliceArea, w.ConcSliceStress, w.ConcSliceForce, 1, w.n_Slices);
-}
-
-// Bars or strands: stresses, slice forces and F_Rebar.
-void Rebar_Force() {
     Compute_Rebar_Stresses();
-    Compute_Rebar_Force();
+    const double *conc_area = w.ConcSliceArea.v, *conc_stress = w.ConcSliceStress.v;
+    const double *bar_area = w.BarSliceArea.v, *bar_stress = w.BarSliceStress.v;
+    double *conc_force = w.ConcSliceForce.v, *bar_force = w.BarSliceForce.v;
+    const bool bars = w.BarFirstSlice != 0;
+    const int bar_first = bars ? w.BarFirstSlice - 1 : 0, bar_end = bars ? w.BarLastSlice : 0;
+    double concrete = 0.0, rebar = 0.0;
+    for (int i = 0; i < w.n_Slices; ++i) {
+        conc_force[i] = conc_area[i] * conc_stress[i];
+        concrete += conc_force[i];
+        if (i >= bar_first && i < bar_end) {
+            bar_force[i] = bar_area[i] * bar_stress[i];
+            rebar += bar_force[i];
+        }
+    }
+    w.F_Concrete = concrete;
+    w.F_Rebar = rebar;
 }
 
 // Casing or pipe wall: stresses, slice forces and F_Casing.
@@ -96,33 +108,28 @@ void Compute_Axial_Thrust_Force(double c) {
     case k_DrilledShaftOrRoundPile:
     case k_NoncircularPileShaft:
     case k_CompositePile:
-        Concrete_Force();
-        Rebar_Force();
+        Concrete_And_Rebar_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar;
         break;
     case k_SquarePileWithCore:
-        Concrete_Force();
-        Rebar_Force();
+        Concrete_And_Rebar_Force();
         Core_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core;
         break;
     case k_DrilledShaftWithPipeInsert:
-        Concrete_Force();
-        Rebar_Force();
+        Concrete_And_Rebar_Force();
         Core_Force();
         Inner_Concrete_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
         break;
     case k_DrilledShaftWithPermanentCasing:
-        Concrete_Force();
+        Concrete_And_Rebar_Force();
         Casing_Force();
-        Rebar_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar;
         break;
     case k_DrilledShaftWithCasingAndCore:
-        Concrete_Force();
+        Concrete_And_Rebar_Force();
         Casing_Force();
-        Rebar_Force();
         Core_Force();
         Inner_Concrete_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
