@@ -85,6 +85,21 @@ TEST(FieldSoilsThroughVod, EachCriterionConvergesInEquilibrium) {
     }
 }
 
+// The example of these soils: a reinforced shaft under cyclic loading, three load cases,
+// each converging with its output verified and a p-y curve printed in each of the five layers.
+TEST(FieldSoilsThroughVod, ExampleRunsNormally) {
+    const Vod_Run run = Run_Vod(Read_File(std::string(QUARN_EXAMPLES) + "/field_soils_si.dat"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.report.begin(), run.report.end(),
+                         "Output Verification: Computed forces and moments are within specified convergence limits."),
+              3);
+    for (const char* heading : {"p-y Curve Computed Using Liquefied Sand Criteria",
+                                "p-y Curve Computed Using the Hybrid Model for Liquefied Sand", "p-y Curve for Loess",
+                                "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt",
+                                "p-y Curve Computed Using the Piedmont Residual Soil Criteria"})
+        EXPECT_TRUE(Has_Line(run.report, heading)) << heading;
+}
+
 // A static run (no load cycles) in loess alone resists as with one cycle: its head
 // deflects as much as under two cycles of cyclic loading in loess whose cone resistance is
 // larger by the factor 1 + 0.24 ln 2 of two cycles.
