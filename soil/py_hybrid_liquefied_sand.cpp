@@ -8,9 +8,7 @@
 
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
-#include "engine/node_services.h"
 #include "engine/output_files.h"
-#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
 #include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
@@ -21,7 +19,6 @@
 #include "soil/clay_coefficients.h"
 #include "soil/field_soil_coefficients.h"
 #include "soil/py_criteria.h"
-#include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/soil_lookups.h"
@@ -333,14 +330,7 @@ void Write_Shape_Note(int shape) {
 // Lookups of node i in the criterion's order; false when one set the stop code.
 bool Look_Up_Node(int layer, int i, Hybrid_Curve& h) {
     h.z = fn_py_Node_Depth(i);
-    h.pm = fn_pMultiplier_at_Depth_X(h.z);
-    if (Stopped()) return false;
-    h.ym = fn_yMultiplier_at_Depth_X(h.z);
-    if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
-    if (Stopped()) return false;
-    h.b = Pile_Geometry.CurPileProps(k_CurWidth);
-    Current_py_Params.Cur_py_Diameter = h.b;
+    if (!Look_Up_Multipliers_And_Diameter(i, h.z, h.pm, h.ym, h.b)) return false;
     h.gamma = fn_Avg_Eff_Unit_Weight(h.z);
     if (Stopped()) return false;
     const double e50 = fn_E50_at_Depth_X(h.z);

@@ -8,9 +8,7 @@
 
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
-#include "engine/node_services.h"
 #include "engine/output_files.h"
-#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
 #include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
@@ -20,7 +18,6 @@
 #include "engine/unit_labels.h"
 #include "soil/field_soil_coefficients.h"
 #include "soil/py_criteria.h"
-#include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/soil_lookups.h"
@@ -122,14 +119,7 @@ void Write_Curve(int layer, int i, const Liquefied_Curve& n, bool capped) {
 // the power law reaches 15 kN/m before 150 mm.
 bool Build_Curve(int layer, int i, Liquefied_Curve& n, bool& capped) {
     n.z = fn_py_Node_Depth(i);
-    n.pm = fn_pMultiplier_at_Depth_X(n.z);
-    if (Stopped()) return false;
-    n.ym = fn_yMultiplier_at_Depth_X(n.z);
-    if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
-    if (Stopped()) return false;
-    n.b = Pile_Geometry.CurPileProps(k_CurWidth);
-    Current_py_Params.Cur_py_Diameter = n.b;
+    if (!Look_Up_Multipliers_And_Diameter(i, n.z, n.pm, n.ym, n.b)) return false;
     n.gamma = fn_Avg_Eff_Unit_Weight(n.z);
     if (Stopped()) return false;
     Current_py_Params.Cur_py_Avg_Unit_Weight = n.gamma;

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"

@@ -6,9 +6,6 @@
 #include <string>
 
 #include "engine/current_py_params.h"
-#include "engine/errors_warnings.h"
-#include "engine/node_services.h"
-#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
 #include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
@@ -18,7 +15,6 @@
 #include "engine/unit_constants.h"
 #include "engine/unit_labels.h"
 #include "soil/py_criteria.h"
-#include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 
@@ -166,14 +162,7 @@ void Write_Curve(int layer, int i, const Piedmont_Curve& n) {
 // Lookups and curve of node i; false when a lookup set the stop code.
 bool Build_Curve(int layer, int i, Piedmont_Curve& n) {
     n.z = fn_py_Node_Depth(i);
-    n.pm = fn_pMultiplier_at_Depth_X(n.z);
-    if (Stopped()) return false;
-    n.ym = fn_yMultiplier_at_Depth_X(n.z);
-    if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
-    if (Stopped()) return false;
-    n.b = Pile_Geometry.CurPileProps(k_CurWidth);
-    Current_py_Params.Cur_py_Diameter = n.b;
+    if (!Look_Up_Multipliers_And_Diameter(i, n.z, n.pm, n.ym, n.b)) return false;
     Field_Modulus(layer, n);
     n.y1 = k_LinearEnd * n.b;
     n.yu = k_PeakDeflection * n.b;
