@@ -45,7 +45,7 @@ Rollins_Coefficients fn_Rollins_Coefficients(double zn) {
 }
 
 double fn_Liquefied_Normalized_Depth(int layer, double zg, double gamma) {
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     const double z = us ? zg * k_MetresPerInch : zg;
     if (layer == 1) return z;
     return z * (us ? gamma * k_KNPerM3PerPci : gamma) / k_ReferenceUnitWeight;

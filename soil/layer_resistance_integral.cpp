@@ -91,10 +91,10 @@ double Liquefied_Sand_p150(int layer, const Point& p) {
 }
 
 // The pile diameter in metres.
-double Diameter_In_Metres(const Point& p) { return fn_US_Run() ? p.b * k_MetresPerInch : p.b; }
+double Diameter_In_Metres(const Point& p) { return Run_In_US_Units() ? p.b * k_MetresPerInch : p.b; }
 
 // A resistance in kN/m in the run's unit. (lb/in; kN/m)
-double From_KN_Per_M(double p) { return fn_US_Run() ? p / k_KNPerMPerLbPerIn : p; }
+double From_KN_Per_M(double p) { return Run_In_US_Units() ? p / k_KNPerMPerLbPerIn : p; }
 
 // Liquefied sand: the resistance at 150 mm times the diameter factor.
 double Liquefied_Sand_pu(int layer, const Point& p) {

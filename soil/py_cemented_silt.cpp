@@ -89,7 +89,7 @@ double Default_k(const Silt_Curve& n) {
     while (cls < 3 && n.c >= fn_Strength_From_Psf(k_ClayBoundsPsf[cls])) ++cls;
     const double clay = cyclic ? k_ClayCyclic[cls] : k_ClayStatic[cls];
     const int band = n.phi_degrees <= k_LowPhi ? 0 : (n.phi_degrees <= k_HighPhi ? 1 : 2);
-    const double per_pci = fn_US_Run() ? 1.0 : k_KNPerM3PerPci;
+    const double per_pci = Run_In_US_Units() ? 1.0 : k_KNPerM3PerPci;
     const bool heavy = n.gamma > k_HeavyUnitWeight * per_pci;
     return (clay + (heavy ? k_SandHeavy[band] : k_SandLight[band])) * per_pci;
 }
@@ -107,7 +107,7 @@ void Report_Zero_Cohesion(int layer, double z, double c) {
                          "", "Solution: Please revise and correct the input data. ",
                          "          Both cohesion and friction angle should be non-zero for cemented silt."});
     }
-    Report_Fatal_Error("INP00048", 148);
+    Stop_Run(Error_Kind::Input, k_Inp_SiltZeroCohesion);
 }
 
 // Input Data Error 10: no friction angle.
@@ -116,7 +116,7 @@ void Report_Zero_Friction_Angle() {
                                         "Problem:  A negative or zero value was input for the friction angle for a silt.",
                                         "", "Solution:  Please revise and correct the input data. ",
                                         "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
-    Report_Fatal_Error("INP00010", 110);
+    Stop_Run(Error_Kind::Input, k_Inp_SiltZeroFrictionAngle);
 }
 
 // Runtime Error 23: the ground slopes more steeply than the friction angle.
@@ -129,7 +129,7 @@ void Report_Slope_Over_Friction_Angle(int layer) {
          "          friction for cemented silt.", "",
          "Solution: Set the value for slope angle to be less than the angle of friction ",
          "          or convert the layer into an equivalent strength clay layer.", ""});
-    Report_Fatal_Error("RUN00023", 223);
+    Stop_Run(Error_Kind::Runtime, k_Run_SiltSlopeOverFriction);
 }
 
 // Input Data Error 11: no active wedge on the slope of a silt without cohesion.
@@ -141,7 +141,7 @@ void Report_No_Active_Wedge(int layer) {
                                         "than the internal friction angle of cohesionless silt.", "",
                                         "Solution:  Set the value for slope angle to be less than ",
                                         "the angle of friction.", ""});
-    Report_Fatal_Error("INP00011", 111);
+    Stop_Run(Error_Kind::Input, k_Inp_SiltSlopeWithoutCohesion);
 }
 
 // Report lines of the node's depths, soil and resistances (lines shared by the report
@@ -151,7 +151,7 @@ void Write_Node_Values(int layer, const Silt_Curve& n, bool with_equivalent) {
     const Unit_Labels_Data& u = Unit_Labels;
     const Soil_Profile_Data& sp = Soil_Profile;
     const std::string ft = u.c_UnitLengthLarge.Str(), len = u.c_UnitLength.Str(), fpl = u.c_UnitForcePerLength.Str();
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     Write_PY_Depth_Lines(layer, n.z);
     if (with_equivalent) {
         const std::string top = "Equiv. depth of top of Layer " + Fmt_I0(layer);
@@ -185,7 +185,7 @@ void Report_No_Curve_Type(int layer, const Silt_Curve& n) {
     Write_Block(Channel::Report, head);
     Write_Node_Values(layer, n, false);
     Write_Block(Channel::Messages, head);
-    Report_Fatal_Error("RUN00046", 246);
+    Stop_Run(Error_Kind::Runtime, k_Run_SiltCurveShape);
 }
 
 // Frictional resistance: the lesser of the shallow wedge (on sloping ground, the side of

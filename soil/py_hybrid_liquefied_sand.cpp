@@ -81,8 +81,8 @@ double Residual(const Hybrid_Curve& h, double y) {
 double Resistance(const Hybrid_Curve& h, double y) { return std::min({Dilative(h, y), h.pu_dil, Residual(h, y)}); }
 
 // A length in metres, a force per length in kN/m, in the run's units.
-double Run_Length(double m) { return fn_US_Run() ? m / k_MetresPerInch : m; }
-double Run_Force_Per_Length(double kn_per_m) { return fn_US_Run() ? kn_per_m / k_KNPerMPerLbPerIn : kn_per_m; }
+double Run_Length(double m) { return Run_In_US_Units() ? m / k_MetresPerInch : m; }
+double Run_Force_Per_Length(double kn_per_m) { return Run_In_US_Units() ? kn_per_m / k_KNPerMPerLbPerIn : kn_per_m; }
 
 // Value of a soil-point column at depth z, linear in layer L between its top and bottom.
 double In_Layer(const Arr1<double, k_MaxSoilPoints>& column, int layer, double z) {
@@ -106,7 +106,7 @@ void Residual_Properties(int layer, double e50_table, Hybrid_Curve& h) {
 
 // Both curves and their first intersection.
 void Build_Curves(int layer, Hybrid_Curve& h) {
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     h.b_m = us ? h.b * k_MetresPerInch : h.b;
     h.pd = fn_Hybrid_Diameter_Factor(h.b_m);
     // The soft clay form in the run's units, then in kN/m.
@@ -222,7 +222,7 @@ void Write_Intersections(const Hybrid_Curve& h, int shape) {
 
 // Report block of the curve.
 void Write_Parameters(int layer, const Hybrid_Curve& h, int shape) {
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     Out_Blank_Lines(Channel::Report, 2);
     Rpt_Line("p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
     Rpt_Line("------------------------------------------------------------");
@@ -309,7 +309,7 @@ void Write_Shape_Note(int shape) {
             return;
         case k_DilativeToResidualLimit:
             Rpt_Line("NOTE: The dilative curve for liquefied sand intercepts the residual stress ");
-            Rpt_Line(fn_US_Run() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
+            Rpt_Line(Run_In_US_Units() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
                                  : "curve at a pile displacement less than 0.150 meters (150 mm).");
             Rpt_Line("The intersection point of the two curves is detailed above.");
             return;
@@ -360,7 +360,7 @@ void py_Hybrid_Liquefied_Sand(int layer) {
             continue;
         }
         const double y_rel = std::fabs(fn_Relative_Deflection(i));
-        const double y_m = (fn_US_Run() ? y_rel * k_MetresPerInch : y_rel) / h.ym;
+        const double y_m = (Run_In_US_Units() ? y_rel * k_MetresPerInch : y_rel) / h.ym;
         Store_Node_Modulus(i, y_rel == 0.0 ? 0.0 : h.pm * Run_Force_Per_Length(Resistance(h, y_m)) / y_rel);
         Set_Soil_Movement_Load(i);
     }

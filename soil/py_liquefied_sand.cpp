@@ -58,7 +58,7 @@ struct Liquefied_Curve {
 
 // p(y) = min(Pult, Pd A (y_mm B)^C). (lb/in; kN/m)
 double Resistance(const Liquefied_Curve& n, double y) {
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     const double y_mm = y * (us ? k_MillimetresPerInch : k_MillimetresPerMetre);
     const double p = n.pd * n.r.a * std::pow(y_mm * n.r.b, n.r.c);
     return std::min(n.pult, us ? p / k_KNPerMPerLbPerIn : p);
@@ -67,7 +67,7 @@ double Resistance(const Liquefied_Curve& n, double y) {
 // Report block of the curve.
 void Write_Parameters(int layer, const Liquefied_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     const std::string depth_unit = us ? u.c_UnitLengthLarge.Str() : u.c_UnitLength.Str();
     Write_PY_Block_Heading("p-y Curve Computed Using Liquefied Sand Criteria");
     Out_Blank_Lines(Channel::Report, 1);
@@ -104,7 +104,7 @@ void Write_Curve(int layer, int i, const Liquefied_Curve& n, bool capped) {
     Write_Parameters(layer, n);
     Write_PY_Table_Heading(Run_Options.IUNITS);
     Write_PY_Plot_Line_7("Liq Sand", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
-    const double* fixed = fn_US_Run() ? k_PrintedUS : k_PrintedSI;
+    const double* fixed = Run_In_US_Units() ? k_PrintedUS : k_PrintedSI;
     for (int j = 1; j <= k_PrintedPoints; ++j) {
         double y = fixed[j - 1];
         if (capped) y = j < k_PrintedPoints ? (j - 1) * n.yu / 15.0 : k_LastPrintedFactor * n.yu;
@@ -123,7 +123,7 @@ bool Build_Curve(int layer, int i, Liquefied_Curve& n, bool& capped) {
     n.gamma = fn_Avg_Eff_Unit_Weight(n.z);
     if (Stopped()) return false;
     Current_py_Params.Cur_py_Avg_Unit_Weight = n.gamma;
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     n.e = n.z - Soil_Profile.X_GroundSurface;
     n.b_m = us ? n.b * k_MetresPerInch : n.b;
     n.pd = n.b_m > k_NarrowPile ? k_WideLog * std::log(n.b_m) + k_WideBase : n.b_m / k_NarrowPile;

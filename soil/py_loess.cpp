@@ -60,7 +60,7 @@ void Report_Too_Many_Cycles(int layer) {
                  "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
                  "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.",
                  ""});
-    Report_Fatal_Error("INP00170", 170);
+    Stop_Run(Error_Kind::Input, k_Inp_LoessCycles);
 }
 
 // p(y) = E_i y / ((1 + 0.1 exp(-y / y_ref)) y / y_ref + 1). (lb/in; kN/m)
@@ -120,7 +120,7 @@ bool Build_Curve(int layer, int i, Loess_Curve& n) {
     n.qca = fn_Loess_Adjusted_Cone(qc, x, n.b);
     n.pu0 = fn_Loess_Unit_Resistance(n.qca);
     n.pu = fn_Loess_Ultimate_Resistance(n.pu0, n.b);
-    n.y_ref = fn_US_Run() ? k_ReferenceDeflectionUS : k_ReferenceDeflectionSI;
+    n.y_ref = Run_In_US_Units() ? k_ReferenceDeflectionUS : k_ReferenceDeflectionSI;
     n.ei = n.pu / n.y_ref;
     return true;
 }

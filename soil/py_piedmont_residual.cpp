@@ -70,7 +70,7 @@ void Field_Modulus(int layer, Piedmont_Curve& n) {
     cp.i_CurFieldTestType = n.test;
     n.v = 0.0;
     n.esi = 0.0;
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     // SI: a stress per length in kPa/m from a stress in kPa (or blows) as in US units.
     const double stress_per_length = us ? 1.0 : 1.0 / k_MetresPerInch;
     switch (n.test) {
@@ -133,7 +133,7 @@ void Write_Parameters(int layer, const Piedmont_Curve& n) {
         const Test_Lines& t = k_TestLines[n.test - 1];
         Write_PY_Parameter(n.test == k_PMT ? "Type of Field Test              " : "Type of Field Test", t.name);
         // The unit carries its own leading blank: two blanks follow the value.
-        Write_PY_Parameter(t.value_label, fn_PY_Value(n.v, 3) + " " + (fn_US_Run() ? t.unit_us : t.unit_si));
+        Write_PY_Parameter(t.value_label, fn_PY_Value(n.v, 3) + " " + (Run_In_US_Units() ? t.unit_us : t.unit_si));
     }
     Write_PY_Value("Initial p-y Modulus from Field Tests", n.esi, 3,
                    u.c_UnitStress.Trimmed() + u.c_UnitSlash.Trimmed() + u.c_UnitLength.Trimmed());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/error_codes.h"
 #include "engine/model.h"
 #include "print_cases.h"
 #include "print_pass_model.h"
@@ -81,7 +82,7 @@ TEST(FieldSoilModuli, HybridSandOfFewBlowsIsFinite) {
             EXPECT_TRUE(std::isfinite(Pile_Nodes.Es_Node(j))) << "node " << j;
             EXPECT_GE(Pile_Nodes.Es_Node(j), 0.0) << "node " << j;
         }
-        EXPECT_EQ(Warning_Log.WarnCount(-k_WarnBadSoilModulus), 0);
+        EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 0);
     }
 }
 
@@ -110,7 +111,7 @@ TEST(FieldSoilModuli, CementedSiltNegativeModulusIsWarned) {
     py_Modifiers.yMult_pyMod(1) = py_Modifiers.yMult_pyMod(2) = 1.0;
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.5;
     Run_Criterion_Of_Layer_1();
-    EXPECT_EQ(Warning_Log.WarnCount(-k_WarnBadSoilModulus), 10);  // every node but the surface one
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 10);  // every node but the surface one
     const Lines messages = capture.Messages();
     EXPECT_EQ(messages, Lines(10, "An error ocurred"));
 }
@@ -176,9 +177,9 @@ void Slope(double radians) { Pile_Geometry.GroundSlopeAngle = Pile_Geometry.Effe
 
 const Error_Case k_Errors[] = {
     {"loess under more than 10.1 cycles", k_Loess, [] { Run_Options.NumberOfCycles = 10.2; }, 170, {},
-     With_Closing(Error70("        10.2"), "INP00170")},
+     With_Closing(Error70("        10.2"), "INP00070")},
     {"loess under -11 cycles", k_Loess, [] { Run_Options.NumberOfCycles = -11.0; }, 170, {},
-     With_Closing(Error70("       -11.0"), "INP00170")},
+     With_Closing(Error70("       -11.0"), "INP00070")},
     {"cemented silt of no cohesion below its top", k_CementedSilt, [] { Silt_c_phi(0.0, 30.0); }, 148, k_Error48,
      With_Closing(k_Error48, "INP00048")},
     {"cemented silt of no friction angle", k_CementedSilt, [] { Silt_c_phi(2.0, 0.0); }, 110, k_Error10,
