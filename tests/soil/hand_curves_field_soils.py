@@ -282,6 +282,9 @@ CASES = [
     ("cemented silt, static, k 20", lambda si: cemented_silt(si, 48.0, False, 200.0, 30.0, 20.0)),
     ("cemented silt, static, k 10", lambda si: cemented_silt(si, 48.0, False, 200.0, 30.0, 10.0)),
     ("hybrid, Sr 2000 psf, e50 0.005", lambda si: hybrid(si, 48.0, 10.0, 10.0, 2000.0, 0.005)),
+    ("hybrid, 1 ft, Sr 200 psf, e50 0.002", lambda si: hybrid(si, 12.0, 10.0, 10.0, 200.0, 0.002)),
+    ("hybrid, 1 ft, Sr 500 psf, e50 0.02", lambda si: hybrid(si, 12.0, 10.0, 10.0, 500.0, 0.02)),
+    ("hybrid, 1 ft, Sr 50 psf, e50 0.002", lambda si: hybrid(si, 12.0, 10.0, 10.0, 50.0, 0.002)),
 ]
 
 if __name__ == "__main__":

@@ -113,17 +113,22 @@ void Fill_Hybrid_N10(const Unit_Factors&) {
 
 void Fill_Hybrid_N3(const Unit_Factors&) { Fill_Both(Soil_Profile.SPT_ProfilePoint, 3.0); }
 
-void Fill_Hybrid_Sr300(const Unit_Factors& f) {
+namespace {
+
+// Hybrid liquefied sand of (N1)60-cs 10 with an input residual strength and epsilon-50.
+void Fill_Hybrid_Input(const Unit_Factors& f, double sr_psf, double e50) {
     Fill_Both(Soil_Profile.SPT_ProfilePoint, 10.0);
-    Fill_Both(Soil_Profile.Sr_ProfilePoint, 300.0 / k_PsfPerPsi * f.stress);
-    Fill_Both(Soil_Profile.E50_ProfilePoint, 0.02);
+    Fill_Both(Soil_Profile.Sr_ProfilePoint, sr_psf / k_PsfPerPsi * f.stress);
+    Fill_Both(Soil_Profile.E50_ProfilePoint, e50);
 }
 
-void Fill_Hybrid_Sr2000(const Unit_Factors& f) {
-    Fill_Both(Soil_Profile.SPT_ProfilePoint, 10.0);
-    Fill_Both(Soil_Profile.Sr_ProfilePoint, 2000.0 / k_PsfPerPsi * f.stress);
-    Fill_Both(Soil_Profile.E50_ProfilePoint, 0.005);
-}
+}  // namespace
+
+void Fill_Hybrid_Sr300(const Unit_Factors& f) { Fill_Hybrid_Input(f, 300.0, 0.02); }
+void Fill_Hybrid_Sr2000(const Unit_Factors& f) { Fill_Hybrid_Input(f, 2000.0, 0.005); }
+void Fill_Hybrid_Sr50(const Unit_Factors& f) { Fill_Hybrid_Input(f, 50.0, 0.002); }
+void Fill_Hybrid_Sr200(const Unit_Factors& f) { Fill_Hybrid_Input(f, 200.0, 0.002); }
+void Fill_Hybrid_Sr500(const Unit_Factors& f) { Fill_Hybrid_Input(f, 500.0, 0.02); }
 
 void Fill_Cemented_Silt_Default_k(const Unit_Factors& f) {
     Fill_Strength(f, 200.0, 200.0);

@@ -68,6 +68,15 @@ void Fill_Hybrid_Sr300(const Unit_Factors& f);
 // Hybrid liquefied sand of (N1)60-cs 10 with residual strength 2000 psf and epsilon-50 0.005.
 void Fill_Hybrid_Sr2000(const Unit_Factors& f);
 
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 50 psf and epsilon-50 0.002.
+void Fill_Hybrid_Sr50(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 200 psf and epsilon-50 0.002.
+void Fill_Hybrid_Sr200(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 500 psf and epsilon-50 0.02.
+void Fill_Hybrid_Sr500(const Unit_Factors& f);
+
 // Cemented silt of cohesion 200 psf and friction angle 30 degrees with k = 100 pci.
 void Fill_Cemented_Silt_k100(const Unit_Factors& f);
 
