@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
@@ -41,6 +42,11 @@ void Set_Drilled_Shaft(int s, double d, int n) {
     }
 }
 
+// The folder of this process's moment-versus-EI files.
+std::filesystem::path Bench_Dir() {
+    return std::filesystem::temp_directory_path() / ("quarn-section-bench-" + std::to_string(getpid()));
+}
+
 void Set_Up_Model(int n_sections) {
     Clear_Model();
     Run_Options.IUNITS = k_USCS;
@@ -49,7 +55,7 @@ void Set_Up_Model(int n_sections) {
     for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Open_Channel(ch, "/dev/null", Decimal_Mark::Point);
     // The files of the previous iteration go first: rewriting a file in place makes the file
     // system write it back at once, which would time the disk rather than the analysis.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarn-section-bench";
+    const std::filesystem::path dir = Bench_Dir();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Run_Files.n_MEI_ReportNames = k_MaxMEIReportNames;
@@ -72,6 +78,7 @@ void Analyse_All_Sections(benchmark::State& state, int n_sections) {
         }
     }
     for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Close_Channel(ch);
+    std::filesystem::remove_all(Bench_Dir());
 }
 
 void BM_DrilledShaft100Thrusts(benchmark::State& state) { Analyse_All_Sections(state, 1); }

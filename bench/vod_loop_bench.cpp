@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "engine/vod.h"
 
@@ -13,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_VOD_API_Sand_500(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / "quarn-vod-bench";
+    const fs::path dir = fs::temp_directory_path() / ("quarn-vod-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     fs::copy_file(fs::path(QUARN_BENCH_DIR) / "api_sand_500_us.dat", dir / "run.dat",
                   fs::copy_options::overwrite_existing);
@@ -25,6 +27,7 @@ void BM_VOD_API_Sand_500(benchmark::State& state) {
         if (VOD(0, 1) != 0) state.SkipWithError("the run did not end normally");
     }
     fs::current_path(previous);
+    fs::remove_all(dir);
 }
 
 BENCHMARK(BM_VOD_API_Sand_500)->Unit(benchmark::kMillisecond);

@@ -37,20 +37,22 @@ double Part_Moment(const Slice_Array& force, int first, int last) {
     return m;
 }
 
-// Outer concrete and bars or strands: their stresses, then their slice forces, F_Concrete
-// and F_Rebar in one pass over the slices, so that the two running sums (each in slice
-// order, as the separate passes would add them) advance side by side.
+// Outer concrete and bars or strands: the bar stresses, then in one pass over the slices
+// the concrete stresses and the slice forces of both, summed into F_Concrete and F_Rebar.
+// Each running sum keeps its slice order; in one pass its additions overlap the other work.
 void Concrete_And_Rebar_Force() {
     Section_Work_Data& w = Section_Work;
-    Compute_Concrete_Stresses();
     Compute_Rebar_Stresses();
-    const double *conc_area = w.ConcSliceArea.v, *conc_stress = w.ConcSliceStress.v;
-    const double *bar_area = w.BarSliceArea.v, *bar_stress = w.BarSliceStress.v;
-    double *conc_force = w.ConcSliceForce.v, *bar_force = w.BarSliceForce.v;
+    if (w.i_ConcreteModel == k_ConcreteNone) w.ConcSliceStress.Fill(0.0);
+    Concrete_Trial trial = Start_Concrete_Trial();
+    const double* strain = w.SliceStrain.v;
+    const double *conc_area = w.ConcSliceArea.v, *bar_area = w.BarSliceArea.v, *bar_stress = w.BarSliceStress.v;
+    double *conc_stress = w.ConcSliceStress.v, *conc_force = w.ConcSliceForce.v, *bar_force = w.BarSliceForce.v;
     const bool bars = w.BarFirstSlice != 0;
     const int bar_first = bars ? w.BarFirstSlice - 1 : 0, bar_end = bars ? w.BarLastSlice : 0;
     double concrete = 0.0, rebar = 0.0;
     for (int i = 0; i < w.n_Slices; ++i) {
+        conc_stress[i] = Concrete_Slice_Stress(trial, strain[i]);
         conc_force[i] = conc_area[i] * conc_stress[i];
         concrete += conc_force[i];
         if (i >= bar_first && i < bar_end) {
@@ -58,6 +60,7 @@ void Concrete_And_Rebar_Force() {
             rebar += bar_force[i];
         }
     }
+    Finish_Concrete_Trial(trial);
     w.F_Concrete = concrete;
     w.F_Rebar = rebar;
 }
