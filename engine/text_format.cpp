@@ -69,36 +69,26 @@ void Guarded_Digits(double a, std::chars_format notation, int d, Digit_Text& out
     out.n = static_cast<std::size_t>(r.ptr - out.c);
 }
 
-// Rounds a plain decimal text of digits and at most one point (no sign) to d
+// Rounds a plain decimal text of digits, one point and more than d decimals (no sign) to d
 // decimals, halves away from zero, as formatted output of reals conventionally does;
 // appends the result to out.
 void Round_Decimal(std::string_view s, int d, Digit_Text& out) {
-    const std::size_t point = s.find('.');
-    Digit_Text digits;  // s without its point, and room for a carry in front
-    char* first = digits.c + 1;
-    std::size_t count = 0;
-    for (char ch : s)
-        if (ch != '.') first[count++] = ch;
-    const std::size_t keep = point + static_cast<std::size_t>(d);
-    const bool up = keep < count && first[keep] >= '5';
-    for (std::size_t i = count; i < keep; ++i) first[i] = '0';
-    count = keep;
-    if (up) {
-        std::size_t i = count;
-        while (i > 0 && first[i - 1] == '9') first[--i] = '0';
-        if (i == 0) {
-            *--first = '1';
-            ++count;
-        } else {
-            ++first[i - 1];
+    const std::size_t kept = s.find('.') + 1 + static_cast<std::size_t>(d);  // through the d-th decimal
+    char* const first = out.c + out.n;
+    std::copy(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(kept), first);
+    out.n += kept;
+    if (s[kept] < '5') return;
+    for (char* c = out.c + out.n - 1; c >= first; --c) {
+        if (*c == '.') continue;
+        if (*c != '9') {
+            ++*c;
+            return;
         }
+        *c = '0';
     }
-    const std::size_t int_len = count - static_cast<std::size_t>(d);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i == int_len) out.c[out.n++] = '.';
-        out.c[out.n++] = first[i];
-    }
-    if (int_len == count) out.c[out.n++] = '.';
+    std::copy_backward(first, out.c + out.n, out.c + out.n + 1);  // all nines: a carry in front
+    *first = '1';
+    ++out.n;
 }
 
 // Fixed notation with d decimals; the point is kept even when d is 0 ("1235.").
