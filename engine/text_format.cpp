@@ -51,9 +51,11 @@ void Without_Leading_Zero(Digit_Text& t) {
 }
 
 // Digits printed beyond the last one kept before rounding by hand. Three guard digits
-// decide the rounding unless the last two of them read "00", which a carry from further
-// digits may have produced; then enough digits are printed that the one after the last
-// kept is exact for any value a report shows.
+// decide the rounding unless they read "500": only then can a carry from further digits
+// (an exact 4999...) have changed the decision, and enough digits are printed that the one
+// after the last kept is exact for any value a report shows. (A carry that leaves any other
+// first guard digit decides the same way; one through a 9 rounds the kept digits up, as
+// the exact digits would.)
 constexpr int k_QuickGuardDigits = 3;
 constexpr int k_GuardDigits = 25;
 
@@ -64,7 +66,7 @@ void Guarded_Digits(double a, std::chars_format notation, int d, Digit_Text& out
     out.n = static_cast<std::size_t>(r.ptr - out.c);
     const std::string_view text = out.View();
     const std::size_t end = notation == std::chars_format::scientific ? text.find('e') : text.size();
-    if (text.substr(end - 2, 2) != "00") return;
+    if (text.substr(end - 3, 3) != "500") return;
     r = std::to_chars(out.c, out.c + k_DigitRoom, a, notation, d + k_GuardDigits);
     out.n = static_cast<std::size_t>(r.ptr - out.c);
 }
