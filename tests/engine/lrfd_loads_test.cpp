@@ -110,21 +110,38 @@ TEST(LRFDFactoredLoads, TwoGroupsTwoCombinationsByHand) {
 }
 
 // Shear = cos b H + sin b P and axial = -sin b H + cos b P, from the loads before the
-// transform; the moment is kept.
+// transform; the moment is kept. A narrow report has no factor table and no names in the
+// totals, but the transform table in full.
 TEST(LRFDFactoredLoads, BatterTurnsTheLoads) {
     Channel_Capture capture;
     Fill_Two_Groups_Two_Combinations();
+    Run_Options.b_PrintNarrowReport = true;
     const double b = 10.0 * std::numbers::pi / 180.0;
     Pile_Geometry.PileBatterAngle = b;
     Compute_LRFD_Factored_Loads();
     const double h = 265.0, p = 2575.0;
-    EXPECT_NEAR(LRFD_Combinations.ComboH(1), std::cos(b) * h + std::sin(b) * p, 1e-9);
-    EXPECT_NEAR(LRFD_Combinations.ComboP(1), -std::sin(b) * h + std::cos(b) * p, 1e-9);
+    const double shear = std::cos(b) * h + std::sin(b) * p, axial = -std::sin(b) * h + std::cos(b) * p;
+    EXPECT_NEAR(LRFD_Combinations.ComboH(1), shear, 1e-9);
+    EXPECT_NEAR(LRFD_Combinations.ComboP(1), axial, 1e-9);
     EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboM(1), 42.5);
-    EXPECT_NEAR(MPhi_Tables.ThrustList(2), LRFD_Combinations.ComboP(1) / 1000.0, 1e-12);
-    EXPECT_EQ(Block_Of(capture.Report(), "Pile PileBatter =  10.000 degrees", 5),
+    EXPECT_NEAR(MPhi_Tables.ThrustList(2), axial / 1000.0, 1e-12);
+    const Lines report = capture.Report();
+    EXPECT_EQ(Block_Of(report, "Pile PileBatter =  10.000 degrees", 5),
               (Lines{"Pile PileBatter =  10.000 degrees", "", "Transformation Matrix and Equations:", "",
                      "   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736"}));
+    const std::string transform_head =
+        "  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ";
+    EXPECT_EQ(Block_Of(report, transform_head, 3),
+              (Lines{transform_head, std::string(16, '-') + "   " + std::string(16, '-') + "   " + std::string(16, '-') +
+                                         "   " + std::string(16, '-') + "   " + std::string(62, '-'),
+                     "        1       " + Fmt_F(shear, 19, 2) + "              42.50" + Fmt_F(axial, 19, 2) +
+                         Fmt_A("Combination 1", 256)}));
+    EXPECT_TRUE(Block_Of(report, "Summary of Load and Resistance Factors:", 1).empty());
+    const std::string narrow_head = "   Combination       Horiz. Force          Moment           Vert. Force  ";
+    EXPECT_EQ(Block_Of(report, narrow_head, 4),
+              (Lines{narrow_head, "     Number               lbs              in-lbs               lbs      ",
+                     "----------------   ----------------   ----------------   ----------------",
+                     "        1                    265.00              42.50            2575.00"}));
 }
 
 // A batter of 1e-6 rad or less writes no transform and turns nothing.
