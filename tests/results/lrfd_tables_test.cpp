@@ -111,6 +111,31 @@ TEST(LRFDPerformanceTable, FullLayoutWithShear) {
     EXPECT_EQ(report[8], "2 LRFD load combinations have failed.");
 }
 
+// Every layout: its fourth heading row and the width of its rows.
+TEST(LRFDPerformanceTable, LineWidthsOfEveryLayout) {
+    struct Case {
+        LRFD_Table_Layout layout;
+        std::size_t width;
+        std::string row4_end;
+    };
+    const Case cases[] = {
+        {LRFD_Table_Layout::Full, 162, C(" Developed") + " " + C(" Developed") + " " + "        Name of Load Case Combination        "},
+        {LRFD_Table_Layout::Full_With_Shear, 214, C(" Developed") + " " + "        Name of Load Case Combination        "},
+        {LRFD_Table_Layout::Moment_Part, 79, C("in Section") + G4 + C("of Section")},
+        {LRFD_Table_Layout::Shear_Part, 79, C(" for Shear") + G4 + C("of Section") + G4 + C("in Section") + G4 + C("in Section")},
+    };
+    for (const Case& c : cases) {
+        Channel_Capture capture;
+        Fill_Run({0.9}, {1});
+        Write_LRFD_Performance_Table(c.layout);
+        const Lines report = capture.Report();
+        ASSERT_EQ(report.size(), 9u);
+        EXPECT_EQ(report[3].substr(report[3].size() - c.row4_end.size()), c.row4_end);
+        EXPECT_EQ(report[6].size(), c.width);
+        EXPECT_EQ(report[5].size(), c.width);
+    }
+}
+
 // Elastic-plastic sections: an H-pile without taper is judged against the plastic moment
 // at its maximum-moment node; a section without a node or a moment is judged unloaded
 // against its own plastic moment; a tapered section by its node of largest fraction, the
