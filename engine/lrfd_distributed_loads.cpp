@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/capacities.h"
-#include "engine/codes.h"
 #include "engine/distributed_load.h"
 #include "engine/lrfd_combinations.h"
 #include "engine/lrfd_load_groups.h"
@@ -39,7 +38,7 @@ const char* const k_TypeNames[k_NumLRFDLoadTypes] = {
 void Add_Group_Load(int g, int t) {
     const LRFD_Load_Groups_Data& lg = LRFD_Load_Groups;
     const Pile_Nodes_Data& nd = Pile_Nodes;
-    const double to_internal = Run_Options.IUNITS == k_USCS ? k_InchesPerFoot : 1.0;
+    const double to_internal = Run_In_US_Units() ? k_InchesPerFoot : 1.0;
     const double h = nd.h_NodeSpacing;
     for (int i = 1; i <= nd.n_Nodes; ++i) {
         const double a = std::max(0.0, nd.X_Node(i) - h / 2.0);

@@ -11,7 +11,6 @@
 
 #include "capacities.h"
 #include "case_loop.h"
-#include "codes.h"
 #include "errors_warnings.h"
 #include "fixed_array.h"
 #include "lrfd_combinations.h"
@@ -27,7 +26,6 @@ namespace quarn {
 
 namespace {
 
-constexpr int k_WarnUnusableLoadType = -401;     // a load group of a type outside 1 to 13
 constexpr double k_ThrustMergeTolerance = 1e-15;  // factored thrusts closer than this are one (lb; kN)
 constexpr double k_SmallestBatterAngle = 1e-6;    // a batter angle up to this (rad) turns no loads
 constexpr double k_ShownResistanceFactor = 0.75;  // shown for a resistance factor that is not positive
@@ -58,8 +56,6 @@ struct Type_Totals {
     Arr1<int, k_NumLRFDLoadTypes> count;
 };
 
-bool US_Run() { return Run_Options.IUNITS == k_USCS; }
-
 std::string F(double x, int w, int d) { return Fmt_F(x, w, d, Rpt_Mark()); }
 
 // The combination's name as stored, all 256 characters.
@@ -74,7 +70,7 @@ void Write_Group_Table() {
     Rpt_Line("Number of Loading Groups = " + Fmt_I0(lg.n_LoadGroups));
     Blank_Lines(1);
     Rpt_Line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
-    Rpt_Line(US_Run() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+    Rpt_Line(Run_In_US_Units() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
                       : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
     Rpt_Line("-----  -----------------  ------------  ------------  ------------  ------------");
     for (int g = 1; g <= lg.n_LoadGroups; ++g) {
@@ -95,7 +91,7 @@ void Write_Group_Load_Points() {
         Rpt_Line("Number of Distributed Loading Points Input for Load Group " + Fmt_I0(g) + " = " + Fmt_I0(n));
         Blank_Lines(1);
         Rpt_Line("Point           Depth          Distributed Load");
-        Rpt_Line(US_Run() ? "                  ft               lb/inch   " : "                  m                kN/m      ");
+        Rpt_Line(Run_In_US_Units() ? "                  ft               lb/inch   " : "                  m                kN/m      ");
         Rpt_Line("-----     ----------------     ----------------");
         for (int j = 1; j <= n; ++j)
             Rpt_Line(Fmt_I(j, 4) + F(lg.LG_DistLoad(j, g, 1), 21, 2) + F(lg.LG_DistLoad(j, g, 2), 21, 2));
@@ -126,7 +122,7 @@ void Write_Type_Totals(const Type_Totals& totals) {
     Rpt_Line("This table presents the sum of unfactored pile-head loads for each load type.");
     Blank_Lines(1);
     Rpt_Line("      Load         Horiz. Force     Moment      Axial Force    Number of ");
-    Rpt_Line(US_Run() ? "      Type              lbs         in-lbs         lbs           Loads   "
+    Rpt_Line(Run_In_US_Units() ? "      Type              lbs         in-lbs         lbs           Loads   "
                       : "      Type              kN           kN-M           kN           Loads   ");
     Rpt_Line("-----------------  ------------  ------------  ------------  ------------");
     for (int t = 1; t <= k_NumLRFDLoadTypes; ++t) {
@@ -189,7 +185,7 @@ void Compute_And_Write_Factored_Loads(const Type_Totals& totals) {
     Rpt_Line(Fmt_X(18) + "Computed Factored Loads for LRFD Analyses");
     Rpt_Line(rule);
     Blank_Lines(1);
-    const bool us = US_Run();
+    const bool us = Run_In_US_Units();
     for (int c = 1; c <= lc.n_Combos; ++c) {
         Rpt_Line("Factored Load Combination No. " + Fmt_I0(c));
         Rpt_Line("---------------------------------");
@@ -230,7 +226,7 @@ const char* const k_LongRule =
 // The factored loads of every combination, with their names unless the report is narrow.
 void Write_Factored_Load_Totals() {
     const LRFD_Combinations_Data& lc = LRFD_Combinations;
-    const bool us = US_Run();
+    const bool us = Run_In_US_Units();
     Blank_Lines(1);
     Rpt_Line("Totals of Factored Loads by Load Combination:");
     Rpt_Line("---------------------------------------------");
@@ -335,7 +331,7 @@ void Write_And_Index_Thrusts() {
         for (int k = 1; k <= n; ++k)
             if (Same_Thrust(lc.LRFD_UniqueThrusts(k), lc.ComboP(c))) lc.ComboThrustIndex(c) = k;
     }
-    if (US_Run())
+    if (Run_In_US_Units())
         for (int k = 1; k <= n; ++k) lc.LRFD_UniqueThrusts(k) /= k_PoundsPerKip;
     MPhi_Tables.ThrustList = lc.LRFD_UniqueThrusts;
     MPhi_Tables.n_Thrusts = n;
@@ -347,7 +343,7 @@ bool fn_Is_LRFD_Load_Type(int type) { return type >= 1 && type <= k_NumLRFDLoadT
 
 void Warn_Of_Unusable_Load_Groups() {
     for (int g = 1; g <= LRFD_Load_Groups.n_LoadGroups; ++g)
-        if (!fn_Is_LRFD_Load_Type(LRFD_Load_Groups.LG_Type(g))) Record_Warning(k_WarnUnusableLoadType);
+        if (!fn_Is_LRFD_Load_Type(LRFD_Load_Groups.LG_Type(g))) Record_Warning(k_Warn_LRFDLoadTypeUnused);
 }
 
 // In the order of the report: groups, their points, totals by type, factors, factored
@@ -377,7 +373,7 @@ void Match_Combination_Thrusts_To_Tables() {
     for (int k = 1; factored_list && k <= m.n_Thrusts; ++k) factored_list = m.ThrustList(k) == lc.LRFD_UniqueThrusts(k);
     if (factored_list) return;
     for (int c = 1; c <= lc.n_Combos; ++c)
-        lc.ComboThrustIndex(c) = fn_Thrust_Bracket(US_Run() ? lc.ComboP(c) / k_PoundsPerKip : lc.ComboP(c));
+        lc.ComboThrustIndex(c) = fn_Thrust_Bracket(Run_In_US_Units() ? lc.ComboP(c) / k_PoundsPerKip : lc.ComboP(c));
 }
 
 }  // namespace quarn

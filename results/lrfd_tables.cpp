@@ -9,13 +9,13 @@
 #include <string>
 
 #include "engine/capacities.h"
-#include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/load_case_results.h"
 #include "engine/load_cases.h"
 #include "engine/lrfd_combinations.h"
 #include "engine/lrfd_performance.h"
 #include "engine/mphi_tables.h"
+#include "engine/node_services.h"
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
 #include "engine/pile_sections.h"
@@ -32,9 +32,6 @@ constexpr int k_Positions = 15;        // column positions of a layout
 constexpr int k_Empty = 17;            // code of an empty position
 constexpr int k_ColumnWidth = 12;      // width of every centred and numeric column
 constexpr int k_NameWidth = 45;        // characters of the combination name shown
-constexpr int k_WarnLRFDFailure = -400;
-constexpr int k_ElasticSection = 11;   // elastic pile: no capacity, never fails
-constexpr int k_ElasticPlasticSection = 12;
 constexpr int k_NodeMoment = 2, k_NodeShear = 3;  // node result arrays of a combination
 
 // Column codes
@@ -118,7 +115,7 @@ void Write_Head(int code, const char* text) {
 // Four heading rows, the unit row of the run's unit system and the dash row.
 void Write_Heading(const Layout& l) {
     for (int row = 0; row < 4; ++row) Write_Row(l, [&](int code) { Write_Head(code, k_Heads[code - 1].rows[row]); });
-    const bool us = Run_Options.IUNITS == k_USCS;
+    const bool us = Run_In_US_Units();
     Write_Row(l, [&](int code) { Write_Head(code, us ? k_Heads[code - 1].us : k_Heads[code - 1].si); });
     Write_Row(l, [&](int code) {
         const int width = code == k_Case ? 4 : code == k_Section ? 7 : code == k_Name ? k_NameWidth : k_ColumnWidth;
@@ -173,8 +170,8 @@ Judged Judge_Moment(int s, int c) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double rf = LRFD_Combinations.ComboMRf(c);
     const double developed = Load_Case_Results.Section_MaxMoment(s, c);
-    if (r.i_PileSectionType == k_ElasticSection) return {developed, 0.0, 0.0, 0};
-    if (r.i_PileSectionType != k_ElasticPlasticSection) return Against(developed, rf * Nominal_Moment_Capacity(s, c), 0);
+    if (r.i_PileSectionType == k_SectionTypeElastic) return {developed, 0.0, 0.0, 0};
+    if (r.i_PileSectionType != k_SectionTypeElasticPlastic) return Against(developed, rf * Nominal_Moment_Capacity(s, c), 0);
     if (r.b_Tapered) return Search_Section_Nodes(s, c, k_NodeMoment, rf, Pile_Nodes.Node_PlasticMomentCapacity, r.El_MpTop);
     const int node = Load_Case_Results.i_Section_MaxMomentNode(s, c);
     if (node < 1) return Unloaded(rf * r.El_MpTop);
@@ -187,8 +184,8 @@ Judged Judge_Shear(int s, int c) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double rf = LRFD_Combinations.ComboVRf(c);
     const double developed = Load_Case_Results.Section_MaxShear(s, c);
-    if (r.i_PileSectionType == k_ElasticSection) return {developed, 0.0, 0.0, 1};
-    if (r.i_PileSectionType == k_ElasticPlasticSection && r.b_Tapered) {
+    if (r.i_PileSectionType == k_SectionTypeElastic) return {developed, 0.0, 0.0, 1};
+    if (r.i_PileSectionType == k_SectionTypeElasticPlastic && r.b_Tapered) {
         Judged j = Search_Section_Nodes(s, c, k_NodeShear, rf, Pile_Nodes.Node_ShearCapacity, r.ShearCapacity);
         j.node = std::max(j.node, 1);
         return j;
@@ -249,7 +246,7 @@ void Write_Verdict(double fraction) {
         return;
     }
     Write_Centered_Text10("   FAIL   ", k_ColumnWidth);
-    Record_Warning(k_WarnLRFDFailure);
+    Record_Warning(k_Warn_LRFDFailure);
     ++LRFD_Performance.n_LRFD_Failures;
 }
 
@@ -260,7 +257,7 @@ void Write_Factor(double f) { Write_Centered_Text10(Fmt_F(f, 7, 2) + Fmt_X(3), k
 // shows no capacity, fraction or verdict.
 void Write_Pair_Row(const Layout& l, int c, int s) {
     const LRFD_Performance_Data& p = LRFD_Performance;
-    const bool elastic = Section_Type(s) == k_ElasticSection;
+    const bool elastic = Section_Type(s) == k_SectionTypeElastic;
     auto number = [](double x) { Write_Real(x, k_ColumnWidth); };
     auto text = [](const char* t) { Write_Centered_Text10(t, k_ColumnWidth); };
     Write_Row(l, [&](int code) {
@@ -289,7 +286,7 @@ std::string Value_Text(double x, int w, int d) { return Trim(Fmt_F(x, w, d)); }
 
 // Depth of node n from the head: feet in US runs, metres in SI runs.
 std::string Depth_Text(int n, const char* si_unit) {
-    const bool us = Run_Options.IUNITS == k_USCS;
+    const bool us = Run_In_US_Units();
     const double x = Pile_Nodes.X_Node(n);
     return Value_Text(us ? x / k_InchesPerFoot : x, 15, 2) + (us ? " ft" : si_unit);
 }
@@ -301,7 +298,7 @@ void Write_Pair_Lines(int c, int s) {
 }
 
 std::string Fraction_Text(int s, double fraction) {
-    return Section_Type(s) == k_ElasticSection ? "N/A" : Value_Text(fraction, 10, 4);
+    return Section_Type(s) == k_SectionTypeElastic ? "N/A" : Value_Text(fraction, 10, 4);
 }
 
 }  // namespace
@@ -325,7 +322,7 @@ void Write_LRFD_Performance_Table(LRFD_Table_Layout layout) {
 // section 1 has a user shear capacity.
 void Write_LRFD_Governing_Cases() {
     const LRFD_Performance_Data& p = LRFD_Performance;
-    const bool us = Run_Options.IUNITS == k_USCS;
+    const bool us = Run_In_US_Units();
     const int mc = p.i_GovMomentCase, ms = p.i_GovMomentSection;
     Out_Blank_Lines(Channel::Report, 2);
     Rpt_Line("The load case and pile section with the greatest level of developed moment ");
