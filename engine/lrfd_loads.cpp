@@ -91,7 +91,8 @@ void Write_Group_Load_Points() {
         Rpt_Line("Number of Distributed Loading Points Input for Load Group " + Fmt_I0(g) + " = " + Fmt_I0(n));
         Blank_Lines(1);
         Rpt_Line("Point           Depth          Distributed Load");
-        Rpt_Line(Run_In_US_Units() ? "                  ft               lb/inch   " : "                  m                kN/m      ");
+        Rpt_Line(Run_In_US_Units() ? "                  ft               lb/inch   "
+                                   : "                  m                kN/m      ");
         Rpt_Line("-----     ----------------     ----------------");
         for (int j = 1; j <= n; ++j)
             Rpt_Line(Fmt_I(j, 4) + F(lg.LG_DistLoad(j, g, 1), 21, 2) + F(lg.LG_DistLoad(j, g, 2), 21, 2));

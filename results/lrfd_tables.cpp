@@ -171,8 +171,10 @@ Judged Judge_Moment(int s, int c) {
     const double rf = LRFD_Combinations.ComboMRf(c);
     const double developed = Load_Case_Results.Section_MaxMoment(s, c);
     if (r.i_PileSectionType == k_SectionTypeElastic) return {developed, 0.0, 0.0, 0};
-    if (r.i_PileSectionType != k_SectionTypeElasticPlastic) return Against(developed, rf * Nominal_Moment_Capacity(s, c), 0);
-    if (r.b_Tapered) return Search_Section_Nodes(s, c, k_NodeMoment, rf, Pile_Nodes.Node_PlasticMomentCapacity, r.El_MpTop);
+    if (r.i_PileSectionType != k_SectionTypeElasticPlastic)
+        return Against(developed, rf * Nominal_Moment_Capacity(s, c), 0);
+    if (r.b_Tapered)
+        return Search_Section_Nodes(s, c, k_NodeMoment, rf, Pile_Nodes.Node_PlasticMomentCapacity, r.El_MpTop);
     const int node = Load_Case_Results.i_Section_MaxMomentNode(s, c);
     if (node < 1) return Unloaded(rf * r.El_MpTop);
     return Against(developed, rf * Pile_Nodes.Node_PlasticMomentCapacity(node), 0);
@@ -351,7 +353,8 @@ void Write_LRFD_Governing_Cases() {
     const int v = p.i_Perf_ShearNode(vs, vc);
     Rpt_Line("Node Number of Maximum Shear Force    = " + Fmt_I0(v));
     Rpt_Line("Depth of Maximum Developed Shear      = " + Depth_Text(v, " m "));
-    Rpt_Line("Maximum Developed Shear Force         = " + Value_Text(p.Perf_ShearDeveloped(vs, vc), 15, 2) + shear_unit);
+    Rpt_Line("Maximum Developed Shear Force         = " + Value_Text(p.Perf_ShearDeveloped(vs, vc), 15, 2) +
+             shear_unit);
     Rpt_Line("Factored Shear Capacity at Node       = " + Value_Text(p.Perf_ShearCapacity(vs, vc), 15, 2) + shear_unit);
     Rpt_Line("Fraction of Allowable Shear Capacity  = " + Fraction_Text(vs, p.Perf_ShearFraction(vs, vc)));
 }
