@@ -165,19 +165,20 @@ double Nominal_Moment_Capacity(int s, int c) {
 
 // Elastic-plastic sections, tapered or not and of every shape, are judged against the
 // plastic moment capacity at their nodes; other sections against the factored nominal
-// capacity under the combination's thrust.
+// capacity under the combination's thrust. A section without a node or without a moment
+// is judged unloaded against its own capacity.
 Judged Judge_Moment(int s, int c) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double rf = LRFD_Combinations.ComboMRf(c);
     const double developed = Load_Case_Results.Section_MaxMoment(s, c);
+    const bool elastic_plastic = r.i_PileSectionType == k_SectionTypeElasticPlastic;
     if (r.i_PileSectionType == k_SectionTypeElastic) return {developed, 0.0, 0.0, 0};
-    if (r.i_PileSectionType != k_SectionTypeElasticPlastic)
-        return Against(developed, rf * Nominal_Moment_Capacity(s, c), 0);
-    if (r.b_Tapered)
+    if (elastic_plastic && r.b_Tapered)
         return Search_Section_Nodes(s, c, k_NodeMoment, rf, Pile_Nodes.Node_PlasticMomentCapacity, r.El_MpTop);
     const int node = Load_Case_Results.i_Section_MaxMomentNode(s, c);
-    if (node < 1) return Unloaded(rf * r.El_MpTop);
-    return Against(developed, rf * Pile_Nodes.Node_PlasticMomentCapacity(node), 0);
+    const double own = elastic_plastic ? r.El_MpTop : Nominal_Moment_Capacity(s, c);
+    if (node < 1) return Unloaded(rf * own);
+    return Against(developed, rf * (elastic_plastic ? Pile_Nodes.Node_PlasticMomentCapacity(node) : own), 0);
 }
 
 // Shear against the factored input shear capacity (given or not); a tapered

@@ -2,6 +2,7 @@
 // fractions and verdicts by hand, the layouts, elastic and elastic-plastic sections, and the
 // governing pairs with their report lines.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ TEST(LRFDPerformanceTable, MomentPartWithBothVerdicts) {
     Load_Case_Results_Data& r = Load_Case_Results;
     r.Section_MaxMoment(1, 1) = 450000.0, r.Section_MaxMoment(2, 1) = 1.0e5;
     r.Section_MaxMoment(1, 2) = -1.5e6, r.Section_MaxMoment(2, 2) = 2.0e5;
+    for (int c = 1; c <= 2; ++c) r.i_Section_MaxMomentNode(1, c) = r.i_Section_MaxMomentNode(2, c) = c + 1;
     Write_LRFD_Performance_Table(LRFD_Table_Layout::Moment_Part);
     const std::string b10(10, ' '), d12(12, '-');
     auto row = [&](const std::string& c, const std::string& s, const std::string& a, const std::string& b,
@@ -96,7 +98,7 @@ TEST(LRFDPerformanceTable, FullLayoutWithShear) {
     MPhi_Tables.MPhi_NomMomentCap(1, 1) = 1.0e6;
     LRFD_Combinations.ComboThrustIndex(1) = 1;
     Load_Case_Results_Data& r = Load_Case_Results;
-    r.Section_MaxMoment(1, 1) = 1.8e6;
+    r.Section_MaxMoment(1, 1) = 1.8e6, r.i_Section_MaxMomentNode(1, 1) = 4;
     r.Section_MaxShear(1, 1) = -1500.0;
     r.LC_Summary(1, 1) = 0.25, r.LC_Summary(1, 2) = -0.002;
     Write_LRFD_Performance_Table(LRFD_Table_Layout::Full_With_Shear);
@@ -138,11 +140,12 @@ TEST(LRFDPerformanceTable, LineWidthsOfEveryLayout) {
 
 // Elastic-plastic sections: an H-pile without taper is judged against the plastic moment
 // at its maximum-moment node; a section without a node or a moment is judged unloaded
-// against its own plastic moment; a tapered section by its node of largest fraction, the
-// first of equal ones, which the governing cases report.
+// against its own plastic moment (as is any section, whatever its capacity); a tapered
+// section by its node of largest fraction, the first of equal ones, which the governing
+// cases report.
 TEST(LRFDPerformanceTable, ElasticPlasticSectionsAndTheGoverningNode) {
     Channel_Capture capture;
-    Fill_Run({0.8}, {12, 12, 12, 12});
+    Fill_Run({0.8}, {12, 12, 12, 12, 1});
     Pile_Sections.SectionRecord(1).i_ElasticShape = 4;
     for (int s = 1; s <= 4; ++s) Pile_Sections.SectionRecord(s).El_MpTop = 3.0e6;
     Pile_Sections.SectionRecord(3).b_Tapered = Pile_Sections.SectionRecord(4).b_Tapered = true;
@@ -160,9 +163,9 @@ TEST(LRFDPerformanceTable, ElasticPlasticSectionsAndTheGoverningNode) {
     const LRFD_Performance_Data& p = LRFD_Performance;
     EXPECT_EQ(p.Perf_MomentCapacity(1, 1), 1.6e6);
     EXPECT_EQ(p.Perf_MomentFraction(1, 1), 0.625);
-    for (int s : {2, 4}) {
+    for (int s : {2, 4, 5}) {
         EXPECT_EQ(p.Perf_MomentDeveloped(s, 1), 0.0) << s;
-        EXPECT_EQ(p.Perf_MomentCapacity(s, 1), 2.4e6) << s;
+        EXPECT_EQ(p.Perf_MomentCapacity(s, 1), s == 5 ? 0.0 : 2.4e6) << s;
         EXPECT_EQ(p.Perf_MomentFraction(s, 1), 0.0) << s;
         EXPECT_EQ(p.i_Perf_MomentNode(s, 1), 0) << s;
     }
@@ -176,27 +179,26 @@ TEST(LRFDPerformanceTable, ElasticPlasticSectionsAndTheGoverningNode) {
                      "Fraction of Allowable Moment Capacity = 0.7500"}));
 }
 
-// A not-a-number fraction of the first pair does not keep a later pair from governing; a
-// node left from an earlier run is not reported; the shear part reports its own pair.
+// A not-a-number fraction of the first pair (no shear against a shear capacity of 0) does
+// not keep a later pair from governing; a node left from an earlier run is not reported;
+// each part reports its own pair.
 TEST(LRFDPerformanceTable, GoverningCasesOfMomentAndShear) {
     Channel_Capture capture;
     Fill_Run({0.9}, {1, 1});
-    Section_Record& s1 = Pile_Sections.SectionRecord(1);
-    s1.b_ShearCapacityGiven = true;
-    s1.ShearCapacity = 1000.0;
+    Pile_Sections.SectionRecord(1).b_ShearCapacityGiven = true;
     Pile_Sections.SectionRecord(2).ShearCapacity = 100.0;
     MPhi_Tables.n_Thrusts = 1;
     MPhi_Tables.MPhi_NomMomentCap(2, 1) = 1.0e6;
     LRFD_Combinations.ComboThrustIndex(1) = 1;
     Load_Case_Results_Data& r = Load_Case_Results;
-    r.Section_MaxMoment(2, 1) = 450000.0;
-    r.Section_MaxShear(1, 1) = 500.0, r.Section_MaxShear(2, 1) = -90.0;
+    r.Section_MaxMoment(2, 1) = 450000.0, r.i_Section_MaxMomentNode(2, 1) = 9;
+    r.Section_MaxShear(2, 1) = -90.0;
     LRFD_Performance.i_Perf_MomentNode(2, 1) = 7;
     Write_LRFD_Performance_Table(LRFD_Table_Layout::Full_With_Shear);
-    const std::size_t table = capture.Report().size();
+    EXPECT_TRUE(std::isnan(LRFD_Performance.Perf_ShearFraction(1, 1)));
+    capture.Report();
     Channel_Capture governing;
     Write_LRFD_Governing_Cases();
-    EXPECT_GT(table, 0u);
     EXPECT_EQ(governing.Report(),
               (Lines{"", "", "The load case and pile section with the greatest level of developed moment ", "capacity:",
                      "", "LRFD Load Case No.                    = 1", "Pile Section No.                      = 2", "", "",
