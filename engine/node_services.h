@@ -10,10 +10,6 @@ inline constexpr int k_CurArea = 3;       // cross-sectional area (in^2; m^2)
 inline constexpr int k_CurEI = 4;         // bending stiffness (lb-in^2; kN-m^2)
 inline constexpr int k_CurSecondDim = 5;  // second dimension: pole diameter of an embedded pole (in; m)
 
-// Section type codes of the elastic sections, and the elastic shape of an embedded pole.
-inline constexpr int k_SectionTypeElastic = 11;         // elastic section
-inline constexpr int k_SectionTypeElasticPlastic = 12;  // elastic section with a given moment capacity
-inline constexpr int k_ShapeEmbeddedPole = 6;           // pole in a drilled hole
 
 // Sets CurPileProps to the section properties at distance x from the head along the
 // pile (in; m), interpolated between the section ends of the section depth table.
