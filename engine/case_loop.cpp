@@ -32,9 +32,9 @@
 #include "engine/solver_state.h"
 #include "engine/unit_labels.h"
 #include "results/load_case_results_report.h"
-#include "results/py_curves_output.h"
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
+#include "soil/py_print_pass.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
@@ -55,8 +55,7 @@ bool LRFD_Run() { return Run_Options.b_UseLRFD; }
 void Place_Nodes_Along_Pile() {
     Pile_Nodes_Data& nd = Pile_Nodes;
     const double cos_batter = std::cos(Pile_Geometry.PileBatterAngle);
-    for (int i = 1; i <= nd.n_Nodes; ++i) nd.X_Node(i) = (i - 1) * nd.h_NodeSpacing;
-    nd.X_Node(nd.n_Nodes) = Pile_Geometry.X_PileTip;
+    Lay_Nodes_Along_Pile();
     for (int i = 1; i <= nd.n_Nodes; ++i) nd.Z_Node(i) = nd.X_Node(i) * cos_batter;
 }
 

@@ -5,6 +5,7 @@
 #include "pile_geometry.h"
 #include "pile_nodes.h"
 #include "pile_sections.h"
+#include "run_options.h"
 #include "section_types.h"
 
 namespace quarn {
@@ -117,6 +118,19 @@ void Apply_Elastic_Shape(int s, int k, double x) {
 }
 
 }  // namespace
+
+void Lay_Nodes_Along_Pile() {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    for (int i = 1; i <= nd.n_Nodes; ++i) nd.X_Node(i) = (i - 1) * nd.h_NodeSpacing;
+    nd.X_Node(nd.n_Nodes) = Pile_Geometry.X_PileTip;
+}
+
+void Build_Node_Grid() {
+    const int n = Run_Options.n_PileIncrements;
+    Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / n;
+    Pile_Nodes.n_Nodes = n + 1;
+    Lay_Nodes_Along_Pile();
+}
 
 // By the section type code.
 bool fn_Is_Elastic_Section(int s) {

@@ -1,4 +1,5 @@
-// Pile properties at a depth along the pile, and the section that holds each node.
+// The node grid along the pile, pile properties at a depth along the pile, and the section
+// that holds each node.
 #pragma once
 
 namespace quarn {
@@ -14,6 +15,14 @@ inline constexpr int k_CurSecondDim = 5;  // second dimension: pole diameter of 
 // Sets CurPileProps to the section properties at distance x from the head along the
 // pile (in; m), interpolated between the section ends of the section depth table.
 void Get_Pile_Properties_At_Depth(double x);
+
+// Lays the n_Nodes nodes along the pile from the head, h_NodeSpacing apart, the last
+// exactly at the tip (X_Node).
+void Lay_Nodes_Along_Pile();
+
+// The analysis node grid: the pile length in n_PileIncrements equal spacings, the nodes
+// laid along the pile.
+void Build_Node_Grid();
 
 // Maps nodes 1..n_nodes to the sections that hold them, and each section to its
 // first and last node.
