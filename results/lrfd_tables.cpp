@@ -15,7 +15,7 @@
 #include "engine/lrfd_combinations.h"
 #include "engine/lrfd_performance.h"
 #include "engine/mphi_tables.h"
-#include "engine/node_services.h"
+#include "engine/section_types.h"
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
 #include "engine/pile_sections.h"
@@ -171,8 +171,8 @@ Judged Judge_Moment(int s, int c) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double rf = LRFD_Combinations.ComboMRf(c);
     const double developed = Load_Case_Results.Section_MaxMoment(s, c);
-    const bool elastic_plastic = r.i_PileSectionType == k_SectionTypeElasticPlastic;
-    if (r.i_PileSectionType == k_SectionTypeElastic) return {developed, 0.0, 0.0, 0};
+    const bool elastic_plastic = r.i_PileSectionType == k_SectionElasticPlastic;
+    if (r.i_PileSectionType == k_SectionElastic) return {developed, 0.0, 0.0, 0};
     if (elastic_plastic && r.b_Tapered)
         return Search_Section_Nodes(s, c, k_NodeMoment, rf, Pile_Nodes.Node_PlasticMomentCapacity, r.El_MpTop);
     const int node = Load_Case_Results.i_Section_MaxMomentNode(s, c);
@@ -187,8 +187,8 @@ Judged Judge_Shear(int s, int c) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double rf = LRFD_Combinations.ComboVRf(c);
     const double developed = Load_Case_Results.Section_MaxShear(s, c);
-    if (r.i_PileSectionType == k_SectionTypeElastic) return {developed, 0.0, 0.0, 1};
-    if (r.i_PileSectionType == k_SectionTypeElasticPlastic && r.b_Tapered) {
+    if (r.i_PileSectionType == k_SectionElastic) return {developed, 0.0, 0.0, 1};
+    if (r.i_PileSectionType == k_SectionElasticPlastic && r.b_Tapered) {
         Judged j = Search_Section_Nodes(s, c, k_NodeShear, rf, Pile_Nodes.Node_ShearCapacity, r.ShearCapacity);
         j.node = std::max(j.node, 1);
         return j;
@@ -260,7 +260,7 @@ void Write_Factor(double f) { Write_Centered_Text10(Fmt_F(f, 7, 2) + Fmt_X(3), k
 // shows no capacity, fraction or verdict.
 void Write_Pair_Row(const Layout& l, int c, int s) {
     const LRFD_Performance_Data& p = LRFD_Performance;
-    const bool elastic = Section_Type(s) == k_SectionTypeElastic;
+    const bool elastic = Section_Type(s) == k_SectionElastic;
     auto number = [](double x) { Write_Real(x, k_ColumnWidth); };
     auto text = [](const char* t) { Write_Centered_Text10(t, k_ColumnWidth); };
     Write_Row(l, [&](int code) {
@@ -301,7 +301,7 @@ void Write_Pair_Lines(int c, int s) {
 }
 
 std::string Fraction_Text(int s, double fraction) {
-    return Section_Type(s) == k_SectionTypeElastic ? "N/A" : Value_Text(fraction, 10, 4);
+    return Section_Type(s) == k_SectionElastic ? "N/A" : Value_Text(fraction, 10, 4);
 }
 
 }  // namespace
