@@ -19,7 +19,6 @@
 #include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
-#include "engine/run_state.h"
 #include "engine/soil_movement.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_constants.h"
@@ -39,7 +38,6 @@ constexpr double k_Pi = std::numbers::pi;
 constexpr int k_PrintedPoints = 17;
 constexpr double k_LowMassRatio = 10.0, k_HighMassRatio = 350.0;      // usual E_m / q_u
 constexpr double k_LowIntactRatio = 75.0, k_HighIntactRatio = 350.0;  // usual E_i / q_u
-constexpr int k_WarnMassRatio = -330, k_WarnIntactRatio = -331;
 constexpr double k_mbScale = 28.0;          // m_b = m_i exp((GSI - 100) / 28)
 constexpr double k_sScale = 9.0;            // s = exp((GSI - 100) / 9)
 constexpr double k_aBase = 0.65, k_aScale = 200.0, k_aLeast = 0.5;  // a = max(0.5, 0.65 - GSI / 200)
@@ -108,11 +106,11 @@ std::string Depth_Text(double x, Decimal_Mark mark) {
 }
 
 // An input error of this criterion: its block, built per file, to the report and then to
-// the run-message file, and the stop code 100 + n set directly.
+// the run-message file, and the stop without the closing line.
 template <class Block>
 void Stop_With_Rock_Input_Error(int n, Block block) {
     for (Channel ch : {Channel::Report, Channel::Messages}) Write_Block(ch, block(ch));
-    Run_State.i_ErrorFlag = 100 + n;
+    Stop_Run(Error_Kind::Input, n, Closing_Line::Omit);
 }
 
 // Input Errors 83 and 84: the node outside the layer, or a layer of no thickness, for
@@ -124,7 +122,7 @@ void Report_Poisson_Depth_Range(int n, int layer, double z) {
         const std::string top = "Top depth of layer         = ," + Depth_Text(sp.X_ProfilePoint(2 * layer - 1), mark);
         const std::string bottom = "Bottom depth of layer      = ," + Depth_Text(sp.X_ProfilePoint(2 * layer), mark);
         const std::string banner = "***** Input Error No. " + Fmt_I0(n) + " *****";
-        if (n == 83)
+        if (n == k_Inp_MassiveRockDepthOutsideLayer)
             return std::vector<std::string>{"", "", banner, "",
                                             "The nodal point depth is out-of-range for Poisson's ratio for layer " +
                                                 Fmt_I0(layer) + ".",
@@ -148,7 +146,7 @@ void Report_Value_Out_Of_Range(int n, const std::string& problem, const std::str
 
 // Input Data Error No. 82: neither modulus given; the two files word one line differently.
 void Report_No_Modulus() {
-    Stop_With_Rock_Input_Error(82, [](Channel ch) -> std::vector<std::string> {
+    Stop_With_Rock_Input_Error(k_Inp_MassiveRockNoModulus, [](Channel ch) -> std::vector<std::string> {
         return {"**** Input Data Error No. 82 ****", "",
                 ch == Channel::Report ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
                                       : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ",
@@ -200,11 +198,11 @@ bool Rock_Values(int layer, Node_Curve& n) {
     n.mi = sp.mi_ProfilePoint(top);
     n.gsi = sp.GSI_ProfilePoint(top);
     if (n.z_head < x_top || n.z_head > x_bottom) {
-        Report_Poisson_Depth_Range(83, layer, n.z_head);
+        Report_Poisson_Depth_Range(k_Inp_MassiveRockDepthOutsideLayer, layer, n.z_head);
         return false;
     }
     if (x_bottom - x_top <= 0.0) {
-        Report_Poisson_Depth_Range(84, layer, n.z_head);
+        Report_Poisson_Depth_Range(k_Inp_MassiveRockLayerThickness, layer, n.z_head);
         return false;
     }
     auto in_layer = [&](const Point_Column& v) {
@@ -213,28 +211,28 @@ bool Rock_Values(int layer, Node_Curve& n) {
     const std::string of_layer = " for layer " + Fmt_I0(layer) + ".";
     n.nu = in_layer(sp.Poisson_ProfilePoint);
     if (n.nu <= 0.0) {
-        Report_Value_Out_Of_Range(85, "The interpolated value for Poisson's ratio is less than or equal to zero" + of_layer,
+        Report_Value_Out_Of_Range(k_Inp_MassiveRockPoissonLow, "The interpolated value for Poisson's ratio is less than or equal to zero" + of_layer,
                                   "Interpolated value of Poisson's ratio = ", n.nu);
         return false;
     }
     if (n.nu >= 0.5) {
-        Report_Value_Out_Of_Range(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5" + of_layer,
+        Report_Value_Out_Of_Range(k_Inp_MassiveRockPoissonHigh, "The interpolated value for Poisson's ratio is greater than or equal to 0.5" + of_layer,
                                   "Interpolated value of Poisson's ratio = ", n.nu);
         return false;
     }
     n.e_intact = fn_Intact_Rock_Modulus_In_Layer(layer, n.z_head);
     n.e_mass_input = in_layer(sp.Em_ProfilePoint);
     if (n.e_mass_input < 0.0) {
-        Report_Value_Out_Of_Range(89, "The interpolated value for rock mass modulus is less than zero" + of_layer,
+        Report_Value_Out_Of_Range(k_Inp_MassiveRockMassModulusNegative, "The interpolated value for rock mass modulus is less than zero" + of_layer,
                                   "Interpolated value of rock mass modulus = ", n.e_mass_input);
         return false;
     }
     if (n.e_mass_input > 0.0) {
         const double r = n.e_mass_input / n.qu;
-        if (r < k_LowMassRatio || r > k_HighMassRatio) Record_Warning(k_WarnMassRatio);
+        if (r < k_LowMassRatio || r > k_HighMassRatio) Record_Warning(k_Warn_MassiveRockMassModulus);
     } else {
         const double r = n.e_intact / n.qu;
-        if (r < k_LowIntactRatio || r > k_HighIntactRatio) Record_Warning(k_WarnIntactRatio);
+        if (r < k_LowIntactRatio || r > k_HighIntactRatio) Record_Warning(k_Warn_MassiveRockIntactModulus);
     }
     if (n.e_intact <= 0.0 && n.e_mass_input <= 0.0) {
         Report_No_Modulus();
@@ -281,7 +279,7 @@ void Wedge_Resistance(Node_Curve& n) {
 
 // Deep resistance: normal stress, less the active pressure, and side shear.
 void Deep_Resistance(Node_Curve& n) {
-    n.tau_max = (fn_US_Run() ? k_TauMaxUS : k_TauMaxSI) * std::sqrt(n.qu);
+    n.tau_max = (Run_In_US_Units() ? k_TauMaxUS : k_TauMaxSI) * std::sqrt(n.qu);
     const double ka = std::pow(std::tan(k_Pi / 4.0 - n.ud.phi / 2.0), 2);
     n.p_active = std::max(0.0, n.sv2 * ka - 2.0 * n.ud.c * std::sqrt(ka));
     n.pud = (k_Pi / 4.0 * n.ud.s1 - n.p_active + 2.0 * n.tau_max / 3.0) * n.b;
@@ -307,7 +305,7 @@ bool Build_Curve(int layer, int i, Node_Curve& n) {
     Deep_Resistance(n);
     n.pu = std::min(n.pus, n.pud);
     n.e_mass = n.e_mass_input > 0.0 ? n.e_mass_input : n.e_intact / k_IntactToMass * std::exp(n.gsi / k_MassModulusScale);
-    const double d_ref = fn_US_Run() ? k_ReferenceDiameterUS : k_ReferenceDiameterSI;
+    const double d_ref = Run_In_US_Units() ? k_ReferenceDiameterUS : k_ReferenceDiameterSI;
     n.ki = n.b / d_ref * n.e_mass * std::exp(-2.0 * n.nu) *
            std::pow(n.ei / (n.e_mass * std::pow(n.b, 4)), k_StiffnessPower);
     return true;
@@ -319,7 +317,7 @@ double Resistance(const Node_Curve& n, double y) { return y > 0.0 ? y / (y / n.p
 // Report block of the curve.
 void Write_Parameters(int layer, const Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     const std::string ft = u.c_UnitLengthLarge.Str(), stress = u.c_UnitStress.Str(), fpl = u.c_UnitForcePerLength.Str();
     const bool input_mass_modulus = n.e_mass_input > 0.0;
     auto real = [](const char* label, double x, std::string_view unit = {}) {

@@ -39,7 +39,6 @@ constexpr double k_PrintSteps = 15.0;          // printed points step (y2 - y1) 
 constexpr double k_SmallDeflection = 1e-14;    // below it the modulus is the initial slope (in; m)
 constexpr double k_LowStrengthPsi = 1000.0;    // usual compressive strengths: 1,000 to 2,500 psi
 constexpr double k_HighStrengthPsi = 2500.0;
-constexpr int k_WarnStrength = -308;
 
 // Soil and pile values at one node and the curve built from them.
 struct Node_Curve {
@@ -116,10 +115,10 @@ bool Look_Up_Node(int i, Node_Curve& n) {
 // strengths in kPa in SI runs), the range its text states.
 void Check_Strength(int layer, const Node_Curve& n) {
     if (!(Soil_Profile.XLayerTop(layer) < n.z_head)) return;
-    const double to_run = fn_US_Run() ? 1.0 : k_KPaPerPsi;
+    const double to_run = Run_In_US_Units() ? 1.0 : k_KPaPerPsi;
     const double q = 2.0 * n.su;
-    if (q < k_LowStrengthPsi * to_run) Record_Warning(k_WarnStrength);
-    if (q > k_HighStrengthPsi * to_run) Record_Warning(k_WarnStrength);
+    if (q < k_LowStrengthPsi * to_run) Record_Warning(k_Warn_VuggyStrengthRange);
+    if (q > k_HighStrengthPsi * to_run) Record_Warning(k_Warn_VuggyStrengthRange);
 }
 
 }  // namespace

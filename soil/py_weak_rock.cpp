@@ -52,9 +52,6 @@ constexpr double k_CapRatio = 16.0;                     // the curve reaches p_u
 constexpr double k_LastPrintRatio = 20.0;               // the last printed point lies at 20 y_rm
 constexpr double k_YuPerDiameter = 3.0 / 80.0;          // Yu = 3 b / 80, printed only
 constexpr double k_PrintFractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
-constexpr int k_WarnLowStrengthUS = -3071, k_WarnHighStrengthUS = -3072;
-constexpr int k_WarnLowStrengthSI = -3073, k_WarnHighStrengthSI = -3074;
-constexpr int k_WarnLowKrm = -316, k_WarnHighKrm = -317;
 constexpr int k_WeakRock = 10, k_VuggyLimestone = 11, k_MassiveRock = 13;  // criterion codes of rock
 
 // Soil and pile values at one node and the curve built from them.
@@ -82,7 +79,7 @@ void Report_Nonpositive_Strength(int layer) {
     Write_Block_To_Messages_And_Report({"**** Input Data Error No. 62 ****", "",
                                         "Problem:   The input value for compressive strength is less than or equal to zero.",
                                         "", "Solution:  Check the input values for layer " + Layer_No(layer)});
-    Report_Fatal_Error("INP00062", 162);
+    Stop_Run(Error_Kind::Input, k_Inp_WeakRockStrengthNotPositive);
 }
 
 // Input Data Error 16: a strength of zero or less below the first node of a layer.
@@ -93,7 +90,7 @@ void Report_Zero_Strength() {
                                         "           input as negative or zero (0).", "",
                                         "Solution:  Check the depth values for soil layering and soil shear strength ",
                                         "           values and correct the input data.", ""});
-    Report_Fatal_Error("INP00016", 116);
+    Stop_Run(Error_Kind::Input, k_Inp_WeakRockZeroStrength);
 }
 
 // Input Data Error 63: k_rm outside its accepted range; the report also lists the k_rm
@@ -119,7 +116,7 @@ void Report_Krm_Out_Of_Range(int layer, double z) {
         Write_Blank_Line();
     }
     Write_Blank_Line();
-    Report_Fatal_Error("INP00163", 163);
+    Stop_Run(Error_Kind::Input, k_Inp_WeakRockKrmOutOfRange);
 }
 
 // Runtime Error 22: no deflection scale y_rm.
@@ -130,7 +127,7 @@ void Report_Nonpositive_yrm(int layer) {
                                         "Solution: Check the input values for weak rock properties in soil layer " +
                                             Layer_No(layer),
                                         ""});
-    Report_Fatal_Error("RUN00022", 222);
+    Stop_Run(Error_Kind::Runtime, k_Run_WeakRockYrm);
 }
 
 // Input error 88: the curve has no straight part, the initial modulus being zero or
@@ -145,30 +142,30 @@ void Report_No_Straight_Part(int layer, double z) {
                          "Solution: Check the input values of Eir and compressive strength for layer " + Layer_No(layer),
                          ""});
     }
-    Report_Fatal_Error("INP00088", 188);
+    Stop_Run(Error_Kind::Input, k_Inp_WeakRockNoStraightPart);
 }
 
 // Strength warnings of q_ur (psi in US runs, kPa in SI runs), and Input Data Error 62
 // for a strength of zero or less; false after the error.
 bool Check_Strength(int layer, double q) {
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     const double low = us ? k_LowStrengthPsi : k_LowStrengthPsi * k_KPaPerPsi;
     const double high = us ? k_HighStrengthPsi : k_HighStrengthPsi * k_KPaPerPsi;
-    if (us && q < low) Record_Warning(k_WarnLowStrengthUS);
-    if (us && q > high) Record_Warning(k_WarnHighStrengthUS);
+    if (us && q < low) Record_Warning(k_Warn_WeakRockStrengthLowUS);
+    if (us && q > high) Record_Warning(k_Warn_WeakRockStrengthHighUS);
     if (q <= 0.0) {
         Report_Nonpositive_Strength(layer);
         return false;
     }
-    if (!us && q < low) Record_Warning(k_WarnLowStrengthSI);
-    if (!us && q > high) Record_Warning(k_WarnHighStrengthSI);
+    if (!us && q < low) Record_Warning(k_Warn_WeakRockStrengthLowSI);
+    if (!us && q > high) Record_Warning(k_Warn_WeakRockStrengthHighSI);
     return true;
 }
 
 // Depth of z into the uninterrupted stack of rock layers holding layer L. (in; m)
 double Depth_Into_Rock(int layer, double z) {
     const Soil_Profile_Data& sp = Soil_Profile;
-    double xr = (z + (fn_US_Run() ? k_RockTopNudgeUS : k_RockTopNudgeSI)) - sp.XLayerTop(layer);
+    double xr = (z + (Run_In_US_Units() ? k_RockTopNudgeUS : k_RockTopNudgeSI)) - sp.XLayerTop(layer);
     for (int above = layer - 1; above >= 1; --above) {
         const int code = sp.i_SoilLayer_py_Type(above);
         if (code != k_WeakRock && code != k_VuggyLimestone && code != k_MassiveRock) break;
@@ -213,7 +210,7 @@ void Write_Parameters(int layer, const Node_Curve& n) {
     Write_PY_Block_Heading("p-y Curve Computed Using Weak Rock Criteria");
     Write_PY_Depth_Lines(layer, n.z);
     Write_PY_Value("Pile diameter                       ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
-    if (fn_US_Run()) Write_PY_Value("Average effective unit weight", n.gamma * k_PcfPerPci, 3, u.c_UnitUnitWeight.Str());
+    if (Run_In_US_Units()) Write_PY_Value("Average effective unit weight", n.gamma * k_PcfPerPci, 3, u.c_UnitUnitWeight.Str());
     else Write_PY_Value("Average effective unit weight  ", n.gamma, 5, u.c_UnitUnitWeight.Str());
     Write_PY_Value("Unconfined compressive strength", n.q, 3, stress);
     Write_PY_Value("Eir                            ", n.eir_printed, 0, stress);
@@ -274,8 +271,8 @@ bool Look_Up_Node(int layer, int i, Node_Curve& n) {
         Report_Krm_Out_Of_Range(layer, n.z);
         return false;
     }
-    if (n.krm < k_LowKrm) Record_Warning(k_WarnLowKrm);
-    if (n.krm > k_HighKrm) Record_Warning(k_WarnHighKrm);
+    if (n.krm < k_LowKrm) Record_Warning(k_Warn_WeakRockKrmLow);
+    if (n.krm > k_HighKrm) Record_Warning(k_Warn_WeakRockKrmHigh);
     return true;
 }
 

@@ -32,7 +32,7 @@ void Report_Below_RQD_Data(double x) {
                          "Solution:  Revise the input data by either extending the ",
                          "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""});
     }
-    Report_Fatal_Error("INP00031", 131);
+    Stop_Run(Error_Kind::Input, k_Inp_BelowRQDData);
 }
 
 // Input Data Error No. 49: an RQD outside 0 to 100 percent.
@@ -44,12 +44,12 @@ void Report_Invalid_RQD(double rqd) {
                          "Solution:  Check your input data and revise in the data for RQD.", "",
                          "The interpolated value of RQD = " + Fmt_ES(rqd, 12, 4, Channel_Mark(ch)) + " %", ""});
     }
-    Report_Fatal_Error("INP00049", 149);
+    Stop_Run(Error_Kind::Input, k_Inp_RQDOutOfRange);
 }
 
 // Runtime Error No. 20: a weak rock layer of no thickness.
 void Report_Layer_Of_No_Thickness() {
-    Report_Fatal_Error("RUN00020", 220);
+    Stop_Run(Error_Kind::Runtime, k_Run_WeakRockLayerThickness);
     Write_Block_To_Report_And_Messages({"**** Runtime Error No. 20 ****", "",
                                         "Problem:  The top and bottom elevations for weak rock layer are equal.",
                                         "Solution: Correct the input data for elevations defining weak rock layer.", ""});
@@ -116,7 +116,7 @@ void Report_Nonpositive_Rock_Strength(int layer, double z) {
                          "", "Solution: Check the input values of uniaxial compressive strength for layer " +
                                  Fmt_I0(layer), ""});
     }
-    Report_Fatal_Error("INP00087", 187);
+    Stop_Run(Error_Kind::Input, k_Inp_RockStrengthNotPositive);
 }
 
 double fn_Intact_Rock_Modulus_In_Layer(int layer, double x) {
