@@ -178,7 +178,7 @@ TEST(ExampleModel, LRFDBarretteSIAsRead) {
 // the progress lines of its blocks in file order.
 TEST(ExampleModel, ExamplesRunNormally) {
     for (const char* name : {"shaft_elastic_us.dat", "shaft_rebar_si.dat", "prestressed_ei_only_us.dat",
-                             "every_block_us.dat", "lrfd_barrette_si.dat"}) {
+                             "every_block_us.dat", "lrfd_barrette_si.dat", "rock_socket_si.dat"}) {
         SCOPED_TRACE(name);
         const Vod_Run run = Run_Vod(Example_File(name));
         EXPECT_EQ(run.status, 0);
