@@ -11,7 +11,6 @@
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
 #include "engine/message_blocks.h"
-#include "engine/node_services.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
@@ -24,7 +23,6 @@
 #include "engine/unit_constants.h"
 #include "engine/unit_labels.h"
 #include "soil/py_criteria.h"
-#include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/rock_lookups.h"
@@ -80,10 +78,8 @@ struct Instantaneous_Strength {
 };
 
 // Soil and pile values at one node and the curve built from them.
-struct Node_Curve {
-    double z_head, z;          // depth below the pile head and below the ground (in; m)
-    double pm, ym;             // p- and y-multipliers
-    double b;                  // pile diameter (in; m)
+struct Node_Curve : PY_Node_Start {
+    double z_ground;           // depth below the ground (in; m)
     double ei;                 // bending stiffness of the pile (lb-in^2; kN-m^2)
     double gamma;              // average effective unit weight at the node (pci; kN/m3)
     double qu;                 // uniaxial compressive strength (psi; kPa)
@@ -172,19 +168,12 @@ double Pile_EI(int i, double previous) {
 // Lookups of node i in the criterion's order; false when one set the stop code.
 bool Look_Up_Node(int i, double previous_ei, Node_Curve& n) {
     Current_py_Params_Data& cp = Current_py_Params;
-    n.z_head = fn_py_Node_Depth(i);
-    n.z = n.z_head - Soil_Profile.X_GroundSurface;
-    n.pm = fn_pMultiplier_at_Depth_X(n.z_head);
-    if (Stopped()) return false;
-    n.ym = fn_yMultiplier_at_Depth_X(n.z_head);
-    if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
-    if (Stopped()) return false;
-    n.b = cp.Cur_py_Diameter = Pile_Geometry.CurPileProps(k_CurWidth);
+    if (!Look_Up_Node_Start(i, n)) return false;
+    n.z_ground = n.z - Soil_Profile.X_GroundSurface;
     n.ei = Pile_EI(i, previous_ei);
-    n.gamma = cp.Cur_py_Avg_Unit_Weight = fn_Avg_Eff_Unit_Weight(n.z_head);
+    n.gamma = cp.Cur_py_Avg_Unit_Weight = fn_Avg_Eff_Unit_Weight(n.z);
     if (Stopped()) return false;
-    n.qu = fn_HB_qu_at_Depth_X(n.z_head);
+    n.qu = fn_HB_qu_at_Depth_X(n.z);
     return !Stopped();
 }
 
@@ -197,16 +186,16 @@ bool Rock_Values(int layer, Node_Curve& n) {
     const double x_top = sp.X_ProfilePoint(top), x_bottom = sp.X_ProfilePoint(bottom);
     n.mi = sp.mi_ProfilePoint(top);
     n.gsi = sp.GSI_ProfilePoint(top);
-    if (n.z_head < x_top || n.z_head > x_bottom) {
-        Report_Poisson_Depth_Range(k_Inp_MassiveRockDepthOutsideLayer, layer, n.z_head);
+    if (n.z < x_top || n.z > x_bottom) {
+        Report_Poisson_Depth_Range(k_Inp_MassiveRockDepthOutsideLayer, layer, n.z);
         return false;
     }
     if (x_bottom - x_top <= 0.0) {
-        Report_Poisson_Depth_Range(k_Inp_MassiveRockLayerThickness, layer, n.z_head);
+        Report_Poisson_Depth_Range(k_Inp_MassiveRockLayerThickness, layer, n.z);
         return false;
     }
     auto in_layer = [&](const Point_Column& v) {
-        return v(top) + (n.z_head - x_top) * (v(bottom) - v(top)) / (x_bottom - x_top);
+        return v(top) + (n.z - x_top) * (v(bottom) - v(top)) / (x_bottom - x_top);
     };
     const std::string of_layer = " for layer " + Fmt_I0(layer) + ".";
     n.nu = in_layer(sp.Poisson_ProfilePoint);
@@ -220,7 +209,7 @@ bool Rock_Values(int layer, Node_Curve& n) {
                                   "Interpolated value of Poisson's ratio = ", n.nu);
         return false;
     }
-    n.e_intact = fn_Intact_Rock_Modulus_In_Layer(layer, n.z_head);
+    n.e_intact = fn_Intact_Rock_Modulus_In_Layer(layer, n.z);
     n.e_mass_input = in_layer(sp.Em_ProfilePoint);
     if (n.e_mass_input < 0.0) {
         Report_Value_Out_Of_Range(k_Inp_MassiveRockMassModulusNegative, "The interpolated value for rock mass modulus is less than zero" + of_layer,
@@ -239,7 +228,7 @@ bool Rock_Values(int layer, Node_Curve& n) {
         return false;
     }
     if (n.qu <= 0.0) {
-        Report_Nonpositive_Rock_Strength(layer, n.z_head);
+        Report_Nonpositive_Rock_Strength(layer, n.z);
         return false;
     }
     return true;
@@ -298,7 +287,7 @@ bool Build_Curve(int layer, int i, Node_Curve& n) {
     const double gamma_3 = fn_Avg_Eff_Unit_Weight(layer_top + d3);
     if (Stopped()) return false;
     n.sv1 = std::max(0.0, gamma_3 * d3);
-    n.sv2 = std::max(0.0, n.gamma * n.z);
+    n.sv2 = std::max(0.0, n.gamma * n.z_ground);
     n.us = Strength_At(n, n.sv1);
     n.ud = Strength_At(n, n.sv2);
     Wedge_Resistance(n);
@@ -326,8 +315,8 @@ void Write_Parameters(int layer, const Node_Curve& n) {
     Write_PY_Block_Heading("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
     Write_PY_Parameter("Soil Layer Number             ", Fmt_I(layer, 10));
     Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head", fn_Report_Depth(n.z_head), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(n.z), 3, ft);
+    Write_PY_Value("Depth of p-y curve below pile head", fn_Report_Depth(n.z), 3, ft);
+    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(n.z_ground), 3, ft);
     Write_PY_Value("Pile diameter                 ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
     real("Bending Stiffness of pile     ", n.ei, us ? "lb-in^2" : "kN-m^2");
     Write_PY_Value("Uniaxial compressive strength ", n.qu, 3, stress);
@@ -372,15 +361,11 @@ void Write_Parameters(int layer, const Node_Curve& n) {
 // The printed curve of temporary node i: report block, table, plot Lines 7 and 8.
 void Write_Curve(int layer, int i, const Node_Curve& n) {
     Write_Parameters(layer, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("MassRock", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     const double r = n.pu / n.ki;
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("MassRock", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         const double y = r * k_PrintFactors[j - 1];
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("MassRock", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include "engine/distributed_load.h"
 #include "engine/errors_warnings.h"
 #include "engine/lrfd_distributed_loads.h"
+#include "engine/node_services.h"
+#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
 #include "engine/printed_py_depths.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
 #include "engine/soil_movement.h"
 #include "engine/soil_profile.h"
+#include "soil/py_multipliers.h"
 
 namespace quarn {
 
@@ -25,6 +28,17 @@ constexpr double k_AboveHeadSI = 2.54e-10;
 
 }  // namespace
 
+
+bool Look_Up_Node_Start(int i, PY_Node_Start& s) {
+    s.z = fn_py_Node_Depth(i);
+    s.pm = fn_pMultiplier_at_Depth_X(s.z);
+    if (Stopped()) return false;
+    s.ym = fn_yMultiplier_at_Depth_X(s.z);
+    if (Stopped()) return false;
+    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    s.b = Current_py_Params.Cur_py_Diameter = Pile_Geometry.CurPileProps(k_CurWidth);
+    return true;
+}
 
 // The print pass works on the temporary nodes of the output depths.
 double fn_py_Node_Depth(int i) {

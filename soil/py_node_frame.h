@@ -6,6 +6,17 @@
 namespace quarn {
 
 
+// What a criterion looks up first at node i, in this order.
+struct PY_Node_Start {
+    double z;       // depth below the pile head (in; m)
+    double pm, ym;  // p- and y-multipliers at the depth
+    double b;       // pile diameter at the node, also kept in Cur_py_Diameter (in; m)
+};
+
+// The depth, the multipliers (a stop-code test after each) and the pile diameter of node
+// i; false when a multiplier lookup set the stop code.
+bool Look_Up_Node_Start(int i, PY_Node_Start& s);
+
 // Depth of node i below the pile head: its vertical depth, or in the print pass the
 // output depth of temporary node i. (in; m)
 double fn_py_Node_Depth(int i);

@@ -8,18 +8,13 @@
 
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
-#include "engine/message_blocks.h"
-#include "engine/node_services.h"
-#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_constants.h"
 #include "engine/unit_labels.h"
 #include "soil/py_criteria.h"
-#include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/rock_lookups.h"
@@ -41,10 +36,8 @@ constexpr double k_LowStrengthPsi = 1000.0;    // usual compressive strengths: 1
 constexpr double k_HighStrengthPsi = 2500.0;
 
 // Soil and pile values at one node and the curve built from them.
-struct Node_Curve {
-    double z_head, z;      // depth below the pile head and below the ground (in; m)
-    double pm, ym;         // p- and y-multipliers
-    double b;              // pile diameter (in; m)
+struct Node_Curve : PY_Node_Start {
+    double z_ground;       // depth below the ground (in; m)
     double su;             // half the uniaxial compressive strength (psi; kPa)
     double gamma;          // average effective unit weight (pci; kN/m3)
     double y1, y2;         // ends of the two straight lines (in; m)
@@ -55,7 +48,7 @@ struct Node_Curve {
 double Resistance(const Node_Curve& n, double y) {
     if (y < n.y1) return n.k1 * y;
     if (y <= n.y2) return n.p1 + k_SecondSlope * n.su * (y - n.y1);
-    return k_ResidualFactor * n.gamma * n.b * n.z;
+    return k_ResidualFactor * n.gamma * n.b * n.z_ground;
 }
 
 // Printed deflection j (1..17): 0, y1, fifteenths of the way from y1 to y2. (in; m)
@@ -72,8 +65,8 @@ void Write_Parameters(int layer, const Node_Curve& n) {
     Write_PY_Block_Heading("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
     Write_PY_Integer("Soil Layer Number           ", layer);
     Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(Soil_Profile.X_GroundSurface + n.z), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(n.z), 3, ft);
+    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(Soil_Profile.X_GroundSurface + n.z_ground), 3, ft);
+    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(n.z_ground), 3, ft);
     Write_PY_Value("Pile diameter                ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
     Write_PY_Value("Uniaxial compressive strength", 2.0 * n.su, 3, u.c_UnitStress.Str());
     Write_PY_Value("p-multiplier                 ", n.pm, 5);
@@ -83,38 +76,28 @@ void Write_Parameters(int layer, const Node_Curve& n) {
 // The printed curve of temporary node i: report block, table, plot Lines 7 and 8.
 void Write_Curve(int layer, int i, const Node_Curve& n) {
     Write_Parameters(layer, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("Vuggy LS", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("Vuggy LS", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         const double y = Printed_y(n, j);
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("Vuggy LS", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
 }
 
 // Lookups of node i in the criterion's order; false when one set the stop code.
 bool Look_Up_Node(int i, Node_Curve& n) {
     Current_py_Params_Data& cp = Current_py_Params;
-    n.z_head = fn_py_Node_Depth(i);
-    n.z = n.z_head - Soil_Profile.X_GroundSurface;
-    n.pm = fn_pMultiplier_at_Depth_X(n.z_head);
-    if (Stopped()) return false;
-    n.ym = fn_yMultiplier_at_Depth_X(n.z_head);
-    if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
-    n.b = cp.Cur_py_Diameter = Pile_Geometry.CurPileProps(k_CurWidth);
-    const double q = fn_c(n.z_head);
+    if (!Look_Up_Node_Start(i, n)) return false;
+    n.z_ground = n.z - Soil_Profile.X_GroundSurface;
+    const double q = fn_c(n.z);
     if (Stopped()) return false;
     n.su = cp.Cur_py_Cohesion = q / 2.0;
-    n.gamma = cp.Cur_py_Avg_Unit_Weight = fn_Avg_Eff_Unit_Weight(n.z_head);
+    n.gamma = cp.Cur_py_Avg_Unit_Weight = fn_Avg_Eff_Unit_Weight(n.z);
     return !Stopped();
 }
 
 // Warning -308 below the layer's top for a strength outside 1,000 to 2,500 psi (the same
 // strengths in kPa in SI runs), the range its text states.
 void Check_Strength(int layer, const Node_Curve& n) {
-    if (!(Soil_Profile.XLayerTop(layer) < n.z_head)) return;
+    if (!(Soil_Profile.XLayerTop(layer) < n.z)) return;
     const double to_run = Run_In_US_Units() ? 1.0 : k_KPaPerPsi;
     const double q = 2.0 * n.su;
     if (q < k_LowStrengthPsi * to_run) Record_Warning(k_Warn_VuggyStrengthRange);
@@ -132,7 +115,7 @@ void py_Vuggy_Limestone(int layer) {
         if (!Look_Up_Node(i, n)) return;
         Check_Strength(layer, n);
         if (n.su <= 0.0) {
-            Report_Nonpositive_Rock_Strength(layer, n.z_head);
+            Report_Nonpositive_Rock_Strength(layer, n.z);
             return;
         }
         n.y1 = k_FirstBreak * n.b;

@@ -9,11 +9,8 @@
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
 #include "engine/message_blocks.h"
-#include "engine/node_services.h"
 #include "engine/output_files.h"
-#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_movement.h"
@@ -21,8 +18,6 @@
 #include "engine/unit_constants.h"
 #include "engine/unit_labels.h"
 #include "soil/py_criteria.h"
-#include "soil/py_curves.h"
-#include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/rock_lookups.h"
@@ -55,10 +50,7 @@ constexpr double k_PrintFractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.
 constexpr int k_WeakRock = 10, k_VuggyLimestone = 11, k_MassiveRock = 13;  // criterion codes of rock
 
 // Soil and pile values at one node and the curve built from them.
-struct Node_Curve {
-    double z;              // depth below the pile head (in; m)
-    double pm, ym;         // p- and y-multipliers
-    double b;              // pile diameter (in; m)
+struct Node_Curve : PY_Node_Start {
     double q;              // uniaxial compressive strength q_ur (psi; kPa)
     double rqd;            // rock quality designation (percent)
     double eir_printed;    // initial rock modulus as printed (psi; kPa)
@@ -230,14 +222,10 @@ void Write_Parameters(int layer, const Node_Curve& n) {
 // The printed curve of temporary node i: report block, table, plot Lines 7 and 8.
 void Write_Curve(int layer, int i, const Node_Curve& n) {
     Write_Parameters(layer, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("WeakRock", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("WeakRock", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         const double y = Printed_y(n, j);
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("WeakRock", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
     Write_Blank_Line();
 }
 
@@ -245,13 +233,7 @@ void Write_Curve(int layer, int i, const Node_Curve& n) {
 // set the stop code.
 bool Look_Up_Node(int layer, int i, Node_Curve& n) {
     Current_py_Params_Data& cp = Current_py_Params;
-    n.z = fn_py_Node_Depth(i);
-    n.pm = fn_pMultiplier_at_Depth_X(n.z);
-    if (Stopped()) return false;
-    n.ym = fn_yMultiplier_at_Depth_X(n.z);
-    if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
-    n.b = cp.Cur_py_Diameter = Pile_Geometry.CurPileProps(k_CurWidth);
+    if (!Look_Up_Node_Start(i, n)) return false;
     n.q = fn_c(n.z);
     if (Stopped()) return false;
     if (!cp.b_AtNode && !Check_Strength(layer, n.q)) return false;
