@@ -78,7 +78,10 @@ struct Instantaneous_Strength {
 };
 
 // Soil and pile values at one node and the curve built from them.
-struct Node_Curve : PY_Node_Start {
+struct Node_Curve {
+    double z;              // depth below the pile head (in; m)
+    double pm, ym;         // p- and y-multipliers
+    double b;              // pile diameter (in; m)
     double z_ground;           // depth below the ground (in; m)
     double ei;                 // bending stiffness of the pile (lb-in^2; kN-m^2)
     double gamma;              // average effective unit weight at the node (pci; kN/m3)
@@ -168,7 +171,8 @@ double Pile_EI(int i, double previous) {
 // Lookups of node i in the criterion's order; false when one set the stop code.
 bool Look_Up_Node(int i, double previous_ei, Node_Curve& n) {
     Current_py_Params_Data& cp = Current_py_Params;
-    if (!Look_Up_Node_Start(i, n)) return false;
+    n.z = fn_py_Node_Depth(i);
+    if (!Look_Up_Multipliers_And_Diameter(i, n.z, n.pm, n.ym, n.b)) return false;
     n.z_ground = n.z - Soil_Profile.X_GroundSurface;
     n.ei = Pile_EI(i, previous_ei);
     n.gamma = cp.Cur_py_Avg_Unit_Weight = fn_Avg_Eff_Unit_Weight(n.z);

@@ -29,17 +29,6 @@ constexpr double k_AboveHeadSI = 2.54e-10;
 }  // namespace
 
 
-bool Look_Up_Node_Start(int i, PY_Node_Start& s) {
-    s.z = fn_py_Node_Depth(i);
-    s.pm = fn_pMultiplier_at_Depth_X(s.z);
-    if (Stopped()) return false;
-    s.ym = fn_yMultiplier_at_Depth_X(s.z);
-    if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
-    s.b = Current_py_Params.Cur_py_Diameter = Pile_Geometry.CurPileProps(k_CurWidth);
-    return true;
-}
-
 // The print pass works on the temporary nodes of the output depths.
 double fn_py_Node_Depth(int i) {
     return Run_Options.b_Print_pyCurves ? Printed_py_Depths.PyOutputDepth(i) : Pile_Nodes.Z_Node(i);
@@ -89,6 +78,18 @@ double fn_Equivalent_Depth(int layer, double z) {
     }
     if (fn_Top_Layers_Above_Head()) x = z - sp.XLayerTop(1);
     return x;
+}
+
+bool Look_Up_Multipliers_And_Diameter(int i, double z, double& pm, double& ym, double& b) {
+    pm = fn_pMultiplier_at_Depth_X(z);
+    if (Stopped()) return false;
+    ym = fn_yMultiplier_at_Depth_X(z);
+    if (Stopped()) return false;
+    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    if (Stopped()) return false;
+    b = Pile_Geometry.CurPileProps(k_CurWidth);
+    Current_py_Params.Cur_py_Diameter = b;
+    return true;
 }
 
 // !(es >= 0) holds for a negative modulus and for not-a-number alike.

@@ -6,17 +6,6 @@
 namespace quarn {
 
 
-// What a criterion looks up first at node i, in this order.
-struct PY_Node_Start {
-    double z;       // depth below the pile head (in; m)
-    double pm, ym;  // p- and y-multipliers at the depth
-    double b;       // pile diameter at the node, also kept in Cur_py_Diameter (in; m)
-};
-
-// The depth, the multipliers (a stop-code test after each) and the pile diameter of node
-// i; false when a multiplier lookup set the stop code.
-bool Look_Up_Node_Start(int i, PY_Node_Start& s);
-
 // Depth of node i below the pile head: its vertical depth, or in the print pass the
 // output depth of temporary node i. (in; m)
 double fn_py_Node_Depth(int i);
@@ -43,6 +32,10 @@ bool fn_Top_Layers_Above_Head();
 // resistance for a node at depth z below the pile head: the layer's equivalent depth
 // carried down to z while no rock-like layer lies above, else the actual depth. (in; m)
 double fn_Equivalent_Depth(int layer, double z);
+
+// The p- and y-multipliers at depth z and the pile diameter at node i, in this order, the
+// diameter also kept in Cur_py_Diameter; false when a lookup set the stop code.
+bool Look_Up_Multipliers_And_Diameter(int i, double z, double& pm, double& ym, double& b);
 
 // Stores the secant soil modulus of node i; a negative or not-a-number modulus is
 // recorded as a warning. (lb/in^2; kN/m^2)

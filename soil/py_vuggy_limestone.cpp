@@ -36,7 +36,10 @@ constexpr double k_LowStrengthPsi = 1000.0;    // usual compressive strengths: 1
 constexpr double k_HighStrengthPsi = 2500.0;
 
 // Soil and pile values at one node and the curve built from them.
-struct Node_Curve : PY_Node_Start {
+struct Node_Curve {
+    double z;              // depth below the pile head (in; m)
+    double pm, ym;         // p- and y-multipliers
+    double b;              // pile diameter (in; m)
     double z_ground;       // depth below the ground (in; m)
     double su;             // half the uniaxial compressive strength (psi; kPa)
     double gamma;          // average effective unit weight (pci; kN/m3)
@@ -85,7 +88,8 @@ void Write_Curve(int layer, int i, const Node_Curve& n) {
 // Lookups of node i in the criterion's order; false when one set the stop code.
 bool Look_Up_Node(int i, Node_Curve& n) {
     Current_py_Params_Data& cp = Current_py_Params;
-    if (!Look_Up_Node_Start(i, n)) return false;
+    n.z = fn_py_Node_Depth(i);
+    if (!Look_Up_Multipliers_And_Diameter(i, n.z, n.pm, n.ym, n.b)) return false;
     n.z_ground = n.z - Soil_Profile.X_GroundSurface;
     const double q = fn_c(n.z);
     if (Stopped()) return false;

@@ -50,7 +50,10 @@ constexpr double k_PrintFractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.
 constexpr int k_WeakRock = 10, k_VuggyLimestone = 11, k_MassiveRock = 13;  // criterion codes of rock
 
 // Soil and pile values at one node and the curve built from them.
-struct Node_Curve : PY_Node_Start {
+struct Node_Curve {
+    double z;              // depth below the pile head (in; m)
+    double pm, ym;         // p- and y-multipliers
+    double b;              // pile diameter (in; m)
     double q;              // uniaxial compressive strength q_ur (psi; kPa)
     double rqd;            // rock quality designation (percent)
     double eir_printed;    // initial rock modulus as printed (psi; kPa)
@@ -233,7 +236,8 @@ void Write_Curve(int layer, int i, const Node_Curve& n) {
 // set the stop code.
 bool Look_Up_Node(int layer, int i, Node_Curve& n) {
     Current_py_Params_Data& cp = Current_py_Params;
-    if (!Look_Up_Node_Start(i, n)) return false;
+    n.z = fn_py_Node_Depth(i);
+    if (!Look_Up_Multipliers_And_Diameter(i, n.z, n.pm, n.ym, n.b)) return false;
     n.q = fn_c(n.z);
     if (Stopped()) return false;
     if (!cp.b_AtNode && !Check_Strength(layer, n.q)) return false;
