@@ -366,6 +366,17 @@ TEST(RockChecks, ErrorsStopTheRunWithTheirBlocks) {
     EXPECT_EQ(Warning_Log.WarnCount(331), 1);
 }
 
+// Weak rock raises a number of load cycles of 0 or less to 1 for the rest of the run and
+// leaves a larger one alone.
+TEST(RockChecks, WeakRockRaisesTheCyclesToOne) {
+    for (const double cycles : {-3.0, 0.0, 0.5, 20.0}) {
+        SCOPED_TRACE(cycles);
+        Run_Rock_Layer(k_WeakRockCode, k_USCS, Fill_Weak_Rock,
+                       [cycles](const Unit_Factors&) { Run_Options.NumberOfCycles = cycles; });
+        EXPECT_EQ(Run_Options.NumberOfCycles, cycles <= 0.0 ? 1.0 : cycles);
+    }
+}
+
 // A Poisson's ratio just below 0.5 is accepted.
 TEST(RockChecks, PoissonsRatioJustBelowOneHalfPasses) {
     Run_Rock_Layer(k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
