@@ -18,6 +18,7 @@
 #include "engine/unit_constants.h"
 #include "engine/unit_labels.h"
 #include "soil/py_criteria.h"
+#include "soil/py_curves.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
 #include "soil/rock_lookups.h"
@@ -47,7 +48,6 @@ constexpr double k_CapRatio = 16.0;                     // the curve reaches p_u
 constexpr double k_LastPrintRatio = 20.0;               // the last printed point lies at 20 y_rm
 constexpr double k_YuPerDiameter = 3.0 / 80.0;          // Yu = 3 b / 80, printed only
 constexpr double k_PrintFractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
-constexpr int k_WeakRock = 10, k_VuggyLimestone = 11, k_MassiveRock = 13;  // criterion codes of rock
 
 // Soil and pile values at one node and the curve built from them.
 struct Node_Curve {
@@ -162,8 +162,9 @@ double Depth_Into_Rock(int layer, double z) {
     const Soil_Profile_Data& sp = Soil_Profile;
     double xr = (z + (Run_In_US_Units() ? k_RockTopNudgeUS : k_RockTopNudgeSI)) - sp.XLayerTop(layer);
     for (int above = layer - 1; above >= 1; --above) {
-        const int code = sp.i_SoilLayer_py_Type(above);
-        if (code != k_WeakRock && code != k_VuggyLimestone && code != k_MassiveRock) break;
+        if (!fn_Layer_Code_Is(above, "WeakRock") && !fn_Layer_Code_Is(above, "Vuggy LS") &&
+            !fn_Layer_Code_Is(above, "MassRock"))
+            break;
         xr += sp.XLayerBottom(above) - sp.XLayerTop(above);
     }
     return xr;

@@ -212,6 +212,25 @@ TEST(RockCurveBlocks, ReportBlocksAreWrittenLineByLine) {
     }
 }
 
+// Under 5 ft of vuggy limestone instead of sand the depth into the rock at 10 ft counts
+// both rock layers: x_r = 120 in > 3 b, so p_ur = 5.2 alpha_r q_ur b = 5.2 (2/3) 600 x 24
+// = 49920 lb/in and K_ir = 500 E_ir = 3e7.
+TEST(RockCurveBlocks, DepthIntoRockCountsTheRockLayersAbove) {
+    Lines report;
+    {
+        Channel_Capture capture;
+        Set_Up_Rock_Model(k_WeakRockCode, k_USCS);
+        Fill_Weak_Rock(Factors(k_USCS));
+        Soil_Profile.i_SoilLayer_py_Type(1) = k_VuggyLimestoneCode;
+        Print_Rock_Curve();
+        report = capture.Report();
+    }
+    const Lines expected = {Parameter("Xr", "     120.000 in"), Parameter("K_ir", " 3.00000E+07 lb/in")};
+    EXPECT_EQ(Lines_From(report, expected[0], 1), Lines{expected[0]});
+    EXPECT_EQ(Lines_From(report, expected[1], 1), Lines{expected[1]});
+    EXPECT_EQ(Lines_From(report, Parameter("Pu", "   49920.000 lb/in"), 1), Lines{Parameter("Pu", "   49920.000 lb/in")});
+}
+
 // The lines of `lines` from the first one equal to the first line of `block`, as many as
 // the block has (fewer at the end).
 Lines Block_At(const Lines& lines, const Lines& block) { return Lines_From(lines, block.front(), block.size()); }
