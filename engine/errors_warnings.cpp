@@ -2,6 +2,7 @@
 
 #include "errors_warnings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -281,13 +282,23 @@ void Stop_Run(Error_Kind kind, int number, Closing_Line closing) {
     Run_State.i_ErrorFlag = Stop_Code(kind, number);
 }
 
+namespace {
+
+int g_OccurrencesPerRecord = 1;  // occurrences one Record_Warning counts (Warning_Repeats)
+
+}  // namespace
+
 void Record_Warning(int code) {
     const int k = std::abs(code);
     if (k < 1 || k > k_MaxWarningCode) return;
     int& count = Warning_Log.WarnCount(k);
-    if (count < k_MaxWarningRepeats) ++count;
+    count = static_cast<int>(std::min<long>(k_MaxWarningRepeats, static_cast<long>(count) + g_OccurrencesPerRecord));
     Warning_Log.n_WarningCount = count;
 }
+
+Warning_Repeats::Warning_Repeats(int times) : previous_(g_OccurrencesPerRecord) { g_OccurrencesPerRecord = times; }
+
+Warning_Repeats::~Warning_Repeats() { g_OccurrencesPerRecord = previous_; }
 
 const std::vector<std::string_view>& Warning_Text(int code) {
     static const Text_Block none;
