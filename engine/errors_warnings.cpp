@@ -248,9 +248,14 @@ const std::map<int, Text_Block>& Warning_Texts() {
     return texts;
 }
 
-// The identifier of error number of its kind: "INP" or "RUN" and five digits.
+// The identifier of error number of its kind: "INP" or "RUN" and five digits. Two
+// criterion errors (weak rock's k_rm, loess cycles) have always been published with
+// their stop code in the digits ("INP00163", "INP00170").
 std::string Error_Identifier(Error_Kind kind, int number) {
-    return (kind == Error_Kind::Input ? "INP" : "RUN") + Fmt_I(number, k_IdentifierDigits, k_IdentifierDigits);
+    const bool digits_are_stop_code =
+        kind == Error_Kind::Input && (number == k_Inp_WeakRockKrmOutOfRange || number == k_Inp_LoessCycles);
+    const int digits = digits_are_stop_code ? k_InputStopBase + number : number;
+    return (kind == Error_Kind::Input ? "INP" : "RUN") + Fmt_I(digits, k_IdentifierDigits, k_IdentifierDigits);
 }
 
 // The stop code of error number of its kind.

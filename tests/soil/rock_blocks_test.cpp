@@ -3,6 +3,7 @@
 // tests/data/soil/rock_hand_curves.py for the problems of rock_curves_test.cpp. Then the
 // criteria's warnings and errors with their blocks.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -383,6 +384,12 @@ TEST(RockChecks, ErrorsStopTheRunWithTheirBlocks) {
     }
     // Both moduli 0: the intact-modulus ratio warning comes before the error.
     EXPECT_EQ(Warning_Log.WarnCount(331), 1);
+    // Weak rock's k_rm error keeps its published identifier, with the stop code in its digits.
+    const Rock_Run krm = Run_Rock_Layer(k_WeakRockCode, k_USCS, Fill_Weak_Rock,
+                                        [](const Unit_Factors&) { Fill_Rock(Soil_Profile.krm_ProfilePoint, 0.02, 0.02); });
+    EXPECT_NE(std::find(krm.report.begin(), krm.report.end(),
+                        "Quarn ended prematurely due to input error number INP00163"),
+              krm.report.end());
 }
 
 // Weak rock raises a number of load cycles of 0 or less to 1 for the rest of the run and
