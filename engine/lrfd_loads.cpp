@@ -56,6 +56,9 @@ struct Type_Totals {
     Arr1<int, k_NumLRFDLoadTypes> count;
 };
 
+// True for a load type the combinations have a factor for (1 to 13).
+bool fn_Is_LRFD_Load_Type(int type) { return type >= 1 && type <= k_NumLRFDLoadTypes; }
+
 std::string F(double x, int w, int d) { return Fmt_F(x, w, d, Rpt_Mark()); }
 
 // The combination's name as stored, all 256 characters.
@@ -339,8 +342,6 @@ void Write_And_Index_Thrusts() {
 }
 
 }  // namespace
-
-bool fn_Is_LRFD_Load_Type(int type) { return type >= 1 && type <= k_NumLRFDLoadTypes; }
 
 void Warn_Of_Unusable_Load_Groups() {
     for (int g = 1; g <= LRFD_Load_Groups.n_LoadGroups; ++g)

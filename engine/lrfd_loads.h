@@ -17,7 +17,4 @@ void Match_Combination_Thrusts_To_Tables();
 // group adds nothing to any combination.
 void Warn_Of_Unusable_Load_Groups();
 
-// True for a load type the combinations have a factor for (1 to 13).
-bool fn_Is_LRFD_Load_Type(int type);
-
 }  // namespace quarn
