@@ -59,6 +59,7 @@ struct Type_Totals {
 // True for a load type the combinations have a factor for (1 to 13).
 bool fn_Is_LRFD_Load_Type(int type) { return type >= 1 && type <= k_NumLRFDLoadTypes; }
 
+// Fw.d in the report's decimal style.
 std::string F(double x, int w, int d) { return Fmt_F(x, w, d, Rpt_Mark()); }
 
 // The combination's name as stored, all 256 characters.
