@@ -16,6 +16,7 @@
 #include "load_cases.h"
 #include "message_blocks.h"
 #include "lrfd_combinations.h"
+#include "lrfd_loads.h"
 #include "model.h"
 #include "node_services.h"
 #include "optional_analyses.h"
@@ -286,15 +287,6 @@ void Run_Bending_Properties_Only(Run_Clock& clock) {
                          clock);
 }
 
-// The node grid: the pile length in n equal increments, the last node at the tip.
-void Build_Node_Grid() {
-    const int n = Run_Options.n_PileIncrements;
-    Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / n;
-    Pile_Nodes.n_Nodes = n + 1;
-    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) Pile_Nodes.X_Node(i) = (i - 1) * Pile_Nodes.h_NodeSpacing;
-    Pile_Nodes.X_Node(Pile_Nodes.n_Nodes) = Pile_Geometry.X_PileTip;
-}
-
 // The pile-head stiffness analysis on load case 1, which it borrows and gives back.
 void Run_Head_Stiffness() {
     Out_Blank_Lines(Channel::Messages, 1);
@@ -353,6 +345,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
                              "Completed computation of nonlinear bending stiffness for section ",
                              clock);
         if (Stopped()) return;
+        if (Run_Options.b_UseLRFD) Match_Combination_Thrusts_To_Tables();
     }
     const int print_py_curves = Run_Options.b_Print_pyCurves;
     Run_Options.b_Print_pyCurves = 0;
