@@ -52,15 +52,19 @@ void Concrete_And_Rebar_Force() {
     const bool bars = w.BarFirstSlice != 0;
     const int bar_first = bars ? w.BarFirstSlice - 1 : 0, bar_end = bars ? w.BarLastSlice : 0;
     double concrete = 0.0, rebar = 0.0;
-    for (int i = 0; i < w.n_Slices; ++i) {
+    auto add_concrete = [&](int i) {
         conc_stress[i] = Concrete_Slice_Stress(trial, strain[i]);
         conc_force[i] = conc_area[i] * conc_stress[i];
         concrete += conc_force[i];
-        if (i >= bar_first && i < bar_end) {
-            bar_force[i] = bar_area[i] * bar_stress[i];
-            rebar += bar_force[i];
-        }
+    };
+    int i = 0;
+    for (; i < bar_first; ++i) add_concrete(i);
+    for (; i < bar_end; ++i) {
+        add_concrete(i);
+        bar_force[i] = bar_area[i] * bar_stress[i];
+        rebar += bar_force[i];
     }
+    for (; i < w.n_Slices; ++i) add_concrete(i);
     Finish_Concrete_Trial(trial);
     w.F_Concrete = concrete;
     w.F_Rebar = rebar;
