@@ -35,6 +35,10 @@ def main():
         print(status.stdout.strip())
         run, help_ = [], []
         for _ in range(rounds):
+            # The previous run's files go first (untimed): rewriting a file in place makes the
+            # file system write it back at once, which would time the disk rather than the run.
+            for name in ("run.out", "run.plt", "run.msg"):
+                os.remove(os.path.join(work, name))
             run.append(wall_time([quarn, "run.dat"], work))
             help_.append(wall_time([quarn, "--help"], work))
     t_run, t_help = statistics.median(run), statistics.median(help_)

@@ -24,6 +24,11 @@ void BM_VOD_API_Sand_500(benchmark::State& state) {
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     for (auto _ : state) {
+        // The previous run's files go first: rewriting a file in place makes the file system
+        // write it back at once, which would time the disk rather than the run.
+        state.PauseTiming();
+        for (const char* name : {"run.out", "run.plt", "run.msg"}) fs::remove(dir / name);
+        state.ResumeTiming();
         if (VOD(0, 1) != 0) state.SkipWithError("the run did not end normally");
     }
     fs::current_path(previous);
