@@ -7,6 +7,14 @@
 
 namespace quarn {
 
+// Runtime error 51: an output file of the run cannot be created, written or closed.
+inline constexpr int k_ErrOutputNotWritten = 51;
+inline constexpr int k_StopOutputNotWritten = 200 + k_ErrOutputNotWritten;
+
+// Warning -321: an option line of the input data file matches no option and is ignored.
+// Warnings about the input data count for the whole run, not per load case.
+inline constexpr int k_WarnUnknownOption = -321;
+
 // Writes the closing line of a fatal error to the report and sets the stop code.
 void Report_Fatal_Error(std::string_view id, int code);
 

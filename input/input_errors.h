@@ -33,6 +33,9 @@ inline constexpr int k_ErrUnreadableValue = 54;      // a value that cannot be r
 inline constexpr int k_ErrLayerDepths = 57;          // a layer's top differs from the bottom of the layer above
 inline constexpr int k_ErrUserPYCurve = 58;          // a user p-y curve that does not start at the origin with
                                                      // at least two points of rising deflection
+inline constexpr int k_ErrSectionLength = 59;        // a section of zero or negative length
+inline constexpr int k_ErrLayerThickness = 63;       // a soil layer whose bottom is not below its top
+inline constexpr int k_ErrShortTitle = 64;           // a TITLE block whose lines run into a keyword line
 
 // Writes the lines to the run-message file and the report, then stops the run with input
 // error n ("INP000nn", stop code 100 + n).

@@ -98,6 +98,23 @@ Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& inpu
     return Call_In(dir, 1);
 }
 
+std::vector<std::string> Without_Run_Times(std::vector<std::string> lines) {
+    for (std::string& l : lines) {
+        for (const char* head : {"Runtime in moment-curvature computations = ",
+                                 "Total runtime for analysis               = "}) {
+            if (l.rfind(head, 0) == 0) l = head;
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> Without_Date_Time(std::vector<std::string> lines) {
+    const std::string head = "               Date:  ";
+    for (std::string& l : lines)
+        if (l.rfind(head, 0) == 0) l = head;
+    return lines;
+}
+
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
                                     std::size_t count) {
     const auto it = std::find(lines.begin(), lines.end(), first);

@@ -29,6 +29,12 @@ std::string Test_Scratch_Root();
 std::vector<std::string> Read_Lines(const std::string& path);
 std::string Read_File(const std::string& path);
 
+// The run-message file's run-time lines cut after their text: they hold wall-clock seconds.
+std::vector<std::string> Without_Run_Times(std::vector<std::string> lines);
+
+// The report's date and time line cut after its text: it holds the wall-clock time.
+std::vector<std::string> Without_Date_Time(std::vector<std::string> lines);
+
 // Lines from the first one equal to first, count lines long (fewer at the end).
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
                                     std::size_t count);

@@ -15,25 +15,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-// The run-time lines hold wall-clock seconds; only their text before the number counts.
-Lines Without_Run_Times(Lines lines) {
-    for (std::string& l : lines) {
-        for (const char* head : {"Runtime in moment-curvature computations = ",
-                                 "Total runtime for analysis               = "}) {
-            if (l.rfind(head, 0) == 0) l = head;
-        }
-    }
-    return lines;
-}
-
-// The report's date and time line holds the wall-clock time; only its text before it counts.
-Lines Without_Date_Time(Lines lines) {
-    const std::string head = "               Date:  ";
-    for (std::string& l : lines)
-        if (l.rfind(head, 0) == 0) l = head;
-    return lines;
-}
-
 TEST(RunSequence, EmptyInputFileEndsWithInputError25) {
     const Vod_Run run = Run_Vod("");
     EXPECT_EQ(run.status, 125);
