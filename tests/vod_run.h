@@ -20,8 +20,10 @@ struct Vod_Run {
 // argument. With names_dat empty the four usual names are listed.
 Vod_Run Run_Vod(const std::string& input, int decimal_style = 1, int mei_names = 2000);
 
-// Runs VOD with a NAMES.DAT of the given text (for the file-list errors).
-Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input);
+// Runs VOD with a NAMES.DAT and an M_vs_EI_report_names.txt of the given texts (for the
+// file-list errors).
+Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input,
+                           const std::string& mei_names = "");
 
 // A folder of this test process under the temporary folder, removed when the tests end.
 std::string Test_Scratch_Root();
