@@ -1,28 +1,28 @@
-// Fatal errors end a run through the stop code; warnings are counted per code and
+// Errors end a run through Stop_Run and the stop code; warnings are counted per code and
 // summarised in the report at the end of the run.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "error_codes.h"
+
 namespace quarn {
 
-// Runtime error 51: an output file of the run cannot be created, written or closed.
-inline constexpr int k_ErrOutputNotWritten = 51;
-inline constexpr int k_StopOutputNotWritten = 200 + k_ErrOutputNotWritten;
+// Whether a stop writes the run's closing "ended prematurely" line to the report; a few
+// errors record their stop code without it.
+enum class Closing_Line { Write, Omit };
 
-// Warning -321: an option line of the input data file matches no option and is ignored.
-// Warnings about the input data count for the whole run, not per load case.
-inline constexpr int k_WarnUnknownOption = -321;
-
-// Writes the closing line of a fatal error to the report and sets the stop code.
-void Report_Fatal_Error(std::string_view id, int code);
+// Stops the run with error number of its kind: writes the closing line naming the error's
+// identifier ("INP000nn", "RUN000nn", "RUN00999") unless omitted, and sets the stop code
+// (100 + n, 200 + n, 999). The only writer of the stop code.
+void Stop_Run(Error_Kind kind, int number, Closing_Line closing = Closing_Line::Write);
 
 // Counts one occurrence of warning code (negative, -1 to -10000).
 void Record_Warning(int code);
 
 // Writes the warning summary to the report and returns the warning status:
-// 0 when no code was counted, the one code counted, or -300 for two or more.
+// 0 when no code was counted, the one code counted, or k_Status_ManyWarnings for two or more.
 int Write_Warning_Summary();
 
 // The report lines of a warning code's text; empty when the code has none.

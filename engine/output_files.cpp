@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "errors_warnings.h"
-#include "run_state.h"
 
 namespace quarn {
 
@@ -114,11 +113,11 @@ void Msg_And_Rpt_Line(std::string_view text) {
     Rpt_Line(text);
 }
 
-// The stop code is set directly: the report may be the file that cannot take the block.
+// Stops without the closing line: the report may be the file that cannot take it.
 void Note_Output_Failure(const std::string& path, int error) {
     if (g_failure.error != 0) return;
     g_failure = {path, error};
-    if (Run_State.i_ErrorFlag == 0) Run_State.i_ErrorFlag = k_StopOutputNotWritten;
+    if (!Stopped()) Stop_Run(Error_Kind::Runtime, k_Run_OutputNotWritten, Closing_Line::Omit);
 }
 
 const Output_Failure& First_Output_Failure() { return g_failure; }

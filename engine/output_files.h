@@ -4,7 +4,7 @@
 // run) sends the report and the run messages to the standard error stream and drops
 // plot records. Output files are created new: never over an existing file and never
 // through a symbolic link. The first output that cannot be written (created, written,
-// flushed or closed) is recorded and sets the stop code of runtime error 51.
+// flushed or closed) is recorded and stops the run (k_Run_OutputNotWritten).
 #pragma once
 
 #include <cstdio>
@@ -49,7 +49,7 @@ struct Output_Failure {
 };
 
 // Records a failure to write the output file path (errno error) unless one is recorded
-// already, and sets the stop code of runtime error 51 when no stop code is set.
+// already, and stops the run with k_Run_OutputNotWritten when it is not stopped yet.
 void Note_Output_Failure(const std::string& path, int error);
 const Output_Failure& First_Output_Failure();
 void Clear_Output_Failure();  // start of a run

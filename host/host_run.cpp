@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/errors_warnings.h"
+#include "engine/error_codes.h"
 #include "engine/vod.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +30,7 @@ namespace {
 constexpr std::size_t k_MaxListLine = 256;  // longest name a file list line holds
 constexpr int k_MEIReportNames = 2000;      // 20 sections x 100 thrusts
 constexpr int32_t k_DecimalComma = 2;
+constexpr int k_StatusOutputNotWritten = 200 + quarn::k_Run_OutputNotWritten;  // status after runtime error n: 200 + n
 constexpr std::string_view k_LongestMEISuffix = ".mei-2000.txt";
 constexpr std::size_t k_MaxStemLength = NAME_MAX - k_LongestMEISuffix.size();
 constexpr const char* k_LockSuffix = ".quarn-lock";
@@ -308,7 +309,7 @@ std::string Call_VOD(bool decimal_comma, int& status) {
 
 // True when the engine wrote the report, plot and run-message files and every output whole.
 bool Run_Files_Written(int status) {
-    if (status == quarn::k_StopOutputNotWritten) return false;
+    if (status == k_StatusOutputNotWritten) return false;
     File_Name name;
     struct stat info;
     for (int i = k_FirstOutput; i < k_FirstMEIFile; ++i) {

@@ -41,7 +41,7 @@ bool Is_Keyword_Line(const Text<k_FileNameLength>& line);
 
 // Input error 64: title line i, the line just read, is a keyword line.
 void Stop_On_Short_Title(int i, const Text<k_FileNameLength>& line) {
-    Stop_On_Input_Error(k_ErrShortTitle,
+    Stop_On_Input_Error(k_Inp_ShortTitle,
                         {"Problem:  Title line " + Fmt_I0(i) + " of the TITLE block, line " + Line_No() +
                              " of the input data file, is the keyword",
                          "          line \"" + line.Trimmed() + "\": the TITLE block has fewer than its five lines.",
@@ -211,7 +211,7 @@ void Read_Block(const Text<k_FileNameLength>& keyword) {
 
 // A file without a "Units" line cannot be read in its units.
 void Stop_On_Missing_Units() {
-    Stop_On_Input_Error(k_ErrNoUnits,
+    Stop_On_Input_Error(k_Inp_NoUnits,
                         {"Problem:  The input data file gives no unit system: no line \"Units USCS\" or",
                          "          \"Units SI\" was read before the line \"END\" on line " + Line_No() + ".",
                          "Solution: Add the line \"Units USCS\" or \"Units SI\" to the OPTIONS block."});

@@ -40,7 +40,7 @@ void Write_MEI_Report_File(int s, int t, int k) {
         Note_Output_Failure(name, errno);
         return;
     }
-    const double to_moment = w.i_SectionUnits == k_USCS ? k_InchPoundsPerInchKip : 1.0;
+    const double to_moment = Section_In_US_Units() ? k_InchPoundsPerInchKip : 1.0;
     bool written = true;
     for (int i = 1; i <= w.n_CurvePoints(k) && written; ++i) {
         double moment = w.Cur_MPhi_Moment(i, k) * to_moment;

@@ -5,12 +5,6 @@
 
 namespace quarn {
 
-// Warning codes recorded by the p-y criteria beyond those of the criteria's own checks.
-inline constexpr int k_WarnEqDepthNotFound = -319;  // a layer's equivalent depth could not be found
-inline constexpr int k_WarnBadSoilModulus = -320;   // a secant soil modulus is negative or not a number
-
-// True in runs in US customary units.
-bool fn_US_Run();
 
 // Depth of node i below the pile head: its vertical depth, or in the print pass the
 // output depth of temporary node i. (in; m)
@@ -38,6 +32,10 @@ bool fn_Top_Layers_Above_Head();
 // resistance for a node at depth z below the pile head: the layer's equivalent depth
 // carried down to z while no rock-like layer lies above, else the actual depth. (in; m)
 double fn_Equivalent_Depth(int layer, double z);
+
+// The p- and y-multipliers at depth z and the pile diameter at node i, in this order, the
+// diameter also kept in Cur_py_Diameter; false when a lookup set the stop code.
+bool Look_Up_Multipliers_And_Diameter(int i, double z, double& pm, double& ym, double& b);
 
 // Stores the secant soil modulus of node i; a negative or not-a-number modulus is
 // recorded as a warning. (lb/in^2; kN/m^2)
