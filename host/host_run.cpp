@@ -340,6 +340,21 @@ std::string Put_Files_In_Place(const fs::path& shown_folder) {
     return {};
 }
 
+// Whatever way the run ends (an exception included), the work folder, the lock and the
+// output folder are given up.
+struct Run_Cleanup {
+    Run_Cleanup() = default;
+    Run_Cleanup(const Run_Cleanup&) = delete;
+    Run_Cleanup& operator=(const Run_Cleanup&) = delete;
+    ~Run_Cleanup() {
+        Stop_Signals_Held held;
+        Remove_Work_Folder();
+        Release_Stem_Lock();
+        if (g_out_fd >= 0) close(g_out_fd);
+        g_out_fd = -1;
+    }
+};
+
 // The checks, the lock and the work folder, then the run and its files put in place.
 void Run_In_Work_Folder(const Host_Request& request, const fs::path& input, const struct stat& input_info,
                         const fs::path& out_folder, const fs::path& shown_folder, Host_Result& result) {
@@ -356,8 +371,6 @@ void Run_In_Work_Folder(const Host_Request& request, const fs::path& input, cons
         result.error = Put_Files_In_Place(shown_folder);
         result.files_kept = result.error.empty();
     }
-    Remove_Work_Folder();
-    Release_Stem_Lock();
 }
 
 }  // namespace
@@ -395,12 +408,11 @@ Host_Result Run_Analysis(const Host_Request& request) {
     }
     std::snprintf(g_stem, sizeof g_stem, "%s", stem.c_str());
     std::snprintf(g_lock_name, sizeof g_lock_name, ".%s%s", stem.c_str(), k_LockSuffix);
+    const Run_Cleanup cleanup;
     result.error = Open_Output_Folder(out_folder, shown_folder.empty() ? "." : shown_folder.string());
     if (!result.error.empty()) return result;
     Install_Signal_Handlers();
     Run_In_Work_Folder(request, input, input_info, out_folder, shown_folder, result);
-    close(g_out_fd);
-    g_out_fd = -1;
     result.report_path = (shown_folder / (stem + ".out")).string();
     return result;
 }

@@ -32,12 +32,18 @@ struct Host_Output {
     std::string err;
 };
 
+// How the host's process is started besides its folder and arguments.
+struct Host_Setup {
+    rlim_t file_size_limit = 0;  // bytes, with SIGXFSZ ignored, as under "ulimit -f"; 0: none
+    bool folder_removed = false; // the (empty) starting folder is removed before the host starts
+    const char* tmpdir = nullptr;  // TMPDIR of the process; null: inherited
+};
+
 // The host started from folder dir with the given arguments, its standard output and
-// error caught in files of a folder of their own; with a file-size limit (bytes) the
-// process runs under it with SIGXFSZ ignored, as under "ulimit -f".
+// error caught in files of a folder of their own.
 class Host_Process {
   public:
-    Host_Process(const std::string& dir, const std::vector<std::string>& args, rlim_t file_size_limit = 0) {
+    Host_Process(const std::string& dir, const std::vector<std::string>& args, const Host_Setup& setup = {}) {
         static int counter = 0;
         const fs::path capture = fs::path(Test_Scratch_Root()) / ("host-capture-" + std::to_string(++counter));
         out_path_ = capture.string() + ".out";
@@ -52,8 +58,10 @@ class Host_Process {
         const int out = open(out_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(err_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (chdir(dir.c_str()) != 0 || out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
-        if (file_size_limit > 0) {
-            const rlimit limit{file_size_limit, file_size_limit};
+        if (setup.folder_removed && rmdir(dir.c_str()) != 0) _exit(126);
+        if (setup.tmpdir && setenv("TMPDIR", setup.tmpdir, 1) != 0) _exit(126);
+        if (setup.file_size_limit > 0) {
+            const rlimit limit{setup.file_size_limit, setup.file_size_limit};
             signal(SIGXFSZ, SIG_IGN);
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
@@ -78,11 +86,11 @@ class Host_Process {
 };
 
 // Runs the host from folder dir with blank-separated arguments and waits for it.
-Host_Output Run_Host(const std::string& dir, const std::string& args, rlim_t file_size_limit = 0) {
+Host_Output Run_Host(const std::string& dir, const std::string& args, const Host_Setup& setup = {}) {
     std::istringstream words(args);
     std::vector<std::string> argv;
     for (std::string w; words >> w;) argv.push_back(w);
-    return Host_Process(dir, argv, file_size_limit).Wait();
+    return Host_Process(dir, argv, setup).Wait();
 }
 
 std::string Fresh_Dir(const std::string& name) {
@@ -198,6 +206,23 @@ TEST(Host, PathsThatCannotBeUsedAreRefusedWithTheReason) {
     EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"folder.dat", "job.dat", "sub"}));
 }
 
+// A current folder that no longer exists and a TMPDIR that names no folder: an input
+// given by its full path runs normally, one given relative to the lost folder is refused.
+TEST(Host, LostCurrentFolderAndMissingTemporaryFolder) {
+    const std::string dir = Fresh_Dir("lost");
+    Write(dir + "/job.dat", Example("shaft_elastic_us.dat"));
+    const Host_Setup lost{.folder_removed = true, .tmpdir = "/no/such/folder"};
+    fs::create_directories(dir + "/gone");
+    const Host_Output full = Run_Host(dir + "/gone", dir + "/job.dat", lost);
+    EXPECT_EQ(full.exit_code, 0);
+    EXPECT_EQ(full.out, "status 0: the analysis ended normally; report " + dir + "/job.out\n");
+    fs::create_directories(dir + "/gone");
+    const Host_Output relative = Run_Host(dir + "/gone", "job.dat", lost);
+    EXPECT_EQ(relative.exit_code, 1);
+    EXPECT_EQ(relative.err, "quarn: cannot tell the current folder: No such file or directory\n");
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
+}
+
 // An output name taken by a symbolic link is never written through; the link and its
 // target stay as they were.
 TEST(Host, SymbolicLinkAtAnOutputNameIsRefused) {
@@ -237,7 +262,7 @@ TEST(Host, WriteFailureKeepsTheEarlierOutputs) {
     Write(dir + "/job.dat", Example("every_block_us.dat"));
     Write_Earlier_Outputs(dir);
     constexpr rlim_t k_Limit = 64 * 1024;
-    const Host_Output run = Run_Host(dir, "job.dat", k_Limit);
+    const Host_Output run = Run_Host(dir, "job.dat", {.file_size_limit = k_Limit});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "status 251: runtime error 51; no files were written\n");
     std::vector<std::string> err;
