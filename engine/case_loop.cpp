@@ -32,9 +32,9 @@
 #include "engine/solver_state.h"
 #include "engine/unit_labels.h"
 #include "results/load_case_results_report.h"
-#include "results/py_curves_output.h"
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
+#include "soil/py_print_pass.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
@@ -55,8 +55,7 @@ bool LRFD_Run() { return Run_Options.b_UseLRFD; }
 void Place_Nodes_Along_Pile() {
     Pile_Nodes_Data& nd = Pile_Nodes;
     const double cos_batter = std::cos(Pile_Geometry.PileBatterAngle);
-    for (int i = 1; i <= nd.n_Nodes; ++i) nd.X_Node(i) = (i - 1) * nd.h_NodeSpacing;
-    nd.X_Node(nd.n_Nodes) = Pile_Geometry.X_PileTip;
+    Lay_Nodes_Along_Pile();
     for (int i = 1; i <= nd.n_Nodes; ++i) nd.Z_Node(i) = nd.X_Node(i) * cos_batter;
 }
 
@@ -99,22 +98,13 @@ void Set_Initial_Soil_Moduli() {
     }
 }
 
-// Head condition, axial load and head values of case c; an LRFD combination is always
-// shear and moment with its factored loads.
-void Set_Head_Condition(int c) {
+// Head condition, axial load and head values of a case set up.
+void Set_Head_Condition(const Head_Condition& head, double thrust) {
     Solver_State_Data& s = Solver_State;
     s.V_TipShear = 0.0;
-    if (LRFD_Run()) {
-        s.i_Type_BC = k_HeadShearMoment;
-        s.Q_Axial = LRFD_Combinations.ComboP(c);
-        s.V_Head = LRFD_Combinations.ComboH(c);
-        s.M_Head = LRFD_Combinations.ComboM(c);
-        return;
-    }
-    const Load_Cases_Data& lc = Load_Cases;
-    s.Q_Axial = lc.LoadAxial(c);
-    s.i_Type_BC = lc.i_LoadType(c);
-    const double v1 = lc.LoadCond1(c), v2 = lc.LoadCond2(c);
+    s.Q_Axial = thrust;
+    s.i_Type_BC = head.type;
+    const double v1 = head.value1, v2 = head.value2;
     switch (s.i_Type_BC) {
         case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
         case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
@@ -271,9 +261,16 @@ void Update_Node_EI_For_Case_Thrust() {
     Update_Node_EI(fn_Thrust_Bracket(p), p);
 }
 
+Head_Condition Case_Head_Condition(int c) {
+    if (LRFD_Run()) return {k_HeadShearMoment, LRFD_Combinations.ComboH(c), LRFD_Combinations.ComboM(c)};
+    return {Load_Cases.i_LoadType(c), Load_Cases.LoadCond1(c), Load_Cases.LoadCond2(c)};
+}
+
+double Case_Thrust(int c) { return LRFD_Run() ? LRFD_Combinations.ComboP(c) : Load_Cases.LoadAxial(c); }
+
 // In this order: profile, node positions, loads and stiffness, sections and layers, soil
 // movement, the log line, a clean start, initial moduli, head condition, section tables.
-void Set_Up_Case_Nodes(int c) {
+void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
     const int n = Pile_Nodes.n_Nodes;
     Run_State.i_DistLoadMode = Run_Options.b_DistLoadPerCase ? c : 0;
     Place_Nodes_Along_Pile();
@@ -293,43 +290,55 @@ void Set_Up_Case_Nodes(int c) {
     }
     Set_Initial_Soil_Moduli();
     if (Stopped()) return;
-    Set_Head_Condition(c);
+    Set_Head_Condition(head, thrust);
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
 }
 
+void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thrust(c)); }
+
 // Converged: the largest change of deflection within the tolerance after more than five
-// iterations. Beyond ten iterations a head deflection at the deflection limit stops the run.
-int Iterate_Case_To_Convergence(int c) {
+// iterations. Beyond ten iterations a head deflection at the deflection limit ends the case.
+Case_Outcome Iterate_Case_To_Convergence(int c) {
     Solver_State_Data& s = Solver_State;
     Compute_PY_Curves(k_FirstPyPass);
-    if (Stopped()) return 0;
-    for (int it = 1; it <= Run_Options.IterationsLimit; ++it) {
+    if (Stopped()) return {Iteration_Result::Stopped, 0};
+    const int limit = Run_Options.IterationsLimit;
+    for (int it = 1; it <= limit; ++it) {
         Clear_Case_Maxima();
-        Solve_Pile_FD_Equations(it);
-        if (Stopped()) return 0;
-        if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) {
-            Report_Not_A_Number(it);
-            return 0;
+        if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
+            Stop_On_Failed_Pass();
+            return {Iteration_Result::Stopped, it};
         }
+        if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         Log_Iteration(c, it);
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
         if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {
-            if (it > k_IterationsBeforeConvergence) return it;
+            if (it > k_IterationsBeforeConvergence) return {Iteration_Result::Converged, it};
         } else if (it > k_IterationsBeforeDeflectionLimit &&
                    std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit) {
-            Report_Deflection_Limit();
-            return 0;
+            return {Iteration_Result::Deflection_Limit, it};
         }
         Compute_PY_Curves(k_IterationPyPass);
-        if (Stopped()) return 0;
+        if (Stopped()) return {Iteration_Result::Stopped, it};
         if (Uses_Section_Tables()) {
             Update_Node_EI_For_Case_Thrust();
-            if (Stopped()) return 0;
+            if (Stopped()) return {Iteration_Result::Stopped, it};
         }
     }
-    Write_Non_Convergence_Report();
-    Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
-    return 0;
+    return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
+}
+
+void Stop_On_Case_Outcome(const Case_Outcome& outcome) {
+    switch (outcome.result) {
+        case Iteration_Result::Not_A_Number: Report_Not_A_Number(outcome.iterations); break;
+        case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(); break;
+        case Iteration_Result::Iteration_Limit:
+            Write_Non_Convergence_Report();
+            Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
+            break;
+        case Iteration_Result::Converged:
+        case Iteration_Result::Stopped: break;
+    }
 }
 
 // A case that does not converge ends the run, whatever its head condition.
@@ -337,8 +346,9 @@ void Run_Load_Case(int print_py_curves) {
     const int c = Run_State.i_LoadCase;
     Set_Up_Case_Nodes(c);
     if (Stopped()) return;
-    const int it = Iterate_Case_To_Convergence(c);
-    if (it > 0) Close_Converged_Case(c, it, print_py_curves);
+    const Case_Outcome outcome = Iterate_Case_To_Convergence(c);
+    if (outcome.result == Iteration_Result::Converged) Close_Converged_Case(c, outcome.iterations, print_py_curves);
+    else Stop_On_Case_Outcome(outcome);
 }
 
 }  // namespace quarn

@@ -7,15 +7,55 @@ namespace quarn {
 // given back to the first converged case.
 void Run_Load_Case(int print_py_curves);
 
+// A pile-head condition: its type (k_Head... of engine/solver_state.h) and its two given
+// values in the order of a load case: the shear (types 1 to 3) or the deflection (4 and 5),
+// then the moment (1 and 4), the slope (2 and 5) or the rotational stiffness (3).
+// (lb, in, in-lb, rad, in-lb/rad; kN, m, kN-m, rad, kN-m/rad)
+struct Head_Condition {
+    int type;
+    double value1;
+    double value2;
+};
+
+// The head condition of load case c, or of LRFD combination c: shear and moment with its
+// factored loads.
+Head_Condition Case_Head_Condition(int c);
+
+// The axial thrust of load case or LRFD combination c. (lb; kN)
+double Case_Thrust(int c);
+
 // Lays the nodes of case c along the pile and sets their loads, bending stiffness,
-// sections, soil layers, soil movement and initial soil moduli, and the case's pile-head
-// condition. May leave the stop code set.
+// sections, soil layers, soil movement and initial soil moduli, then the pile-head
+// condition head and the axial thrust, and the bending stiffness for that thrust. Other
+// analyses set up their steps through it. May leave the stop code set.
+void Set_Up_Case(int c, const Head_Condition& head, double thrust);
+
+// Set_Up_Case with the case's own head condition and thrust.
 void Set_Up_Case_Nodes(int c);
 
+// How the iteration of a case ended.
+enum class Iteration_Result {
+    Converged,         // the deflections stopped changing
+    Not_A_Number,      // a head deflection or largest change that is not a number
+    Deflection_Limit,  // the head deflection reached the deflection limit
+    Iteration_Limit,   // the iteration limit passed without convergence
+    Stopped            // a stop code was set within (its block already written)
+};
+
+// The result of a case's iteration and the iterations it ran.
+struct Case_Outcome {
+    Iteration_Result result;
+    int iterations;
+};
+
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
-// deflections stop changing. Returns the iterations used by a converged case; 0 when the
-// case did not converge (runtime error 10) or a stop code was set.
-int Iterate_Case_To_Convergence(int c);
+// deflections stop changing, logging every iteration. Writes no error block of its own
+// outcome: a caller that does not accept it passes it to Stop_On_Case_Outcome.
+[[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
+
+// The one writer of a case's failure: the block of a not-a-number, deflection-limit or
+// iteration-limit outcome, then the stop; nothing for a converged or stopped case.
+void Stop_On_Case_Outcome(const Case_Outcome& outcome);
 
 // Index of the thrust table bracketing axial thrust p (kips; kN): the first t with
 // ThrustList(t) <= p < ThrustList(t + 1), the last at or above the largest, 1 at or below
@@ -26,7 +66,7 @@ int fn_Thrust_Bracket(double p);
 void Update_Node_EI_For_Case_Thrust();
 
 // Writes the analysis of convergence performance after the iteration limit was reached
-// (the Runtime Error No. 10 block); the caller then records the error.
+// (the Runtime Error No. 10 block); the caller then stops the run.
 void Write_Non_Convergence_Report();
 
 }  // namespace quarn

@@ -291,15 +291,6 @@ void Run_Bending_Properties_Only(Run_Clock& clock) {
     clock.t_MC = Wall_Clock_Seconds();
 }
 
-// The node grid: the pile length in n equal increments, the last node at the tip.
-void Build_Node_Grid() {
-    const int n = Run_Options.n_PileIncrements;
-    Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / n;
-    Pile_Nodes.n_Nodes = n + 1;
-    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) Pile_Nodes.X_Node(i) = (i - 1) * Pile_Nodes.h_NodeSpacing;
-    Pile_Nodes.X_Node(Pile_Nodes.n_Nodes) = Pile_Geometry.X_PileTip;
-}
-
 // The pile-head stiffness analysis on load case 1, which it borrows and gives back.
 void Run_Head_Stiffness() {
     Out_Blank_Lines(Channel::Messages, 1);
