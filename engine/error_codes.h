@@ -186,6 +186,7 @@ inline constexpr int k_Warn_LiquefiedSandDepth = -354;        // liquefied sand 
 inline constexpr int k_Warn_LowCapacityStrain = -355;         // moment capacity reached below a strain of 0.003
 inline constexpr int k_Warn_BucklingLoadReduced = -356;       // buckling compression reduced to the capacity
 inline constexpr int k_Warn_LRFDFailure = -400;               // an LRFD case overloaded the moment capacity
+inline constexpr int k_Warn_LRFDLoadTypeUnused = -401;       // an LRFD load group of a type outside 1 to 13
 inline constexpr int k_Warn_SoftClayStrengthUS = -3041;       // soft clay strength above 1250 psf
 inline constexpr int k_Warn_SoftClayStrengthSI = -3042;       // soft clay strength above 59.85 kPa
 inline constexpr int k_Warn_StiffClayWaterLowUS = -3051;      // stiff clay with free water: strength below 500 psf

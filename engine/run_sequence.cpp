@@ -18,6 +18,7 @@
 #include "load_cases.h"
 #include "message_blocks.h"
 #include "lrfd_combinations.h"
+#include "lrfd_loads.h"
 #include "model.h"
 #include "node_services.h"
 #include "optional_analyses.h"
@@ -349,6 +350,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
                              "Completed computation of nonlinear bending stiffness for section ");
         if (Stopped()) return;
         clock.t_MC = Wall_Clock_Seconds();
+        if (Run_Options.b_UseLRFD) Match_Combination_Thrusts_To_Tables();
     }
     const int print_py_curves = Run_Options.b_Print_pyCurves;
     Run_Options.b_Print_pyCurves = 0;
