@@ -1,17 +1,17 @@
 // Section tables: one drilled shaft under 100 axial thrusts, and the largest model, 20
-// sections under 100 thrusts each (bending properties only, the report, plot and run-message
-// files to the null device, the moment-versus-EI files to a scratch folder).
+// sections under 100 thrusts each (bending properties only, the run files and the moment-versus-EI
+// files in a scratch folder emptied before each pass).
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/model.h"
+#include "bench/bench_files.h"
 #include "engine/output_files.h"
 #include "engine/report_primitives.h"
 #include "section/section_analysis.h"
@@ -42,22 +42,12 @@ void Set_Drilled_Shaft(int s, double d, int n) {
     }
 }
 
-// The folder of this process's moment-versus-EI files.
-std::filesystem::path Bench_Dir() {
-    return std::filesystem::temp_directory_path() / ("quarn-section-bench-" + std::to_string(getpid()));
-}
-
 void Set_Up_Model(int n_sections) {
     Clear_Model();
     Run_Options.IUNITS = k_USCS;
     Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
     Set_Unit_Labels(k_USCS);
-    for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Open_Channel(ch, "/dev/null", Decimal_Mark::Point);
-    // The files of the previous iteration go first: rewriting a file in place makes the file
-    // system write it back at once, which would time the disk rather than the analysis.
-    const std::filesystem::path dir = Bench_Dir();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = quarn_bench::Open_Bench_Channels();
     Run_Files.n_MEI_ReportNames = k_MaxMEIReportNames;
     for (int k = 1; k <= k_MaxMEIReportNames; ++k)
         Run_Files.c_MEI_ReportName(k).Set((dir / ("mei-" + std::to_string(k) + ".txt")).string());
@@ -78,7 +68,6 @@ void Analyse_All_Sections(benchmark::State& state, int n_sections) {
         }
     }
     for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Close_Channel(ch);
-    std::filesystem::remove_all(Bench_Dir());
 }
 
 void BM_DrilledShaft100Thrusts(benchmark::State& state) { Analyse_All_Sections(state, 1); }
