@@ -372,8 +372,11 @@ int Close_Run(const Run_Clock& clock) {
             Out_Blank_Lines(ch, 1);
         }
     };
-    if (code >= 100 && code <= 199) both("The analysis ended due to input error No. " + Fmt_I0(code - 100) + ".");
-    if (code >= 200 && code <= 299) both("The analysis ended due to runtime error No. " + Fmt_I0(code - 200) + ".");
+    if (code > 0) {
+        const Stop_Reason stop = Stop_Reason_Of(code);
+        if (stop.kind == Error_Kind::Input) both("The analysis ended due to input error No. " + Fmt_I0(stop.number) + ".");
+        if (stop.kind == Error_Kind::Runtime) both("The analysis ended due to runtime error No. " + Fmt_I0(stop.number) + ".");
+    }
     int warning_status = 0;
     if (Warning_Log.n_WarningCount > 0 && Channel_Is_Open(Channel::Report)) {
         warning_status = Write_Warning_Summary();
