@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/codes.h"
-#include "engine/current_py_params.h"
 #include "engine/distributed_load.h"
 #include "engine/errors_warnings.h"
 #include "engine/fd_solver.h"
@@ -81,21 +80,12 @@ void Set_Soil_Movement(int c) {
 }
 
 // Soil moduli before the first p-y curves: 0 above the ground, 50000 at and below it;
-// after each node the vuggy-limestone and massive-rock layers run their criteria.
+// then the first rock pass gives the vuggy-limestone and massive-rock nodes theirs.
 void Set_Initial_Soil_Moduli() {
     Pile_Nodes_Data& nd = Pile_Nodes;
-    std::vector<int> rock_layers;
-    for (int layer = 1; layer <= Soil_Profile.i_Number_of_Layers; ++layer) {
-        if (Soil_Profile.i_TopNodeInLayer(layer) == 0) continue;
-        if (fn_Layer_Code_Is(layer, "Vuggy LS") || fn_Layer_Code_Is(layer, "MassRock")) rock_layers.push_back(layer);
-    }
-    Current_py_Params.n_RockLayersAbove = 0;
-    for (int i = 1; i <= nd.n_Nodes; ++i) {
+    for (int i = 1; i <= nd.n_Nodes; ++i)
         nd.Es_Node(i) = nd.Z_Node(i) >= Soil_Profile.X_GroundSurface ? k_InitialSoilModulus : 0.0;
-        for (int layer : rock_layers) {
-            if (!Run_Layer_Criterion(layer)) return;
-        }
-    }
+    Run_First_Rock_Pass();
 }
 
 // Head condition, axial load and head values of a case set up.
