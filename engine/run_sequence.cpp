@@ -350,7 +350,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     if (Stopped()) return;
     for (Run_State.i_LoadCase = 1; Run_State.i_LoadCase <= Run_State.n_LoadCasesRun; ++Run_State.i_LoadCase) {
         Pile_Geometry.X_PileTip = pile_length;
-        Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / Run_Options.n_PileIncrements;
+        Build_Node_Grid();
         Run_Load_Case(print_py_curves);
         if (Stopped()) return;
     }
