@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output_files.h"
+#include "bench/bench_files.h"
 #include "engine/vod.h"
 
 namespace quarn_bench {
@@ -28,11 +28,13 @@ inline std::string Input_With_Increments(const std::string& file, int n) {
     return out.str();
 }
 
-// Runs the input file with n pile increments, then sends the run files nowhere for the
-// steps the benchmark times; false when the run did not end normally.
+// Runs the input file with n pile increments in an emptied scratch folder, then opens the
+// benchmark's run files for the steps it times; false when the run did not end normally.
 inline bool Run_With_Increments(const std::string& file, int n) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "quarn-bench";
+    const fs::path dir = fs::temp_directory_path() / "quarn-bench-run";
+    std::error_code ec;
+    fs::remove_all(dir, ec);
     fs::create_directories(dir);
     std::ofstream(dir / "run.dat") << Input_With_Increments(file, n);
     std::ofstream(dir / "NAMES.DAT") << "run.dat\nrun.out\nrun.plt\nrun.msg\n";
@@ -41,8 +43,7 @@ inline bool Run_With_Increments(const std::string& file, int n) {
     fs::current_path(dir);
     const int status = VOD(0, 1);
     fs::current_path(previous);
-    for (quarn::Channel ch : {quarn::Channel::Report, quarn::Channel::Plot, quarn::Channel::Messages})
-        quarn::Open_Channel(ch, "/dev/null", quarn::Decimal_Mark::Point);
+    Open_Bench_Channels();
     return status == 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_run.h"
+#include "bench/bench_run.h"
 #include "engine/case_loop.h"
 #include "engine/fd_solver.h"
 #include "engine/pile_nodes.h"

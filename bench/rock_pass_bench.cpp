@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_run.h"
+#include "bench/bench_run.h"
 #include "engine/case_loop.h"
 #include "engine/pile_nodes.h"
 

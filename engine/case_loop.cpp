@@ -15,6 +15,7 @@
 #include "engine/load_cases.h"
 #include "engine/lrfd_combinations.h"
 #include "engine/lrfd_distributed_loads.h"
+#include "engine/lrfd_loads.h"
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
 #include "engine/node_bending_stiffness.h"
@@ -275,6 +276,7 @@ void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
     Solver_State.y_Imaginary1 = 0.0;
     Solver_State.y_Imaginary2 = 0.0;
     if (LRFD_Run()) {
+        Warn_Of_Unusable_Load_Groups();
         Pile_Nodes.q_DistLoad_Node.Fill(0.0);
         for (int i = 1; i <= n; ++i) Pile_Nodes.q_DistLoad_Node(i) = fn_Factored_Distributed_Load(i, c);
     }
