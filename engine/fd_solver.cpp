@@ -225,7 +225,7 @@ std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
     return std::string(name) + "{" + Fmt_I0(i) + "} = " + Fmt_ES(v, 12, 4, mark);
 }
 
-// The Runtime Error No. 11 block for pivot k of one channel, with the whole head storage.
+// The k_Run_SmallPivot block for pivot k of one channel, with the whole head storage.
 void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_Matrix& a, const Head_Vector& b,
                              const Head_Vector& x) {
     const Decimal_Mark mark = Channel_Mark(ch);

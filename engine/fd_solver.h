@@ -40,7 +40,7 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 // nothing: its caller stops the run through Stop_On_Failed_Pass.
 [[nodiscard]] Solve_Outcome Solve_Pile_FD_Equations(int iteration);
 
-// The Runtime Error No. 11 block of the last failed pass, with its head system, to the
+// The k_Run_SmallPivot block of the last failed pass, with its head system, to the
 // report and the run-message file; then the stop.
 void Stop_On_Failed_Pass();
 
@@ -52,7 +52,7 @@ double fn_Tip_Shear(double yt);
 // are overwritten. Returns 0, or the row k of a pivot below 1e-50, x then left as it was.
 [[nodiscard]] int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n);
 
-// The Runtime Error No. 11 block of small pivot k of a x = b to the report and the
+// The k_Run_SmallPivot block of small pivot k of a x = b to the report and the
 // run-message file, showing a, b and x; then the stop.
 void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x);
 

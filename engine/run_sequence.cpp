@@ -371,7 +371,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
 
 std::string Seconds_Text(double seconds) { return Trim(Fmt_F(seconds, 15, 3)); }
 
-// The runtime error 51 block: the output file that could not be written, and why.
+// The k_Run_OutputNotWritten block: the output file that could not be written, and why.
 std::vector<std::string> Output_Failure_Block() {
     const Output_Failure& failure = First_Output_Failure();
     return {"", "", "**** Runtime Error No. " + Fmt_I0(k_Run_OutputNotWritten) + " ****", "",
