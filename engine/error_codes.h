@@ -7,7 +7,8 @@
 // To stop a run: write the error's own block, then call
 //     Stop_Run(Error_Kind::Input, k_Inp_...);          (engine/errors_warnings.h)
 // and return; callers test Stopped() after the calls that can stop. Stop_Run derives the
-// identifier ("INP000nn", "RUN000nn", "RUN00999") and the stop code (100 + n, 200 + n, 999).
+// identifier ("INP000nn", "RUN000nn", "RUN00999") and the stop code (100 + n, 200 + n, 999);
+// an error whose rules record the code without the closing line passes Closing_Line::Omit.
 // To count a warning: Record_Warning(k_Warn_...).
 #pragma once
 
