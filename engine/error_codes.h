@@ -106,7 +106,7 @@ inline constexpr int k_Inp_NoThrust = 90;                     // no axial thrust
 inline constexpr int k_Inp_SectionWithoutTables = 91;         // a section type without bending properties
 inline constexpr int k_Inp_StrandTypeOutsideTable = 92;       // a strand type outside the strand table
 inline constexpr int k_Inp_LRFDCombinationCount = 94;         // LRFD combinations outside 1 to 100
-inline constexpr int k_Inp_UnrecognizedSectionLine = 95;      // LRFD distributed-load point count; a strand or rebar
+inline constexpr int k_Inp_SectionLineOrLRFDPoints = 95;      // LRFD distributed-load point count; a strand or rebar
                                                               // line that is out of order or not recognized
 inline constexpr int k_Inp_LRFDDistLoadOrder = 96;            // LRFD distributed load out of order
 inline constexpr int k_Inp_LRFDLoadOrder = 97;                // LRFD loading out of order

@@ -171,7 +171,7 @@ void Read_Manual_Strands(Section_Record& s) {
         Strand_Properties(i, s.i_StrandType, size);
         if (k != i) {
             Rpt_Line("INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i));
-            Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
+            Stop_Run(Error_Kind::Input, k_Inp_SectionLineOrLRFDPoints);
             return;
         }
     }
@@ -211,7 +211,7 @@ void Read_Strand_Data() {
     } else {
         Rpt_Line("INPUT ERROR - Unrecognized input for strand no. " + Section_No());
         Rpt_Line("");
-        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
+        Stop_Run(Error_Kind::Input, k_Inp_SectionLineOrLRFDPoints);
     }
 }
 
