@@ -3,9 +3,10 @@
 
 usage: process_ratio.py QUARN [INPUT] [ROUNDS]
 
-Runs the host on INPUT (default: the 500-increment API-sand pile beside this script)
-and with --help, alternately, ROUNDS times each (default 200), from a scratch folder,
-and prints the median wall time of each and their ratio (goal: at most 2).
+Runs the host on INPUT (default: the pile in API sand beside this script, api_sand_us.dat,
+with 500 pile increments in place of its 100) and with --help, alternately, ROUNDS times
+each (default 200), from a scratch folder, and prints the median wall time of each and
+their ratio (goal: at most 2).
 """
 import os
 import shutil
@@ -27,16 +28,21 @@ def main():
         sys.exit(__doc__)
     quarn = os.path.abspath(sys.argv[1])
     here = os.path.dirname(os.path.abspath(__file__))
-    source = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "api_sand_500_us.dat")
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 200
     with tempfile.TemporaryDirectory(prefix="quarn-bench-") as work:
-        shutil.copy(source, os.path.join(work, "run.dat"))
+        if len(sys.argv) > 2:
+            shutil.copy(sys.argv[2], os.path.join(work, "run.dat"))
+        else:
+            with open(os.path.join(here, "api_sand_us.dat")) as f:
+                text = f.read().replace("NumberPileIncrements\n100\n", "NumberPileIncrements\n500\n")
+            with open(os.path.join(work, "run.dat"), "w") as f:
+                f.write(text)
         status = subprocess.run([quarn, "run.dat"], cwd=work, capture_output=True, text=True)
         print(status.stdout.strip())
         run, help_ = [], []
         for _ in range(rounds):
-            # The previous run's files go first (untimed): rewriting a file in place makes the
-            # file system write it back at once, which would time the disk rather than the run.
+            # The previous run's files go first (untimed): replacing a file makes the file
+            # system write it back at once, which would time the disk rather than the run.
             for name in ("run.out", "run.plt", "run.msg"):
                 os.remove(os.path.join(work, name))
             run.append(wall_time([quarn, "run.dat"], work))
