@@ -20,7 +20,7 @@ inline constexpr int k_ShapeEmbeddedPole = 6;           // pole in a drilled hol
 void Get_Pile_Properties_At_Depth(double x);
 
 // Maps nodes 1..n_nodes to the sections that hold them, and each section to its
-// first and last node.
+// first and last node (both 0 for a section that holds no node).
 void Assign_Nodes_To_Sections(int n_nodes);
 
 // True when section s is an elastic section (type 11 or 12).

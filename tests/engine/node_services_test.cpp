@@ -157,6 +157,7 @@ TEST(NodeResults, GivenHeadSlopeIsTheReportedSlope) {
     Assign_Nodes_To_Sections(Pile_Nodes.n_Nodes);
     for (int i = 1; i <= Pile_Nodes.n_Nodes + 1; ++i) Pile_Nodes.y_Node(i) = 0.05 - 0.001 * (i - 1) * 8.16;
     Solver_State.i_Type_BC = 5;
+    Solver_State.S_Head = p.cond2;
     Solver_State.y_Imaginary1 = 0.05 + 0.001 * 8.16;
     Compute_Node_Results(1);
     EXPECT_DOUBLE_EQ(Load_Case_Results.Head_Slope, -0.001);
