@@ -13,6 +13,7 @@
 #include "errors_warnings.h"
 #include "head_stiffness_control.h"
 #include "input_file.h"
+#include "load_case_results.h"
 #include "load_cases.h"
 #include "message_blocks.h"
 #include "lrfd_combinations.h"
@@ -36,6 +37,7 @@
 #include "input/unit_conversion.h"
 #include "results/head_response_summary.h"
 #include "results/head_stiffness_report.h"
+#include "results/pushover_report.h"
 #include "section/section_analysis.h"
 #include "soil/layering_correction.h"
 
@@ -293,7 +295,8 @@ void Build_Node_Grid() {
     Pile_Nodes.X_Node(Pile_Nodes.n_Nodes) = Pile_Geometry.X_PileTip;
 }
 
-// The pile-head stiffness analysis on load case 1, which it borrows and gives back.
+// The pile-head stiffness analysis with the head shear and moment that load case 1 (the
+// first combination in LRFD runs) computed; load case 1 is borrowed and given back.
 void Run_Head_Stiffness() {
     Out_Blank_Lines(Channel::Messages, 1);
     Msg_Line("Computing pile-head stiffness matrix components");
@@ -301,20 +304,22 @@ void Run_Head_Stiffness() {
     const double cond1 = Load_Cases.LoadCond1(1), cond2 = Load_Cases.LoadCond2(1);
     const double axial = Load_Cases.LoadAxial(1);
     const int type = Load_Cases.i_LoadType(1);
-    Head_Stiffness_Control.KmatrixShear = cond1;
-    Head_Stiffness_Control.KmatrixMoment = cond2;
-    Head_Stiffness_Control.KmatrixAxial = axial;
+    Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
+    k.KmatrixShear = Load_Case_Results.KM_CaseResults(1, 4);
+    k.KmatrixMoment = Load_Case_Results.KM_CaseResults(1, 3);
+    k.KmatrixAxial = Run_Options.b_UseLRFD ? LRFD_Combinations.ComboP(1) : axial;
+    const double shear = k.KmatrixShear, moment = k.KmatrixMoment, thrust = k.KmatrixAxial;
     Run_State.b_StiffnessRun = true;
     Run_Pile_Head_Stiffness_Analysis();
-    if (!Stopped()) Write_Pile_Head_Stiffness_Matrix();
+    Write_Pile_Head_Stiffness_Matrix();
     Run_State.b_StiffnessRun = false;
     Load_Cases.LoadCond1(1) = cond1;
     Load_Cases.LoadCond2(1) = cond2;
     Load_Cases.LoadAxial(1) = axial;
     Load_Cases.i_LoadType(1) = type;
-    Head_Stiffness_Control.KmatrixShear = cond1;
-    Head_Stiffness_Control.KmatrixMoment = cond2;
-    Head_Stiffness_Control.KmatrixAxial = axial;
+    k.KmatrixShear = shear;
+    k.KmatrixMoment = moment;
+    k.KmatrixAxial = thrust;
 }
 
 // The optional analyses after the load cases, in order, while no stop code is set.
@@ -326,6 +331,7 @@ void Run_Optional_Analyses() {
     if (Run_Options.b_ComputePushover) {
         Run_Pushover_Analysis();
         if (Stopped()) return;
+        Write_Pushover_Results();
     } else {
         Write_Plot_Record(Plot_Int(0) + Plot_Int(0) + Plot_Int(0),
                           "Line 16: Number pushover steps computed, pushover BC type");

@@ -31,6 +31,8 @@ inline constexpr int k_ErrUserEI = 51;               // a user moment-EI point w
 inline constexpr int k_ErrEndOfFile = 52;            // the file ends before "END"
 inline constexpr int k_ErrUnreadableValue = 54;      // a value that cannot be read as its type
 inline constexpr int k_ErrLayerDepths = 57;          // a layer's top differs from the bottom of the layer above
+inline constexpr int k_ErrControlCode = 59;          // a mode, head or distribution code of a stiffness,
+                                                     // pushover or buckling block outside its range
 inline constexpr int k_ErrUserPYCurve = 58;          // a user p-y curve that does not start at the origin with
                                                      // at least two points of rising deflection
 
