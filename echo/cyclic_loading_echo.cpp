@@ -34,7 +34,7 @@ void Write_Cyclic_Loading_Echo() {
          "are outside the valid range of 2 to 5,000.", "",
          "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
          "or specify static loading.", cycles_line, "", ""});
-    Report_Fatal_Error("INP00028", 128);
+    Stop_Run(Error_Kind::Input, k_Inp_CyclesOutOfRange);
 }
 
 }  // namespace quarn

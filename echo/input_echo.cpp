@@ -67,8 +67,7 @@ void Write_Analysis_Blocks() {
 // Writes a failed check's block to the run-message file and the report and raises it.
 bool Failed(int error, std::initializer_list<std::string> block) {
     Write_Block_To_Messages_And_Report(block);
-    const std::string n = Fmt_I(error, 2, 2);
-    Report_Fatal_Error("INP000" + n, 100 + error);
+    Stop_Run(Error_Kind::Input, error);
     return true;
 }
 
@@ -76,7 +75,7 @@ bool Failed(int error, std::initializer_list<std::string> block) {
 bool Section_Count_Failed() {
     const int ends = Pile_Geometry.NumSectionEnds;
     if (ends >= k_FewestSectionEnds && ends <= k_MaxSectionEnds) return false;
-    return Failed(17, {"", "", "**** Input Data Error No. 17 ****", "",
+    return Failed(k_Inp_SectionEndCount, {"", "", "**** Input Data Error No. 17 ****", "",
                        "The number of points to define the pile properties is 2 to 40, not the input value of " +
                            Fmt_I0(ends),
                        ""});
@@ -90,7 +89,7 @@ bool Profile_Depth_Failed() {
     const double bottom = layers >= 1 ? s.XLayerBottom(std::min(layers, k_MaxLayers)) : 0.0;
     if (layers >= 1 && Pile_Geometry.X_PileTip <= bottom) return false;
     const Decimal_Mark mark = Rpt_Mark();
-    return Failed(18, {"**** Input Data Error No. 18 ****", "",
+    return Failed(k_Inp_SoilProfileAboveTip, {"**** Input Data Error No. 18 ****", "",
                        "Problem: The depth at the bottom of the lowermost soil layer is " + Fmt_ES(bottom, 12, 4, mark),
                        "         This depth is higher than the tip of the pile at " +
                            Fmt_ES(Pile_Geometry.X_PileTip, 12, 4, mark) + ".",
@@ -104,7 +103,7 @@ bool Profile_Top_Failed() {
     const double ground = Soil_Profile.X_GroundSurface;
     const Decimal_Mark mark = Rpt_Mark();
     if (first > ground) {
-        return Failed(19, {"**** Input Data Error No. 19 ****", "",
+        return Failed(k_Inp_UnitWeightTopBelowGround, {"**** Input Data Error No. 19 ****", "",
                            "The depth of the first point of the data for effective unit",
                            "is located at " + Fmt_F(first, 12, 4, mark) + " below the top of the pile.",
                            "The ground surface is located at " + Fmt_F(ground, 12, 4, mark) + ".",
@@ -112,7 +111,7 @@ bool Profile_Top_Failed() {
                            "at the same elevation as the ground surface.", ""});
     }
     if (first == ground) return false;  // also refuses depths that are not numbers
-    return Failed(20, {"**** Input Data Error No. 20 ****", "",
+    return Failed(k_Inp_SoilProfileTop, {"**** Input Data Error No. 20 ****", "",
                        "Problem:  The first depth of the soil profile is located at " + Fmt_F0(first, 4, mark),
                        "          below the top of the pile.",
                        "          The ground surface is elevation is located at " + Fmt_F0(ground, 4, mark) + ".",
@@ -126,7 +125,7 @@ bool Modifier_Depth_Failed() {
     const double first = py_Modifiers.X_pyMod(1);
     if (!Run_Options.b_UsePYModifiers || !(ground > first)) return false;
     const Decimal_Mark mark = Rpt_Mark();
-    return Failed(21, {"**** Input Data Error No. 21 ****", "",
+    return Failed(k_Inp_ModifierAboveGround, {"**** Input Data Error No. 21 ****", "",
                        "Problem:  The depth for the first data for p-multipliers is ",
                        "          located at " + Fmt_ES(first, 12, 4, mark) + " below the top of the pile.",
                        "          The ground surface is located at " + Fmt_ES(ground, 12, 4, mark) + ".",
@@ -139,7 +138,7 @@ bool Modifier_Depth_Failed() {
 bool Cycle_Count_Failed() {
     const double cycles = Run_Options.NumberOfCycles;
     if (!Run_Options.b_CyclicLoading || cycles >= k_FewestCycles) return false;
-    return Failed(22, {"**** Input Data Error No. 22 ****", "",
+    return Failed(k_Inp_CycleCount, {"**** Input Data Error No. 22 ****", "",
                        "Loading was specified as cyclic, but the number of cycles of ",
                        "loading was specified as " + Fmt_I(Truncated(cycles), 12) + " (must range from 2 to 5000).",
                        ""});

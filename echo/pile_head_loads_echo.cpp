@@ -18,7 +18,7 @@ constexpr int k_LoadTypes = 5;
 
 // Column heads of the load table, with the pile-length column in the wide layout only.
 void Write_Column_Heads() {
-    const bool si = Run_Options.IUNITS == k_SI;
+    const bool si = !Run_In_US_Units();
     if (Run_Options.b_PrintNarrowReport) {
         Write_Block(Channel::Report,
                     {"Load    Load         Condition               Condition            Axial Thrust  ",

@@ -47,7 +47,7 @@ void Write_Row(std::string_view label, double value, const std::string& unit) {
 // millimetres in SI runs.
 void Write_Diameter_Table() {
     const Pile_Geometry_Data& g = Pile_Geometry;
-    const bool si = Run_Options.IUNITS == k_SI;
+    const bool si = !Run_In_US_Units();
     const Decimal_Mark mark = Rpt_Mark();
     Write_Block(Channel::Report,
                 {"Pile diameters used for p-y curve computations are defined using " + Fmt_I0(g.NumSectionEnds) +
@@ -222,7 +222,7 @@ void Write_Curve_Heads(const char* count_label, int j, int points, const char* h
                        const char* si_units) {
     Write_Block(Channel::Report,
                 {Row_Head(count_label + Fmt_I0(j)) + Fmt_I(points, 15), "", head,
-                 Run_Options.IUNITS == k_SI ? si_units : us_units,
+                 !Run_In_US_Units() ? si_units : us_units,
                  "   -----      --------------------     --------------------     --------------------"});
 }
 
@@ -319,7 +319,7 @@ void Report_Input_Error_27() {
         "          data in your input data.", ""};
     Write_Block(Channel::Report, block);
     Write_Block(Channel::Messages, block);
-    Report_Fatal_Error("INP00027", 127);
+    Stop_Run(Error_Kind::Input, k_Inp_ZeroPileProperty);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ void Write_Computational_Options(bool ei_only) {
     if (o.b_UseLRFD) Rpt_Line(" - Use Load and Resistance Factors (LRFD) in computations");
     if (ei_only) Rpt_Line(" - Compute nonlinear bending properties of pile only");
     Rpt_Line("Engineering Units Used for Data Input and Computations:");
-    if (o.IUNITS == k_USCS) Write_Block(Channel::Report, {" - US Customary System Units (pounds, feet, inches)", ""});
-    if (o.IUNITS == k_SI)
+    if (Run_In_US_Units()) Write_Block(Channel::Report, {" - US Customary System Units (pounds, feet, inches)", ""});
+    if (!Run_In_US_Units())
         Write_Block(Channel::Report, {" - International System Units (kilonewtons, meters, millimeters)", ""});
 }
 
@@ -107,7 +107,7 @@ void Write_Output_Options(bool ei_only) {
 void Default_Convergence_Tolerance() {
     Run_Options_Data& o = Run_Options;
     if (o.ConvergenceTolerance > 0.0) return;
-    if (o.IUNITS == k_USCS) {
+    if (Run_In_US_Units()) {
         o.ConvergenceTolerance = k_DefaultToleranceUS;
         Write_Block(Channel::Report, {"(Specified convergence tolerance of 0 reset by program to 0.000001 inches)", ""});
     } else {

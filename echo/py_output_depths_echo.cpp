@@ -26,7 +26,7 @@ void Report_Input_Error_30(int point, double depth) {
          "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
          "Input Point " + Fmt_I0(point) + " at " + Fmt_F0(depth, 2, Rpt_Mark()) + " " +
              Unit_Labels.c_UnitLengthLarge.Trimmed() + " was not printed because it is below the pile tip."});
-    Report_Fatal_Error("INP00030", 130);
+    Stop_Run(Error_Kind::Input, k_Inp_PyDepthBelowTip);
 }
 
 // Input error 29, whose run-message and report texts differ in their line breaks.
@@ -40,7 +40,7 @@ void Report_Input_Error_29() {
                  "Problem:  A depth above the ground surface was specified for the printing ",
                  "          of a p-y curve.", "", "Solution: Specify a depth between the ground surface and pile tip.",
                  ""});
-    Report_Fatal_Error("INP00029", 129);
+    Stop_Run(Error_Kind::Input, k_Inp_PyDepthAboveGround);
 }
 
 // Keeps, in input order, the depths between the ground surface and the pile tip; the

@@ -27,7 +27,6 @@ namespace {
 constexpr double k_NotGiven = 1e-10;                  // an input of this magnitude or less asks for a default
 constexpr double k_LiquefiedDepthLimitM = 6.0;        // deepest recommended liquefied sand below ground (m)
 constexpr double k_LiquefiedDepthLimitFt = k_LiquefiedDepthLimitM / k_MetresPerFoot;
-constexpr int k_LiquefiedSandWarning = -354;
 constexpr double k_LightestUnitWeightPcf = 20.0;      // plausible effective unit weights, US (pcf)
 constexpr double k_HeaviestUnitWeightPcf = 140.0;
 constexpr double k_LightestUnitWeightSI = 3.15;       // the same in SI (kN/m3)
@@ -45,7 +44,7 @@ Layer_Units Units_Of_Run() {
     const Unit_Labels_Data& u = Unit_Labels;
     return {" " + u.c_UnitLengthLarge.Trimmed(), " " + u.c_UnitUnitWeight.Trimmed(),
             " " + u.c_UnitSoilStress.Trimmed(),  " " + u.c_UnitSubgradeModulus.Trimmed(),
-            " " + u.c_UnitStress.Trimmed(),      Run_Options.IUNITS == k_USCS ? " blows/ft" : " blows/0.3 m"};
+            " " + u.c_UnitStress.Trimmed(),      Run_In_US_Units() ? " blows/ft" : " blows/0.3 m"};
 }
 
 // Labels of a pair of property lines, at the top and at the bottom of a layer.
@@ -120,13 +119,13 @@ void Write_K_Note(int i) {
 // The bottom of the layer lies deeper below the ground than liquefied sand is known for.
 bool Below_Liquefied_Depth_Limit(int i) {
     const double depth = Soil_Profile.XLayerBottom(i) - Soil_Profile.X_GroundSurface;
-    return depth > (Run_Options.IUNITS == k_USCS ? k_LiquefiedDepthLimitFt : k_LiquefiedDepthLimitM);
+    return depth > (Run_In_US_Units() ? k_LiquefiedDepthLimitFt : k_LiquefiedDepthLimitM);
 }
 
-// The warning of a liquefied sand layer deeper than the criterion is known for (-354).
+// The warning of a liquefied sand layer deeper than the criterion is known for.
 void Write_Liquefied_Sand_Warning(int i) {
     if (!Below_Liquefied_Depth_Limit(i)) return;
-    if (Run_Options.IUNITS == k_USCS) {
+    if (Run_In_US_Units()) {
         Write_Block(Channel::Report,
                     {"   Warning : The depth of this layer is deeper than the recommended depth limit ",
                      "             for using the p-y criteria for liquefied sand.", "",
@@ -139,7 +138,7 @@ void Write_Liquefied_Sand_Warning(int i) {
                      "   Please consult the Quarn Technical Manual for additional background ",
                      "   information regarding limitations on the use of the liquefied sand ", "   criteria.", ""});
     }
-    Record_Warning(k_LiquefiedSandWarning);
+    Record_Warning(k_Warn_LiquefiedSandDepth);
 }
 
 // Depth warning and the notes on which inputs the hybrid model of the layer uses.
@@ -152,7 +151,7 @@ void Write_Hybrid_Sand_Notes(int i) {
                      "             limit for using the p-y criteria for liquefied sand.", "",
                      "   Please consult the Quarn Technical Manual for additional background ",
                      "   information regarding limitations on the use of the hybrid liquefied ", "   sand model.", ""});
-        Record_Warning(k_LiquefiedSandWarning);
+        Record_Warning(k_Warn_LiquefiedSandDepth);
     }
     if (s.SPT_ProfilePoint(t) <= 0.0 && s.SPT_ProfilePoint(b) <= 0.0) {
         Write_Block(Channel::Report,
@@ -215,7 +214,7 @@ void Write_User_Curve_Table(int k) {
     const User_py_Curves_Data& c = User_py_Curves;
     Write_Block(Channel::Report,
                 {"Point                y                     p     ",
-                 Run_Options.IUNITS == k_SI ? " No.              meters                  kN/m   "
+                 !Run_In_US_Units() ? " No.              meters                  kN/m   "
                                             : " No.              inches                lb/inch  ",
                  "-----          ------------          ------------"});
     for (int j = 1; j <= Rows_In(c.n_UserPYPoints(k), k_MaxUserPYPoints); ++j) {
@@ -412,9 +411,9 @@ void Check_Unit_Weights() {
         lightest = std::min(lightest, s.Gamma_ProfilePoint(k));
         heaviest = std::max(heaviest, s.Gamma_ProfilePoint(k));
     }
-    if (Run_Options.IUNITS == k_USCS && (lightest <= k_LightestUnitWeightPcf || heaviest >= k_HeaviestUnitWeightPcf))
+    if (Run_In_US_Units() && (lightest <= k_LightestUnitWeightPcf || heaviest >= k_HeaviestUnitWeightPcf))
         Write_Unit_Weight_Warning_US(lightest, heaviest);
-    if (Run_Options.IUNITS == k_SI && (lightest <= k_LightestUnitWeightSI || heaviest >= k_HeaviestUnitWeightSI))
+    if (!Run_In_US_Units() && (lightest <= k_LightestUnitWeightSI || heaviest >= k_HeaviestUnitWeightSI))
         Write_Unit_Weight_Warning_SI(lightest, heaviest);
 }
 

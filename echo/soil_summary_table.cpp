@@ -197,7 +197,7 @@ using Column_Flags = std::array<bool, k_LastColumn + 1>;
 
 // Title, the three header lines and the rule, with the shown optional columns.
 void Write_Header(const Column_Flags& shown) {
-    const bool si = Run_Options.IUNITS == k_SI;
+    const bool si = !Run_In_US_Units();
     std::string line1 = "Layer         Soil Type          Layer      Effective   ";
     std::string line2 = "Layer           Name             Depth       Unit Wt.   ";
     std::string line3 = si ? " Num.     (p-y Curve Type)         m          kN/m3     "
@@ -256,7 +256,7 @@ void Write_Soil_Summary_Table() {
         for (int col = k_FirstOptionalColumn; col <= k_LastColumn; ++col)
             shown[col] = shown[col] || Shows(Column(col), code);
     }
-    if (Run_Options.IUNITS == k_USCS || Run_Options.IUNITS == k_SI) Write_Header(shown);
+    Write_Header(shown);
     for (int i = 1; i <= layers; ++i) {
         Write_Layer_Row(i, true, shown);
         Write_Layer_Row(i, false, shown);

@@ -22,7 +22,7 @@ void Report_Input_Error_50(int point) {
          "           error at point " + Fmt_I0(point) + ".", "",
          "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
          "           increase in deflection and magnitude."});
-    Report_Fatal_Error("INP00050", 150);
+    Stop_Run(Error_Kind::Input, k_Inp_TipShearCurve);
 }
 
 // The first point whose displacement breaks the curve's order, 0 when there is none. A

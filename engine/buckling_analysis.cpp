@@ -33,7 +33,6 @@ constexpr int k_StudyCases = 20;        // n_LoadCases while the trials run
 constexpr int k_MinFitPoints = 3;       // successful trials needed for the fit
 constexpr int k_ValueWidth = 12;        // numbers of the report
 constexpr int k_LabelColumn = 56;       // column of "= " in the fit lines
-constexpr int k_WarnThrustAboveCapacity = -356;
 constexpr int k_HeadShearMomentCode = 0, k_HeadShearSlopeCode = 1, k_HeadShearRestraintCode = 2;
 
 // The hyperbola P = x / (b + a x) through the head-deflection growth x = y - y(1) of the
@@ -63,7 +62,7 @@ void Cap_Thrust_By_Axial_Capacity() {
                                   "          compression loading has been reduced to the axial compression ",
                                   "          capacity of the pile.", ""});
     b.P_BucklingMax = s.AxialCapacity;
-    Record_Warning(k_WarnThrustAboveCapacity);
+    Record_Warning(k_Warn_BucklingLoadReduced);
 }
 
 // Trial k from rest under thrust (k - 1) Pmax / (trials - 1); a converged trial within the
@@ -179,7 +178,7 @@ void Report_No_Successful_Trial() {
                                   "         by specification of pile-head loading that is too high to obtain ",
                                   "         a solution.",
                                   "Solution: Please revise the input data for control of pile buckling analyses.", ""});
-    Run_State.i_ErrorFlag = 247;
+    Stop_Run(Error_Kind::Runtime, k_Run_NoBucklingTrial, Closing_Line::Omit);
     Write_Plot_Record(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),
                       "Line 18: Number of buckling points computed, Vtop, Mtop");
 }

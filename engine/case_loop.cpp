@@ -163,7 +163,7 @@ void Report_Not_A_Number(int it) {
         if (std::isnan(nd.Es_Node(i))) Msg_Line("Iteration " + after + ", computed soil modulus Es" + at);
         if (std::isnan(nd.EI_Node(i))) Msg_Line("Iteration " + after + ", computed EI" + at);
     }
-    Run_State.i_ErrorFlag = 228;
+    Stop_Run(Error_Kind::Runtime, k_Run_NotANumber, Closing_Line::Omit);
 }
 
 // Runtime Error No. 9: the head deflection reached the deflection limit.
@@ -185,7 +185,7 @@ void Report_Deflection_Limit() {
                                   r[5], r[6], ""});
     Write_Block(Channel::Messages, {"", "", "**** Runtime Error No. 9 ****", "", m[0], "", m[1], m[2], m[3], "", m[4],
                                     "", m[5], "", m[6], ""});
-    Report_Fatal_Error("RUN00009", 209);
+    Stop_Run(Error_Kind::Runtime, k_Run_DeflectionLimit);
 }
 
 // Clears the running maxima of moment, shear and stress before a pass.
@@ -255,7 +255,7 @@ int fn_Thrust_Bracket(double p) {
 // The case's axial load in table units (kips in US runs) and its thrust table.
 void Update_Node_EI_For_Case_Thrust() {
     const double q = Solver_State.Q_Axial;
-    const double p = Run_Options.IUNITS == k_USCS ? q / k_PoundsPerKip : q;
+    const double p = Run_In_US_Units() ? q / k_PoundsPerKip : q;
     Update_Node_EI(fn_Thrust_Bracket(p), p);
 }
 
@@ -354,7 +354,7 @@ int Iterate_Case_To_Convergence(int c) {
         case Iteration_Outcome::Deflection_Limit: Report_Deflection_Limit(); break;
         case Iteration_Outcome::Iteration_Limit:
             Write_Non_Convergence_Report();
-            Report_Fatal_Error("RUN00010", 210);
+            Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
             break;
         case Iteration_Outcome::Stopped: break;
     }

@@ -117,7 +117,7 @@ void Write_Verdicts(const Convergence_Figures& f, long n) {
 // sensible count cannot be computed.
 void Write_Non_Convergence_Report() {
     const Solver_State_Data& s = Solver_State;
-    const bool us = Run_Options.IUNITS == k_USCS;
+    const bool us = Run_In_US_Units();
     const Convergence_Figures f{us, Run_Options.ConvergenceTolerance, s.dy_MaxChange, Run_Options.IterationsLimit,
                                 us ? k_ToleranceLimitUS : k_ToleranceLimitSI};
     Write_Figures_Block();

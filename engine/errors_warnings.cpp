@@ -8,6 +8,7 @@
 
 #include "output_files.h"
 #include "report_primitives.h"
+#include "text_format.h"
 #include "run_state.h"
 #include "warning_log.h"
 
@@ -15,224 +16,233 @@ namespace quarn {
 
 namespace {
 
-constexpr int k_EmptyInputCode = 125;
-constexpr int k_ManyWarningsStatus = -300;
+constexpr int k_InputStopBase = 100;     // stop code of input error n: 100 + n
+constexpr int k_RuntimeStopBase = 200;   // stop code of runtime error n: 200 + n
+constexpr int k_IdentifierDigits = 5;    // digits of an error identifier after its prefix
 
 using Text_Block = std::vector<std::string_view>;
 
 // Report texts of the warning codes, by code.
 const std::map<int, Text_Block>& Warning_Texts() {
     static const std::map<int, Text_Block> texts = {
-        {-302, {"", "**** Warning ****", "",
+        {k_Warn_SandFrictionAngle, {"", "**** Warning ****", "",
                 "An unreasonable value was input for friction angle has been specified",
                 "for a soil layer defined uisng the sand criteria. The input value is",
                 "either smaller than 20 degrees or higher than 48 degrees. The input",
                 "data should be checked for correctness.", ""}},
-        {-303, {"**** Warning ****", "",
+        {k_Warn_ApiSandFrictionAngle, {"**** Warning ****", "",
                 "An unreasonable value was input for friction angle has been specified for a",
                 "soil layer defined uisng the API sand criteria. The input value is either",
                 "smaller than 20 degrees or higher than 48 degrees. The input data should",
                 "be checked for correctness.", ""}},
-        {-305, {"***** Warning *****", "",
+        {k_Warn_TooManyCurvePoints, {"***** Warning *****", "",
                 "Too many values were calculated for moment-curvature.",
                 "This may indicate that the pile is too weak or is under-reinforced, ",
                 "where all reinforcing steel has yielded. Please examine your input ",
                 "data and increase the amount of steel reinforcement if necessary."}},
-        {-306, {"",
+        {k_Warn_NegativeMoment, {"",
                 "Warning - Negative values of bending moment were computed in nonlinear EI computations.",
                 "This may indicate that the pile is too weak or is under-reinforced and that all reinforcing steel ",
                 "has yielded.",
                 "Please examine your input data and increase the amount of steel reinforcement if necessary.",
                 ""}},
-        {-307, {"", "", "**** Warning - POSSIBLE INPUT ERROR ****", "",
+        {k_Warn_UserMomentInput, {"", "", "**** Warning - POSSIBLE INPUT ERROR ****", "",
                 "The input data for nonlinear bending appears to be have been input incorrectly.",
                 "The program assumes that only positive values and increasing values of",
                 "bending moment are input to the program. All interpolation for nonlinear",
                 "bending stiffness is based on the absolute value of computed bending ",
                 "moment. Thus, negative values of bending moment should not be input. ", "", ""}},
-        {-308, {"", "**** Warning ****", "",
+        {k_Warn_VuggyStrengthRange, {"", "**** Warning ****", "",
                 "An unreasonable input value for uniaxial compressive strength has been ",
                 "specified for a soil defined using the vuggy limestone criteria.",
                 "The input value is outside of the range of 1,000 to 2,500 psi ",
                 "(6,895 to 17,237 kPa).", "Please check your input data for correctness.", ""}},
-        {-309, {"", "**** Warning ****", "",
+        {k_Warn_VuggyStrengthLowUS, {"", "**** Warning ****", "",
                 "An unreasonable input value for uniaxial compressive strength has been ",
                 "specified for a soil defined using the vuggy limestone criteria. The input ",
                 "value is less than 1,000 psi. Please check your input data for ", "correctness.", ""}},
-        {-310, {"", "**** Warning ****", "",
+        {k_Warn_VuggyStrengthHighUS, {"", "**** Warning ****", "",
                 "An unreasonable input value for uniaxial compressive strength has been ",
                 "specified for a soil defined using the vuggy limestone criteria. The input ",
                 "value is greater than 2,000 psi. Please check your input data for ", "correctness.", ""}},
-        {-311, {"", "**** Warning ****", "",
+        {k_Warn_VuggyStrengthLowSI, {"", "**** Warning ****", "",
                 "An unreasonable input value for uniaxial compressive strength has been ",
                 "specified for a soil defined using the vuggy limestone criteria. The input ",
                 "value is less than 3,447 kPa. Please check your input data for ", "correctness.", ""}},
-        {-312, {"", "**** Warning ****", "",
+        {k_Warn_VuggyStrengthHighSI, {"", "**** Warning ****", "",
                 "An unreasonable input value for uniaxial compressive strength has been ",
                 "specified for a soil defined using the vuggy limestone criteria. The input ",
                 "value is greater than 6,894 kPa. Please check your input data for ", "correctness.", ""}},
-        {-315, {"", "***** Warning *****", "",
+        {k_Warn_VuggyFailureDeflection, {"", "***** Warning *****", "",
                 "Computed pile deflection has exceeded the failure deflection for the ",
                 "vuggy limestone criteria for one or more of the loading cases analyzed. ",
                 "Please check the computed output for both deflection and bending ", "moment.", ""}},
-        {-316, {"***** Warning *****", "",
+        {k_Warn_WeakRockKrmLow, {"***** Warning *****", "",
                 "The input value for k_rm used by the weak rock criteria is smaller than ",
                 "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.",
                 "Please check your input data for accuracy.", ""}},
-        {-317, {"**** Warning - Possible Input Data Error ****", "",
+        {k_Warn_WeakRockKrmHigh, {"**** Warning - Possible Input Data Error ****", "",
                 "The input value for k_rm used by the weak rock criteria is greater than ",
                 "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.",
                 "Please check your input data for accuracy.", ""}},
-        {-318, {"", "**** Warning ****", "",
+        {k_Warn_SoftClayTinyDeflection, {"", "**** Warning ****", "",
                 "The pile deflection is less than 1.0E-14. Quarn used the limiting value ",
                 "of soil modulus when computing the p-y curve for soft clay.", ""}},
-        {-319, {"", "**** Warning ****", "",
+        {k_Warn_EqDepthNotFound, {"", "**** Warning ****", "",
                 "The equivalent depth of a soil layer could not be found by the layering ",
                 "correction. The actual depth below the ground surface was used for that ",
                 "layer. Please check the soil properties of the layers.", ""}},
-        {-320, {"", "**** Warning ****", "",
+        {k_Warn_BadSoilModulus, {"", "**** Warning ****", "",
                 "A negative or not-a-number soil modulus was computed by a p-y criterion.",
                 "The computed results may be in error. Please check the soil properties, ",
                 "the p-multipliers and y-multipliers and the ground slope of the layers.", ""}},
-        {-330, {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
+        {k_Warn_MassiveRockMassModulus, {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
                 "          for massive rock appears to be outside the usual range of values. ", ""}},
-        {-331, {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ",
+        {k_Warn_MassiveRockIntactModulus, {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ",
                 "          for massive rock appears to be outside the usual range of values. ", ""}},
-        {-351, {"", "**** Warning - Possible Input Data Error ****", "",
+        {k_Warn_UnitWeightUS, {"", "**** Warning - Possible Input Data Error ****", "",
                 "Values entered for effective unit weights of soil were outside",
                 "the limits of 20 pcf to 140 pcf",
                 "The input data for effective unit weight may be erroneous. Please check your data.", ""}},
-        {-352, {"", "**** Warning - Possible Input Data Error ****", "",
+        {k_Warn_UnitWeightSI, {"", "**** Warning - Possible Input Data Error ****", "",
                 "Values entered for effective unit weights of soil were outside",
                 "the limits of 3.15 kN/m3 to 22 kN/m3.",
                 "The input data for effective unit weight may be erroneous. Please check your data.", ""}},
-        {-353, {"", "**** Warning ****", "",
+        {k_Warn_UnitWeightGeneric, {"", "**** Warning ****", "",
                 "Values of effective unit weight cannot be checked because ",
                 "generic units have been selected.", ""}},
-        {-354, {"**** Warning - Possible Modelling Error ****", "",
+        {k_Warn_LiquefiedSandDepth, {"**** Warning - Possible Modelling Error ****", "",
                 "The depth of this liquefied sand layer is deeper than the recommended depth ",
                 "limit of 6 meters for using the p-y criteria for liquefied sand.",
                 "Please consult the Quarn Technical Manual for additional background ",
                 "information regarding limitations on the use of the liquefied sand criteria.", ""}},
-        {-355, {"", "**** Warning - Possible Design Error ****", "",
+        {k_Warn_LowCapacityStrain, {"", "**** Warning - Possible Design Error ****", "",
                 "Maximum moment capacity was reached at maximum compressive strains that are",
                 "smaller than 0.003. This usually indicates that the pile section is under-",
                 "reinforced. The user should carefully examine the moment-curve results to",
                 "determine if additional reinforcement or higher prestressing force is needed",
                 "to achieve the necessary moment capacity.", ""}},
-        {-356, {"WARNING:  The maximum compression loading specified for the pile buckling ",
+        {k_Warn_BucklingLoadReduced, {"WARNING:  The maximum compression loading specified for the pile buckling ",
                 "          analysis exceeds the structural capacity of the pile. The maximum ",
                 "          compression loading has been reduced to the axial compression ",
                 "          capacity of the pile.", ""}},
-        {-400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
+        {k_Warn_StiffnessStepNotSolved, {"", "**** Warning ****", "",
+                "One or more load steps of the pile-head stiffness analysis were not computed.",
+                "No stiffness values are reported for them. Please check the iteration limit,",
+                "the deflection limit and the pile-head loading of the stiffness analysis.", ""}},
+        {k_Warn_StiffnessModeRefused, {"", "**** Warning ****", "",
+                "Pile-head stiffness values were not computed because the maximum pile-head",
+                "deflection or rotation of the stiffness analysis is zero. Please specify",
+                "non-zero values or another method of computing the stiffness values.", ""}},
+        {k_Warn_LRFDFailure, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
                 "This warning message is provided to alert the user that one or more of ",
                 "LRFD load cases has overloaded the moment capacity of the pile."}},
-        {-3041, {"", "**** Warning ****", "",
+        {k_Warn_SoftClayStrengthUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a soil",
                  "defined using the soft clay criteria. The input value is greater than 1250 psf. ",
                  "Please check your input data for correctness.", ""}},
-        {-3042, {"", "**** Warning ****", "",
+        {k_Warn_SoftClayStrengthSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a soil",
                  "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ",
                  "Please check your input data for correctness.", ""}},
-        {-3051, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayWaterLowUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay with free water criteria. The input value is ",
                  "less than 500 psf. Please check your input data for correctness.", ""}},
-        {-3052, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayWaterHighUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay with free water criteria. The input value is ",
                  "greater than 8000 psf. Please check your input data for", "correctness.", ""}},
-        {-3053, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayWaterLowSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay with free water criteria. The input value is ",
                  "less than 23.94kPa. Please check your input data for correctness.", ""}},
-        {-3054, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayWaterHighSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer. ",
                  "defined using the stiff clay with free water criteria. The input value is ",
                  "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
-        {-3061, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayLowUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer. ",
                  "defined using the stiff clay without free water criteria. The input value is ",
                  "less than 500 psf. Please check your input data for correctness.", ""}},
-        {-3062, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayHighUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay without free water criteria. The input value is ",
                  "greater than 8000 psf. Please check your input data for correctness.", ""}},
-        {-3063, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayLowSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay without free water criteria. The input value is ",
                  "less than 23.94 kPa. Please check your input data for correctness.", ""}},
-        {-3064, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayHighSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay without free water criteria. The input value is ",
                  "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
-        {-3071, {"", "**** Warning ****", "",
+        {k_Warn_WeakRockStrengthLowUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for compressive strength has been specified",
                  "for a soil defined using the weak rock criteria. The input value is less ",
                  "than 100 psi. Please check your input data for correctness.", ""}},
-        {-3072, {"", "**** Warning ****", "",
+        {k_Warn_WeakRockStrengthHighUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for unconfined compressive strength has been ",
                  "specified for a soil defined using the weak rock criteria. The input value",
                  "is greater than 1000 psi. Please check your input data for correctness.", ""}},
-        {-3073, {"", "**** Warning ****", "",
+        {k_Warn_WeakRockStrengthLowSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for unconfined compressive strength has been ",
                  "specified for a soil defined using the weak rock criteria. The input value",
                  "is less than 689.5 kPa. Please check your input data for correctness.", ""}},
-        {-3074, {"", "**** Warning ****", "",
+        {k_Warn_WeakRockStrengthHighSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for unconfined compressive strength has been",
                  "specified for a soil defined using the weak rock criteria. The input value",
                  "is greater than 6895 kPa. Please check your input data for correctness.", ""}},
-        {-3091, {"**** Warning ****", "",
+        {k_Warn_ConcreteStrengthUS, {"**** Warning ****", "",
                  "An unreasonable input value for compressive strength of concrete has been",
                  "specified. The input value is either smaller than 2,000 psi or larger than",
                  "8,000 psi. Please check your input for correctness.", ""}},
-        {-3092, {"**** Warning ****", "",
+        {k_Warn_ConcreteStrengthSI, {"**** Warning ****", "",
                  "An unreasonable input value for compressive strength of concrete has been",
                  "specified. The input value is either smaller than 13,790 kPa or larger ",
                  "than 55,160 kPa. Please check your input for correctness.", ""}},
-        {-3101, {"**** Warning ****", "",
+        {k_Warn_SteelModulusUS, {"**** Warning ****", "",
                  "An unreasonable input value for modulus of elasticity  has been specified",
                  "for the reinforcing steel. The input value is either smaller than ",
                  "27,500,000 psi or larger than 30,500,000 psi. Please check your input",
                  "for correctness.", ""}},
-        {-3102, {"**** Warning ****", "",
+        {k_Warn_SteelModulusSI, {"**** Warning ****", "",
                  "An unreasonable input value for modulus of elasticity  has been specified",
                  "for the reinforcing steel. The input value is either smaller than ",
                  "189,600,000 kPa or larger than 210,300,000 kPa. Please check your ",
                  "input for correctness.", ""}},
-        {-3111, {"**** Warning ****", "",
+        {k_Warn_SteelYieldUS, {"**** Warning ****", "",
                  "An unreasonable input value for yield strength of reinforcing steel has been",
                  "specified. The input value is either smaller than 38,000 psi or larger than",
                  "80,000 psi. Please check your input for correctness.", ""}},
-        {-3112, {"**** Warning ****", "",
+        {k_Warn_SteelYieldSI, {"**** Warning ****", "",
                  "An unreasonable input value for yield strength of reinforcing steel has been",
                  "specified. The input value is either smaller than 262,000 kPa or larger ",
                  "than 551,600 kPa. Please check you input for correctness.", ""}},
-        {-3121, {"**** Warning ****", "",
+        {k_Warn_CoverUS, {"**** Warning ****", "",
                  "An unreasonable input value for concrete cover thickness has been specified.",
                  "The input value is either smaller than 0.8 inches or larger than 6 inches.",
                  "Please check your input for correctness.", ""}},
-        {-3122, {"**** Warning ****", "",
+        {k_Warn_CoverSI, {"**** Warning ****", "",
                  "An unreasonable input value for concrete cover thickness has been specified.",
                  "The input value is either smaller than 0.02 meters or larger than 0.16 meters.",
                  "Please check your input for correctness.", ""}},
-        {-3261, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayKLowUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay without free water criteria using k.",
                  "The input value is less than 500 psf.",
                  "Please check your input data for correctness.", ""}},
-        {-3262, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayKHighUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay without free water criteria using k.",
                  "The input value is greater than 8,000 psf.",
                  "Please check your input data for correctness.", ""}},
-        {-3263, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayKLowSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay without free water criteria using k.",
                  "The input value is less than 23.94 kPa.",
                  "Please check your input data for correctness.", ""}},
-        {-3264, {"", "**** Warning ****", "",
+        {k_Warn_StiffClayKHighSI, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a layer.",
                  "defined using the stiff clay without free water criteria using k.",
                  "The input value is greater than 383.04 kPa.",
@@ -241,24 +251,38 @@ const std::map<int, Text_Block>& Warning_Texts() {
     return texts;
 }
 
+// The identifier of error number of its kind: "INP" or "RUN" and five digits.
+std::string Error_Identifier(Error_Kind kind, int number) {
+    return (kind == Error_Kind::Input ? "INP" : "RUN") + Fmt_I(number, k_IdentifierDigits, k_IdentifierDigits);
+}
+
+// The stop code of error number of its kind.
+int Stop_Code(Error_Kind kind, int number) {
+    switch (kind) {
+    case Error_Kind::Input: return k_InputStopBase + number;
+    case Error_Kind::Runtime: return k_RuntimeStopBase + number;
+    case Error_Kind::Internal: break;
+    }
+    return number;
+}
+
 }  // namespace
 
 bool Stopped() { return Run_State.i_ErrorFlag > 0; }
 
-void Report_Fatal_Error(std::string_view id, int code) {
-    Out_Blank_Lines(Channel::Report, 2);
-    if (code >= 1 && code <= 199) {
-        Rpt_Line("Quarn ended prematurely due to input error number " + std::string(id));
-    } else if (code >= 200) {
-        Rpt_Line("Quarn ended prematurely due to runtime error number " + std::string(id));
+void Stop_Run(Error_Kind kind, int number, Closing_Line closing) {
+    if (closing == Closing_Line::Write) {
+        Out_Blank_Lines(Channel::Report, 2);
+        const char* what = kind == Error_Kind::Input ? "input" : "runtime";
+        Rpt_Line("Quarn ended prematurely due to " + std::string(what) + " error number " + Error_Identifier(kind, number));
     }
-    if (code == k_EmptyInputCode) {
+    if (kind == Error_Kind::Input && number == k_Inp_EmptyInputFile) {
         Out_Blank_Lines(Channel::Report, 1);
         Rpt_Line("**** Input Data Error No. 25 ****");
         Out_Blank_Lines(Channel::Report, 1);
         Rpt_Line("Length of input file is 0 bytes. No analysis can be performed.");
     }
-    Run_State.i_ErrorFlag = code;
+    Run_State.i_ErrorFlag = Stop_Code(kind, number);
 }
 
 void Record_Warning(int code) {
@@ -309,7 +333,7 @@ int Write_Warning_Summary() {
             Warning_Log.b_WarningTextPrinted(k) = true;
         }
     }
-    return n == 1 ? last_code : k_ManyWarningsStatus;
+    return n == 1 ? last_code : k_Status_ManyWarnings;
 }
 
 }  // namespace quarn

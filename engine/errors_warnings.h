@@ -1,20 +1,28 @@
-// Fatal errors end a run through the stop code; warnings are counted per code and
+// Errors end a run through Stop_Run and the stop code; warnings are counted per code and
 // summarised in the report at the end of the run.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "error_codes.h"
+
 namespace quarn {
 
-// Writes the closing line of a fatal error to the report and sets the stop code.
-void Report_Fatal_Error(std::string_view id, int code);
+// Whether a stop writes the run's closing "ended prematurely" line to the report; a few
+// errors record their stop code without it.
+enum class Closing_Line { Write, Omit };
+
+// Stops the run with error number of its kind: writes the closing line naming the error's
+// identifier ("INP000nn", "RUN000nn", "RUN00999") unless omitted, and sets the stop code
+// (100 + n, 200 + n, 999). The only writer of the stop code.
+void Stop_Run(Error_Kind kind, int number, Closing_Line closing = Closing_Line::Write);
 
 // Counts one occurrence of warning code (negative, -1 to -10000).
 void Record_Warning(int code);
 
 // Writes the warning summary to the report and returns the warning status:
-// 0 when no code was counted, the one code counted, or -300 for two or more.
+// 0 when no code was counted, the one code counted, or k_Status_ManyWarnings for two or more.
 int Write_Warning_Summary();
 
 // The report lines of a warning code's text; empty when the code has none.

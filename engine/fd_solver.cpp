@@ -278,7 +278,7 @@ void Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
             Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.",
                                     k, a, b, x);
             Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a, b, x);
-            Report_Fatal_Error("RUN00011", 211);
+            Stop_Run(Error_Kind::Runtime, k_Run_SmallPivot);
             return;
         }
         for (int i = k + 1; i <= n; ++i) {

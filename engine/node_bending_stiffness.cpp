@@ -29,7 +29,7 @@ namespace {
 
 // Table values are in kips and inches in US runs, kN and metres in SI runs; node
 // moments and stiffnesses in pounds (US) or kN (SI).
-double Table_Scale() { return Run_Options.IUNITS == k_USCS ? k_InchPoundsPerInchKip : 1.0; }
+double Table_Scale() { return Run_In_US_Units() ? k_InchPoundsPerInchKip : 1.0; }
 
 // Curvature of node j from the deflections, never negative; 0 at the tip.
 double fn_Node_Curvature(int j) {
@@ -80,7 +80,7 @@ bool fn_Table_Has_Points(int j, int s, int t) {
             " has no moment-curvature",
         "          table of points for axial thrust number " + Fmt_I0(t) + ".",
         "Solution: Check the pile sections and the axial thrusts of the load cases."});
-    Report_Fatal_Error("RUN00050", 250);
+    Stop_Run(Error_Kind::Runtime, k_Run_NoMPhiTable);
     return false;
 }
 

@@ -36,8 +36,6 @@ constexpr double k_DefaultShearUS = 10.0;     // lb
 constexpr double k_DefaultShearSI = 0.0444822;      // kN: 10 lb
 constexpr double k_DefaultMomentUS = 1.0;           // in-lb
 constexpr double k_DefaultMomentSI = 0.0001129848;  // kN-m: 1 in-lb
-constexpr int k_WarnStiffnessStepNotSolved = -357;
-constexpr int k_WarnStiffnessModeRefused = -358;
 constexpr int k_PushoverWordingLimit = 1000;  // iteration count from which the 1000-iterations text applies
 
 // Value of step j of n between first and last: logarithmic (first + (last - first)
@@ -98,7 +96,7 @@ void Report_Stiffness_Not_A_Number(int it) {
                                   "An error has occured in computing pile-head stiffness matrix.",
                                   "Either top deflection or the maximum change in deflection is not-a-number ",
                                   "after iteration " + Fmt_I0(it) + " in the pile-head stiffness computations."});
-    Run_State.i_ErrorFlag = 228;
+    Stop_Run(Error_Kind::Runtime, k_Run_NotANumber, Closing_Line::Omit);
 }
 
 // The deflection limit or the iteration limit ended step s: at the iteration limit runtime
@@ -109,7 +107,7 @@ void Report_Stiffness_Step_Failure(int s, int it) {
     if (it >= Run_Options.IterationsLimit) {
         Rpt_Line("The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
                  "repeat the analysis.");
-        Report_Fatal_Error("RUN00045", 245);
+        Stop_Run(Error_Kind::Runtime, k_Run_StiffnessIterationLimit);
         return;
     }
     Write_Block(Channel::Report, {"Shear Force = " + Fmt_F(Load_Cases.LoadCond1(s), 15, 2, Rpt_Mark()),
@@ -176,10 +174,11 @@ void Report_Pushover_Not_A_Number(int s, int it) {
                                   "Either top deflection or maximum change in deflection is not-a-number ",
                                   "after iteration " + Fmt_I0(it) + " for pushover analysis.", "",
                                   "The pushover analysis step is " + Fmt_I0(s)});
-    Run_State.i_ErrorFlag = 228;
+    Stop_Run(Error_Kind::Runtime, k_Run_NotANumber, Closing_Line::Omit);
 }
 
-// The deflection limit or the iteration limit ended a step: runtime error 48.
+// The deflection limit or the iteration limit ended a step: runtime error 48, whose
+// banner names its stop code.
 void Report_Pushover_Step_Failure(int it) {
     Write_Block(Channel::Report, {"", "", "", "**** Runtime Error No. 248 ****", ""});
     if (it < k_PushoverWordingLimit) {
@@ -190,7 +189,7 @@ void Report_Pushover_Step_Failure(int it) {
         Write_Block(Channel::Report, {"The limit of 1000 iterations has been reached. Please increase the convergence",
                                       "tolerance in the Program Options and Settings and repeat the analysis.", ""});
     }
-    Run_State.i_ErrorFlag = 248;
+    Stop_Run(Error_Kind::Runtime, k_Run_PushoverStepFailed, Closing_Line::Omit);
 }
 
 // Head deflection, moment and shear of converged step s, and the largest moment and shear
@@ -229,7 +228,7 @@ void Run_Pile_Head_Stiffness_Analysis() {
     }
     if (!Build_Stiffness_Steps(n)) {
         k.b_StiffModeRefused = true;
-        Record_Warning(k_WarnStiffnessModeRefused);
+        Record_Warning(k_Warn_StiffnessModeRefused);
         return;
     }
     const int kept_cases = Load_Cases.n_LoadCases;
@@ -237,7 +236,7 @@ void Run_Pile_Head_Stiffness_Analysis() {
     Solve_Stiffness_Steps(n);
     Load_Cases.n_LoadCases = kept_cases;
     for (int s = 1; s <= 2 * n; ++s)
-        if (!r.b_KM_StepSolved(s)) Record_Warning(k_WarnStiffnessStepNotSolved);
+        if (!r.b_KM_StepSolved(s)) Record_Warning(k_Warn_StiffnessStepNotSolved);
 }
 
 // Every step must converge: a failing step ends the run with runtime error 28 or 48.

@@ -101,7 +101,7 @@ void Write_Centered_Heading(std::string_view text) {
     Out_Blank_Lines(Channel::Report, 1);
 }
 
-double fn_Report_Depth(double x) { return Run_Options.IUNITS == k_USCS ? x / k_InchesPerFoot : x; }
+double fn_Report_Depth(double x) { return Run_In_US_Units() ? x / k_InchesPerFoot : x; }
 
 // Unit labels by system: 1 US customary, 2 SI, 3 generic; others keep the labels.
 void Set_Unit_Labels(int system) {

@@ -1,6 +1,8 @@
 // The run's options from the OPTIONS block of the input data file.
 #pragma once
 
+#include "codes.h"
+
 namespace quarn {
 
 struct Run_Options_Data {
@@ -30,5 +32,9 @@ struct Run_Options_Data {
     bool b_PrintNarrowReport;     // narrow report formats
 };
 extern Run_Options_Data Run_Options;
+
+// True when the run uses US customary units, false in SI runs: the one test of the run's
+// unit system.
+inline bool Run_In_US_Units() { return Run_Options.IUNITS == k_USCS; }
 
 }  // namespace quarn

@@ -88,29 +88,28 @@ void Read_File_Names() {
     std::FILE* names = std::fopen("NAMES.DAT", "r");
     if (!names) {
         Write_Message_Block("**** Runtime Error No. 2 ****", {"Contents of file NAMES.DAT is corrupted."});
-        Report_Fatal_Error("RUN00002", 202);
+        Stop_Run(Error_Kind::Runtime, k_Run_NamesFile);
         return;
     }
     struct Name_Line {
         Text<k_FileNameLength>* field;
         const char* banner;
         const char* text;
-        const char* id;
-        int code;
+        int error;
         const char* blank_text;
     };
     const Name_Line lines[4] = {
         {&Run_Files.c_InputFileName, "**** Runtime Error No. 3 ****",
-         "The name of the input data file is corrupted.", "RUN00003", 203,
+         "The name of the input data file is corrupted.", k_Run_InputFileName,
          "Input data filename information corrupted. No analysis was performed."},
         {&Run_Files.c_OutputFileName, "**** Runtime Error No. 4 ****",
-         "The name of the output report file is corrupted.", "RUN00004", 204,
+         "The name of the output report file is corrupted.", k_Run_OutputFileName,
          "Output filename information is corrupted. No analysis was performed."},
         {&Run_Files.c_PlotFileName, "**** Runtime Error No. 5 ****",
-         "The name of the plot output file is corrupted.", "RUN00005", 205,
+         "The name of the plot output file is corrupted.", k_Run_PlotFileName,
          "Plot output filename information is corrupted. No analysis was performed."},
         {&Run_Files.c_RunMessageFileName, "**** Runtime Error No. 6 ****",
-         "Name of runtime message file is corrupted", "RUN00006", 206,
+         "Name of runtime message file is corrupted", k_Run_MessageFileName,
          "Run message filename information is corrupted. No analysis performed."},
     };
     for (const Name_Line& l : lines) {
@@ -120,7 +119,7 @@ void Read_File_Names() {
         if (std::ferror(names)) {
             std::fclose(names);
             Write_Message_Block(l.banner, {l.text});
-            Report_Fatal_Error(l.id, l.code);
+            Stop_Run(Error_Kind::Runtime, l.error);
             return;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -133,7 +132,7 @@ void Read_File_Names() {
             Out_Line(Channel::Messages, "**** Runtime Error No. 17 ****");
             Out_Blank_Lines(Channel::Messages, 1);
             Msg_Line(l.blank_text);
-            Report_Fatal_Error("RUN00017", 217);
+            Stop_Run(Error_Kind::Runtime, k_Run_BlankFileName);
             return;
         }
     }
@@ -145,7 +144,7 @@ void Open_Run_Files() {
         Write_Message_Block("**** Runtime Error No. 7 ****",
                             {"The input data file cannot be opened: " + Run_Files.c_InputFileName.Trimmed(),
                              "No analysis was performed."});
-        Report_Fatal_Error("RUN00007", 207);
+        Stop_Run(Error_Kind::Runtime, k_Run_InputFileOpen);
         return;
     }
     const Decimal_Mark mark = Run_Decimal_Mark();
@@ -161,7 +160,7 @@ void Open_Run_Files() {
             Write_Message_Block("**** Runtime Error No. 8 ****",
                                 {"The output file cannot be created: " + o.name->Trimmed(),
                                  "No analysis was performed."});
-            Report_Fatal_Error("RUN00008", 208);
+            Stop_Run(Error_Kind::Runtime, k_Run_OutputFileCreate);
             return;
         }
     }
@@ -174,7 +173,7 @@ void Read_MEI_Report_Names() {
         Write_Message_Block("**** Runtime Error No. 12 ****",
                             {"The file M_vs_EI_report_names.txt cannot be opened.",
                              "No analysis was performed."});
-        Report_Fatal_Error("RUN00012", 212);
+        Stop_Run(Error_Kind::Runtime, k_Run_MEINamesFile);
         return;
     }
     Run_Files.n_MEI_ReportNames = 0;
@@ -198,7 +197,7 @@ void Read_Input_File() {
         Out_Blank_Lines(Channel::Messages, 1);
         Msg_Line("Size of the input data file is 0 bytes. No analysis could be performed.");
         Out_Blank_Lines(Channel::Messages, 1);
-        Report_Fatal_Error("INP00025", 125);
+        Stop_Run(Error_Kind::Input, k_Inp_EmptyInputFile);
         return;
     }
     std::string tag;
@@ -211,7 +210,7 @@ void Read_Input_File() {
             "          The first value of the file is \"" + Trim(tag) + "\".",
             "Solution: Check that the file is an input data file of this program and",
             "          that its first line begins with " + std::string(k_InputTag) + "."});
-        Report_Fatal_Error("INP00032", 132);
+        Stop_Run(Error_Kind::Input, k_Inp_InputTag);
         return;
     }
     Read_Input_Data();
@@ -229,7 +228,7 @@ void Set_Layer_Tops() {
 
 // Run steps 8 to 12: unit labels, a fresh report, plot Line 1, echo and conversion.
 void Prepare_Analysis() {
-    Run_State.b_UnitsConverted = Run_Options.IUNITS == k_SI;
+    Run_State.b_UnitsConverted = !Run_In_US_Units();
     Set_Unit_Labels(Run_Options.IUNITS);
     Rewind_Channel(Channel::Report);
     Write_Plot_Record_Unpadded(Plot_Int(Run_Options.i_Analysis_Type) + Plot_Int(Run_Options.IUNITS) +
@@ -237,7 +236,7 @@ void Prepare_Analysis() {
     Set_Layer_Tops();
     Write_Input_Echo();
     if (Stopped()) return;
-    if (Run_Options.IUNITS == k_USCS) Convert_Input_Units_US();
+    if (Run_In_US_Units()) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
 }
 

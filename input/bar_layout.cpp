@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "engine/output_files.h"
-#include "engine/run_state.h"
+#include "engine/errors_warnings.h"
 
 namespace quarn {
 
@@ -14,18 +14,17 @@ namespace {
 
 constexpr int k_MaxBarsPerBundle = 3;
 constexpr double k_MaxBarDiameter = 100.0;  // a larger bar diameter is taken as 0
-constexpr int k_RuntimeErrorCodeBase = 200;
 constexpr int k_MinStrandsOnSquare = 4;     // one strand at each corner at least
 
 // A runtime error of the circle layout: banner, blank line, Problem and Solution lines,
-// blank line, to the report; the stop code 200 + n is set directly.
+// blank line, to the report; the stop without the closing line.
 void Layout_Error(int n, const char* banner, const char* problem, const char* solution) {
     Rpt_Line(banner);
     Rpt_Line("");
     Rpt_Line(problem);
     Rpt_Line(solution);
     Rpt_Line("");
-    Run_State.i_ErrorFlag = k_RuntimeErrorCodeBase + n;
+    Stop_Run(Error_Kind::Runtime, n, Closing_Line::Omit);
 }
 
 // The point at radius r and angle phi (from +x towards +y) into entry i.
@@ -81,33 +80,33 @@ void Compute_Rebar_Circle_Positions(Arr1<double, k_MaxBars>& x, Arr1<double, k_M
                                     double cover, double& d, int n_bundles, int per_bundle, bool& status) {
     status = false;
     if (d > D) {
-        Layout_Error(39, "**** Runtime Error No. 39 ****",
+        Layout_Error(k_Run_BarOverDiameter, "**** Runtime Error No. 39 ****",
                      "Problem:  Input value for rebar diameter is greater than pile diameter.",
                      "Solution: Correct the pile geometry data.");
         return;
     }
     if (D <= 0.0) {
-        Layout_Error(40, "**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.",
+        Layout_Error(k_Run_PileDiameter, "**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.",
                      "Solution: Correct the pile geometry data.");
         return;
     }
     if (cover <= 0.0)
-        Layout_Error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
+        Layout_Error(k_Run_CoverBelowZero, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
                      "Solution: Correct pile geometry data.");
     const bool bundles_ok = n_bundles > 0 && n_bundles <= k_MaxBars;
     if (!bundles_ok)
-        Layout_Error(42, "**** Runtime Error No. 42 ****",
+        Layout_Error(k_Run_BundleCount, "**** Runtime Error No. 42 ****",
                      "Problem:  Number of bar bundles is less than zero or greater than 300.",
                      "Solution: Correct pile geometry data.");
     const bool per_bundle_ok = per_bundle > 0 && per_bundle <= k_MaxBarsPerBundle;
     if (!per_bundle_ok)
-        Layout_Error(43, "**** Runtime Error No. 43 ****",
+        Layout_Error(k_Run_BarsPerBundle, "**** Runtime Error No. 43 ****",
                      "Problem:  Number of bars per bundle is less than zero or greater than 3.",
                      "Solution: Correct pile geometry data.");
     if (std::abs(d) > k_MaxBarDiameter) d = 0.0;
     const double R = (D - d) / 2.0 - cover;
     if (R <= 0.0)
-        Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****",
+        Layout_Error(k_Run_CircleRadius, "**** RUNTIME ERROR NO. 44 ****",
                      "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
                      "Solution: Correct pile geometry data.");
     // A bundle count or size outside its range places no bar: the bars would not fit the arrays.

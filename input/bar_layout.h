@@ -9,9 +9,9 @@
 namespace quarn {
 
 // Places n_bundles bundles of per_bundle bars (1 to 3) on the circle through the bundle
-// centres, radius (D - d)/2 - cover, into x and y, after checking the geometry (Runtime
-// Errors 39 to 44, report only, stop code set directly). status is false when nothing was
-// placed (errors 39, 40, 42 and 43). A bar diameter d of magnitude above 100 is set to 0,
+// centres, radius (D - d)/2 - cover, into x and y, after checking the geometry (runtime
+// errors k_Run_BarOverDiameter to k_Run_CircleRadius, report only, no closing line).
+// status is false when nothing was placed (bar or pile diameter, bundle count or size). A bar diameter d of magnitude above 100 is set to 0,
 // in the caller's variable too.
 void Compute_Rebar_Circle_Positions(Arr1<double, k_MaxBars>& x, Arr1<double, k_MaxBars>& y, double D,
                                     double cover, double& d, int n_bundles, int per_bundle, bool& status);

@@ -9,15 +9,11 @@
 
 namespace quarn {
 
-namespace {
-constexpr int k_InputErrorCodeBase = 100;  // stop code = 100 + input error number
-}  // namespace
-
 std::string Line_No() { return Fmt_I0(Input_Line_Number()); }
 
 void Stop_With_Block(int n, const std::vector<std::string>& lines) {
     Write_Block_To_Messages_And_Report(lines);
-    Report_Fatal_Error("INP000" + Fmt_I(n, 2, 2), k_InputErrorCodeBase + n);
+    Stop_Run(Error_Kind::Input, n);
 }
 
 void Stop_On_Input_Error(int n, const std::vector<std::string>& lines) {
@@ -39,13 +35,13 @@ void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& lin
 void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line) {
     Write_Unrecognized_Line_Block(Channel::Report, line);
     Write_Unrecognized_Line_Block(Channel::Messages, line);
-    Report_Fatal_Error("INP00099", 199);
+    Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
 }
 
 bool Count_Within(long count, int limit, std::string_view what) {
     if (count <= limit) return true;
     const std::string limit_text = Fmt_I0(limit);
-    Stop_On_Input_Error(k_ErrCountOutOfRange,
+    Stop_On_Input_Error(k_Inp_CountOutOfRange,
                         {"Problem:  The number of " + std::string(what) + " on line " + Line_No() + " is " +
                              Fmt_I0(count) + ",",
                          "          more than the limit of " + limit_text + ".",

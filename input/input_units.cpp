@@ -16,13 +16,12 @@ namespace {
 constexpr double k_SquareMillimetresPerSquareMetre = k_MillimetresPerMetre * k_MillimetresPerMetre;
 constexpr double k_Millimetres4PerMetre4 = k_SquareMillimetresPerSquareMetre * k_SquareMillimetresPerSquareMetre;
 
-bool SI_Run() { return Run_Options.IUNITS == k_SI; }
 }  // namespace
 
 bool Units_Known_For(std::string_view block) {
     if (Units_Given()) return true;
     const std::string name(block);
-    Stop_On_Input_Error(k_ErrUnitsNeeded,
+    Stop_On_Input_Error(k_Inp_UnitsNeeded,
                         {"Problem:  The block " + name + " on line " + Line_No() +
                              " needs the unit system, but no line \"Units USCS\"",
                          "          or \"Units SI\" has been read before it.",
@@ -30,8 +29,8 @@ bool Units_Known_For(std::string_view block) {
     return false;
 }
 
-double From_mm(double value) { return SI_Run() ? value / k_MillimetresPerMetre : value; }
-double From_mm2(double value) { return SI_Run() ? value / k_SquareMillimetresPerSquareMetre : value; }
-double From_mm4(double value) { return SI_Run() ? value / k_Millimetres4PerMetre4 : value; }
+double From_mm(double value) { return !Run_In_US_Units() ? value / k_MillimetresPerMetre : value; }
+double From_mm2(double value) { return !Run_In_US_Units() ? value / k_SquareMillimetresPerSquareMetre : value; }
+double From_mm4(double value) { return !Run_In_US_Units() ? value / k_Millimetres4PerMetre4 : value; }
 
 }  // namespace quarn

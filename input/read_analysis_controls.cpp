@@ -37,7 +37,7 @@ bool Step_Count_Within(int n, int minimum, const std::string& head) {
         problem = head + Fmt_I0(n) + " and is less than the minimum of " + Fmt_I0(minimum);
     else
         return true;
-    Stop_On_Input_Error(k_ErrStepCount, {"Problem:  " + problem,
+    Stop_On_Input_Error(k_Inp_StepCount, {"Problem:  " + problem,
                                          "Solution: Give from " + Fmt_I0(minimum) + " to " +
                                              Fmt_I0(k_MaxAnalysisSteps) + " steps on line " + Line_No() + "."});
     return false;
@@ -46,7 +46,7 @@ bool Step_Count_Within(int n, int minimum, const std::string& head) {
 // A code of a control block from 0 to last, else input error 59 naming the code (what).
 bool Code_Within(int code, int last, const std::string& what) {
     if (code >= 0 && code <= last) return true;
-    Stop_On_Input_Error(k_ErrControlCode, {"Problem:  The " + what + " = " + Fmt_I0(code) + " is not one of 0 to " +
+    Stop_On_Input_Error(k_Inp_ControlCode, {"Problem:  The " + what + " = " + Fmt_I0(code) + " is not one of 0 to " +
                                                Fmt_I0(last) + ".",
                                            "Solution: Give a code from 0 to " + Fmt_I0(last) + " on line " +
                                                Line_No() + "."});
@@ -59,7 +59,7 @@ bool Read_Movement_Profile(int p) {
     int n;
     if (!Read_Int(n)) return false;
     if (n < k_MinMovementPoints || n > k_MaxSoilMovementPoints) {
-        Stop_With_Block(53, {"**** Input Data Error No. 53 ****", "",
+        Stop_With_Block(k_Inp_MovementPointCount, {"**** Input Data Error No. 53 ****", "",
                              "Number of lines specified for soil movement data = " + Fmt_I0(n),
                              "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
         return false;

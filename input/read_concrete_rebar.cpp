@@ -39,7 +39,7 @@ void Read_Concrete_Curve(Section_Record& s, const Text<k_FileNameLength>& keywor
             Out_Blank_Lines(ch, 2);
             Write_Unrecognized_Line_Block(ch, keyword);
         }
-        Report_Fatal_Error("INP00099", 199);
+        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
         return;
     }
 }
@@ -111,7 +111,7 @@ void Read_Concrete_Data() {
         Rpt_Line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
         Write_Unrecognized_Line_Block(Channel::Report, keyword);
         Write_Unrecognized_Line_Block(Channel::Messages, keyword);
-        Report_Fatal_Error("INP00099", 199);
+        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
         return;
     }
     if (!Read_Text_Line(keyword)) return;
@@ -126,7 +126,7 @@ void Read_Concrete_Data() {
             Out_Line(ch, "INPUT ERROR - Unrecognized input for concrete stress-strain option");
             Write_Unrecognized_Line_Block(ch, keyword);
         }
-        Report_Fatal_Error("INP00099", 199);
+        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
     }
 }
 
@@ -145,7 +145,7 @@ void Read_Rebar_Data() {
     } else {
         Out_Blank_Lines(Channel::Report, 1);
         Rpt_Line("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-        Report_Fatal_Error("INP00095", 195);
+        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
         return;
     }
     if (!Read_Text_Line(keyword)) return;
@@ -156,7 +156,7 @@ void Read_Rebar_Data() {
         s.b_RebarInCircle = false;
         Read_Rebar_Pattern(s);
     } else {
-        Stop_On_Input_Error(k_ErrRebarArrangement,
+        Stop_On_Input_Error(k_Inp_RebarArrangement,
                             {"Problem:  The rebar arrangement line of section " + Fmt_I0(Run_State.i_Section) +
                                  " on line " + Line_No() + " is neither \"Rebar in circle\"",
                              "          nor \"Rebar in noncircular pattern\".",

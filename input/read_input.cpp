@@ -170,7 +170,7 @@ void Read_Block(const Text<k_FileNameLength>& keyword) {
 
 // A file without a "Units" line cannot be read in its units.
 void Stop_On_Missing_Units() {
-    Stop_On_Input_Error(k_ErrNoUnits,
+    Stop_On_Input_Error(k_Inp_NoUnits,
                         {"Problem:  The input data file gives no unit system: no line \"Units USCS\" or",
                          "          \"Units SI\" was read before the line \"END\" on line " + Line_No() + ".",
                          "Solution: Add the line \"Units USCS\" or \"Units SI\" to the OPTIONS block."});

@@ -34,7 +34,7 @@ void Stop_On_LRFD_Error(int n, std::initializer_list<std::string> text) {
     Out_Blank_Lines(Channel::Report, 1);
     for (const std::string& line : text) Rpt_Line(line);
     Out_Blank_Lines(Channel::Report, 2);
-    Report_Fatal_Error("INP000" + Fmt_I0(n), 100 + n);
+    Stop_Run(Error_Kind::Input, n);
 }
 
 // One distributed-load profile p: the point count, then its points (depths in feet are
@@ -53,7 +53,7 @@ bool Read_Distributed_Load_Profile(int p) {
         }
         return true;
     }
-    const double depth_factor = Run_Options.IUNITS == k_USCS ? k_InchesPerFoot : 1.0;
+    const double depth_factor = Run_In_US_Units() ? k_InchesPerFoot : 1.0;
     for (int i = 1; i <= n; ++i) {
         Value_Read read;
         int number;
@@ -73,7 +73,7 @@ bool Read_LRFD_Group_Points(int g, int n) {
             !read.Real(LRFD_Load_Groups.LG_DistLoad(j, g, 2)))
             return false;
         if (number != j) {
-            Stop_On_LRFD_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
+            Stop_On_LRFD_Error(k_Inp_LRFDDistLoadOrder, {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
                                     "Input distributed load point is " + Fmt_I0(number),
                                     " and the expected point number is " + Fmt_I0(j)});
             return false;
@@ -114,7 +114,7 @@ void Read_LRFD_Loads() {
     int n;
     if (!Read_Int(n)) return;
     if (n < 1 || n > k_MaxLoadGroups) {
-        Stop_On_LRFD_Error(98, {"Number of LRFD loads specified is " + Fmt_I0(n),
+        Stop_On_LRFD_Error(k_Inp_LRFDLoadCount, {"Number of LRFD loads specified is " + Fmt_I0(n),
                                 "This is outside of the valid range to 1 to 100"});
         return;
     }
@@ -126,13 +126,13 @@ void Read_LRFD_Loads() {
             !read.Real(lg.LG_HMP(g, 2)) || !read.Real(lg.LG_HMP(g, 3)) || !read.Int(n_points))
             return;
         if (number != g) {
-            Stop_On_LRFD_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
+            Stop_On_LRFD_Error(k_Inp_LRFDLoadOrder, {"Input appears to be out-of-order for LRFD loading", "",
                                     "Input load number is " + Fmt_I0(number) + " and the expected load number is " +
                                         Fmt_I0(g)});
             return;
         }
         if (n_points != 0 && (n_points < k_MinLRFDDistPoints || n_points > k_MaxLRFDDistPointsAccepted)) {
-            Stop_On_LRFD_Error(95, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
+            Stop_On_LRFD_Error(k_Inp_UnrecognizedSectionLine, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
                                         " is outside of the valid range of 0 or 2 to 100.",
                                     "", "The input number of distributed load points is " + Fmt_I0(n_points)});
             return;
@@ -149,7 +149,7 @@ void Read_LRFD_Factors() {
     int n;
     if (!Read_Int(n)) return;
     if (n < 1 || n > k_MaxCombos) {
-        Stop_On_LRFD_Error(94, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+        Stop_On_LRFD_Error(k_Inp_LRFDCombinationCount, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
                                 "Number of LRFD load combinations input is " + Fmt_I0(n)});
         return;
     }
@@ -167,7 +167,7 @@ void Read_LRFD_Factors() {
         if (lc.ComboMRf(c) <= 0.0) lc.ComboMRf(c) = k_DefaultResistanceFactor;
         if (lc.ComboVRf(c) <= 0.0) lc.ComboVRf(c) = k_DefaultResistanceFactor;
         if (sum <= 0.0)
-            Stop_On_LRFD_Error(72, {"All input load factors for LRFD analysis are zero.", "",
+            Stop_On_LRFD_Error(k_Inp_LRFDFactorsZero, {"All input load factors for LRFD analysis are zero.", "",
                                     "The number of the LRFD load combination in error is " + Fmt_I0(c)});
     }
 }

@@ -96,11 +96,11 @@ void Read_Pile_Increments() {
     const char* solution = nullptr;
     int error = 0;
     if (n < k_MinPileIncrements) {
-        error = 55;
+        error = k_Inp_FewPileIncrements;
         problem = "Problem:  The number of pile increments is less than 40.";
         solution = "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.";
     } else if (n > k_MaxPileIncrements) {
-        error = 56;
+        error = k_Inp_ManyPileIncrements;
         problem = "Problem:  The number of pile increments is more than 500.";
         solution = "Solution: Limit the number of pile increments to 500 or less.";
     }
@@ -120,7 +120,7 @@ void Read_Iterations_Limit() {
              (n < k_MinIterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"));
     Rpt_Line("Solution:  Correct input value to be between 30 and 1000 iterations.");
     Out_Blank_Lines(Channel::Report, 2);
-    Report_Fatal_Error("INP00081", 181);
+    Stop_Run(Error_Kind::Input, k_Inp_IterationsLimit);
 }
 
 // The pile-head deflection limit: above 0, else input error 75.
@@ -130,7 +130,7 @@ void Read_Deflection_Limit() {
     Run_Options.MaxDeflectionLimit = limit;
     g_DeflectionLimitGiven = true;
     if (limit > 0.0) return;
-    Stop_With_Block(75, {"", "**** Input Data Error No. 75 ****", "",
+    Stop_With_Block(k_Inp_DeflectionLimit, {"", "**** Input Data Error No. 75 ****", "",
                          "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
                          "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
                          ""});
@@ -146,22 +146,22 @@ void Read_Convergence_Tolerance() {
     int error = 0;
     const char* text = nullptr;
     const char* advice = nullptr;
-    if (Run_Options.IUNITS == k_USCS) {
+    if (Run_In_US_Units()) {
         advice = "The recommended value for convergence tolerance is 0.00001 inches.";
         if (tolerance < k_MinTolerance_US) {
-            error = 65;
+            error = k_Inp_ToleranceSmallUS;
             text = "Input value for convergence tolerance is too small (less than 1E-10 inches).";
         } else if (tolerance > k_MaxTolerance_US) {
-            error = 66;
+            error = k_Inp_ToleranceLargeUS;
             text = "Input value for convergence tolerance is too large (more than 0.1 inches). ";
         }
-    } else if (Run_Options.IUNITS == k_SI) {
+    } else if (Units_Given()) {
         advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
         if (tolerance < k_MinTolerance_SI) {
-            error = 67;
+            error = k_Inp_ToleranceSmallSI;
             text = "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ";
         } else if (tolerance > k_MaxTolerance_SI) {
-            error = 68;
+            error = k_Inp_ToleranceLargeSI;
             text = "Input value of convergence tolerance too large (more than 2.54E-3 meters). ";
         }
     }

@@ -147,7 +147,7 @@ bool Read_Shape_Code(Section_Record& r) {
     int shape;
     if (!Read_Int(shape)) return false;
     if (shape < k_Rectangle || shape > k_EmbeddedPole) {
-        Stop_On_Input_Error(k_ErrElasticShape,
+        Stop_On_Input_Error(k_Inp_ElasticShape,
                             {"Problem:  Elastic section " + Section_No() + " on line " + Line_No() +
                                  " has the shape code " + Fmt_I0(shape) + ", which is no elastic shape.",
                              "Solution: Give a shape code from 1 to 6."});
@@ -205,7 +205,7 @@ void Read_User_Moment_Curves(Section_Record& r) {
                 double& ei = r.UserMEI_EI(i, j);
                 if (!Read_Real(ei)) return;
                 if (ei <= 0.0) {
-                    Stop_On_Input_Error(k_ErrUserEI,
+                    Stop_On_Input_Error(k_Inp_UserEI,
                                         {"Problem:  Point " + Fmt_I0(i) + " of curve " + Fmt_I0(j) + " of section " +
                                              Section_No() + " on line " + Line_No() + " has a bending",
                                          "          stiffness of zero or less.",
@@ -228,7 +228,7 @@ bool Read_Section_Type(Section_Record& r) {
     int code;
     if (!Read_Int(code)) return false;
     if (code == k_Micropile) {
-        Stop_On_Input_Error(k_ErrMicropile,
+        Stop_On_Input_Error(k_Inp_Micropile,
                             {"Problem:  Section " + Section_No() + " on line " + Line_No() +
                                  " is a micropile section (type 14),",
                              "          which this program does not support.",
@@ -236,7 +236,7 @@ bool Read_Section_Type(Section_Record& r) {
         return false;
     }
     if ((code < k_Rectangular || code > k_UserBending) && code != k_VoidCoreCode && code != k_MomentCurvatureCode) {
-        Stop_On_Input_Error(k_ErrSectionType,
+        Stop_On_Input_Error(k_Inp_SectionTypeCode,
                             {"Problem:  Section " + Section_No() + " on line " + Line_No() + " has the type code " +
                                  Fmt_I0(code) + ", which is no section type.",
                              "Solution: Give a section type code from 0 to 13, or -3 or -13."});
@@ -334,7 +334,7 @@ void Stop_On_Section_Order(int expected, int found) {
         Out_Line(ch, "The input line was unrecognized or is out-of-order");
         Out_Blank_Lines(ch, 2);
     }
-    Report_Fatal_Error("INP00099", 199);
+    Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ std::string User_Curve_Fault(int p) {
 // Input error 58: the user p-y curve at the top or bottom of layer a, read up to the line
 // just read, is no curve the criterion can read.
 void Stop_On_User_Curve(int a, bool top, const std::string& fault) {
-    Stop_On_Input_Error(k_ErrUserPYCurve,
+    Stop_On_Input_Error(k_Inp_UserPYCurve,
                         {"Problem:  The user p-y curve at the " + std::string(top ? "top" : "bottom") + " of soil layer " +
                              Fmt_I0(a) + ", ending on line " + Line_No() + ",",
                          "          " + fault,
@@ -160,7 +160,7 @@ void Read_Layer_Properties(int a) {
 
 // Input error 37: the code of layer a on the line just read names no p-y criterion.
 void Stop_On_Soil_Code(int a, int code) {
-    Stop_On_Input_Error(k_ErrSoilCode,
+    Stop_On_Input_Error(k_Inp_SoilCode,
                         {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has the p-y criterion code " +
                              Fmt_I0(code) + ",",
                          "          which names no p-y criterion.",
@@ -170,7 +170,7 @@ void Stop_On_Soil_Code(int a, int code) {
 // Input error 57: the top of layer a, read on the line just read, is not the bottom of
 // the layer above.
 void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
-    Stop_On_Input_Error(k_ErrLayerDepths,
+    Stop_On_Input_Error(k_Inp_LayerDepths,
                         {"Problem:  The top of soil layer " + Fmt_I0(a) + " on line " + Line_No() + " is at depth " +
                              Fmt_F0(top, 4) + ",",
                          "          but the layer above it ends at depth " + Fmt_F0(bottom_above, 4) + ".",
@@ -179,7 +179,7 @@ void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
 
 // Input Error 61: the first layer lies wholly above the pile head.
 void Stop_On_Layer_Above_Head() {
-    Stop_With_Block(61, {
+    Stop_With_Block(k_Inp_LayerAboveHead, {
         "",
         "**** INPUT ERROR NO. 61 ****",
         "",

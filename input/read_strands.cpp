@@ -81,7 +81,7 @@ bool Size_Known(int type, int size) {
 // A strand type code read on the line just read: input error 42 when it is no type.
 bool Check_Strand_Type(int type) {
     if (Type_Known(type)) return true;
-    Stop_On_Input_Error(k_ErrStrandType,
+    Stop_On_Input_Error(k_Inp_StrandTypeCode,
                         {"Problem:  The strand type code " + Fmt_I0(type) + " of section " + Section_No() + " on line " +
                              Line_No() + " is not a strand type.",
                          "Solution: Give a strand type code from 0 to 5."});
@@ -92,7 +92,7 @@ bool Check_Strand_Type(int type) {
 bool Check_Strand_Size(int type, int size) {
     if (Size_Known(type, size)) return true;
     const std::string last = Fmt_I0(static_cast<long>(k_StrandTypes[type].sizes.size()) - 1);
-    Stop_On_Input_Error(k_ErrStrandSize,
+    Stop_On_Input_Error(k_Inp_StrandSize,
                         {"Problem:  The strand size code " + Fmt_I0(size) + " of section " + Section_No() + " on line " +
                              Line_No() + " is not a size of strand type " + Fmt_I0(type) + ".",
                          "Solution: Give a size code from 0 to " + last + " for strand type " + Fmt_I0(type) + "."});
@@ -103,14 +103,14 @@ bool Check_Strand_Size(int type, int size) {
 // 1 strand (at the centre) or at least 4 (input errors 44 and 47).
 bool Check_Strand_Pattern(int pattern, int n_strands) {
     if (pattern < k_PatternCircle || pattern > k_PatternSquare2) {
-        Stop_On_Input_Error(k_ErrStrandPattern,
+        Stop_On_Input_Error(k_Inp_StrandPattern,
                             {"Problem:  The strand pattern code " + Fmt_I0(pattern) + " of section " + Section_No() +
                                  " on line " + Line_No() + " is not a layout pattern.",
                              "Solution: Give the pattern code 0 (circle), 1 or 2 (square)."});
         return false;
     }
     if (pattern == k_PatternCircle || (n_strands != 2 && n_strands != 3)) return true;
-    Stop_On_Input_Error(k_ErrSquarePatternCount,
+    Stop_On_Input_Error(k_Inp_SquarePatternCount,
                         {"Problem:  Section " + Section_No() + " lays out " + Fmt_I0(n_strands) +
                              " strands in the square pattern of line " + Line_No() + ";",
                          "          a square pattern takes 1 strand or at least 4.",
@@ -171,7 +171,7 @@ void Read_Manual_Strands(Section_Record& s) {
         Strand_Properties(i, s.i_StrandType, size);
         if (k != i) {
             Rpt_Line("INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i));
-            Report_Fatal_Error("INP00095", 195);
+            Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
             return;
         }
     }
@@ -181,7 +181,7 @@ void Read_Manual_Strands(Section_Record& s) {
 
 void Strand_Properties(int i, int type, int size) {
     Section_Record& s = Current_Section();
-    const bool si = Run_Options.IUNITS == k_SI;
+    const bool si = !Run_In_US_Units();
     if (Type_Known(type)) {
         const Strand_Type& t = k_StrandTypes[type];
         if (type != k_DeformedBarType) s.StrandFpu = t.fpu;
@@ -211,7 +211,7 @@ void Read_Strand_Data() {
     } else {
         Rpt_Line("INPUT ERROR - Unrecognized input for strand no. " + Section_No());
         Rpt_Line("");
-        Report_Fatal_Error("INP00095", 195);
+        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
     }
 }
 

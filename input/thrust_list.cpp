@@ -18,7 +18,7 @@ constexpr int k_AxialColumn = 3;  // axial force column of an LRFD load group
 
 // A source thrust (lb; kN) in the units of the section tables (kips; kN).
 double Table_Thrust(double thrust) {
-    return Run_Options.IUNITS == k_USCS ? thrust / k_PoundsPerKip : thrust;
+    return Run_In_US_Units() ? thrust / k_PoundsPerKip : thrust;
 }
 
 // Clears the list and counts its n source values.

@@ -47,7 +47,7 @@ void Convert_Soil_Profile() {
 
 void Convert_Input_Units_US() {
     if (Run_State.b_UnitsConverted) return;
-    if (Run_Options.IUNITS == k_USCS) {
+    if (Run_In_US_Units()) {
         Pile_Geometry.X_PileTip *= k_InchesPerFoot;
         Soil_Profile.X_GroundSurface *= k_InchesPerFoot;
         Convert_Soil_Profile();

@@ -90,7 +90,6 @@ constexpr int k_LRFDWideWidth = 14, k_LRFDNarrowWidth = 13;
 constexpr int k_ClosingWidth = 15, k_ClosingDecimals = 10;  // F15.10 of the closing values
 
 // True in US customary runs; SI labels otherwise.
-bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 // The wide layout, or the narrow report's six columns.
 Summary_Layout Layout_Of_Run() {
@@ -131,7 +130,7 @@ void Write_Heading_Piece(const Summary_Layout& l, int code, const char* text) {
 void Write_Load_Type_Definitions() {
     Rpt_Line("Definitions of Pile-head Loading Conditions:");
     Out_Blank_Lines(Channel::Report, 1);
-    if (US_Run()) {
+    if (Run_In_US_Units()) {
         Rpt_Line("Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
         Rpt_Line("Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians");
         Rpt_Line("Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
@@ -149,7 +148,7 @@ void Write_Load_Type_Definitions() {
 
 // Heading rows 1 and 2, the unit row and the dash row of the conventional table.
 void Write_Conventional_Heading(const Summary_Layout& l) {
-    const bool us = US_Run();
+    const bool us = Run_In_US_Units();
     Write_Summary_Row(l, [&](int code) { Write_Heading_Piece(l, code, k_Columns[code - 1].row1); });
     Write_Summary_Row(l, [&](int code) { Write_Heading_Piece(l, code, k_Columns[code - 1].row2); });
     Write_Summary_Row(l, [&](int code) {
@@ -163,7 +162,7 @@ std::string Load_Label(int type, bool load1) {
     const int width = load1 ? 5 : k_LabelColumnWidth;
     if (type < 1 || type > 5) return Fmt_X(width);
     const Load_Labels& l = k_LoadLabels[type - 1];
-    const bool us = US_Run();
+    const bool us = Run_In_US_Units();
     return load1 ? (us ? l.load1_us : l.load1_si) : (us ? l.load2_us : l.load2_si);
 }
 
@@ -190,7 +189,7 @@ void Write_Conventional_Row(const Summary_Layout& l, int c) {
 
 // The five fixed heading lines of the LRFD table of the report's width and unit system.
 void Write_LRFD_Heading() {
-    const bool us = US_Run();
+    const bool us = Run_In_US_Units();
     if (Run_Options.b_PrintNarrowReport) {
         Rpt_Line("                         Maximum        Maximum                 ");
         Rpt_Line("Load     Pile-head       Moment          Shear        Pile-Head ");
@@ -249,7 +248,7 @@ void Write_Plot_Line_13(int c) {
     const Load_Case_Results_Data& r = Load_Case_Results;
     Write_Plot_Record(Plot_Real(r.LC_Summary(c, 3)) + Plot_Real(r.LC_Summary(c, 1)) + Plot_Real(r.LC_Summary(c, 7)) +
                           Plot_Real(r.LC_Summary(c, 6)) + Plot_Real(r.LC_Summary(c, 2)),
-                      US_Run() ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
+                      Run_In_US_Units() ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
                                : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
@@ -297,7 +296,7 @@ void Write_Pile_Head_Response_Summary() {
     for (int c = 1; c <= n_cases; ++c) Write_Plot_Line_13(c);
     Out_Blank_Lines(Channel::Report, 2);
     Rpt_Line("Maximum pile-head deflection = " + Closing_Value(Max_Head_Deflection) +
-             (US_Run() ? " inches" : " meters"));
+             (Run_In_US_Units() ? " inches" : " meters"));
     Rpt_Line("Maximum pile-head rotation   = " + Closing_Value(Max_Head_Rotation) + " radians");
     if (lrfd) Write_LRFD_Tables();
 }

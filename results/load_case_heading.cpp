@@ -82,7 +82,7 @@ double Condition_Value(int c, int value) {
 
 // label, T56, "= ", the value in its form, the unit.
 void Write_Value_Line(const Value_Line& l, double x) {
-    const Value_Form& f = Run_Options.IUNITS == k_USCS ? l.us : l.si;
+    const Value_Form& f = Run_In_US_Units() ? l.us : l.si;
     std::string line = l.label;
     Tab_To(line, k_ConditionEqualsColumn);
     line += "= ";

@@ -43,7 +43,7 @@ void Write_Plot_Line_9() {
 // Record Line 10 of node i: depth along the pile (not in feet), deflection, moment,
 // shear, soil reaction and bending stiffness.
 void Write_Plot_Line_10(int i, double y, double m, double v, double p) {
-    const char* tail = Run_Options.IUNITS == k_USCS
+    const char* tail = Run_In_US_Units()
                            ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                            : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
     Write_Plot_Record(Plot_Real(Pile_Nodes.X_Node(i)) + Plot_Real(y) + Plot_Real(m) + Plot_Real(v) + Plot_Real(p) +

@@ -69,7 +69,7 @@ Node_Table_Layout Node_Table_Layout_Of_Run() {
 
 // Heading rows 1 and 2, the unit row of the run's unit system and the dash row.
 void Write_Node_Table_Header(const Node_Table_Layout& layout) {
-    const bool us = Run_Options.IUNITS == k_USCS;
+    const bool us = Run_In_US_Units();
     Write_Heading_Row(layout, [&](int col) { Write_Centered_Text10(k_Heads[col - 1].row1, layout.width); });
     Write_Heading_Row(layout, [&](int col) { Write_Centered_Text10(k_Heads[col - 1].row2, layout.width); });
     Write_Heading_Row(layout, [&](int col) {

@@ -39,7 +39,7 @@ void Write_Count(const char* label, int count) {
 // Depths in feet in US runs, metres in SI runs.
 void Write_Output_Summary(int c, int iterations, int zero_deflection_points) {
     const Load_Case_Results_Data& r = Load_Case_Results;
-    const bool us = Run_Options.IUNITS == k_USCS;
+    const bool us = Run_In_US_Units();
     const char* depth_unit = us ? " feet below pile head" : " meters below pile head";
     Out_Blank_Lines(Channel::Report, 1);
     Rpt_Line("Output Summary for Load Case No. " + Fmt_I0(c) + ":");

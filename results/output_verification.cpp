@@ -121,7 +121,7 @@ void Write_Message_Warning(bool us) {
 // report's first in US runs and the run-message file's first in SI runs.
 void Write_Verdict() {
     const Output_Verification_Data& v = Output_Verification;
-    const bool us = Run_Options.IUNITS == k_USCS;
+    const bool us = Run_In_US_Units();
     const double limit = us ? k_MomentImbalanceLimitUS : k_MomentImbalanceLimitSI;
     const bool balanced = std::fabs(v.MomentImbalanceMax) <= limit && !std::isnan(v.ForceImbalanceMax);
     if (balanced) {

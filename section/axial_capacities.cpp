@@ -95,7 +95,7 @@ void Write_Strand_Geometry() {
     units += length;
     Rpt_Line(units);
     Rpt_Line("------    ---------    ----------    ----------    ----------");
-    const int decimals = w.i_SectionUnits == k_USCS ? 3 : 6;
+    const int decimals = Section_In_US_Units() ? 3 : 6;
     for (int i = 1; i <= w.NumBars; ++i) {
         w.Cur_BarDiameter(i) = r.BarDiameter(i);
         w.Cur_BarX(i) = r.BarX(i);
@@ -113,7 +113,7 @@ void Write_Strand_Geometry() {
 void Write_Prestressing_Strand_Details() {
     Section_Work_Data& w = Section_Work;
     const Section_Record& r = Pile_Sections.SectionRecord(Run_State.i_Section);
-    const bool us = w.i_SectionUnits == k_USCS;
+    const bool us = Section_In_US_Units();
     w.Cur_PrestressForce = r.PrestressForce;
     w.Cur_PrestressLossFraction = r.PrestressLossFraction;
     w.Cur_SteelCover = r.StrandCover;
@@ -174,7 +174,7 @@ void Compute_Axial_Structural_Capacity() {
 
 void Compute_Axial_Tensile_Capacities() {
     Section_Work_Data& w = Section_Work;
-    const bool us = w.i_SectionUnits == k_USCS;
+    const bool us = Section_In_US_Units();
     const double fc = w.Cur_Fc, fy = w.Cur_SteelStrength, es = w.Cur_SteelE;
     if (fc > 0.0) {  // the steel pipe has no concrete
         const double r = us ? std::sqrt(k_PsiPerKsi * fc) : std::sqrt(k_PsiPerKpa * fc);

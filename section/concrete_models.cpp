@@ -47,7 +47,7 @@ void Compute_Concrete_Parameters(int model) {
         return;
     }
     if (model != k_ConcreteParabolic) return;
-    const double to_ksi = w.i_SectionUnits == k_SI ? 1.0 / k_KpaPerKsi : 1.0;
+    const double to_ksi = !Section_In_US_Units() ? 1.0 / k_KpaPerKsi : 1.0;
     const double fc = w.Cur_Fc * to_ksi;
     const double s = std::sqrt(k_PsiPerKsi * fc);
     const double ec = k_EcFactor * s;

@@ -29,9 +29,8 @@ constexpr double k_PlasticMomentRise = 2e-8;  // and a moment rise of 2e-8 Mp pe
 // Elastic shapes
 constexpr int k_Rectangular = 1, k_Circular = 2, k_CircularPipe = 3, k_EmbeddedPole = 6;
 
-bool US() { return Run_Options.IUNITS == k_USCS; }
-double To_Table() { return US() ? k_KipsPerPound : 1.0; }
-std::string Units(const char* us, const char* si) { return US() ? us : si; }
+double To_Table() { return Run_In_US_Units() ? k_KipsPerPound : 1.0; }
+std::string Units(const char* us, const char* si) { return Run_In_US_Units() ? us : si; }
 
 double Tiny_To_Zero(double m) { return std::fabs(m) < k_TinyMoment ? 0.0 : m; }
 

@@ -39,7 +39,7 @@ void Write_MEI_Report_File(int s, int t, int k) {
         Msg_Line("The moment-versus-EI report file of " + Pair_Text(s, t) + " cannot be created: " + name);
         return;
     }
-    const double to_moment = w.i_SectionUnits == k_USCS ? k_InchPoundsPerInchKip : 1.0;
+    const double to_moment = Section_In_US_Units() ? k_InchPoundsPerInchKip : 1.0;
     for (int i = 1; i <= w.n_CurvePoints(k); ++i) {
         double moment = w.Cur_MPhi_Moment(i, k) * to_moment;
         double curvature = w.Cur_MPhi_Curvature(i, k);

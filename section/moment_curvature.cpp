@@ -42,11 +42,10 @@ constexpr double k_IncrementFactors[3] = {2.0, 4.0, 6.0};
 
 bool Pipe() { return Section_Work.i_SectionType == k_SteelPipePile; }
 bool Prestressed() { return Section_Work.i_SectionKind >= k_FirstPrestressedKind; }
-bool US() { return Section_Work.i_SectionUnits == k_USCS; }
 
 // Yield stress and modulus of the pipe in section units.
-double Pipe_Fy() { return US() ? Section_Work.PipeFy / k_PoundsPerKip : Section_Work.PipeFy; }
-double Pipe_E() { return US() ? Section_Work.PipeE / k_PoundsPerKip : Section_Work.PipeE; }
+double Pipe_Fy() { return Section_In_US_Units() ? Section_Work.PipeFy / k_PoundsPerKip : Section_Work.PipeFy; }
+double Pipe_E() { return Section_In_US_Units() ? Section_Work.PipeE / k_PoundsPerKip : Section_Work.PipeE; }
 
 // Yield strain of the pipe shifted by the axial strain of thrust p.
 double Pipe_Strain(double yield_factor, double p) {
@@ -57,9 +56,9 @@ double Pipe_Strain(double yield_factor, double p) {
 // 1.25e-6 rad/in divided by the diameter in steps of 24 in (rounded, at least 1).
 double Base_Curvature_Increment() {
     const double d = Pile_Sections.SectionRecord(Run_State.i_Section).PileDiameter;
-    const double d_inches = US() ? d : d / k_MetresPerInch;
+    const double d_inches = Section_In_US_Units() ? d : d / k_MetresPerInch;
     const long n = std::max(1L, std::lround(d_inches / k_DiameterPerStepUS));
-    return (US() ? k_BaseCurvatureUS : k_BaseCurvatureSI) / static_cast<double>(n);
+    return (Section_In_US_Units() ? k_BaseCurvatureUS : k_BaseCurvatureSI) / static_cast<double>(n);
 }
 
 // Runtime errors 24 to 27: the thrust of curve t beyond a capacity of the section.
@@ -72,16 +71,16 @@ struct Thrust_Error {
 };
 
 constexpr Thrust_Error k_CompressionError = {
-    24, "Problem:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
+    k_Run_ThrustOverCompression, "Problem:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
     "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "};
 constexpr Thrust_Error k_TensionError = {
-    25, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the axial structural capacity in tension.",
+    k_Run_ThrustOverTension, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the axial structural capacity in tension.",
     "          Axial thrust load              = ", "          Nominal axial tensile capacity = "};
 constexpr Thrust_Error k_LRFDCompressionError = {
-    26, "Problem:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
+    k_Run_LRFDThrustOverCompression, "Problem:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
     "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "};
 constexpr Thrust_Error k_LRFDTensionError = {
-    27, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
+    k_Run_LRFDThrustOverTension, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
     "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "};
 
 // The error block of thrust t (report only), then the stop code.
@@ -97,7 +96,7 @@ void Report_Thrust_Error(const Thrust_Error& e, int t, double capacity) {
     Out_Blank_Lines(Channel::Report, 1);
     Rpt_Line("Solution: Change the properties of the section to increase the axial structural capacity.");
     Out_Blank_Lines(Channel::Report, 1);
-    Report_Fatal_Error("RUN000" + Fmt_I(e.number, 2, 2), 200 + e.number);
+    Stop_Run(Error_Kind::Runtime, e.number);
 }
 
 // A thrust beyond a capacity of the section stops the run (type 3); a steel pipe also fails
@@ -249,10 +248,10 @@ void Find_Nominal_Capacity(int k) {
     }
     w.Cur_NomMomentCap(k) = m(j, k);
     w.Cur_StrainAtNomCap(k) = sc(j, k);
-    if (w.P_CurveThrust(k) > 0.0) Record_Warning(-355);
+    if (w.P_CurveThrust(k) > 0.0) Record_Warning(k_Warn_LowCapacityStrain);
 }
 
-// Warning -305: curve k ran to the point limit (the pile may be under-reinforced).
+// k_Warn_TooManyCurvePoints: curve k ran to the point limit (the pile may be under-reinforced).
 void Warn_Point_Limit(int k) {
     const Section_Work_Data& w = Section_Work;
     Out_Blank_Lines(Channel::Report, 1);
@@ -264,7 +263,7 @@ void Warn_Point_Limit(int k) {
     Rpt_Line("The input data should be examined and the amount of steel reinforcement ");
     Rpt_Line("should be increased if necessary.");
     Out_Blank_Lines(Channel::Report, 1);
-    Record_Warning(-305);
+    Record_Warning(k_Warn_TooManyCurvePoints);
 }
 
 // One curve: the initial state for its thrust, then the points until the curve ends.
@@ -305,13 +304,13 @@ void Compute_Curve(int k, double base_increment) {
     if (!Pipe() && i == w.n_MPhiPointLimit && p >= 0.0) Warn_Point_Limit(k);
 }
 
-std::string Plot_Units(const char* us, const char* si) { return Section_Work.i_SectionUnits == k_USCS ? us : si; }
+std::string Plot_Units(const char* us, const char* si) { return Section_In_US_Units() ? us : si; }
 
 // The curves into MPhi_Tables at their thrusts' places, with plot records and report files.
 void Store_Curves() {
     const Section_Work_Data& w = Section_Work;
     const int s = Run_State.i_Section;
-    const double to_inch_pounds = US() ? k_PoundsPerKip : 1.0;
+    const double to_inch_pounds = Section_In_US_Units() ? k_PoundsPerKip : 1.0;
     for (int k = 1; k <= w.n_CurveThrusts; ++k) {
         const int t = w.i_CurveThrustIndex(k);
         const int n = w.n_CurvePoints(k);
@@ -345,7 +344,7 @@ void Compute_Moment_Curvature(int /*mode*/) {
     Initialize_EI_Vars(w.LoadingAngle(1) * w.Pi / 180.0, w.i_ConcreteModel);
     if (Stopped()) return;
     if (Prestressed()) {
-        const double to_pounds = US() ? k_PoundsPerKip : 1.0;
+        const double to_pounds = Section_In_US_Units() ? k_PoundsPerKip : 1.0;
         record.AxialCapacity = w.Cur_AxialCapacity * to_pounds;
         record.AxialTensileCapacity = w.Cur_AxialTensileCapacity * to_pounds;
     }

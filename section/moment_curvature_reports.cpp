@@ -52,7 +52,6 @@ constexpr Column_Head k_ColumnHeads[12] = {
 };
 
 bool Pipe() { return Section_Work.i_SectionType == k_SteelPipePile; }
-bool US() { return Run_Options.IUNITS == k_USCS; }
 
 // Value of column code for point i of curve k.
 double Column_Value(int code, int i, int k) {
@@ -105,7 +104,7 @@ void Write_Header_Row(int row) {
         const int code = w.MC_Column_Codes(p);
         if (code == 0) continue;
         const Column_Head& head = k_ColumnHeads[code - 1];
-        const char* text = row == 1 ? head.row1 : row == 2 ? head.row2 : US() ? head.us : head.si;
+        const char* text = row == 1 ? head.row1 : row == 2 ? head.row2 : Run_In_US_Units() ? head.us : head.si;
         if (code == k_RunMessageColumn) {
             Out(Channel::Report, row == 4 ? "---" : text);
         } else if (row == 4) {
@@ -151,7 +150,7 @@ void Write_Capacity_Table() {
         Rpt_Line(line);
     Rpt_Line("Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.");
     Rpt_Line("Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ");
-    Rpt_Line(US() ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
+    Rpt_Line(Run_In_US_Units() ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
                   : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
     Rpt_Line("-----  ------------  ------------  ------------  ------------  ------------");
     for (int f = 0; f < 3; ++f) {
@@ -183,7 +182,7 @@ void Write_Pipe_Capacity_Table() {
     Rpt_Line("                                            Nominal    ");
     Rpt_Line("Load               Axial                    Moment     ");
     Rpt_Line(" No.              Thrust                   Capacity    ");
-    Rpt_Line(US() ? "                   kips                     in-kips    "
+    Rpt_Line(Run_In_US_Units() ? "                   kips                     in-kips    "
                   : "                    kN                       kN-m      ");
     Rpt_Line("----         ----------------          ----------------");
     for (int t = 1; t <= w.n_CurveThrusts; ++t) {
@@ -217,8 +216,8 @@ void Write_Concrete_Properties() {
     if (Pipe()) return;
     Write_Dashed_Heading("Concrete Properties:", 20);
     if (w.i_ConcreteModel != k_ConcreteParabolic) return;
-    const double to_stress = US() ? k_PsiPerKsi : 1.0;
-    const std::string stress = US() ? Unit_Labels.c_UnitStress.Trimmed() : w.c_StressUnit.Trimmed();
+    const double to_stress = Run_In_US_Units() ? k_PsiPerKsi : 1.0;
+    const std::string stress = Run_In_US_Units() ? Unit_Labels.c_UnitStress.Trimmed() : w.c_StressUnit.Trimmed();
     Write_Real_Value_Line("Compressive Strength of Concrete", w.Cur_Fc * to_stress, stress);
     Write_Real_Value_Line("Modulus of Elasticity of Concrete", w.Ec_Concrete * to_stress, stress);
     Write_Real_Value_Line(w.i_SectionKind == k_KindReinforcingBars ? "Modulus of Rupture of Concrete"
@@ -329,7 +328,7 @@ void Write_Nominal_Capacity_Summary() {
 void Write_Rebar_Positions() {
     const Section_Work_Data& w = Section_Work;
     if (w.NumBars <= 0) return;
-    const bool si = w.i_SectionUnits == k_SI;
+    const bool si = !Section_In_US_Units();
     Rpt_Line("Reinforcing Bar Dimensions and Positions Used in Computations:");
     Out_Blank_Lines(Channel::Report, 1);
     Rpt_Line("     Bar          Bar Diam.      Bar Area          X              Y     ");

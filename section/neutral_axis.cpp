@@ -39,7 +39,7 @@ void Report_Search_Failure(const char* first_line) {
     Out_Blank_Lines(Channel::Report, 1);
     Rpt_Line(first_line);
     Rpt_Line("Convergence for location of neutral axis is not possible.");
-    Report_Fatal_Error("RUN00016", 216);
+    Stop_Run(Error_Kind::Runtime, k_Run_NeutralAxis);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ double fn_Axial_Force_Residual(double c, double p) {
 // restarts from the best depth; convergence needs a small step and a small residual.
 void Find_Neutral_Axis(int k) {
     Section_Work_Data& w = Section_Work;
-    const double to_units = w.i_SectionUnits == k_SI ? k_MetresPerInch : 1.0;
+    const double to_units = !Section_In_US_Units() ? k_MetresPerInch : 1.0;
     const double h = k_StepUS * to_units;
     const double tolerance = k_ToleranceUS * to_units;
     const double p = w.P_CurveThrust(w.i_Thrust);

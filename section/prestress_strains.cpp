@@ -62,7 +62,7 @@ void Report_Area_Error(int number, const char* what, double value) {
     Rpt_Line("An error occurred in the computation of stresses due to prestressing.");
     Rpt_Line(std::string("The computed area of ") + what + " in the section is less than 0.0.");
     Rpt_Line("The computed value is " + Fmt_F0(value, 5));
-    Report_Fatal_Error("RUN000" + Fmt_I(number, 2, 2), 200 + number);
+    Stop_Run(Error_Kind::Runtime, number);
 }
 
 // The values of the prestress block, in section units.
@@ -74,7 +74,7 @@ struct Prestress_Values {
 // "Computation of Loss of Prestress:" and the PCI capacity estimates with their notes.
 void Write_Prestress_Report(const Prestress_Values& v) {
     const Section_Work_Data& w = Section_Work;
-    const bool us = w.i_SectionUnits == k_USCS;
+    const bool us = Section_In_US_Units();
     const std::string force = " " + w.c_ForceUnit.Str();
     const std::string force_trimmed = " " + w.c_ForceUnit.Trimmed();
     const std::string stress = " " + w.c_StressUnit.Trimmed();
@@ -124,12 +124,12 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
         v.as += w.BarSliceArea(i);
     }
     w.PrestressSteelArea = v.as;
-    if (v.ac <= 0.0) return Report_Area_Error(14, "concrete", v.ac);
-    if (v.as <= 0.0) return Report_Area_Error(15, "steel", v.as);
+    if (v.ac <= 0.0) return Report_Area_Error(k_Run_PrestressConcreteArea, "concrete", v.ac);
+    if (v.as <= 0.0) return Report_Area_Error(k_Run_PrestressSteelArea, "steel", v.as);
     w.SliceStrain.Fill(0.0);
     v.p = w.Cur_PrestressForce;
     v.pe = (1.0 - w.Cur_PrestressLossFraction) * v.p;
-    const double force_per_section_unit = w.i_SectionUnits == k_USCS ? k_PoundsPerKip : 1.0;  // force in lb
+    const double force_per_section_unit = Section_In_US_Units() ? k_PoundsPerKip : 1.0;  // force in lb
     const double ks = force_per_section_unit * v.as * w.Cur_SteelE;
     const double kc = force_per_section_unit * v.ac * w.Ec_Concrete;
     w.Eps_SteelInitial = -v.pe / ks;

@@ -77,7 +77,7 @@ void Clear_Section_Tables(int s) {
 // Unit labels of the section reports, and the moment and stiffness labels of the report.
 void Set_Unit_Labels_Of_Section() {
     Section_Work_Data& w = Section_Work;
-    const bool us = w.i_SectionUnits == k_USCS;
+    const bool us = Section_In_US_Units();
     w.c_LengthUnit.Set(us ? "in" : "m");
     w.c_StressUnit.Set(us ? "ksi" : "kPa");
     w.c_ForceUnit.Set(us ? "kips" : "kN");
@@ -190,7 +190,7 @@ void Prepare_Reinforced_Section(Section_Record& r) {
     if (code == 3) Prepare_Core(r);
     if (code == 4) Prepare_Pipe(r);
     else Prepare_Bars(r);
-    if (Stopped() || w.i_SectionUnits != k_USCS) return;
+    if (Stopped() || !Section_In_US_Units()) return;
     if (code != 4) w.Cur_Fc *= k_KipsPerPound;
     for (double* x : {&w.Cur_SteelStrength, &w.Cur_SteelE, &w.Cur_CasingFy, &w.Cur_CasingE, &w.Cur_CoreFy, &w.Cur_CoreE})
         *x *= k_KipsPerPound;
@@ -237,7 +237,7 @@ void Prepare_Prestressed_Section(const Section_Record& r) {
     }
     w.i_InnerConcreteModel = k_ConcreteNone;
     w.Cur_MaxAggregateSize = r.MaxAggregateSize;
-    if (w.i_SectionUnits == k_USCS) w.Cur_Fc *= k_KipsPerPound;
+    if (Section_In_US_Units()) w.Cur_Fc *= k_KipsPerPound;
 }
 
 // Capacities of codes 0 to 4 with their report lines, stored in the record (lb; kN).
@@ -245,7 +245,7 @@ void Compute_And_Store_Capacities(Section_Record& r) {
     const Section_Work_Data& w = Section_Work;
     Compute_Axial_Structural_Capacity();
     Compute_Axial_Tensile_Capacities();
-    const double to_record = w.i_SectionUnits == k_USCS ? k_PoundsPerKip : 1.0;
+    const double to_record = Section_In_US_Units() ? k_PoundsPerKip : 1.0;
     r.AxialCapacity = w.Cur_AxialCapacity * to_record;
     r.AxialTensileCapacity = w.Cur_AxialTensileCapacity * to_record;
 }

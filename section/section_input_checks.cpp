@@ -27,24 +27,12 @@ constexpr double k_TouchTolerance = 1e-12;  // relative room for a bar touching 
 constexpr int k_LastSectionType = 13;
 constexpr int k_LastStrandType = 5;
 
-// Input error numbers of the section analysis
-constexpr int k_ErrorNotPositive = 73;      // a value the laws divide by is zero or negative
-constexpr int k_ErrorBarOutside = 74;       // a bar or strand lies outside the section
-constexpr int k_ErrorDoesNotFit = 76;       // an inner part does not fit inside the section
-constexpr int k_ErrorTooManyBars = 77;      // more bars or strands than a section holds
-constexpr int k_ErrorCurveThrusts = 78;     // moment-curve thrusts not ascending or not alike
-constexpr int k_ErrorCurves = 79;           // moment curves missing, too many or unusable
-constexpr int k_ErrorPlasticMoment = 80;    // plastic moment of zero or less
-constexpr int k_ErrorNoThrust = 90;         // no axial thrust for the section tables
-constexpr int k_ErrorSectionType = 91;      // a section type without bending properties
-constexpr int k_ErrorStrandType = 92;       // a strand type outside the strand table
-
 // Writes the error block to the run-message file and the report, then stops the run.
 void Section_Input_Error(int number, std::initializer_list<std::string> lines) {
     std::vector<std::string> block = {"", "", "**** Input Data Error No. " + Fmt_I0(number) + " ****", ""};
     block.insert(block.end(), lines.begin(), lines.end());
     Write_Block_To_Messages_And_Report(block);
-    Report_Fatal_Error("INP000" + Fmt_I(number, 2, 2), 100 + number);
+    Stop_Run(Error_Kind::Input, number);
 }
 
 std::string Of_Section(int s) { return " of pile section " + Fmt_I0(s); }
@@ -52,7 +40,7 @@ std::string Of_Section(int s) { return " of pile section " + Fmt_I0(s); }
 // Input error 73 when a value is not positive; true when it is.
 bool Positive(double value, const std::string& what, int s) {
     if (value > 0.0) return true;
-    Section_Input_Error(k_ErrorNotPositive, {"Problem:  The " + what + Of_Section(s) + " is zero or negative.",
+    Section_Input_Error(k_Inp_NotPositive, {"Problem:  The " + what + Of_Section(s) + " is zero or negative.",
                                              "Solution: Correct the properties of the section."});
     return false;
 }
@@ -60,14 +48,14 @@ bool Positive(double value, const std::string& what, int s) {
 // Input error 76 unless inner < outer.
 bool Fits(double inner, double outer, const std::string& problem) {
     if (inner < outer) return true;
-    Section_Input_Error(k_ErrorDoesNotFit, {"Problem:  " + problem, "Solution: Correct the dimensions of the section."});
+    Section_Input_Error(k_Inp_DoesNotFit, {"Problem:  " + problem, "Solution: Correct the dimensions of the section."});
     return false;
 }
 
 // Input error 77 when count exceeds the capacity of the tables.
 bool Check_Count(int count, int capacity, const std::string& what, int s) {
     if (count <= capacity) return true;
-    Section_Input_Error(k_ErrorTooManyBars,
+    Section_Input_Error(k_Inp_TooManyBars,
                         {"Problem:  Pile section " + Fmt_I0(s) + " has " + Fmt_I0(count) + " " + what +
                              "; a section holds at most " + Fmt_I0(capacity) + ".",
                          "Solution: Reduce the number of " + what + "."});
@@ -125,7 +113,7 @@ bool Check_Prestressed(const Section_Record& r, int s, int type) {
     if (!Positive(r.ConcreteFc, "compressive strength of concrete", s) || !Positive(r.PileDiameter, "pile diameter or width", s))
         return false;
     if (r.i_StrandType < 0 || r.i_StrandType > k_LastStrandType) {
-        Section_Input_Error(k_ErrorStrandType, {"Problem:  The strand type" + Of_Section(s) + " is " +
+        Section_Input_Error(k_Inp_StrandTypeOutsideTable, {"Problem:  The strand type" + Of_Section(s) + " is " +
                                                     Fmt_I0(r.i_StrandType) + "; strand types are 0 to 5.",
                                                 "Solution: Correct the strand type."});
         return false;
@@ -168,7 +156,7 @@ bool Check_Elastic(const Section_Record& r, int s, int type) {
         return false;
     if (type == 11) return true;
     if (!(r.El_MpTop > 0.0)) {
-        Section_Input_Error(k_ErrorPlasticMoment, {"Problem:  The plastic moment capacity" + Of_Section(s) + " is zero or negative.",
+        Section_Input_Error(k_Inp_PlasticMoment, {"Problem:  The plastic moment capacity" + Of_Section(s) + " is zero or negative.",
                                                    "Solution: Enter the plastic moment capacity of the section."});
         return false;
     }
@@ -177,7 +165,7 @@ bool Check_Elastic(const Section_Record& r, int s, int type) {
 
 // Input error 79 with its problem line.
 void Curve_Error(const std::string& problem) {
-    Section_Input_Error(k_ErrorCurves, {"Problem:  " + problem, "Solution: Correct the moment curves of the section."});
+    Section_Input_Error(k_Inp_Curves, {"Problem:  " + problem, "Solution: Correct the moment curves of the section."});
 }
 
 // Counts, points and stiffnesses of the moment curves of a type-13 section.
@@ -216,7 +204,7 @@ bool Check_User_Curves(const Section_Record& r, int s) {
 
 // Input error 78 with its problem line.
 void Thrust_Error(const std::string& problem) {
-    Section_Input_Error(k_ErrorCurveThrusts,
+    Section_Input_Error(k_Inp_CurveThrusts,
                         {"Problem:  " + problem,
                          "Solution: Give the moment curves in ascending order of axial thrust, with the same",
                          "          thrusts for every section given by moment curves."});
@@ -225,7 +213,7 @@ void Thrust_Error(const std::string& problem) {
 // The first section given by moment curves fixes the thrust list; the thrusts ascend and
 // every such section gives the same ones.
 void Take_User_Curve_Thrusts() {
-    const double to_kips = Run_Options.IUNITS == k_USCS ? k_KipsPerPound : 1.0;
+    const double to_kips = Run_In_US_Units() ? k_KipsPerPound : 1.0;
     int first = 0;
     for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
         const Section_Record& r = Pile_Sections.SectionRecord(s);
@@ -286,7 +274,7 @@ void Settle_Section_Thrust_List() {
         MPhi_Tables.n_Thrusts = LRFD_Combinations.n_UniqueThrusts;
     }
     if (Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI && MPhi_Tables.n_Thrusts < 1) {
-        Section_Input_Error(k_ErrorNoThrust, {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+        Section_Input_Error(k_Inp_NoThrust, {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
                                               "Solution: Give at least one load case."});
         return;
     }
@@ -297,7 +285,7 @@ void Check_Section_Input(int s) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const int type = r.i_PileSectionType;
     if (type < 0 || type > k_LastSectionType) {
-        Section_Input_Error(k_ErrorSectionType,
+        Section_Input_Error(k_Inp_SectionWithoutTables,
                             {"Problem:  Pile section " + Fmt_I0(s) + " has the section type " + Fmt_I0(type) +
                                  ", whose bending properties cannot be computed.",
                              "Solution: Give the section as one of the section types 0 to 13."});
@@ -336,7 +324,7 @@ void Check_Bars_Inside(const Vertex_Array& x, const Vertex_Array& y, const Verte
         else if (w.n_OutlineVertices > 0) inside = inside && Is_Inside_Outline(x(i), y(i), r_bar);
         else inside = inside && std::fabs(x(i)) + r_bar <= 0.5 * w.Cur_SectionWidth;
         if (inside) continue;
-        Section_Input_Error(k_ErrorBarOutside,
+        Section_Input_Error(k_Inp_BarOutside,
                             {"Problem:  " + std::string(word) + " " + Fmt_I0(i) + Of_Section(Run_State.i_Section) +
                                  " lies outside the concrete of the section.",
                              "Solution: Check the positions, the cover and the offset of the bars or strands."});

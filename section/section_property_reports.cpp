@@ -25,7 +25,6 @@ constexpr double k_RuptureSI = -51.7106796825;     // the same in kPa
 constexpr double k_PercentPerFraction = 100.0;
 
 const Section_Record& Record() { return Pile_Sections.SectionRecord(Run_State.i_Section); }
-bool US() { return Section_Work.i_SectionUnits == k_USCS; }
 double Circle_Area(double d) { return 0.25 * Section_Work.Pi * d * d; }
 double Circle_Inertia(double d) { return Section_Work.Pi / 64.0 * std::pow(d, 4); }
 
@@ -34,7 +33,7 @@ std::string Area_Unit() { return Section_Work.c_AreaUnit.Trimmed(); }
 
 // Stresses of the concrete sections: psi in US runs, kPa in SI runs.
 void Write_Stress_Line(const char* label, double ksi_or_kpa) {
-    if (US()) Write_Real_Value_Line(label, k_PsiPerKsi * ksi_or_kpa, Unit_Labels.c_UnitStress.Trimmed());
+    if (Section_In_US_Units()) Write_Real_Value_Line(label, k_PsiPerKsi * ksi_or_kpa, Unit_Labels.c_UnitStress.Trimmed());
     else Write_Real_Value_Line(label, ksi_or_kpa, Section_Work.c_StressUnit.Trimmed());
 }
 
@@ -42,8 +41,8 @@ void Write_Stress_Line(const char* label, double ksi_or_kpa) {
 void Write_Length_Of_Section(int w) {
     const double length = Record().SectionLength;
     Start_Value_Line("Length of Section");
-    Write_Real(US() ? length / k_InchesPerFoot : length, w);
-    Out_Line(Channel::Report, US() ? " ft" : " m");
+    Write_Real(Section_In_US_Units() ? length / k_InchesPerFoot : length, w);
+    Out_Line(Channel::Report, Section_In_US_Units() ? " ft" : " m");
 }
 
 // "Number of Reinforcing Bars" with " bars" or " bar".
@@ -96,7 +95,7 @@ void Write_Rectangular_Pile_Block() {
     Write_Stress_Line("Yield Stress of Reinforcing Bars", w.Cur_SteelStrength);
     Write_Stress_Line("Modulus of Elasticity of Reinforcing Bars", w.Cur_SteelE);
     Write_Stress_Line("Compressive Strength of Concrete", w.Cur_Fc);
-    if (US()) {
+    if (Section_In_US_Units()) {
         Write_Real_Value_Line("Modulus of Rupture of Concrete", k_RuptureUS * std::sqrt(k_PsiPerKsi * w.Cur_Fc),
                               Unit_Labels.c_UnitStress.Trimmed());
     } else {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/capacities.h"
+#include "engine/codes.h"
 #include "engine/fixed_array.h"
 
 namespace quarn {
@@ -193,5 +194,9 @@ struct Section_Work_Data {
     int MC_Column_Gap;                       // blanks written after each value column
 };
 extern Section_Work_Data Section_Work;
+
+// True when the section analysis works in US customary units, false in SI: the one test of
+// the section analysis's unit system.
+inline bool Section_In_US_Units() { return Section_Work.i_SectionUnits == k_USCS; }
 
 }  // namespace quarn

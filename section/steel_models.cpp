@@ -79,7 +79,7 @@ void Compute_Rebar_Stresses() {
     default: break;
     }
     const Prestress_Steel p = Prestress_Steel_Of_Kind(w.i_SectionKind);
-    const double to_units = w.i_SectionUnits == k_SI ? k_KpaPerKsi : 1.0;
+    const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
     for (int i = 1; i <= w.n_Slices; ++i)
         w.BarSliceStress(i) = to_units * Prestress_Steel_Stress(p, w.SliceStrain(i) + w.Eps_SteelInitial);
 }

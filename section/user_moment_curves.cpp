@@ -19,7 +19,6 @@ namespace quarn {
 namespace {
 
 
-bool US() { return Run_Options.IUNITS == k_USCS; }
 
 // A curve's points before resampling: an origin point when the first moment is not zero,
 // then the input points, in table units.
@@ -33,7 +32,7 @@ struct Point_List {
 // A first point of zero moment without a positive stiffness (the origin of a curve given by
 // moment and curvature) takes the stiffness of the point after it.
 Point_List Working_Points(const Section_Record& r, int j) {
-    const double to_table = US() ? k_KipsPerPound : 1.0;
+    const double to_table = Run_In_US_Units() ? k_KipsPerPound : 1.0;
     Point_List list{};
     if (!(r.UserMEI_Moment(1, j) == 0.0)) {
         list.n = list.h = 1;
@@ -89,10 +88,10 @@ double Largest_Moment(int s, int j) {
 void Write_Curve_Records(int s, int j, double capacity) {
     const int n = MPhi_Tables.n_MPhiPoints(s, j);
     Write_Plot_Record(Plot_Int(n) + Plot_Gap() + Plot_Real(MPhi_Tables.ThrustList(j)) + Plot_Real(capacity),
-                      std::string(US() ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
+                      std::string(Run_In_US_Units() ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
                                        : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ") +
                           Fmt_I0(s));
-    const std::string label = US() ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+    const std::string label = Run_In_US_Units() ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
                                    : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
     for (int r = 1; r <= n; ++r) {
         Write_Plot_Record(Plot_Real(MPhi_Tables.MPhi_Moment(s, j, r)) + Plot_Real(MPhi_Tables.MPhi_EI(s, j, r)) +
@@ -118,7 +117,7 @@ void Compute_User_Moment_Curves(int s) {
             Out_Blank_Lines(Channel::Report, 1);
         }
         capacity(j) = Largest_Moment(s, j);
-        MPhi_Tables.MPhi_NomMomentCap(s, j) = capacity(j) * (US() ? k_InchPoundsPerInchKip : 1.0);
+        MPhi_Tables.MPhi_NomMomentCap(s, j) = capacity(j) * (Run_In_US_Units() ? k_InchPoundsPerInchKip : 1.0);
     }
     for (int j = 1; j <= n; ++j) Write_Curve_Records(s, j, capacity(j));
 }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/pile_geometry.h"
+#include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "soil/py_node_frame.h"
 #include "engine/unit_constants.h"
@@ -38,7 +39,7 @@ double By_Strength_Class(double c, const double (&values)[k_NumBounds + 1]) {
 
 double fn_Strength_From_Psf(double psf) {
     const double psi = psf / k_PsfPerPsi;
-    return fn_US_Run() ? psi : psi * k_KPaPerPsi;
+    return Run_In_US_Units() ? psi : psi * k_KPaPerPsi;
 }
 
 double fn_Soft_Clay_Default_E50(double c) { return By_Strength_Class(c, {0.02, 0.01, 0.005, 0.005, 0.004}); }
@@ -48,7 +49,7 @@ double fn_Stiff_Clay_Default_E50(double c) { return By_Strength_Class(c, {0.011,
 double fn_Stiff_Clay_Default_k(double c, bool cyclic) {
     const double k = cyclic ? By_Strength_Class(c, {100.0, 100.0, 200.0, 400.0, 800.0})
                             : By_Strength_Class(c, {250.0, 250.0, 500.0, 1000.0, 2000.0});
-    return fn_US_Run() ? k : k * k_KNm3PerPci;
+    return Run_In_US_Units() ? k : k * k_KNm3PerPci;
 }
 
 // 0.6 beyond a = 3.3, else the cubic fit capped at 0.6.

@@ -94,7 +94,7 @@ double Liquefied_Sand_p150(int layer, const Point& p, double& pd) {
     constexpr double k_WideLog = 3.81, k_WideBase = 5.6;    // pd = 3.81 ln b + 5.6 from 0.3 m
     constexpr double k_ReferenceUnitWeight = 10.0;          // kN/m3
     constexpr double k_Cap = 15.0;                          // kN/m
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     const double b_m = us ? k_MetresPerInch * p.b : p.b;
     pd = b_m < k_NarrowPile ? k_NarrowSlope * b_m / k_NarrowPile : k_WideLog * std::log(b_m) + k_WideBase;
     double z = us ? k_MetresPerInch * p.xg : p.xg;
@@ -111,7 +111,7 @@ double Liquefied_Sand_p150(int layer, const Point& p, double& pd) {
 double Liquefied_Sand_pu(int layer, const Point& p) {
     double pd;
     const double p150 = Liquefied_Sand_p150(layer, p, pd);
-    return pd * p150 * (fn_US_Run() ? k_LbPerInPerKNPerM : 1.0);
+    return pd * p150 * (Run_In_US_Units() ? k_LbPerInPerKNPerM : 1.0);
 }
 
 // Value of a soil-point column at depth x, linear in layer L between its top and bottom.
@@ -132,10 +132,10 @@ double Residual_Strength(int layer, double x) {
     constexpr double k_AtPolyLow = 87.928907;                   // psf, the polynomial at N = 5
     constexpr double k_HighPsi = 5.15614817361111, k_HighKPa = 35.55038871304321;  // the polynomial at N = 16
     const double n = In_Layer(sp.SPT_ProfilePoint, layer, x);
-    if (n > k_PolyHigh) return fn_US_Run() ? k_HighPsi : k_HighKPa;
+    if (n > k_PolyHigh) return Run_In_US_Units() ? k_HighPsi : k_HighKPa;
     const double psf = n < k_PolyLow ? k_AtPolyLow * n / k_PolyLow
                                      : ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
-    return fn_US_Run() ? psf / k_PsfPerPsi : psf / k_PsfPerKPa;
+    return Run_In_US_Units() ? psf / k_PsfPerPsi : psf / k_PsfPerKPa;
 }
 
 // Hybrid liquefied sand: the lesser of the liquefied resistance and the residual
@@ -145,9 +145,9 @@ double Hybrid_Liquefied_Sand_pu(int layer, const Point& p) {
     const double p150 = Liquefied_Sand_p150(layer, p, pd);
     const double sr = Residual_Strength(layer, p.xh);
     double pr = fn_Clay_Ultimate_Resistance(sr, p.gamma, p.b, 0.5, p.xg, p.xg);
-    if (fn_US_Run()) pr /= k_LbPerInPerKNPerM;
+    if (Run_In_US_Units()) pr /= k_LbPerInPerKNPerM;
     const double pu = std::min(pd * p150, pr);
-    return fn_US_Run() ? pu * k_LbPerInPerKNPerM : pu;
+    return Run_In_US_Units() ? pu * k_LbPerInPerKNPerM : pu;
 }
 
 // Cemented c-phi soil: the API sand coefficients with the sand's A of the table.

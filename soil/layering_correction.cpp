@@ -70,7 +70,7 @@ Layer_Top_Values Top_Values(int layer) {
 // the layer and records a warning.
 void March_To_Equivalent_Depth(int layer, double z_top, const Resistance_At& pu) {
     Soil_Profile_Data& sp = Soil_Profile;
-    const double step = fn_US_Run() ? k_StepUS : k_StepSI;
+    const double step = Run_In_US_Units() ? k_StepUS : k_StepSI;
     double sum = -sp.Layer_F0(layer), x = 0.0, pu_prev = pu(0.0);
     for (int k = 1; k <= k_MaxSteps && std::isfinite(sum); ++k) {
         const double x_prev = x, sum_prev = sum;
@@ -87,7 +87,7 @@ void March_To_Equivalent_Depth(int layer, double z_top, const Resistance_At& pu)
     sp.b_EqDepthNotFound(layer) = true;
     Msg_Line("The equivalent depth of soil layer " + Fmt_I0(layer) +
              " could not be found. Its actual depth is used for its p-y curves.");
-    Record_Warning(k_WarnEqDepthNotFound);
+    Record_Warning(k_Warn_EqDepthNotFound);
 }
 
 // Equivalent depth of a layer whose resistance at its actual top depth has no correction
@@ -180,7 +180,7 @@ bool Is_Rock_Like(int layer) {
 void Write_Correction_Table() {
     const Soil_Profile_Data& sp = Soil_Profile;
     const int n = sp.i_Number_of_Layers;
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     Write_Centered_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
     Rpt_Line("         Top of    Equivalent                                                ");
     Rpt_Line("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");

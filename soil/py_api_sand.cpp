@@ -33,7 +33,6 @@ namespace {
 
 constexpr int k_PrintedPoints = 17;
 constexpr double k_LowPhi = 20.0, k_HighPhi = 48.0;  // usual friction angles (degrees)
-constexpr int k_WarnPhi = -303;
 constexpr double k_ZeroAngle = 1e-10;        // smaller friction angles, slopes and D are zero (rad)
 constexpr double k_SignTolerance = 1e-14;    // smaller deflections and angles have no sign
 constexpr double k_NoWedge = 1e-20;          // a slope factor at or below this leaves the base wedge
@@ -68,7 +67,7 @@ void Report_Zero_Friction_Angle(int layer) {
         "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""};
     Write_Block(Channel::Messages, block);
     Write_Block(Channel::Report, block);
-    Report_Fatal_Error("INP00001", 101);
+    Stop_Run(Error_Kind::Input, k_Inp_ApiSandZeroFrictionAngle);
 }
 
 // Input Data Error 2: the effective slope reaches the friction angle.
@@ -93,7 +92,7 @@ void Report_Slope_Over_Friction_Angle(int layer, double phi_degrees) {
                              "", "The friction angle of this soil must be higher than the ground slope angle in order to run."});
         }
     }
-    Report_Fatal_Error("INP00002", 102);
+    Stop_Run(Error_Kind::Input, k_Inp_ApiSandSlopeOverFriction);
 }
 
 // Subgrade modulus at the node: linear over the layer from its input values; a top value
@@ -168,7 +167,7 @@ double Resistance(const Node_Curve& n, double y) {
 void Write_Parameters(int layer, const Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
     const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     Write_PY_Block_Heading(Run_Options.b_CyclicLoading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                                        : "p-y Curve Computed Using API Sand Criteria for Static Loading");
     Write_PY_Depth_Lines(layer, n.z_head);
@@ -206,7 +205,7 @@ void Write_Curve(int layer, int i, const Node_Curve& n) {
     Write_PY_Table_Heading(Run_Options.IUNITS);
     Write_PY_Plot_Line_7("API Sand", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     const double kz = n.k * n.z;
-    const double dy = kz == 0.0 ? (fn_US_Run() ? k_FlatPrintStepUS : k_FlatPrintStepSI) : n.apu * k_PrintStepOfPi / kz;
+    const double dy = kz == 0.0 ? (Run_In_US_Units() ? k_FlatPrintStepUS : k_FlatPrintStepSI) : n.apu * k_PrintStepOfPi / kz;
     for (int j = 1; j <= k_PrintedPoints; ++j) {
         const double y = (j - 1) * dy;
         const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
@@ -250,7 +249,7 @@ void py_API_Sand(int layer) {
         if (!Look_Up_Node(i, n)) return;
         cp.Cur_py_Diameter = n.b;
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
-        if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_WarnPhi);
+        if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_Warn_ApiSandFrictionAngle);
         Subgrade_Modulus(layer, n);
         n.s = fn_Sand_Angles(n.phi_degrees / k_DegreesPerRadian);
         cp.Cur_py_Phi = n.s.phi;

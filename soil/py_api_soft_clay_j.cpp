@@ -40,7 +40,7 @@ constexpr double k_CyclicHeadingCycles = 2.0;   // the heading and cyclic lines 
 constexpr double k_CyclicPrintY50[k_PrintedPoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
                                                        1.0, 1.5, 2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
 
-const Soft_Clay_Modulus_Errors k_ModulusErrors = {35, "**** Runtime Error No. 35 ****", 36,
+const Soft_Clay_Modulus_Errors k_ModulusErrors = {k_Run_ApiClayLimitingModulusNaN, "**** Runtime Error No. 35 ****", k_Run_ApiClaySecantModulusNaN,
                                                   "**** Runtime Error No 36. ****", "API soft clay"};
 
 // Input Data Error 71: a strength of zero or less below the first node of a layer.
@@ -55,7 +55,7 @@ void Report_Zero_Strength() {
         "          strength values and revise the input data.", ""};
     Write_Block(Channel::Messages, block);
     Write_Block(Channel::Report, block);
-    Report_Fatal_Error("INP00071", 171);
+    Stop_Run(Error_Kind::Input, k_Inp_ApiSoftClayZeroStrength);
 }
 
 // The block heads a cyclic curve from two cycles of loading on.
@@ -66,7 +66,7 @@ bool Cyclic_Heading() { return Run_Options.NumberOfCycles >= k_CyclicHeadingCycl
 void Write_Parameters(int layer, const Soft_Clay_Node& v, double e50, double x_eq, double np) {
     const Unit_Labels_Data& u = Unit_Labels;
     const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     Write_PY_Block_Heading(Cyclic_Heading()
                                ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
                                : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
@@ -127,7 +127,7 @@ void py_API_Soft_Clay_J(int layer) {
         double e50 = v.e50;
         if (e50 <= 0.0) e50 = fn_Soft_Clay_Default_E50(v.c);
         if (std::isnan(e50)) {
-            Run_State.i_ErrorFlag = 238;
+            Stop_Run(Error_Kind::Runtime, k_Run_ApiClayE50NaN, Closing_Line::Omit);
             return;
         }
         const double xr = k_XrFactor * v.c * v.b / (v.gamma * v.b + v.c * v.j);

@@ -25,7 +25,6 @@ constexpr double k_AboveHeadSI = 2.54e-10;
 
 }  // namespace
 
-bool fn_US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 // The print pass works on the temporary nodes of the output depths.
 double fn_py_Node_Depth(int i) {
@@ -59,7 +58,7 @@ double fn_Side_Deflection(int i, double z) {
 }
 
 bool fn_Top_Layers_Above_Head() {
-    const double bound = fn_US_Run() ? -k_AboveHeadUS : -k_AboveHeadSI;
+    const double bound = Run_In_US_Units() ? -k_AboveHeadUS : -k_AboveHeadSI;
     return Soil_Profile.XLayerBottom(1) < bound || Soil_Profile.XLayerBottom(2) < bound;
 }
 
@@ -72,7 +71,7 @@ double fn_Equivalent_Depth(int layer, double z) {
     if (layer == 1) return x;
     if (Current_py_Params.n_RockLayersAbove == 0) {
         x = sp.Layer_Eq_Depth(layer) - sp.XLayerTop(layer) + z;
-        if (sp.b_EqDepthNotFound(layer)) Record_Warning(k_WarnEqDepthNotFound);
+        if (sp.b_EqDepthNotFound(layer)) Record_Warning(k_Warn_EqDepthNotFound);
     }
     if (fn_Top_Layers_Above_Head()) x = z - sp.XLayerTop(1);
     return x;
@@ -81,7 +80,7 @@ double fn_Equivalent_Depth(int layer, double z) {
 // !(es >= 0) holds for a negative modulus and for not-a-number alike.
 void Store_Node_Modulus(int i, double es) {
     Pile_Nodes.Es_Node(i) = es;
-    if (!(es >= 0.0)) Record_Warning(k_WarnBadSoilModulus);
+    if (!(es >= 0.0)) Record_Warning(k_Warn_BadSoilModulus);
 }
 
 // The node's own distributed load is the case's: in LRFD runs the factored load of the

@@ -5,12 +5,6 @@
 
 namespace quarn {
 
-// Warning codes recorded by the p-y criteria beyond those of the criteria's own checks.
-inline constexpr int k_WarnEqDepthNotFound = -319;  // a layer's equivalent depth could not be found
-inline constexpr int k_WarnBadSoilModulus = -320;   // a secant soil modulus is negative or not a number
-
-// True in runs in US customary units.
-bool fn_US_Run();
 
 // Depth of node i below the pile head: its vertical depth, or in the print pass the
 // output depth of temporary node i. (in; m)

@@ -103,7 +103,6 @@ const PY_Plot_Labels& Labels_Of(std::string_view code) {
     std::abort();
 }
 
-bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 }  // namespace
 
@@ -119,7 +118,7 @@ void Write_PY_Cycles(std::string_view label) {
     Write_PY_Value(label, std::trunc(Run_Options.NumberOfCycles), 0, "cycles");
 }
 
-double fn_Report_Diameter(double b) { return US_Run() ? b : b * k_MillimetresPerMetre; }
+double fn_Report_Diameter(double b) { return Run_In_US_Units() ? b : b * k_MillimetresPerMetre; }
 
 void Write_PY_Block_Heading(std::string_view heading) {
     Out_Blank_Lines(Channel::Report, 2);
@@ -181,14 +180,14 @@ void Write_PY_Table_Row(double y, double p) {
 // ES15.7 depth, I5 points, the label of the run's units and the curve number.
 void Write_PY_Plot_Line_7(std::string_view code, double depth, int points, int curve) {
     const PY_Plot_Labels& l = Labels_Of(code);
-    Write_Plot_Record(Plot_Real(depth) + Plot_Int(points), (US_Run() ? l.line7_us : l.line7_si) + Fmt_I0(curve));
+    Write_Plot_Record(Plot_Real(depth) + Plot_Int(points), (Run_In_US_Units() ? l.line7_us : l.line7_si) + Fmt_I0(curve));
 }
 
 // Two ES15.7 values, "Line 8(" j and the tail of the run's units.
 void Write_PY_Plot_Line_8(std::string_view code, int j, double y, double p, bool cyclic) {
     const PY_Plot_Labels& l = Labels_Of(code);
-    const char* tail = US_Run() ? l.line8_us : l.line8_si;
-    if (cyclic && l.line8_cyclic_us != nullptr) tail = US_Run() ? l.line8_cyclic_us : l.line8_cyclic_si;
+    const char* tail = Run_In_US_Units() ? l.line8_us : l.line8_si;
+    if (cyclic && l.line8_cyclic_us != nullptr) tail = Run_In_US_Units() ? l.line8_cyclic_us : l.line8_cyclic_si;
     Write_Plot_Record(Plot_Real(y) + Plot_Real(p), "Line 8(" + Fmt_I0(j) + tail);
 }
 

@@ -35,7 +35,6 @@ namespace {
 constexpr int k_PrintedPoints = 17;
 constexpr double k_ZeroAngle = 1e-10;        // smaller friction angles and D are zero (rad)
 constexpr double k_LowPhi = 20.0, k_HighPhi = 48.0;  // usual friction angles (degrees)
-constexpr int k_WarnPhi = -302;
 constexpr double k_FlatSlope = 1e-15;        // smaller slope angles take no slope factor (rad)
 constexpr double k_SignTolerance = 1e-14;    // deflections and angles this small count as not positive
 constexpr double k_NoWedge = 1e-20;          // a slope factor at or below this leaves the flat wedge
@@ -71,17 +70,17 @@ void Report_Zero_Friction_Angle() {
                  "Problem:  Zero was input for the friction angle for a sand when computing ",
                  "          a p-y curve using the Reese et al. criteria.", "",
                  "Solution: Check values of soil strength values and revise the input data.", ""});
-    Report_Fatal_Error("INP00008", 108);
+    Stop_Run(Error_Kind::Input, k_Inp_SandZeroFrictionAngle);
 }
 
-// A friction angle outside 20 to 48 degrees: the warning block and warning -302.
+// A friction angle outside 20 to 48 degrees: the warning block and k_Warn_SandFrictionAngle.
 void Warn_Friction_Angle() {
     Write_Block(Channel::Messages,
                 {"", "**** Warning ****", "", "An unreasonable value for friction angle was input for a Reese sand layer. ",
                  "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                  "The input data should be checked for correctness.", "",
                  "The input value for friction angle was used in computations.", ""});
-    Record_Warning(k_WarnPhi);
+    Record_Warning(k_Warn_SandFrictionAngle);
 }
 
 // The ground slope angle in degrees, as the error blocks print it.
@@ -108,7 +107,7 @@ void Report_Slope_Over_Friction_Angle(int layer, double phi_degrees) {
                              "", "The friction angle of this sand must be higher than the ground slope angle."});
         }
     }
-    Report_Fatal_Error("INP00009", 109);
+    Stop_Run(Error_Kind::Input, k_Inp_SandSlopeOverFriction);
 }
 
 // Runtime Errors 31 (secant modulus) and 32 (initial modulus) not a number, to the report.
@@ -130,7 +129,7 @@ void Report_Modulus_Not_A_Number(int number, const char* depth_text, int layer, 
                       "The friction angle of this soil must be higher than the ground slope angle in order to run."});
     }
     Write_Block(Channel::Report, block);
-    Run_State.i_ErrorFlag = 200 + number;
+    Stop_Run(Error_Kind::Runtime, number, Closing_Line::Omit);
 }
 
 // Wedge resistance on ground of effective slope theta, the deflection y_s deciding the
@@ -215,7 +214,7 @@ void Write_Parameters(int layer, int i, const Node_Curve& n) {
     Write_PY_Slope_Angles();
     Write_PY_Value("Pile Diameter           ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
     Write_PY_Value("Angle of Friction          ", n.phi_degrees, 3, "degrees");
-    Write_PY_Value("Average Effective Unit Weight", fn_US_Run() ? n.gamma * k_PcfPerPci : n.gamma, 3,
+    Write_PY_Value("Average Effective Unit Weight", Run_In_US_Units() ? n.gamma * k_PcfPerPci : n.gamma, 3,
                    u.c_UnitUnitWeight.Str());
     Write_PY_Value("k_py                       ", n.k, 3, u.c_UnitSubgradeModulus.Str());
     Write_PY_Value("K active                   ", n.s.ka, 3);
@@ -350,7 +349,7 @@ bool Set_Modulus(int layer, int i, const Node_Curve& n) {
     const double y = std::fabs(fn_Relative_Deflection(i)) / n.y_mult;
     if (y < k_SmallDeflection) {
         if (std::isnan(n.kx)) {
-            Report_Modulus_Not_A_Number(32, ". Nodal depth below pile head = ", layer, i, n);
+            Report_Modulus_Not_A_Number(k_Run_SandSlopeModulusNaN, ". Nodal depth below pile head = ", layer, i, n);
             return false;
         }
         Store_Node_Modulus(i, n.kx);
@@ -358,7 +357,7 @@ bool Set_Modulus(int layer, int i, const Node_Curve& n) {
     }
     const double es = n.p_mult * Resistance(n, y) / (y * n.y_mult);
     if (std::isnan(es)) {
-        Report_Modulus_Not_A_Number(31, ". Depth of node below pile head = ", layer, i, n);
+        Report_Modulus_Not_A_Number(k_Run_SandModulusNaN, ". Depth of node below pile head = ", layer, i, n);
         return false;
     }
     Store_Node_Modulus(i, es);

@@ -39,7 +39,7 @@ constexpr int k_CubicPrintedPoints = 14;        // cyclic points y50 (3 ((k-1)/1
 constexpr double k_CubeRootOf3 = 1.4422495703074083;
 constexpr double k_CyclicPrintTail[] = {3.0, 15.0, 16.0};  // cyclic points 15 to 17, in y50
 
-const Soft_Clay_Modulus_Errors k_ModulusErrors = {33, "**** Runtime Error No. 33 ****", 34,
+const Soft_Clay_Modulus_Errors k_ModulusErrors = {k_Run_SoftClayLimitingModulusNaN, "**** Runtime Error No. 33 ****", k_Run_SoftClaySecantModulusNaN,
                                                   "**** Runtime Error No. 34 ****", "soft clay"};
 
 // Input Data Error 12: a strength of zero or less below the first node of a layer.
@@ -54,7 +54,7 @@ void Report_Zero_Strength() {
     };
     Write_Block(Channel::Messages, block("p-y curve using the Matlock soft clay criteria."));
     Write_Block(Channel::Report, block("p-y curve using the soft clay criteria."));
-    Report_Fatal_Error("INP00012", 112);
+    Stop_Run(Error_Kind::Input, k_Inp_SoftClayZeroStrength);
 }
 
 // The block heads a cyclic curve from two cycles of loading on.
@@ -72,9 +72,9 @@ void Write_Parameters(int layer, const Soft_Clay_Node& v, double e50, double x_e
     Write_PY_Slope_Angles();
     Write_PY_Value("Pile diameter                  ", fn_Report_Diameter(v.b), 3, u.c_UnitLengthSmall.Str());
     Write_PY_Value("Average effective unit weight  ", v.gamma, 5, u.c_UnitSubgradeModulus.Str());
-    if (fn_US_Run()) Write_PY_Value("Average effective unit weight", v.gamma * k_PcfPerPci, 3, u.c_UnitUnitWeight.Str());
+    if (Run_In_US_Units()) Write_PY_Value("Average effective unit weight", v.gamma * k_PcfPerPci, 3, u.c_UnitUnitWeight.Str());
     Write_PY_Value("Undrained cohesion             ", v.c, 3, u.c_UnitStress.Str());
-    if (fn_US_Run()) Write_PY_Value("Undrained cohesion           ", v.c * k_PsfPerPsi, 3, u.c_UnitSoilStress.Str());
+    if (Run_In_US_Units()) Write_PY_Value("Undrained cohesion           ", v.c * k_PsfPerPsi, 3, u.c_UnitSoilStress.Str());
     Write_PY_Value("Epsilon_50               ", e50, 4);
     Write_PY_Value("J (default value)              ", Current_py_Params.Cur_py_J, 4);
     Write_PY_Value("Transition depth Xr          ", fn_Report_Depth(xt), 3, ft);
@@ -121,7 +121,7 @@ void py_Soft_Clay(int layer) {
         double e50 = v.e50;
         if (e50 <= 0.0) e50 = fn_Soft_Clay_Default_E50(v.c);
         if (std::isnan(e50)) {
-            Run_State.i_ErrorFlag = 237;
+            Stop_Run(Error_Kind::Runtime, k_Run_SoftClayE50NaN, Closing_Line::Omit);
             return;
         }
         if (!v.at_soil_point) Check_Soft_Clay_Strength(v.c);

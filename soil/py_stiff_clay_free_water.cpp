@@ -34,7 +34,6 @@ constexpr double k_SmallDeflection = 1e-14;  // below it the modulus is the init
 constexpr double k_WedgeDepthFactor = 2.83;  // pct = (gamma' x + 2 ca) b + 2.83 ca x
 constexpr double k_FlowFactor = 11.0;      // pcd = 11 c b
 constexpr double k_LowStrengthPsf = 500.0, k_HighStrengthPsf = 8000.0;
-constexpr int k_WarnLowUS = -3051, k_WarnHighUS = -3052, k_WarnLowSI = -3053, k_WarnHighSI = -3054;
 constexpr double k_PsfPerPsi = 144.0;
 constexpr int k_CyclicRowGapBefore = 3, k_CyclicRowGapBetween = 5;  // blanks of a cyclic table row
 constexpr int k_CyclicRowWidth = 12;
@@ -74,14 +73,14 @@ void Report_Zero_Strength() {
         "input so that the strength values are correct for the soil type specified.", ""};
     Write_Block(Channel::Report, block);
     Write_Block(Channel::Messages, block);
-    Report_Fatal_Error("INP00014", 114);
+    Stop_Run(Error_Kind::Input, k_Inp_StiffClayWaterZeroStrength);
 }
 
 // Warnings of a strength below 500 psf or above 8000 psf.
 void Check_Strength(double c) {
-    const bool us = fn_US_Run();
-    if (c < fn_Strength_From_Psf(k_LowStrengthPsf)) Record_Warning(us ? k_WarnLowUS : k_WarnLowSI);
-    if (c > fn_Strength_From_Psf(k_HighStrengthPsf)) Record_Warning(us ? k_WarnHighUS : k_WarnHighSI);
+    const bool us = Run_In_US_Units();
+    if (c < fn_Strength_From_Psf(k_LowStrengthPsf)) Record_Warning(us ? k_Warn_StiffClayWaterLowUS : k_Warn_StiffClayWaterLowSI);
+    if (c > fn_Strength_From_Psf(k_HighStrengthPsf)) Record_Warning(us ? k_Warn_StiffClayWaterHighUS : k_Warn_StiffClayWaterHighSI);
 }
 
 // Deflection of the cyclic curve's peak, yp = 4.1 As y50. (in; m)
@@ -133,7 +132,7 @@ double Printed_y(const Node_Curve& n, int k) {
 void Write_Parameters(int layer, const Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
     const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
-    const bool cyclic = Run_Options.b_CyclicLoading, us = fn_US_Run();
+    const bool cyclic = Run_Options.b_CyclicLoading, us = Run_In_US_Units();
     const double strength_scale = us ? k_PsfPerPsi : 1.0;
     Write_PY_Block_Heading(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                                   : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");

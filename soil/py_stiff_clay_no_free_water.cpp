@@ -52,8 +52,10 @@ struct Variant {
     int warn_low_us, warn_high_us, warn_low_si, warn_high_si;
 };
 
-const Variant k_WithoutK = {"StfClyAW", false, -3061, -3062, -3063, -3064};
-const Variant k_WithK = {"StfClyAK", true, -3261, -3262, -3263, -3264};
+const Variant k_WithoutK = {"StfClyAW", false, k_Warn_StiffClayLowUS, k_Warn_StiffClayHighUS, k_Warn_StiffClayLowSI,
+                             k_Warn_StiffClayHighSI};
+const Variant k_WithK = {"StfClyAK", true, k_Warn_StiffClayKLowUS, k_Warn_StiffClayKHighUS, k_Warn_StiffClayKLowSI,
+                          k_Warn_StiffClayKHighSI};
 
 // Soil and pile values at one node and the curve built from them.
 struct Node_Curve {
@@ -85,12 +87,12 @@ void Report_Zero_Strength(const Variant& v) {
         Write_Block(Channel::Messages, block);
         Write_Block(Channel::Report, block);
     }
-    Report_Fatal_Error("INP00013", 113);
+    Stop_Run(Error_Kind::Input, k_Inp_StiffClayZeroStrength);
 }
 
 // Warnings of a strength below 500 psf or above 8000 psf.
 void Check_Strength(const Variant& v, double c) {
-    const bool us = fn_US_Run();
+    const bool us = Run_In_US_Units();
     if (c < fn_Strength_From_Psf(k_LowStrengthPsf)) Record_Warning(us ? v.warn_low_us : v.warn_low_si);
     if (c > fn_Strength_From_Psf(k_HighStrengthPsf)) Record_Warning(us ? v.warn_high_us : v.warn_high_si);
 }
@@ -126,7 +128,7 @@ double Printed_y(const Node_Curve& n, int k) {
 void Write_Parameters_Without_K(int layer, const Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
     const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
-    const bool cyclic = Run_Options.b_CyclicLoading, us = fn_US_Run();
+    const bool cyclic = Run_Options.b_CyclicLoading, us = Run_In_US_Units();
     Write_PY_Block_Heading(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                                   : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
     Write_PY_Integer("Soil Layer Number         ", layer);
@@ -155,7 +157,7 @@ void Write_Parameters_Without_K(int layer, const Node_Curve& n) {
 void Write_Parameters_With_K(int layer, const Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
     const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
-    const bool cyclic = Run_Options.b_CyclicLoading, us = fn_US_Run();
+    const bool cyclic = Run_Options.b_CyclicLoading, us = Run_In_US_Units();
     Write_PY_Block_Heading(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                                   : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
     Rpt_Line("with Option of Defining Initial k");

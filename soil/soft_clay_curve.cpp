@@ -36,14 +36,13 @@ constexpr double k_StaticCapStart = 8.0;    // static curve reaches pu at 8 y50
 constexpr double k_CyclicDecayEnd = 15.0;   // cyclic decay from 3 y50 to 15 y50
 constexpr double k_SignTolerance = 1e-20;   // smaller slope angles are flat ground
 constexpr double k_StrengthWarningPsf = 1250.0;
-constexpr int k_WarnStrengthUS = -3041, k_WarnStrengthSI = -3042;
 
 // Runtime error block of a not-a-number modulus at node i, to the report; sets the stop code.
 void Report_Modulus_Not_A_Number(int number, const std::string& banner, const std::string& what, int i) {
     Write_Block(Channel::Report,
                 {banner, "", "The " + what + " is not-a-number for node number " + Fmt_I0(i), "",
                  "This problem is usually due to a required soil property or a y-multiplier equal to zero."});
-    Run_State.i_ErrorFlag = 200 + number;
+    Stop_Run(Error_Kind::Runtime, number, Closing_Line::Omit);
 }
 
 }  // namespace
@@ -156,7 +155,7 @@ void Write_Soft_Clay_Slope_Factors(double f) {
 }
 
 void Check_Soft_Clay_Strength(double c) {
-    if (c > fn_Strength_From_Psf(k_StrengthWarningPsf)) Record_Warning(fn_US_Run() ? k_WarnStrengthUS : k_WarnStrengthSI);
+    if (c > fn_Strength_From_Psf(k_StrengthWarningPsf)) Record_Warning(Run_In_US_Units() ? k_Warn_SoftClayStrengthUS : k_Warn_SoftClayStrengthSI);
 }
 
 }  // namespace quarn

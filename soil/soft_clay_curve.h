@@ -80,7 +80,7 @@ bool Look_Up_Soft_Clay_Node(int i, bool with_j, Soft_Clay_Node& v);
 // factor f applied to the curve.
 void Write_Soft_Clay_Slope_Factors(double f);
 
-// Records the soft clay strength warning (-3041 in US runs, -3042 in SI runs) for a
+// Records the soft clay strength warning (k_Warn_SoftClayStrengthUS or ...SI) for a
 // strength above 1250 psf.
 void Check_Soft_Clay_Strength(double c);
 

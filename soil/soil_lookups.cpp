@@ -55,14 +55,13 @@ bool Point_Value_At_Depth(const Point_Column& v, double x, bool at_bottom_take_l
     return true;
 }
 
-bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 // Input Data Error No. 4: the report and the run-message file differ in two lines.
 void Report_Below_Friction_Angle_Data(double x) {
     const std::string depth =
-        US_Run() ? Fmt_F0(x / k_InchesPerFoot, 3, Rpt_Mark()) : Fmt_F0(x, 3, Rpt_Mark());
+        Run_In_US_Units() ? Fmt_F0(x / k_InchesPerFoot, 3, Rpt_Mark()) : Fmt_F0(x, 3, Rpt_Mark());
     const std::string msg_depth =
-        US_Run() ? Fmt_F0(x / k_InchesPerFoot, 3, Msg_Mark()) : Fmt_F0(x, 3, Msg_Mark());
+        Run_In_US_Units() ? Fmt_F0(x / k_InchesPerFoot, 3, Msg_Mark()) : Fmt_F0(x, 3, Msg_Mark());
     auto block = [](const char* incompatibility, const std::string& problem) -> std::vector<std::string> {
         return {"", "**** Input Data Error No. 4 ****", "", incompatibility,
                 "between the input data defining the embedment of the pile and",
@@ -73,10 +72,10 @@ void Report_Below_Friction_Angle_Data(double x) {
     };
     const std::string head = "Problem:  The value for a pile station depth is ";
     Write_Block(Channel::Report, block("An error was detected that is related to an incompatibility                 ",
-                                       head + depth + (US_Run() ? " feet." : " meters.")));
+                                       head + depth + (Run_In_US_Units() ? " feet." : " meters.")));
     Write_Block(Channel::Messages, block("An error was detected that is related to an incompatibility",
-                                         head + msg_depth + (US_Run() ? " feet" : " meters")));
-    Report_Fatal_Error("INP00004", 104);
+                                         head + msg_depth + (Run_In_US_Units() ? " feet" : " meters")));
+    Stop_Run(Error_Kind::Input, k_Inp_BelowFrictionAngleData);
 }
 
 // Input Data Error No. 15: the report and the run-message file differ in their units
@@ -84,7 +83,7 @@ void Report_Below_Friction_Angle_Data(double x) {
 void Report_Below_Unit_Weight_Data(double x) {
     auto problem = [&](Decimal_Mark mark, const char* ft, const char* m) {
         return "Problem:  The value for a pile nodal depth is " +
-               (US_Run() ? Fmt_F0(x / k_InchesPerFoot, 4, mark) + ft : Fmt_F0(x, 4, mark) + m);
+               (Run_In_US_Units() ? Fmt_F0(x / k_InchesPerFoot, 4, mark) + ft : Fmt_F0(x, 4, mark) + m);
     };
     const std::vector<std::string> head = {"", "**** Input Data Error No. 15 ****", "",
                                            "An error was encountered due to an incompatibility between the data ",
@@ -103,7 +102,7 @@ void Report_Below_Unit_Weight_Data(double x) {
     messages.insert(messages.end(), tail.begin(), tail.end());
     Write_Block(Channel::Report, report);
     Write_Block(Channel::Messages, messages);
-    Report_Fatal_Error("INP00015", 115);
+    Stop_Run(Error_Kind::Input, k_Inp_BelowUnitWeightData);
 }
 
 // Input Data Error No. 3, alike in the report and the run-message file.
@@ -120,7 +119,7 @@ void Report_Below_Shear_Strength_Data(double x, double deepest) {
                          "          depth for soil shear strength or shorten the pile to correct", "          this problem.",
                          ""});
     }
-    Report_Fatal_Error("INP00003", 103);
+    Stop_Run(Error_Kind::Input, k_Inp_BelowShearStrengthData);
 }
 
 // Average of a table of m points (depths d, values v) from the ground surface down to

@@ -70,7 +70,7 @@ void Report_Below_Strength_Data(double x, double deepest) {
          "Solution: Please revise the input data by either extending the ",
          "          maximum depth for shear strength of soil or shorten the ",
          "          pile to be entirely within the defined soil layers.", ""});
-    Report_Fatal_Error("INP00005", 105);
+    Stop_Run(Error_Kind::Input, k_Inp_BelowStrengthData);
 }
 
 // Input Data Error No. 60, to the report and the run-message file.
@@ -83,7 +83,7 @@ void Report_Zero_Depth_Increment(double x) {
          "          layer is zero. The depth of computation is " + Fmt_F0(x, 3) + " " + Unit(), "",
          "Solution: Examine the program output file to find the depth in question",
          "          and correct the soil layer depth values. ", ""});
-    Report_Fatal_Error("INP00060", 160);
+    Stop_Run(Error_Kind::Input, k_Inp_ZeroDepthIncrement);
 }
 
 std::string Flag(bool b) { return b ? "T" : "F"; }
@@ -110,7 +110,7 @@ void Report_No_Interface_Rule(double x, int above, int below, int class_above, i
                  "At tip condition       = " + Flag(at_tip) + ", T = true, F = false",
                  "i_SoilLayer_py_Type(JBOT/2)   = " + Fmt_I0(Soil_Profile.i_SoilLayer_py_Type(above)),
                  "i_SoilLayer_py_Type(JBOT/2+1) = " + Fmt_I0(Soil_Profile.i_SoilLayer_py_Type(below))});
-    Report_Fatal_Error("RUN00030", 230);
+    Stop_Run(Error_Kind::Runtime, k_Run_NoInterfaceRule);
 }
 
 // The internal error of an interface depth without a pair of layers, to the report only.
@@ -125,7 +125,7 @@ void Report_Interface_Not_Found(double x, int above, int below, bool at_tip) {
                  "Layer index above     = " + Fmt_I0(above), "Layer index below     = " + Fmt_I0(below),
                  "DABS(X-XLayerBottom(KTOP))    = " + real(std::fabs(x - Soil_Profile.XLayerBottom(above))),
                  "DABS(X-XLayerTop(KBOT))    = " + real(std::fabs(x - Soil_Profile.XLayerTop(below)))});
-    Report_Fatal_Error("RUN00999", 999);
+    Stop_Run(Error_Kind::Internal, k_Int_LayerInterfaceNotFound);
 }
 
 // Strength at the interface at depth x, where soil point k ends the layer above.

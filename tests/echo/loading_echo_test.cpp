@@ -5,6 +5,7 @@
 #include "echo/echo_blocks.h"
 #include "echo_fixture.h"
 #include "engine/model.h"
+#include "support/stop_code.h"
 
 namespace quarn_test {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(LoadingEcho, CyclesOutOfRangeAreInputError28) {
     const char* shown[] = {"1", "5000", "0"};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(bad_cycles[k]);
-        Run_State.i_ErrorFlag = 0;
+        quarn_test::Clear_Stop_Code();
         Run_Options.NumberOfCycles = bad_cycles[k];
         Write_Cyclic_Loading_Echo();
         EXPECT_EQ(Run_State.i_ErrorFlag, 128);

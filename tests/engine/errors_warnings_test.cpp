@@ -98,9 +98,9 @@ TEST_F(ReportCapture, TextIsPrintedOnceUntilCleared) {
 }
 
 TEST_F(ReportCapture, FatalErrorClosingLines) {
-    Report_Fatal_Error("RUN00999", 999);
+    Stop_Run(Error_Kind::Internal, k_Int_LayerInterfaceNotFound);
     EXPECT_EQ(Run_State.i_ErrorFlag, 999);
-    Report_Fatal_Error("INP00012", 112);
+    Stop_Run(Error_Kind::Input, k_Inp_SoftClayZeroStrength);
     EXPECT_EQ(Run_State.i_ErrorFlag, 112);
     EXPECT_EQ(Report(), (Lines{"", "", "Quarn ended prematurely due to runtime error number RUN00999", "", "",
                               "Quarn ended prematurely due to input error number INP00012"}));

@@ -7,6 +7,7 @@
 
 #include "engine/model.h"
 #include "input/bar_layout.h"
+#include "support/stop_code.h"
 
 namespace quarn_test {
 namespace {
@@ -25,7 +26,7 @@ void Expect_At(const Positions& x, const Positions& y, int i, Point p) {
 
 // Runs the circle layout with a cleared stop code; returns it (the error blocks go to stderr).
 int Circle(Positions& x, Positions& y, double D, double cover, double& d, int bundles, int per_bundle, bool& ok) {
-    Run_State.i_ErrorFlag = 0;
+    quarn_test::Clear_Stop_Code();
     testing::internal::CaptureStderr();
     Compute_Rebar_Circle_Positions(x, y, D, cover, d, bundles, per_bundle, ok);
     testing::internal::GetCapturedStderr();

@@ -441,7 +441,7 @@ TEST(CriterionWarnings, NegativeOrNotANumberModulusIsWarned) {
     }
     Run_Criterion_Of_Layer_1();
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es_Node(3), -100.0);
-    EXPECT_EQ(Warning_Log.WarnCount(-k_WarnBadSoilModulus), 11);
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 11);
 
     Set_Up_Print_Model(k_APISand, k_USCS);
     Both(Soil_Profile.Phi_ProfilePoint, k_NaN);
@@ -449,7 +449,7 @@ TEST(CriterionWarnings, NegativeOrNotANumberModulusIsWarned) {
     Pile_Nodes.y_Node(3) = 0.5;
     Run_Criterion_Of_Layer_1();
     EXPECT_TRUE(std::isnan(Pile_Nodes.Es_Node(3)));
-    EXPECT_EQ(Warning_Log.WarnCount(-k_WarnBadSoilModulus), 1);
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 1);
 
     Set_Up_Print_Model(k_StiffClayFreeWater, k_USCS);
     Strength_Psf(1400.0, 1600.0);
@@ -458,7 +458,7 @@ TEST(CriterionWarnings, NegativeOrNotANumberModulusIsWarned) {
     Pile_Nodes.y_Node(3) = 0.5;
     Run_Criterion_Of_Layer_1();
     EXPECT_TRUE(std::isnan(Pile_Nodes.Es_Node(3)));
-    EXPECT_EQ(Warning_Log.WarnCount(-k_WarnBadSoilModulus), 1);
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 1);
     EXPECT_EQ(capture.Messages().back(), "Not-a-Number error in stiff clay with water at line 502");
 }
 

@@ -148,7 +148,7 @@ TEST(LayeringCorrection, MarchThatFindsNoDepthEnds) {
                   "The equivalent depth of soil layer 2 could not be found. Its actual depth is used for its p-y curves.");
         Clear_Warning_Counts();
         EXPECT_DOUBLE_EQ(fn_Equivalent_Depth(2, 100.0), 100.0);
-        EXPECT_EQ(Warning_Log.WarnCount(-k_WarnEqDepthNotFound), 1);
+        EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_EqDepthNotFound), 1);
     }
 }
 
