@@ -115,6 +115,30 @@ TEST(HeadStiffness, StepBeyondTheDeflectionLimitLeavesTheRestUnsolved) {
     EXPECT_EQ(report, expected);
 }
 
+// A step that never converges runs out of iterations: "Iteration Count = " shows the limit
+// plus one, and runtime error 45 ends the run.
+TEST(HeadStiffness, StepOutOfIterationsIsRuntimeError45) {
+    Fill_Elastic_Pile_Model(Long_Pile());
+    Channel_Capture capture;
+    Run_Options.b_ComputeKmatrix = true;
+    Run_Options.IterationsLimit = 30;
+    Run_Options.ConvergenceTolerance = -1.0;
+    Head_Stiffness_Control.i_StiffMode = 2;
+    Head_Stiffness_Control.n_StiffSteps = 1;
+    Head_Stiffness_Control.KmatrixDeflection = 0.2;
+    Head_Stiffness_Control.KmatrixRotation = 0.001;
+    Run_Pile_Head_Stiffness_Analysis();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 245);
+    const std::vector<std::string> report = capture.Report();
+    const std::vector<std::string> expected = {
+        "", "", "", "A computational error occurred when computing the pile-head stiffness matrix", "",
+        "Loading step = 1", "Iteration Count = 31", "",
+        "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
+        "the analysis.",
+        "", "", "Quarn ended prematurely due to runtime error number RUN00045"};
+    EXPECT_EQ(report, expected);
+}
+
 TEST(Pushover, FreeHeadShearOverDeflectionIsTheClosedForm) {
     const Elastic_Pile p = Long_Pile();
     Fill_Elastic_Pile_Model(p);
@@ -163,6 +187,30 @@ TEST(Pushover, FixedHeadStepWithThrustMatchesTheEqualLoadCase) {
     Run_Pushover_Analysis();
     ASSERT_EQ(Study_Results.n_FixedHeadSteps, 1);
     EXPECT_NEAR(Study_Results.PushoverResults(1, 5), case_shear, 1e-6 * std::fabs(case_shear));
+}
+
+// A step without convergence ends the analysis with runtime error 48 (stop code 248 and
+// no closing line), before any report.
+TEST(Pushover, StepOutOfIterationsIsRuntimeError48) {
+    Fill_Elastic_Pile_Model(Long_Pile());
+    Channel_Capture capture;
+    Run_Options.IterationsLimit = 30;
+    Run_Options.ConvergenceTolerance = -1.0;
+    Run_Options.b_ComputePushover = true;
+    Pushover_Control.i_PushoverHead = 0;
+    Pushover_Control.i_PushoverDist = 1;
+    Pushover_Control.n_PushoverSteps = 2;
+    Pushover_Control.PushoverMinY = 0.1;
+    Pushover_Control.PushoverMaxY = 0.2;
+    Run_Pushover_Analysis();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 248);
+    EXPECT_EQ(Study_Results.n_FreeHeadSteps, 0);
+    const std::vector<std::string> expected = {
+        "", "", "", "**** Runtime Error No. 248 ****", "",
+        "The limit on iterations has been reached in computing pile pushover analysis. ",
+        "Please increase the maximum number of iterations to 1000 in the Program Options ",
+        "and Settings and repeat the analysis.", ""};
+    EXPECT_EQ(capture.Report(), expected);
 }
 
 TEST(Buckling, FreeHeadCapacityIsTheSquareRootOfKTimesEI) {
