@@ -272,11 +272,54 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
     }
 }
 
+// A drilled shaft whose nominal axial capacity lies below the largest buckling thrust: the
+// thrusts are capped at the capacity with warning -356, and the largest moment of the
+// trials is compared with the nominal moment capacity in one unit.
+TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity) {
+    const Vod_Run run = Run_Vod(Data("shaft_buckling_us.dat"));
+    EXPECT_EQ(run.status, -356);
+    const Lines warning = {"WARNING:  The maximum compression loading specified for the pile buckling ",
+                           "          analysis exceeds the structural capacity of the pile. The maximum ",
+                           "          compression loading has been reduced to the axial compression ",
+                           "          capacity of the pile.", ""};
+    Expect_Same_Lines(Lines_From(run.report, warning[0], 5), warning);
+    const Lines capacity = Lines_From(run.report, "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     3997.346 kips    ", 1);
+    ASSERT_EQ(capacity.size(), 1u);
+    const Lines block = Lines_From(run.report, "                        Results of Pile Buckling Analysis", 21);
+    ASSERT_EQ(block.size(), 21u);
+    EXPECT_EQ(block[3], "Maximum Compression Loading for Pile Buckling Analysis =     3997346. lbs");
+    const Lines mn = Lines_From(run.report, " ----         ----------------     ------------------     ------------", 2);
+    ASSERT_EQ(mn.size(), 2u);
+    const double nominal = Numbers(mn[1])[2] * 1000.0;  // in-kip to in-lb
+    double largest = 0.0;
+    for (int i = 1; i <= 3; ++i) largest = std::max(largest, std::fabs(Numbers(block[14 + i])[3]));
+    EXPECT_EQ(block[19].substr(0, 18), "Maximum moment is ");
+    EXPECT_EQ(block[19].substr(24), "% of the plastic moment capacity of pile section 1");
+    EXPECT_NEAR(Numbers(block[19])[0], 100.0 * largest / nominal, 0.006);
+}
+
 // Edits of the US file: one line replaced.
 std::string Us_With(const std::string& from, const std::string& to) {
     std::string input = Data("elastic_pile_us.dat");
     input.replace(input.find(from), from.size(), to);
     return input;
+}
+
+// Method 0 pushes the head to the shear and turns it to the moment that load case 1
+// computed: here a fixed head given a deflection, whose raw values are no shear or moment.
+TEST(OptionalAnalysesThroughVod, StiffnessFromLoadsTakesTheComputedHeadShearAndMoment) {
+    std::string input = Us_With("FOUNDATION STIFFNESS\n2\n3\n1\n0.3\n0.002\n", "FOUNDATION STIFFNESS\n0\n3\n1\n");
+    input.replace(input.find("1 1 10000.0 0.0 0.0 0"), 21, "1 5 0.1 0.0 0.0 1");
+    const Vod_Run run = Run_Vod(input);
+    ASSERT_EQ(run.status, 0);
+    const Lines block = Lines_From(run.report, "                   Computed Pile-head Stiffness Matrix Values", 32);
+    ASSERT_EQ(block.size(), 32u);
+    EXPECT_EQ(block[4], "Computations are based on the pile-head loads defined in Load Case 1");
+    const double head_shear = Numbers(Records(run.plot, "Line 13:").front())[0];
+    EXPECT_NEAR(Numbers(block[18])[2], std::fabs(head_shear), 1e-4 * std::fabs(head_shear));
+    const Run_Units& u = k_Runs[0];
+    const double head_moment = 0.1 * u.k / (2.0 * u.Beta() * u.Beta());
+    EXPECT_NEAR(Numbers(block[31])[3], head_moment, 0.01 * head_moment);
 }
 
 TEST(OptionalAnalysesThroughVod, ControlCodeOutOfRangeIsInputError59) {
