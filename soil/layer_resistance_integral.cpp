@@ -17,6 +17,7 @@
 #include "engine/unit_labels.h"
 #include "engine/user_py_curves.h"
 #include "soil/clay_coefficients.h"
+#include "soil/field_soil_coefficients.h"
 #include "soil/py_curves.h"
 #include "soil/py_node_frame.h"
 #include "soil/sand_coefficients.h"
@@ -28,10 +29,6 @@ namespace quarn {
 namespace {
 
 constexpr int k_Panels = 100;              // Simpson panels over the layer
-constexpr double k_LbPerInPerKNPerM = 5.710146660845636;   // lb/in per kN/m
-constexpr double k_KNm3PerPci = 271.4471312;              // unit weight: kN/m3 per pci
-constexpr double k_PsfPerPsi = 144.0;
-constexpr double k_PsfPerKPa = 20.8854351212083;
 
 // One integration point: its depths and the values every row needs.
 struct Point {
@@ -85,33 +82,23 @@ double API_Sand_pu(int i, const Point& p) {
     return a * std::min(pus, pud);
 }
 
-// Resistance of liquefied sand at 150 mm in kN/m (without the diameter factor), and the
-// diameter factor, from the point's depth; layers below the first scale the depth by
-// their unit weight over 10 kN/m3.
-double Liquefied_Sand_p150(int layer, const Point& p, double& pd) {
-    constexpr double k_NarrowPile = 0.3;                    // m
-    constexpr double k_NarrowSlope = 1.0128636155181834;    // pd = 1.0129 b / 0.3 below 0.3 m
-    constexpr double k_WideLog = 3.81, k_WideBase = 5.6;    // pd = 3.81 ln b + 5.6 from 0.3 m
-    constexpr double k_ReferenceUnitWeight = 10.0;          // kN/m3
-    constexpr double k_Cap = 15.0;                          // kN/m
-    const bool us = Run_In_US_Units();
-    const double b_m = us ? k_MetresPerInch * p.b : p.b;
-    pd = b_m < k_NarrowPile ? k_NarrowSlope * b_m / k_NarrowPile : k_WideLog * std::log(b_m) + k_WideBase;
-    double z = us ? k_MetresPerInch * p.xg : p.xg;
-    if (layer > 1) z *= (us ? k_KNm3PerPci * p.gamma : p.gamma) / k_ReferenceUnitWeight;
-    // p = A (150 B)^C with A = 3e-7 (z+1)^6.05, B = 2.8 (z+1)^0.11, C = 2.85 (z+1)^-0.41.
-    constexpr double k_A = 3e-7, k_APower = 6.05, k_B150 = 2.8 * 150.0, k_BPower = 0.11;
-    constexpr double k_C = 2.85, k_CPower = -0.41;
-    const double z1 = z + 1.0;
-    return std::min(k_Cap, k_A * std::pow(z1, k_APower) *
-                               std::pow(k_B150 * std::pow(z1, k_BPower), k_C * std::pow(z1, k_CPower)));
+// Resistance of liquefied sand at 150 mm in kN/m, at most 15 kN/m, without the diameter
+// factor.
+double Liquefied_Sand_p150(int layer, const Point& p) {
+    constexpr double k_Cap = 15.0, k_ReferenceMillimetres = 150.0;
+    const Rollins_Coefficients r = fn_Rollins_Coefficients(fn_Liquefied_Normalized_Depth(layer, p.xg, p.gamma));
+    return std::min(k_Cap, r.a * std::pow(k_ReferenceMillimetres * r.b, r.c));
 }
+
+// The pile diameter in metres.
+double Diameter_In_Metres(const Point& p) { return Run_In_US_Units() ? p.b * k_MetresPerInch : p.b; }
+
+// A resistance in kN/m in the run's unit. (lb/in; kN/m)
+double From_KN_Per_M(double p) { return Run_In_US_Units() ? p / k_KNPerMPerLbPerIn : p; }
 
 // Liquefied sand: the resistance at 150 mm times the diameter factor.
 double Liquefied_Sand_pu(int layer, const Point& p) {
-    double pd;
-    const double p150 = Liquefied_Sand_p150(layer, p, pd);
-    return pd * p150 * (Run_In_US_Units() ? k_LbPerInPerKNPerM : 1.0);
+    return From_KN_Per_M(fn_Hybrid_Diameter_Factor(Diameter_In_Metres(p)) * Liquefied_Sand_p150(layer, p));
 }
 
 // Value of a soil-point column at depth x, linear in layer L between its top and bottom.
@@ -123,31 +110,20 @@ double In_Layer(const Arr1<double, k_MaxSoilPoints>& column, int layer, double x
 }
 
 // Residual shear strength of hybrid liquefied sand at the point: the input values of the
-// layer when either is positive, else from the blow count N in psf. (psi; kPa)
+// layer when either is positive, else from the blow count. (psi; kPa)
 double Residual_Strength(int layer, double x) {
     const Soil_Profile_Data& sp = Soil_Profile;
     if (sp.Sr_ProfilePoint(2 * layer - 1) > 0.0 || sp.Sr_ProfilePoint(2 * layer) > 0.0)
         return In_Layer(sp.Sr_ProfilePoint, layer, x);
-    constexpr double k_PolyLow = 5.0, k_PolyHigh = 16.0;
-    constexpr double k_AtPolyLow = 87.928907;                   // psf, the polynomial at N = 5
-    constexpr double k_HighPsi = 5.15614817361111, k_HighKPa = 35.55038871304321;  // the polynomial at N = 16
-    const double n = In_Layer(sp.SPT_ProfilePoint, layer, x);
-    if (n > k_PolyHigh) return Run_In_US_Units() ? k_HighPsi : k_HighKPa;
-    const double psf = n < k_PolyLow ? k_AtPolyLow * n / k_PolyLow
-                                     : ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
-    return Run_In_US_Units() ? psf / k_PsfPerPsi : psf / k_PsfPerKPa;
+    return fn_Residual_Strength_From_Blow_Count(In_Layer(sp.SPT_ProfilePoint, layer, x));
 }
 
 // Hybrid liquefied sand: the lesser of the liquefied resistance and the residual
-// soft-clay form of the residual strength, in kN/m and then in the run's unit.
+// soft-clay form of the residual strength.
 double Hybrid_Liquefied_Sand_pu(int layer, const Point& p) {
-    double pd;
-    const double p150 = Liquefied_Sand_p150(layer, p, pd);
-    const double sr = Residual_Strength(layer, p.xh);
-    double pr = fn_Clay_Ultimate_Resistance(sr, p.gamma, p.b, 0.5, p.xg, p.xg);
-    if (Run_In_US_Units()) pr /= k_LbPerInPerKNPerM;
-    const double pu = std::min(pd * p150, pr);
-    return Run_In_US_Units() ? pu * k_LbPerInPerKNPerM : pu;
+    const double liquefied = fn_Hybrid_Diameter_Factor(Diameter_In_Metres(p)) * Liquefied_Sand_p150(layer, p);
+    const double residual = fn_Clay_Ultimate_Resistance(Residual_Strength(layer, p.xh), p.gamma, p.b, 0.5, p.xg, p.xg);
+    return std::min(From_KN_Per_M(liquefied), residual);
 }
 
 // Cemented c-phi soil: the API sand coefficients with the sand's A of the table.
@@ -171,10 +147,8 @@ double User_Curves_pu(int layer, const Point& p) {
 
 // Loess: the cone resistance, reduced near the surface, and the number of cycles.
 double Loess_pu(int layer, const Point& p) {
-    constexpr double k_Factor = 0.409, k_CycleFactor = 0.24;
-    double qc = fn_Loess_qc_at_Depth_X(layer, Run_Options.IUNITS, p.xh);
-    if (p.xh < 2.0 * p.b) qc *= p.xh / (2.0 * p.b) + 0.5;
-    return k_Factor * qc * p.b / (1.0 + k_CycleFactor * std::log(std::fabs(Run_Options.NumberOfCycles)));
+    const double qc = fn_Loess_qc_at_Depth_X(layer, Run_Options.IUNITS, p.xh);
+    return fn_Loess_Ultimate_Resistance(fn_Loess_Unit_Resistance(fn_Loess_Adjusted_Cone(qc, p.xh, p.b)), p.b);
 }
 
 // Ultimate resistance of layer L's soil at point i; false when the integral must end.

@@ -7,12 +7,15 @@
 #include "engine/distributed_load.h"
 #include "engine/errors_warnings.h"
 #include "engine/lrfd_distributed_loads.h"
+#include "engine/node_services.h"
+#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
 #include "engine/printed_py_depths.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
 #include "engine/soil_movement.h"
 #include "engine/soil_profile.h"
+#include "soil/py_multipliers.h"
 
 namespace quarn {
 
@@ -75,6 +78,18 @@ double fn_Equivalent_Depth(int layer, double z) {
     }
     if (fn_Top_Layers_Above_Head()) x = z - sp.XLayerTop(1);
     return x;
+}
+
+bool Look_Up_Multipliers_And_Diameter(int i, double z, double& pm, double& ym, double& b) {
+    pm = fn_pMultiplier_at_Depth_X(z);
+    if (Stopped()) return false;
+    ym = fn_yMultiplier_at_Depth_X(z);
+    if (Stopped()) return false;
+    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    if (Stopped()) return false;
+    b = Pile_Geometry.CurPileProps(k_CurWidth);
+    Current_py_Params.Cur_py_Diameter = b;
+    return true;
 }
 
 // !(es >= 0) holds for a negative modulus and for not-a-number alike.

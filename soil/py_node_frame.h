@@ -33,6 +33,10 @@ bool fn_Top_Layers_Above_Head();
 // carried down to z while no rock-like layer lies above, else the actual depth. (in; m)
 double fn_Equivalent_Depth(int layer, double z);
 
+// The p- and y-multipliers at depth z and the pile diameter at node i, in this order, the
+// diameter also kept in Cur_py_Diameter; false when a lookup set the stop code.
+bool Look_Up_Multipliers_And_Diameter(int i, double z, double& pm, double& ym, double& b);
+
 // Stores the secant soil modulus of node i; a negative or not-a-number modulus is
 // recorded as a warning. (lb/in^2; kN/m^2)
 void Store_Node_Modulus(int i, double es);

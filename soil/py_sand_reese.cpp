@@ -143,14 +143,7 @@ double Sloping_Wedge(const Node_Curve& n, double theta, double y_s, double ka_sl
     const bool same_side = (y_s > k_SignTolerance) == (theta > k_SignTolerance);
     s_factor = same_side ? 1.0 + slope_term : 1.0 - slope_term;
     if (s_factor <= k_NoWedge) return n.pst;
-    const double d1 = slope_term / s_factor;
-    const double d2 = 4.0 * d1 * d1 * d1 - 3.0 * d1 * d1 + 1.0;
-    const double tan_phi = std::tan(a.phi), tan_alpha = std::tan(a.alpha), sin_beta = std::sin(a.beta);
-    const double tan_bp = std::tan(a.beta - a.phi), x = n.x_eq, s = s_factor;
-    return n.gamma * n.xs *
-           (a.k0 * x * tan_phi * sin_beta * d2 / (std::cos(a.alpha) * tan_bp) +
-            tan_beta / tan_bp * (n.b + x * tan_beta * tan_alpha / s) / s +
-            a.k0 * x * tan_beta * (tan_phi * sin_beta - tan_alpha) * d2 - ka_slope * n.b);
+    return fn_Sand_Sloping_Wedge_Resistance(n.s, n.gamma, n.b, n.xs, n.x_eq, ka_slope, t, s_factor);
 }
 
 // Points of the curve from pu, pm and kx, and its shape.

@@ -91,6 +91,19 @@ double fn_Sand_Wedge_Resistance(const Sand_Angles& s, double gamma, double b, do
             s.k0 * x_inner * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka * b);
 }
 
+double fn_Sand_Sloping_Wedge_Resistance(const Sand_Angles& s, double gamma, double b, double x_outer, double x_inner,
+                                        double ka, double t, double s_factor) {
+    const double tan_beta = std::tan(s.beta);
+    const double d1 = std::tan(t) * tan_beta / s_factor;
+    const double d2 = 4.0 * d1 * d1 * d1 - 3.0 * d1 * d1 + 1.0;
+    const double tan_phi = std::tan(s.phi), tan_alpha = std::tan(s.alpha), sin_beta = std::sin(s.beta);
+    const double tan_bp = std::tan(s.beta - s.phi), x = x_inner;
+    return gamma * x_outer *
+           (s.k0 * x * tan_phi * sin_beta * d2 / (std::cos(s.alpha) * tan_bp) +
+            tan_beta / tan_bp * (b + x * tan_beta * tan_alpha / s_factor) / s_factor +
+            s.k0 * x * tan_beta * (tan_phi * sin_beta - tan_alpha) * d2 - ka * b);
+}
+
 double fn_Sand_Flow_Resistance(const Sand_Angles& s, double gamma, double b, double x) {
     const double tan_beta = std::tan(s.beta);
     return (s.ka * (std::pow(tan_beta, 8) - 1.0) + s.k0 * std::tan(s.phi) * std::pow(tan_beta, 4)) * b * gamma * x;

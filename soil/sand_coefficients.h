@@ -37,6 +37,12 @@ Sand_Angles fn_Sand_Angles(double phi);
 double fn_Sand_Wedge_Resistance(const Sand_Angles& s, double gamma, double b, double x_outer, double x_inner,
                                 double ka);
 
+// Reese sand wedge resistance on ground sloping at angle t (rad) against or along the
+// deflection, which the slope factor s_factor = 1 +- tan t tan beta expresses: with
+// D1 = tan t tan beta / S and D2 = 4 D1^3 - 3 D1^2 + 1 scaling the side terms. (lb/in; kN/m)
+double fn_Sand_Sloping_Wedge_Resistance(const Sand_Angles& s, double gamma, double b, double x_outer, double x_inner,
+                                        double ka, double t, double s_factor);
+
 // Reese sand flow resistance at the actual depth x. (lb/in; kN/m)
 double fn_Sand_Flow_Resistance(const Sand_Angles& s, double gamma, double b, double x);
 

@@ -33,6 +33,13 @@ Lines Without_Run_Times(Lines lines) {
     return lines;
 }
 
+// The report without its date and time line, which two runs may write a second apart.
+Lines Without_Date_Line(Lines lines) {
+    for (std::string& l : lines)
+        if (l.rfind("               Date:  ", 0) == 0) l.clear();
+    return lines;
+}
+
 TEST(ReaderValues, SeparatorsContinuationLinesAndLeftOverValues) {
     // A read takes blanks and commas as separators, goes on over an empty line, and ignores
     // what is left on its last line; a leading plus sign is allowed.
@@ -49,7 +56,7 @@ TEST(ReaderValues, WindowsLineEndsReadAsUnixOnes) {
     const Vod_Run lf = Run_Vod(input);
     const Vod_Run crlf = Run_Vod(With_CR_LF(input));
     EXPECT_EQ(crlf.status, 0);
-    EXPECT_EQ(crlf.report, lf.report);
+    EXPECT_EQ(Without_Date_Line(crlf.report), Without_Date_Line(lf.report));
     EXPECT_EQ(Without_Run_Times(crlf.messages), Without_Run_Times(lf.messages));
     // The error 99 block shows the line without its carriage return.
     const Vod_Run bad = Run_Vod(With_CR_LF(k_US + "LOADINGS\nEND\n"));

@@ -17,7 +17,10 @@ void Fill_Strength(const Unit_Factors& f, double top_psf, double bottom_psf) {
     Soil_Profile.c_ProfilePoint(2) = bottom_psf / k_PsfPerPsi * f.stress;
 }
 
-void Fill_Both(Arr1<double, k_MaxSoilPoints>& column, double value) { column(1) = column(2) = value; }
+template <typename T>
+void Fill_Both(Arr1<T, k_MaxSoilPoints>& column, T value) {
+    column(1) = column(2) = value;
+}
 
 }  // namespace
 
@@ -82,6 +85,69 @@ void Fill_User_Curves(const Unit_Factors& f) {
             u.UserPY_p(k, i) = points[k - 1][i - 1][1] * f.force_per_length;
         }
     }
+}
+
+void Fill_Loess(const Unit_Factors& f) {
+    Soil_Profile.qc_ProfilePoint(1) = 300.0 * f.stress;
+    Soil_Profile.qc_ProfilePoint(2) = 500.0 * f.stress;
+}
+
+void Fill_Piedmont_SPT(const Unit_Factors&) {
+    Fill_Both(Soil_Profile.i_FieldTest_ProfilePoint, 1);
+    Soil_Profile.SPT_ProfilePoint(1) = 20.0;
+    Soil_Profile.SPT_ProfilePoint(2) = 30.0;
+}
+
+void Fill_Piedmont_PMT(const Unit_Factors& f) {
+    Fill_Both(Soil_Profile.i_FieldTest_ProfilePoint, 4);
+    Soil_Profile.Ep_ProfilePoint(1) = 1000.0 * f.stress;
+    Soil_Profile.Ep_ProfilePoint(2) = 1500.0 * f.stress;
+}
+
+void Fill_Liquefied_Sand(const Unit_Factors&) {}
+
+void Fill_Hybrid_N10(const Unit_Factors&) {
+    Soil_Profile.SPT_ProfilePoint(1) = 10.0;
+    Soil_Profile.SPT_ProfilePoint(2) = 12.0;
+}
+
+void Fill_Hybrid_N3(const Unit_Factors&) { Fill_Both(Soil_Profile.SPT_ProfilePoint, 3.0); }
+
+namespace {
+
+// Hybrid liquefied sand of (N1)60-cs 10 with an input residual strength and epsilon-50.
+void Fill_Hybrid_Input(const Unit_Factors& f, double sr_psf, double e50) {
+    Fill_Both(Soil_Profile.SPT_ProfilePoint, 10.0);
+    Fill_Both(Soil_Profile.Sr_ProfilePoint, sr_psf / k_PsfPerPsi * f.stress);
+    Fill_Both(Soil_Profile.E50_ProfilePoint, e50);
+}
+
+}  // namespace
+
+void Fill_Hybrid_Sr300(const Unit_Factors& f) { Fill_Hybrid_Input(f, 300.0, 0.02); }
+void Fill_Hybrid_Sr2000(const Unit_Factors& f) { Fill_Hybrid_Input(f, 2000.0, 0.005); }
+void Fill_Hybrid_Sr50(const Unit_Factors& f) { Fill_Hybrid_Input(f, 50.0, 0.002); }
+void Fill_Hybrid_Sr200(const Unit_Factors& f) { Fill_Hybrid_Input(f, 200.0, 0.002); }
+void Fill_Hybrid_Sr500(const Unit_Factors& f) { Fill_Hybrid_Input(f, 500.0, 0.02); }
+
+void Fill_Cemented_Silt_Default_k(const Unit_Factors& f) {
+    Fill_Strength(f, 200.0, 200.0);
+    Fill_Both(Soil_Profile.Phi_ProfilePoint, 30.0);
+}
+
+void Fill_Cemented_Silt_k100(const Unit_Factors& f) {
+    Fill_Cemented_Silt_Default_k(f);
+    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 100.0 * f.unit_weight;
+}
+
+void Fill_Cemented_Silt_k20(const Unit_Factors& f) {
+    Fill_Cemented_Silt_Default_k(f);
+    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 20.0 * f.unit_weight;
+}
+
+void Fill_Cemented_Silt_k10(const Unit_Factors& f) {
+    Fill_Cemented_Silt_Default_k(f);
+    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 10.0 * f.unit_weight;
 }
 
 }  // namespace quarn_test

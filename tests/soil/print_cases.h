@@ -43,4 +43,50 @@ void Fill_API_Sand_Default_k(const Unit_Factors& f);
 // the resistance beyond the origin.
 void Fill_User_Curves(const Unit_Factors& f);
 
+// Loess of cone tip resistance 300 psi at the top and 500 psi at the bottom.
+void Fill_Loess(const Unit_Factors& f);
+
+// Piedmont residual soil tested by SPT, N60 20 at the top and 30 at the bottom.
+void Fill_Piedmont_SPT(const Unit_Factors& f);
+
+// Piedmont residual soil tested by pressuremeter, 1000 psi at the top and 1500 psi at the bottom.
+void Fill_Piedmont_PMT(const Unit_Factors& f);
+
+// Liquefied sand: nothing beyond the unit weight of the model.
+void Fill_Liquefied_Sand(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 at the top and 12 at the bottom; residual strength
+// and epsilon-50 computed.
+void Fill_Hybrid_N10(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 3; residual strength and epsilon-50 computed.
+void Fill_Hybrid_N3(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 300 psf and epsilon-50 0.02.
+void Fill_Hybrid_Sr300(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 2000 psf and epsilon-50 0.005.
+void Fill_Hybrid_Sr2000(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 50 psf and epsilon-50 0.002.
+void Fill_Hybrid_Sr50(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 200 psf and epsilon-50 0.002.
+void Fill_Hybrid_Sr200(const Unit_Factors& f);
+
+// Hybrid liquefied sand of (N1)60-cs 10 with residual strength 500 psf and epsilon-50 0.02.
+void Fill_Hybrid_Sr500(const Unit_Factors& f);
+
+// Cemented silt of cohesion 200 psf and friction angle 30 degrees with k = 100 pci.
+void Fill_Cemented_Silt_k100(const Unit_Factors& f);
+
+// The cemented silt with k = 20 pci.
+void Fill_Cemented_Silt_k20(const Unit_Factors& f);
+
+// The cemented silt with k = 10 pci.
+void Fill_Cemented_Silt_k10(const Unit_Factors& f);
+
+// The cemented silt with k left to its default.
+void Fill_Cemented_Silt_Default_k(const Unit_Factors& f);
+
 }  // namespace quarn_test

@@ -1,0 +1,283 @@
+// The loess, Piedmont residual soil, liquefied and hybrid liquefied sand and cemented silt
+// criteria in the analysis pass and their checks: moduli at rest, the number of cycles a
+// static run takes, the input-data and runtime errors with their blocks compared whole,
+// the warning of a negative modulus, and their rows of the layering integral.
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/error_codes.h"
+#include "engine/model.h"
+#include "print_cases.h"
+#include "print_pass_model.h"
+#include "soil/layer_resistance_integral.h"
+#include "soil/py_node_frame.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+using Lines = std::vector<std::string>;
+
+constexpr int k_LiquefiedSand = 8, k_HybridSand = 9, k_Piedmont = 12, k_Loess = 14, k_CementedSilt = 15;
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// Runs the analysis pass of layer 1 of code with the soil of fill in US units, every node
+// at rest, and returns the modulus of node 4 (6 ft deep).
+double Modulus_At_Rest(int code, Soil_Fill fill) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(code, k_USCS);
+    fill(Factors(k_USCS));
+    Run_Criterion_Of_Layer_1();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    return Pile_Nodes.Es_Node(4);
+}
+
+// At rest: loess takes its initial modulus 0.409 qc b / 0.117 in; Piedmont soil b E_si =
+// 24 x 22 N60; cemented silt k x; the liquefied sands 0.
+TEST(FieldSoilModuli, ModuliAtRest) {
+    EXPECT_NEAR(Modulus_At_Rest(k_Loess, Fill_Loess), 0.409 * 360.0 * 24.0 / 0.117, 1e-8);
+    EXPECT_NEAR(Modulus_At_Rest(k_Piedmont, Fill_Piedmont_SPT), 24.0 * 22.0 * 23.0, 1e-9);
+    EXPECT_NEAR(Modulus_At_Rest(k_CementedSilt, Fill_Cemented_Silt_k100), 100.0 * 72.0, 1e-9);
+    EXPECT_EQ(Modulus_At_Rest(k_LiquefiedSand, Fill_Liquefied_Sand), 0.0);
+    EXPECT_EQ(Modulus_At_Rest(k_HybridSand, Fill_Hybrid_N10), 0.0);
+}
+
+// Loess moduli of a static run (no cycles) are those of one cycle; a fraction of a cycle
+// counts as one too.
+TEST(FieldSoilModuli, LoessWithoutCyclesResistsAsOneCycle) {
+    std::vector<double> by_cycles[3];
+    const double cycles[3] = {0.0, 0.5, 1.0};
+    for (int k = 0; k < 3; ++k) {
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_Loess, k_USCS);
+        Fill_Loess(Factors(k_USCS));
+        Run_Options.NumberOfCycles = cycles[k];
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.1 * j;
+        Run_Criterion_Of_Layer_1();
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) by_cycles[k].push_back(Pile_Nodes.Es_Node(j));
+    }
+    EXPECT_GT(by_cycles[0][3], 0.0);
+    EXPECT_EQ(by_cycles[0], by_cycles[2]);
+    EXPECT_EQ(by_cycles[1], by_cycles[2]);
+}
+
+// Hybrid liquefied sand with blow counts below 5 (the residual strength a straight line to
+// its value at 5) and of 0 gives finite, non-negative moduli at every deflection.
+TEST(FieldSoilModuli, HybridSandOfFewBlowsIsFinite) {
+    for (double n : {3.0, 0.0}) {
+        SCOPED_TRACE(n);
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_HybridSand, k_USCS);
+        Soil_Profile.SPT_ProfilePoint(1) = Soil_Profile.SPT_ProfilePoint(2) = n;
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.05 * j;
+        Run_Criterion_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        for (int j = 2; j <= Pile_Nodes.n_Nodes; ++j) {
+            EXPECT_TRUE(std::isfinite(Pile_Nodes.Es_Node(j))) << "node " << j;
+            EXPECT_GE(Pile_Nodes.Es_Node(j), 0.0) << "node " << j;
+        }
+        EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 0);
+    }
+}
+
+// The liquefied sand criterion counts one cycle from its first call in a run without
+// cycles, and leaves a given number of cycles alone.
+TEST(FieldSoilModuli, LiquefiedSandRaisesTheNumberOfCyclesToOne) {
+    for (double n : {0.0, -2.0, 3.0}) {
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_LiquefiedSand, k_USCS);
+        Run_Options.NumberOfCycles = n;
+        Run_Criterion_Of_Layer_1();
+        EXPECT_EQ(Run_Options.NumberOfCycles, n > 0.0 ? n : 1.0);
+    }
+}
+
+// A negative p-multiplier gives cemented silt negative moduli: each is noted in the
+// run-message file and counted as a warning, so the run does not end clean.
+TEST(FieldSoilModuli, CementedSiltNegativeModulusIsWarned) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_CementedSilt, k_USCS);
+    Fill_Cemented_Silt_k100(Factors(k_USCS));
+    Run_Options.b_UsePYModifiers = true;
+    py_Modifiers.n_pyModRows = 2;
+    py_Modifiers.X_pyMod(2) = 240.0;
+    py_Modifiers.pMult_pyMod(1) = py_Modifiers.pMult_pyMod(2) = -0.5;
+    py_Modifiers.yMult_pyMod(1) = py_Modifiers.yMult_pyMod(2) = 1.0;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.5;
+    Run_Criterion_Of_Layer_1();
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 10);  // every node but the surface one
+    const Lines messages = capture.Messages();
+    EXPECT_EQ(messages, Lines(10, "An error ocurred"));
+}
+
+// The block of an error to the run-message file and the report, the report ending with
+// the closing line of the fatal error.
+struct Error_Case {
+    const char* name;
+    int code;
+    void (*fill)();
+    int stop;
+    Lines messages, report;
+};
+
+Lines With_Closing(Lines block, const std::string& id) {
+    const bool input = id.rfind("INP", 0) == 0;
+    block.insert(block.end(), {"", "", std::string("Quarn ended prematurely due to ") + (input ? "input" : "runtime") +
+                                           " error number " + id});
+    return block;
+}
+
+Lines Error70(const std::string& cycles) {
+    return {"", "", "**** Input Data Error No. 70 ****", "",
+            "Problem: Soil layer 1 is a loess and the input value for the number of cycles of loading = " + cycles,
+            "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
+            "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.", ""};
+}
+const Lines k_Error48 = {
+    "**** Input Data Error No. 48 ****", "",
+    "Problem:  A negative or zero value of cohesion was input for Layer 1,",
+    "          a soil defined as cemented silt.", "",
+    "          Layer = 1, Depth = 24.000 in, c = 0.0000 psi", "",
+    "Solution: Please revise and correct the input data. ",
+    "          Both cohesion and friction angle should be non-zero for cemented silt."};
+const Lines k_Error10 = {
+    "**** Input Data Error No. 10 ****", "",
+    "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+    "Solution:  Please revise and correct the input data. ",
+    "Both cohesion and friction angle must be non-zero for the cemented silt soil."};
+const Lines k_Runtime23 = {
+    "**** Runtime Error No. 23 ****", "",
+    "A runtime error occurred due to the input ground slope angle being greater ",
+    "than the angle of friction for cemented silt for layer 1.", "",
+    "Problem:  The angle of the ground slope can not be greater than the angle of ",
+    "          friction for cemented silt.", "",
+    "Solution: Set the value for slope angle to be less than the angle of friction ",
+    "          or convert the layer into an equivalent strength clay layer.", ""};
+const Lines k_Error11 = {
+    "**** Input Data Error No. 11 ****", "",
+    "An error was detected in the input data when computing a p-y.",
+    "curve using the criteria for silt for layer 1.", "",
+    "Problem:  The angle of the ground slope can not be greater ",
+    "than the internal friction angle of cohesionless silt.", "",
+    "Solution:  Set the value for slope angle to be less than ",
+    "the angle of friction.", ""};
+
+void Silt_c_phi(double c_psi, double phi) {
+    Soil_Profile.c_ProfilePoint(1) = Soil_Profile.c_ProfilePoint(2) = c_psi;
+    Soil_Profile.Phi_ProfilePoint(1) = Soil_Profile.Phi_ProfilePoint(2) = phi;
+}
+
+void Slope(double radians) { Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffectiveSlopeAngle = radians; }
+
+const Error_Case k_Errors[] = {
+    {"loess under more than 10.1 cycles", k_Loess, [] { Run_Options.NumberOfCycles = 10.2; }, 170, {},
+     With_Closing(Error70("        10.2"), "INP00070")},
+    {"loess under -11 cycles", k_Loess, [] { Run_Options.NumberOfCycles = -11.0; }, 170, {},
+     With_Closing(Error70("       -11.0"), "INP00070")},
+    {"cemented silt of no cohesion below its top", k_CementedSilt, [] { Silt_c_phi(0.0, 30.0); }, 148, k_Error48,
+     With_Closing(k_Error48, "INP00048")},
+    {"cemented silt of no friction angle", k_CementedSilt, [] { Silt_c_phi(2.0, 0.0); }, 110, k_Error10,
+     With_Closing(k_Error10, "INP00010")},
+    {"cemented silt on a slope steeper than its friction angle", k_CementedSilt,
+     [] {
+         Silt_c_phi(2.0, 30.0);
+         Slope(Radians(35.0));
+     },
+     223, k_Runtime23, With_Closing(k_Runtime23, "RUN00023")},
+    {"cemented silt without cohesion on a slope as steep as its friction angle", k_CementedSilt,
+     [] {
+         Silt_c_phi(0.0, 30.0);
+         Slope(Radians(30.0) - 1e-12);
+     },
+     111, k_Error11, With_Closing(k_Error11, "INP00011")},
+};
+
+TEST(FieldSoilErrors, EachStopsTheRunWithItsBlock) {
+    for (const Error_Case& e : k_Errors) {
+        SCOPED_TRACE(e.name);
+        Channel_Capture capture;
+        Set_Up_Print_Model(e.code, k_USCS);
+        e.fill();
+        Run_Criterion_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, e.stop);
+        EXPECT_EQ(capture.Messages(), e.messages);
+        EXPECT_EQ(capture.Report(), e.report);
+    }
+}
+
+// Loess checks its number of cycles before any node, in the print pass as well.
+TEST(FieldSoilErrors, LoessChecksCyclesInThePrintPass) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_Loess, k_USCS);
+    Fill_Loess(Factors(k_USCS));
+    Run_Options.NumberOfCycles = 10.1;
+    Print_Curve_Of_Layer_1();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    Run_Options.NumberOfCycles = 10.2;
+    Print_Curve_Of_Layer_1();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 170);
+}
+
+// A cemented silt of negative unit weight has no curve shape: Runtime Error 46 with its
+// head to both files and the node's values to the report.
+TEST(FieldSoilErrors, CementedSiltWithoutCurveShape) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_CementedSilt, k_USCS);
+    Fill_Cemented_Silt_k100(Factors(k_USCS));
+    Soil_Profile.Gamma_ProfilePoint(1) = Soil_Profile.Gamma_ProfilePoint(2) = -0.035;
+    Run_Criterion_Of_Layer_1();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 246);
+    const Lines head = {"", "", "**** Runtime Error No. 46 ****", "",
+                        "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
+                        "Solution: Check the input data for the cemented c-phi soil layers.", ""};
+    EXPECT_EQ(capture.Messages(), head);
+    const Lines report = capture.Report();
+    ASSERT_GT(report.size(), head.size() + 2);
+    EXPECT_EQ(Lines(report.begin(), report.begin() + 7), head);
+    EXPECT_EQ(report[7], Parameter("Soil Layer Number", "           1"));
+    EXPECT_EQ(report.back(), "Quarn ended prematurely due to runtime error number RUN00046");
+}
+
+// The layering integral of a loess layer: a static run integrates the resistance of one
+// cycle, 0.409 qc b with qc reduced above 2 b.
+TEST(FieldSoilLayering, LoessIntegralOfAStaticRunIsThatOfOneCycle) {
+    double f1[2];
+    for (int k = 0; k < 2; ++k) {
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_Loess, k_USCS);
+        Fill_Loess(Factors(k_USCS));
+        Run_Options.NumberOfCycles = k;
+        Compute_F1(1);
+        f1[k] = Soil_Profile.Layer_F1(1);
+    }
+    // Simpson's rule over 100 panels of 0.409 qc b, qc = 300 + 200 x / 240 psi, times
+    // x / 48 + 0.5 above 48 in.
+    double sum = 0.0;
+    for (int i = 0; i <= 100; ++i) {
+        const double x = 2.4 * i, qc = 300.0 + 200.0 * x / 240.0;
+        const double pu = 0.409 * 24.0 * (x < 48.0 ? qc * (x / 48.0 + 0.5) : qc);
+        sum += pu * (i == 0 || i == 100 ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0));
+    }
+    EXPECT_GT(f1[0], 0.0);
+    EXPECT_EQ(f1[0], f1[1]);
+    EXPECT_NEAR(f1[0], 2.4 / 3.0 * sum, 1e-12 * f1[0]);
+}
+
+// The layering integral of hybrid liquefied sand of 3 blows is finite and positive.
+TEST(FieldSoilLayering, HybridSandOfFewBlowsHasAFiniteIntegral) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_HybridSand, k_USCS);
+    Fill_Hybrid_N3(Factors(k_USCS));
+    Compute_F1(1);
+    EXPECT_TRUE(std::isfinite(Soil_Profile.Layer_F1(1)));
+    EXPECT_GT(Soil_Profile.Layer_F1(1), 0.0);
+}
+
+}  // namespace
+}  // namespace quarn_test
