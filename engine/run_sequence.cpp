@@ -30,6 +30,7 @@
 #include "run_options.h"
 #include "run_state.h"
 #include "soil_profile.h"
+#include "solver_state.h"
 #include "warning_log.h"
 #include "echo/input_echo.h"
 #include "input/free_format.h"
@@ -294,8 +295,27 @@ void Build_Node_Grid() {
     Pile_Nodes.X_Node(Pile_Nodes.n_Nodes) = Pile_Geometry.X_PileTip;
 }
 
-// The pile-head stiffness analysis with the head shear and moment that load case 1 (the
-// first combination in LRFD runs) computed; load case 1 is borrowed and given back.
+// Head shear and moment of load case 1 (the first combination in LRFD runs): the values
+// its head condition gives, and those its solution computed for the others.
+void Set_Stiffness_Head_Loads() {
+    Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
+    const Load_Case_Results_Data& r = Load_Case_Results;
+    if (Run_Options.b_UseLRFD) {
+        k.KmatrixShear = LRFD_Combinations.ComboH(1);
+        k.KmatrixMoment = LRFD_Combinations.ComboM(1);
+        k.KmatrixAxial = LRFD_Combinations.ComboP(1);
+        return;
+    }
+    const int type = Load_Cases.i_LoadType(1);
+    const bool shear_given = type == k_HeadShearMoment || type == k_HeadShearSlope || type == k_HeadShearRestraint;
+    const bool moment_given = type == k_HeadShearMoment || type == k_HeadDeflectionMoment;
+    k.KmatrixShear = shear_given ? Load_Cases.LoadCond1(1) : r.KM_CaseResults(1, 4);
+    k.KmatrixMoment = moment_given ? Load_Cases.LoadCond2(1) : r.KM_CaseResults(1, 3);
+    k.KmatrixAxial = Load_Cases.LoadAxial(1);
+}
+
+// The pile-head stiffness analysis; load case 1, whose entry it borrows, and the head loads
+// are given back afterwards.
 void Run_Head_Stiffness() {
     Out_Blank_Lines(Channel::Messages, 1);
     Msg_Line("Computing pile-head stiffness matrix components");
@@ -304,9 +324,7 @@ void Run_Head_Stiffness() {
     const double axial = Load_Cases.LoadAxial(1);
     const int type = Load_Cases.i_LoadType(1);
     Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
-    k.KmatrixShear = Load_Case_Results.KM_CaseResults(1, 4);
-    k.KmatrixMoment = Load_Case_Results.KM_CaseResults(1, 3);
-    k.KmatrixAxial = Run_Options.b_UseLRFD ? LRFD_Combinations.ComboP(1) : axial;
+    Set_Stiffness_Head_Loads();
     const double shear = k.KmatrixShear, moment = k.KmatrixMoment, thrust = k.KmatrixAxial;
     Run_State.b_StiffnessRun = true;
     Run_Pile_Head_Stiffness_Analysis();
