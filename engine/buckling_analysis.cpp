@@ -44,7 +44,6 @@ struct Buckling_Fit {
     double capacity;   // the fitted capacity capped by the thrusts reached and the largest thrust
 };
 
-bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 // The moment label: the length label, a hyphen and the force label (in-lbs; m-kN).
 std::string Moment_Label() { return Unit_Labels.c_UnitLength.Trimmed() + "-" + Unit_Labels.c_UnitForce.Trimmed(); }
@@ -188,7 +187,7 @@ void Write_Trial_Table(int rows) {
     Out_Blank_Lines(Channel::Report, 2);
     Rpt_Line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
     Rpt_Line("   Thrust         Thrust       Deflection       Moment          Shear   ");
-    Rpt_Line(US_Run() ? "   Number           lbs          inches         in-lbs           lbs    "
+    Rpt_Line(Run_In_US_Units() ? "   Number           lbs          inches         in-lbs           lbs    "
                       : "   Number           kN           meters          kN-m            kN     ");
     Rpt_Line("------------   ------------   ------------   ------------   ------------");
     for (int i = 1; i <= rows; ++i) {
@@ -259,12 +258,12 @@ void Write_Notes() {
 void Write_Buckling_Plot_Records(const Buckling_Fit& f) {
     const Study_Results_Data& r = Study_Results;
     Write_Plot_Record(Plot_Int(f.points) + Plot_Real(f.capacity) + Plot_Real(f.a) + Plot_Real(f.b),
-                      US_Run() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                      Run_In_US_Units() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                                : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
     for (int i = 1; i <= f.points; ++i)
         Write_Plot_Record(Plot_Real(r.P_BucklingTrial(i)) + Plot_Real(r.Y_BucklingTrial(i)) +
                               Plot_Real(r.M_BucklingTrial(i)) + Plot_Real(r.V_BucklingTrial(i)),
-                          US_Run() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                          Run_In_US_Units() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
                                    : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
 }
 

@@ -25,12 +25,11 @@ namespace quarn {
 
 namespace {
 
-constexpr int k_Logarithmic = 0;            // step distribution codes
-constexpr int k_Arithmetic = 1;
-constexpr int k_UserList = 2;
+constexpr int k_Logarithmic = 0;            // step distribution codes: 0 logarithmic, 1 arithmetic,
+constexpr int k_UserList = 2;               // 2 the user's list
 constexpr int k_ModeFromLoads = 0;          // stiffness modes: maxima from the loads of case 1,
 constexpr int k_ModeFromCaseResponse = 1;   // from its head response, or given
-constexpr int k_FreeHead = 0, k_FixedHead = 1, k_BothHeads = 2;
+constexpr int k_FixedHead = 1, k_BothHeads = 2;  // pushover heads; 0 is the free head
 constexpr double k_SmallestHeadLoad = 1e-7;   // head loads below this take the defaults below
 constexpr double k_DefaultShearUS = 10.0;     // lb
 constexpr double k_DefaultShearSI = 0.0444822;      // kN: 10 lb
@@ -58,7 +57,7 @@ void Set_Step(int s, int type, double v1, double v2, double axial) {
 // Head shear and moment of mode 0 no smaller than a pound and an inch-pound.
 void Default_Small_Head_Loads() {
     Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
-    const bool us = Run_Options.IUNITS != k_SI;
+    const bool us = Run_In_US_Units();
     if (std::fabs(k.KmatrixShear) < k_SmallestHeadLoad) k.KmatrixShear = us ? k_DefaultShearUS : k_DefaultShearSI;
     if (std::fabs(k.KmatrixMoment) < k_SmallestHeadLoad) k.KmatrixMoment = us ? k_DefaultMomentUS : k_DefaultMomentSI;
 }

@@ -29,7 +29,6 @@ constexpr int k_Trials = 20;            // lengths 100 %, 95 %, ... 5 % of the p
 constexpr double k_LengthStep = 0.05;   // fraction of the pile taken off per trial
 constexpr int k_StudyCases = 20;        // n_LoadCases while the trials run
 
-bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 // Trial k of case c on a pile of length L: a converged solution within the deflection limit
 // and strictly within the tolerance adds a point. False when the trials end.
@@ -115,7 +114,7 @@ void Write_Length_Study(int c) {
     Out_Blank_Lines(Channel::Report, 2);
     Rpt_Line("    Pile       Pile Head       Maximum       Maximum");
     Rpt_Line("   Length      Deflection      Moment         Shear ");
-    Rpt_Line(US_Run() ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+    Rpt_Line(Run_In_US_Units() ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
     Rpt_Line("------------  ------------  ------------  ------------");
     for (int i = 1; i <= points; ++i) {
         Write_Real(fn_Report_Depth(r.X_LengthStudy(i)), 11);
@@ -126,7 +125,7 @@ void Write_Length_Study(int c) {
     for (int i = 1; i <= points; ++i)
         Write_Plot_Record(Plot_Real(r.X_LengthStudy(i)) + Plot_Real(r.Y_LengthStudy(i)) + Plot_Real(r.M_LengthStudy(i)) +
                               Plot_Real(r.V_LengthStudy(i)),
-                          US_Run() ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
+                          Run_In_US_Units() ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
                                    : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
 }
 

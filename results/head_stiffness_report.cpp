@@ -22,7 +22,6 @@ namespace {
 constexpr int k_StiffColumnWidth = 13;
 constexpr int k_ModeFromLoads = 0;  // first set under shear and zero slope, second under deflection 0 and moment
 
-bool US_Run() { return Run_Options.IUNITS == k_USCS; }
 
 // Results of step k: 1 head deflection, 2 head rotation, 3 head moment, 4 head shear.
 double KM(int k, int column) { return Load_Case_Results.KM_CaseResults(k, column); }
@@ -104,7 +103,7 @@ void Write_First_Table(int n) {
     Out_Blank_Lines(Channel::Report, 1);
     Rpt_Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
     Rpt_Line("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
-    Rpt_Line(US_Run() ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+    Rpt_Line(Run_In_US_Units() ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
                       : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
     Rpt_Line("  -----------  -----------  -----------  -----------  -----------  -----------");
     for (int k = 1; k <= n; ++k) Write_Step_Row(k, 1);
@@ -115,9 +114,9 @@ void Write_Second_Table(int n) {
     Rpt_Line("  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)");
     Out_Blank_Lines(Channel::Report, 1);
     Rpt_Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
-    Rpt_Line(US_Run() ? "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "
+    Rpt_Line(Run_In_US_Units() ? "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "
                       : "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ");
-    Rpt_Line(US_Run() ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
+    Rpt_Line(Run_In_US_Units() ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
                       : "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
     Rpt_Line("  -----------  -----------  -----------  -----------  -----------  -----------");
     for (int k = n + 1; k <= 2 * n; ++k) Write_Step_Row(k, 2);

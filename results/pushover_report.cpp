@@ -106,8 +106,7 @@ void Write_Header_Row(Pick pick) {
 void Write_Table_Header() {
     Write_Header_Row([](const Pushover_Column& c) { return std::string(c.row1); });
     Write_Header_Row([](const Pushover_Column& c) { return std::string(c.row2); });
-    if (Run_Options.IUNITS == k_USCS) Write_Header_Row([](const Pushover_Column& c) { return std::string(c.us); });
-    if (Run_Options.IUNITS == k_SI) Write_Header_Row([](const Pushover_Column& c) { return std::string(c.si); });
+    Write_Header_Row([](const Pushover_Column& c) { return std::string(Run_In_US_Units() ? c.us : c.si); });
     for (int k = 1; k <= Columns_Shown(); ++k) {
         if (k > 1) Write_Blanks(Column_Gap());
         Out(Channel::Report, std::string(k == 1 ? k_NumberWidth : k_ColumnWidth, '-'));
@@ -139,7 +138,7 @@ void Write_Plot_Line_17(int i) {
     Write_Plot_Record(Plot_Int(i) + Plot_Int(Load_Cases.i_LoadType(i)) + Plot_Real(Result(i, 1)) +
                           Plot_Real(Result(i, 5)) + Plot_Real(Result(i, 3)) + Plot_Real(Result(i, 6)) +
                           Plot_Real(fn_Report_Depth(Result(i, 4))) + Plot_Real(fn_Report_Depth(Result(i, 7))),
-                      Run_Options.IUNITS == k_USCS
+                      Run_In_US_Units()
                           ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
                           : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
 }
