@@ -9,19 +9,24 @@
 #include "engine/node_results.h"
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
+#include "engine/run_options.h"
 
 namespace quarn {
 
-Iteration_Result Solve_Step_From_Rest(const Step_Rules& rules, const std::string& log_line, int type, double v1,
-                                      double v2, double axial) {
+Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& log_line, const Head_Condition& head,
+                                  double thrust) {
     Lay_Out_Pile_Nodes(rules.loads, rules.movement_case);
     Msg_Line(log_line);
     Start_Pile_From_Rest(false);
-    if (Stopped()) return {Iteration_Outcome::Stopped, 0};
-    Set_Head_Condition(type, v1, v2, axial);
+    if (Stopped()) return {Iteration_Result::Stopped, 0};
+    Set_Head_Condition(head, thrust);
     Update_Node_EI_For_Case_Thrust();
-    if (Stopped()) return {Iteration_Outcome::Stopped, 0};
+    if (Stopped()) return {Iteration_Result::Stopped, 0};
     return Iterate_Pile_Solution({rules.first_py_pass, rules.deflection_limit_after, 0});
+}
+
+int fn_Iteration_Counter(const Case_Outcome& outcome) {
+    return outcome.result == Iteration_Result::Iteration_Limit ? Run_Options.IterationsLimit + 1 : outcome.iterations;
 }
 
 // A later node replaces a kept extreme only when strictly larger in magnitude; the

@@ -20,8 +20,11 @@ struct Step_Rules {
 // Lays out the nodes, writes log_line to the run-message file, starts from rest (only the
 // vuggy-limestone layers run their criteria in the node loop), sets the head condition and
 // the section-table stiffness for the axial load, and iterates.
-Iteration_Result Solve_Step_From_Rest(const Step_Rules& rules, const std::string& log_line, int type, double v1,
-                                      double v2, double axial);
+Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& log_line, const Head_Condition& head,
+                                  double thrust);
+
+// The iteration counter where an iteration ended: the limit plus 1 when it ran out.
+int fn_Iteration_Counter(const Case_Outcome& outcome);
 
 // The solved pile's head values and the signed moment and shear of largest magnitude
 // along it, each with the distance from the head of the deepest node that reaches it.

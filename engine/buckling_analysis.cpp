@@ -77,11 +77,11 @@ bool Run_Trial(int k, int& rows) {
     Load_Cases.LoadCond1(k) = b.V_BucklingHead;
     Load_Cases.LoadCond2(k) = second;
     Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / Run_Options.n_PileIncrements;
-    const Iteration_Result it =
+    const Case_Outcome it =
         Solve_Step_From_Rest({Node_Loads::Unfactored, 0, true, k_PassesBeforeDeflectionLimit},
                              "Computing lateral response of pile buckling trial " + Fmt_I0(k),
-                             b.i_BucklingHeadType + 1, b.V_BucklingHead, second, thrust);
-    if (it.outcome != Iteration_Outcome::Converged) return false;
+                             {b.i_BucklingHeadType + 1, b.V_BucklingHead, second}, thrust);
+    if (it.result != Iteration_Result::Converged) return false;
     if (std::fabs(Pile_Nodes.y_Node(1)) > Run_Options.MaxDeflectionLimit ||
         !(std::fabs(Solver_State.dy_MaxChange) < Run_Options.ConvergenceTolerance))
         return true;

@@ -101,18 +101,6 @@ void Set_Initial_Soil_Moduli(bool massive_rock_first) {
     }
 }
 
-// Head condition, axial load and head values of case c; an LRFD combination is always
-// shear and moment with its factored loads.
-void Set_Case_Head_Condition(int c) {
-    if (LRFD_Run()) {
-        const LRFD_Combinations_Data& lc = LRFD_Combinations;
-        Set_Head_Condition(k_HeadShearMoment, lc.ComboH(c), lc.ComboM(c), lc.ComboP(c));
-        return;
-    }
-    const Load_Cases_Data& lc = Load_Cases;
-    Set_Head_Condition(lc.i_LoadType(c), lc.LoadCond1(c), lc.LoadCond2(c), lc.LoadAxial(c));
-}
-
 bool Uses_Section_Tables() { return Run_Options.i_Analysis_Type >= k_AnalysisNonlinearEI; }
 
 // "Iteration " it "," and from column 17 the head deflection, the largest change of
@@ -284,13 +272,21 @@ void Start_Pile_From_Rest(bool massive_rock_first) {
     Set_Initial_Soil_Moduli(massive_rock_first);
 }
 
+Head_Condition Case_Head_Condition(int c) {
+    if (LRFD_Run()) return {k_HeadShearMoment, LRFD_Combinations.ComboH(c), LRFD_Combinations.ComboM(c)};
+    return {Load_Cases.i_LoadType(c), Load_Cases.LoadCond1(c), Load_Cases.LoadCond2(c)};
+}
+
+double Case_Thrust(int c) { return LRFD_Run() ? LRFD_Combinations.ComboP(c) : Load_Cases.LoadAxial(c); }
+
 // The head values that the condition type uses: 1 V, M; 2 V, S; 3 V, Kr; 4 y, M; 5 y, S.
-void Set_Head_Condition(int type, double v1, double v2, double axial) {
+void Set_Head_Condition(const Head_Condition& head, double thrust) {
     Solver_State_Data& s = Solver_State;
+    const double v1 = head.value1, v2 = head.value2;
     s.V_TipShear = 0.0;
-    s.i_Type_BC = type;
-    s.Q_Axial = axial;
-    switch (type) {
+    s.i_Type_BC = head.type;
+    s.Q_Axial = thrust;
+    switch (head.type) {
         case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
         case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
         case k_HeadShearRestraint: s.V_Head = v1; s.Kr_Head = v2; break;
@@ -309,54 +305,54 @@ void Set_Up_Case_Nodes(int c) {
     Clear_Warning_Counts();
     Start_Pile_From_Rest(true);
     if (Stopped()) return;
-    Set_Case_Head_Condition(c);
+    Set_Head_Condition(Case_Head_Condition(c), Case_Thrust(c));
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
 }
 
 // Converged: the largest change of deflection within the tolerance after more than five
 // iterations. After rules.deflection_limit_after iterations a head deflection at the
 // deflection limit ends the iteration.
-Iteration_Result Iterate_Pile_Solution(const Iteration_Rules& rules) {
+Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     Solver_State_Data& s = Solver_State;
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
-        if (Stopped()) return {Iteration_Outcome::Stopped, 0};
+        if (Stopped()) return {Iteration_Result::Stopped, 0};
     }
     for (int it = 1; it <= Run_Options.IterationsLimit; ++it) {
         Clear_Case_Maxima();
         Solve_Pile_FD_Equations(it);
-        if (Stopped()) return {Iteration_Outcome::Stopped, it};
-        if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) return {Iteration_Outcome::Not_A_Number, it};
+        if (Stopped()) return {Iteration_Result::Stopped, it};
+        if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         if (rules.log_case > 0) Log_Iteration(rules.log_case, it);
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
         if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {
-            if (it > k_PassesBeforeConvergence) return {Iteration_Outcome::Converged, it};
+            if (it > k_PassesBeforeConvergence) return {Iteration_Result::Converged, it};
         } else if (it > rules.deflection_limit_after &&
                    std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit) {
-            return {Iteration_Outcome::Deflection_Limit, it};
+            return {Iteration_Result::Deflection_Limit, it};
         }
         Compute_PY_Curves(k_IterationPyPass);
-        if (Stopped()) return {Iteration_Outcome::Stopped, it};
+        if (Stopped()) return {Iteration_Result::Stopped, it};
         if (Uses_Section_Tables()) {
             Update_Node_EI_For_Case_Thrust();
-            if (Stopped()) return {Iteration_Outcome::Stopped, it};
+            if (Stopped()) return {Iteration_Result::Stopped, it};
         }
     }
-    return {Iteration_Outcome::Iteration_Limit, Run_Options.IterationsLimit + 1};
+    return {Iteration_Result::Iteration_Limit, Run_Options.IterationsLimit};
 }
 
 // The case's iteration, logged, with the block and stop code of each failure.
 int Iterate_Case_To_Convergence(int c) {
-    const Iteration_Result r = Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
-    switch (r.outcome) {
-        case Iteration_Outcome::Converged: return r.iterations;
-        case Iteration_Outcome::Not_A_Number: Report_Not_A_Number(r.iterations); break;
-        case Iteration_Outcome::Deflection_Limit: Report_Deflection_Limit(); break;
-        case Iteration_Outcome::Iteration_Limit:
+    const Case_Outcome r = Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
+    switch (r.result) {
+        case Iteration_Result::Converged: return r.iterations;
+        case Iteration_Result::Not_A_Number: Report_Not_A_Number(r.iterations); break;
+        case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(); break;
+        case Iteration_Result::Iteration_Limit:
             Write_Non_Convergence_Report();
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
             break;
-        case Iteration_Outcome::Stopped: break;
+        case Iteration_Result::Stopped: break;
     }
     return 0;
 }

@@ -22,15 +22,38 @@ void Lay_Out_Pile_Nodes(Node_Loads loads, int c);
 // massive-rock layers' with massive_rock_first). May leave the stop code set.
 void Start_Pile_From_Rest(bool massive_rock_first);
 
-// Head condition type (1..5), its two head values and the axial load of the next solution;
-// no tip shear yet.
-void Set_Head_Condition(int type, double v1, double v2, double axial);
+// A pile-head condition: its type (k_Head... of engine/solver_state.h) and its two given
+// values in the order of a load case: the shear (types 1 to 3) or the deflection (4 and 5),
+// then the moment (1 and 4), the slope (2 and 5) or the rotational stiffness (3).
+// (lb, in, in-lb, rad, in-lb/rad; kN, m, kN-m, rad, kN-m/rad)
+struct Head_Condition {
+    int type;
+    double value1;
+    double value2;
+};
 
-// How an iteration to convergence ends; iterations is the count at its end (the limit
-// plus 1 when it ran out).
-enum class Iteration_Outcome { Converged, Not_A_Number, Deflection_Limit, Iteration_Limit, Stopped };
-struct Iteration_Result {
-    Iteration_Outcome outcome;
+// The head condition of load case c, or of LRFD combination c: shear and moment with its
+// factored loads.
+Head_Condition Case_Head_Condition(int c);
+
+// The axial thrust of load case or LRFD combination c. (lb; kN)
+double Case_Thrust(int c);
+
+// The head condition and axial thrust (lb; kN) of the next solution; no tip shear yet.
+void Set_Head_Condition(const Head_Condition& head, double thrust);
+
+// How an iteration to convergence ended.
+enum class Iteration_Result {
+    Converged,         // the deflections stopped changing
+    Not_A_Number,      // a head deflection or largest change that is not a number
+    Deflection_Limit,  // the head deflection reached the deflection limit
+    Iteration_Limit,   // the iteration limit passed without convergence
+    Stopped            // a stop code was set within (its block already written)
+};
+
+// The result of an iteration and the iterations it ran.
+struct Case_Outcome {
+    Iteration_Result result;
     int iterations;
 };
 
@@ -48,7 +71,7 @@ struct Iteration_Rules {
 
 // Iterates finite-difference solutions with new secant soil moduli (and, with section
 // tables, new bending stiffness) until the deflections stop changing; writes no error block.
-Iteration_Result Iterate_Pile_Solution(const Iteration_Rules& rules);
+Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Lays the nodes of case c along the pile and sets their loads, bending stiffness,
 // sections, soil layers, soil movement and initial soil moduli, and the case's pile-head

@@ -45,6 +45,11 @@ double fn_Step_Value(int distribution, double first, double last, int j, int n) 
     return first + (j - 1) * (last - first) / (n - 1);
 }
 
+// The head condition of step s of the load-case table.
+Head_Condition Step_Head_Condition(int s) {
+    return {Load_Cases.i_LoadType(s), Load_Cases.LoadCond1(s), Load_Cases.LoadCond2(s)};
+}
+
 void Set_Step(int s, int type, double v1, double v2, double axial) {
     Load_Cases.i_LoadType(s) = type;
     Load_Cases.LoadCond1(s) = v1;
@@ -136,16 +141,15 @@ void Solve_Stiffness_Steps(int n) {
     const Step_Rules rules{Node_Loads::Keep, 0, false, k_PassesBeforeConvergence};
     for (int s = 1; s <= 2 * n; ++s) {
         Run_State.i_StiffStep = s;
-        const Iteration_Result r =
+        const Case_Outcome r =
             Solve_Step_From_Rest(rules, "Computing pile response for pile-head stiffness matrix case " + Fmt_I0(s),
-                                 Load_Cases.i_LoadType(s), Load_Cases.LoadCond1(s), Load_Cases.LoadCond2(s),
-                                 Load_Cases.LoadAxial(s));
-        switch (r.outcome) {
-            case Iteration_Outcome::Converged: Keep_Stiffness_Step(s, n); break;
-            case Iteration_Outcome::Not_A_Number: Report_Stiffness_Not_A_Number(r.iterations); return;
-            case Iteration_Outcome::Deflection_Limit:
-            case Iteration_Outcome::Iteration_Limit: Report_Stiffness_Step_Failure(s, r.iterations); return;
-            case Iteration_Outcome::Stopped: return;
+                                 Step_Head_Condition(s), Load_Cases.LoadAxial(s));
+        switch (r.result) {
+            case Iteration_Result::Converged: Keep_Stiffness_Step(s, n); break;
+            case Iteration_Result::Not_A_Number: Report_Stiffness_Not_A_Number(r.iterations); return;
+            case Iteration_Result::Deflection_Limit:
+            case Iteration_Result::Iteration_Limit: Report_Stiffness_Step_Failure(s, fn_Iteration_Counter(r)); return;
+            case Iteration_Result::Stopped: return;
         }
     }
 }
@@ -253,16 +257,15 @@ void Run_Pushover_Analysis() {
     Load_Cases.n_LoadCases = steps;
     const Step_Rules rules{Node_Loads::Keep, 0, false, k_PassesBeforeDeflectionLimit};
     for (int s = 1; s <= steps; ++s) {
-        const Iteration_Result it =
+        const Case_Outcome it =
             Solve_Step_From_Rest(rules, "Computing pile response for pushover case " + Fmt_I0(s),
-                                 Load_Cases.i_LoadType(s), Load_Cases.LoadCond1(s), Load_Cases.LoadCond2(s),
-                                 p.PushoverThrust);
-        switch (it.outcome) {
-            case Iteration_Outcome::Converged: Keep_Pushover_Step(s); break;
-            case Iteration_Outcome::Not_A_Number: Report_Pushover_Not_A_Number(s, it.iterations); return;
-            case Iteration_Outcome::Deflection_Limit:
-            case Iteration_Outcome::Iteration_Limit: Report_Pushover_Step_Failure(it.iterations); return;
-            case Iteration_Outcome::Stopped: return;
+                                 Step_Head_Condition(s), p.PushoverThrust);
+        switch (it.result) {
+            case Iteration_Result::Converged: Keep_Pushover_Step(s); break;
+            case Iteration_Result::Not_A_Number: Report_Pushover_Not_A_Number(s, it.iterations); return;
+            case Iteration_Result::Deflection_Limit:
+            case Iteration_Result::Iteration_Limit: Report_Pushover_Step_Failure(fn_Iteration_Counter(it)); return;
+            case Iteration_Result::Stopped: return;
         }
     }
     Load_Cases.n_LoadCases = kept_cases;

@@ -34,14 +34,13 @@ constexpr int k_StudyCases = 20;        // n_LoadCases while the trials run
 // and strictly within the tolerance adds a point. False when the trials end.
 bool Run_Length_Trial(int c, int k, double length) {
     Study_Results_Data& r = Study_Results;
-    const Load_Cases_Data& lc = Load_Cases;
     Pile_Nodes.h_NodeSpacing = length / Run_Options.n_PileIncrements;
     Pile_Geometry.X_PileTip = length;
-    const Iteration_Result it = Solve_Step_From_Rest(
+    const Case_Outcome it = Solve_Step_From_Rest(
         {Node_Loads::Unfactored, c, true, k_PassesBeforeDeflectionLimit},
         "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(k),
-        lc.i_LoadType(c), lc.LoadCond1(c), lc.LoadCond2(c), lc.LoadAxial(c));
-    if (it.outcome != Iteration_Outcome::Converged) return false;
+        Case_Head_Condition(c), Case_Thrust(c));
+    if (it.result != Iteration_Result::Converged) return false;
     if (std::fabs(Pile_Nodes.y_Node(1)) > Run_Options.MaxDeflectionLimit ||
         !(std::fabs(Solver_State.dy_MaxChange) < Run_Options.ConvergenceTolerance))
         return true;
