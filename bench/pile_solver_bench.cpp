@@ -27,7 +27,7 @@ void BM_Solver_Pass(benchmark::State& state) {
     Set_Up_Case_Nodes(1);
     Compute_PY_Curves(k_FirstPyPass);
     for (auto _ : state) {
-        Solve_Pile_FD_Equations(2);
+        benchmark::DoNotOptimize(Solve_Pile_FD_Equations(2));
         benchmark::DoNotOptimize(Pile_Nodes.y_Node(1));
     }
     state.SetComplexityN(n);

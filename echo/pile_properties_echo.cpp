@@ -13,6 +13,7 @@
 #include "engine/pile_sections.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
+#include "engine/section_types.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_labels.h"
 #include "engine/unit_constants.h"
@@ -71,19 +72,19 @@ void Write_Diameter_Table() {
 // Heading text of the sections of types 0 to 10 and 13, after "   Section s".
 const char* Section_Heading(const Section_Record& r) {
     switch (r.i_PileSectionType) {
-        case 0: return " is a rectangular concrete pile";
-        case 1: return " is a round drilled shaft, bored pile, or CIDH pile";
-        case 2: return " is a drilled shaft with permanent casing";
-        case 3: return r.b_FillCoreWithConcrete ? " is a drilled shaft with casing and concrete-filled core"
+        case k_SectionRectangular: return " is a rectangular concrete pile";
+        case k_SectionDrilledShaft: return " is a round drilled shaft, bored pile, or CIDH pile";
+        case k_SectionCasedShaft: return " is a drilled shaft with permanent casing";
+        case k_SectionCasedShaftWithCore: return r.b_FillCoreWithConcrete ? " is a drilled shaft with casing and concrete-filled core"
                                                 : " is a drilled shaft with casing and void core";
-        case 4: return " is a steel pipe pile";
-        case 5: return " is a round prestressed concrete pile";
-        case 6: return " is a circular prestressed concrete pile with void";
-        case 7: return " is a square prestressed concrete pile";
-        case 8: return " is a square prestressed concrete pile with void";
-        case 9: return " is an octagonal prestressed concrete pile";
-        case 10: return " is an octagonal prestressed concrete pile with void";
-        case 13: return " is a pile with user-defined nonlinear bending properties";
+        case k_SectionSteelPipe: return " is a steel pipe pile";
+        case k_SectionPrestressedRound: return " is a round prestressed concrete pile";
+        case k_SectionPrestressedRoundVoid: return " is a circular prestressed concrete pile with void";
+        case k_SectionPrestressedSquare: return " is a square prestressed concrete pile";
+        case k_SectionPrestressedSquareVoid: return " is a square prestressed concrete pile with void";
+        case k_SectionPrestressedOctagon: return " is an octagonal prestressed concrete pile";
+        case k_SectionPrestressedOctagonVoid: return " is an octagonal prestressed concrete pile with void";
+        case k_SectionUserBending: return " is a pile with user-defined nonlinear bending properties";
         default: return "";
     }
 }
@@ -91,31 +92,31 @@ const char* Section_Heading(const Section_Record& r) {
 // Dimension rows of the sections of types 1 to 10, 13 and 14 (type 0 has none).
 void Write_Dimension_Rows(const Section_Record& r, const Row_Units& u) {
     switch (r.i_PileSectionType) {
-        case 1: Write_Row("Shaft Diameter", r.PileDiameter, u.dimension); break;
-        case 2: Write_Row("Casing outside diameter", r.PileDiameter, u.dimension); break;
-        case 3: Write_Row("Section Diameter", r.PileDiameter, u.dimension); break;
-        case 4: Write_Row("Pile diameter", r.PileDiameter, u.dimension); break;
-        case 5: Write_Row("Pile Diameter", r.PileDiameter, u.dimension); break;
-        case 6:
+        case k_SectionDrilledShaft: Write_Row("Shaft Diameter", r.PileDiameter, u.dimension); break;
+        case k_SectionCasedShaft: Write_Row("Casing outside diameter", r.PileDiameter, u.dimension); break;
+        case k_SectionCasedShaftWithCore: Write_Row("Section Diameter", r.PileDiameter, u.dimension); break;
+        case k_SectionSteelPipe: Write_Row("Pile diameter", r.PileDiameter, u.dimension); break;
+        case k_SectionPrestressedRound: Write_Row("Pile Diameter", r.PileDiameter, u.dimension); break;
+        case k_SectionPrestressedRoundVoid:
             Write_Row("Pile Diameter", r.PileDiameter, u.dimension);
             Write_Row("Void Diameter", r.VoidDiameter, u.dimension);
             break;
-        case 7:
+        case k_SectionPrestressedSquare:
             Write_Row("Pile Width", r.PileDiameter, u.dimension);
             Write_Row("Corner Chamfer", r.CornerChamfer, u.dimension);
             break;
-        case 8:
+        case k_SectionPrestressedSquareVoid:
             Write_Row("Pile Width", r.PileDiameter, u.dimension);
             Write_Row("Void Diameter", r.VoidDiameter, u.dimension);
             Write_Row("Corner Chamfer", r.CornerChamfer, u.dimension);
             break;
-        case 9: Write_Row("Pile Width", r.PileDiameter, u.dimension); break;
-        case 10:
+        case k_SectionPrestressedOctagon: Write_Row("Pile Width", r.PileDiameter, u.dimension); break;
+        case k_SectionPrestressedOctagonVoid:
             Write_Row("Pile Width", r.PileDiameter, u.dimension);
             Write_Row("Void Diameter", r.VoidDiameter, u.dimension);
             break;
-        case 13: Write_Row("Section diameter", r.PileDiameter, u.dimension); break;
-        case 14: Write_Row("Section Width", r.PileDiameter, u.dimension); break;
+        case k_SectionUserBending: Write_Row("Section diameter", r.PileDiameter, u.dimension); break;
+        case k_SectionMicropile: Write_Row("Section Width", r.PileDiameter, u.dimension); break;
         default: break;
     }
 }
@@ -144,11 +145,13 @@ constexpr unsigned Shapes(std::initializer_list<int> list) {
 
 // The rows that the section's shape shows for its type, in report order.
 void Write_Elastic_Rows(const Section_Record& r, int type, const Row_Units& u) {
-    const unsigned all = Shapes({1, 2, 3, 4, 5, 6}), tube = Shapes({1, 2, 3}), h_pile = Shapes({4, 5});
-    const unsigned pole = Shapes({6}), rect = Shapes({1}), pipe = Shapes({3}), none = 0;
+    const unsigned tube = Shapes({k_ElasticRectangle, k_ElasticCircle, k_ElasticPipe});
+    const unsigned h_pile = Shapes({k_ElasticStrongAxisH, k_ElasticWeakAxisH});
+    const unsigned pole = Shapes({k_ElasticEmbeddedPole}), all = tube | h_pile | pole;
+    const unsigned rect = Shapes({k_ElasticRectangle}), pipe = Shapes({k_ElasticPipe}), none = 0;
     const double ei_top = r.El_Modulus * r.El_InertiaTop;
     const double ei_bottom = r.El_Modulus * r.El_InertiaBottom;
-    const std::string& pole_modulus = type == 11 ? u.modulus_per_area : u.modulus;
+    const std::string& pole_modulus = type == k_SectionElastic ? u.modulus_per_area : u.modulus;
     const Elastic_Row rows[] = {
         {"Length of section", r.SectionLength, &u.length, all, all},
         {"Diameter of drilled hole", r.PileDiameter, &u.dimension, pole, pole},
@@ -188,7 +191,7 @@ void Write_Elastic_Rows(const Section_Record& r, int type, const Row_Units& u) {
     };
     const unsigned shape_bit = 1u << (r.i_ElasticShape - 1);
     for (const Elastic_Row& row : rows) {
-        if ((type == 11 ? row.type11_shapes : row.type12_shapes) & shape_bit) Write_Row(row.label, row.value, *row.unit);
+        if ((type == k_SectionElastic ? row.type11_shapes : row.type12_shapes) & shape_bit) Write_Row(row.label, row.value, *row.unit);
     }
 }
 
@@ -204,14 +207,14 @@ void Write_Elastic_Section(int s, const Section_Record& r, const Row_Units& u) {
     const int type = r.i_PileSectionType;
     const int shape = r.i_ElasticShape;
     Rpt_Line("   Section " + Fmt_I0(s) +
-             (type == 11 ? " is an elastic pile" : " is an elastic pile with a specified moment capacity"));
+             (type == k_SectionElastic ? " is an elastic pile" : " is an elastic pile with a specified moment capacity"));
     if (shape >= 1 && shape <= k_ElasticShapes) {
-        std::string line = type == 11 && shape == 1 ? "   Cross-sectional shape" : "   Cross-sectional Shape";
+        std::string line = type == k_SectionElastic && shape == k_ElasticRectangle ? "   Cross-sectional shape" : "   Cross-sectional Shape";
         Tab_To(line, k_EchoValueColumn);
-        Rpt_Line(line + (type == 11 ? k_Type11Shapes : k_Type12Shapes)[shape - 1]);
+        Rpt_Line(line + (type == k_SectionElastic ? k_Type11Shapes : k_Type12Shapes)[shape - 1]);
         Write_Elastic_Rows(r, type, u);
     }
-    if (type == 12) {
+    if (type == k_SectionElasticPlastic) {
         const bool given = r.ShearCapacity > 0.0;
         Write_Row("Shear Capacity at top of section", given ? r.ShearCapacity : 0.0, u.force);
         Write_Row("Shear Capacity at bottom of section", given ? r.ShearCapacityBottom : 0.0, u.force);
@@ -288,18 +291,18 @@ void Write_Section_Block(int s, const Row_Units& u) {
     Section_Record& r = Pile_Sections.SectionRecord(s);
     const int type = r.i_PileSectionType;
     Write_Block(Channel::Report, {"", "Pile Section No. " + Fmt_I0(s) + ":", ""});
-    if (type == 11 || type == 12) {
+    if (type == k_SectionElastic || type == k_SectionElasticPlastic) {
         Write_Elastic_Section(s, r, u);
         return;
     }
-    if (type < 0 || type > 14) return;
-    if (type == 14) Rpt_Line(Row_Head("   Section type") + "Micropile");
+    if (type < k_SectionRectangular || type > k_SectionMicropile) return;
+    if (type == k_SectionMicropile) Rpt_Line(Row_Head("   Section type") + "Micropile");
     else Rpt_Line("   Section " + Fmt_I0(s) + Section_Heading(r));
     Write_Row("Length of section", r.SectionLength, u.length);
     Write_Dimension_Rows(r, u);
-    if (type == 14) return;
+    if (type == k_SectionMicropile) return;
     Write_Shear_Row("Shear capacity of section", r.ShearCapacity, u);
-    if (type == 13) Write_User_Bending_Curves(r, u);
+    if (type == k_SectionUserBending) Write_User_Bending_Curves(r, u);
 }
 
 // A diameter of zero or less, or one that is not a number, in the diameter table.

@@ -11,7 +11,7 @@
 #include "engine/load_cases.h"
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
-#include "engine/node_services.h"
+#include "engine/section_types.h"
 #include "engine/optional_analyses.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
@@ -54,7 +54,7 @@ void Cap_Thrust_By_Axial_Capacity() {
     Buckling_Control_Data& b = Buckling_Control;
     const Section_Record& s = Pile_Sections.SectionRecord(1);
     const bool computed = Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI && s.AxialCapacity > 0.0;
-    if (s.i_PileSectionType >= k_SectionTypeElastic || !computed || s.AxialCapacity >= b.P_BucklingMax) return;
+    if (s.i_PileSectionType >= k_SectionElastic || !computed || s.AxialCapacity >= b.P_BucklingMax) return;
     Write_Block(Channel::Report, {"", "", "",
                                   "WARNING:  The maximum compression loading specified for the pile buckling ",
                                   "          analysis exceeds the structural capacity of the pile. The maximum ",
@@ -205,7 +205,7 @@ void Write_Trial_Table(int rows) {
 // 1 under the first thrust, both in the units the model keeps them (in-lb; kN-m).
 void Write_Moment_Check(int rows) {
     const double capacity = MPhi_Tables.MPhi_NomMomentCap(1, 1);
-    if (Pile_Sections.SectionRecord(1).i_PileSectionType >= k_SectionTypeElastic || !(capacity > 0.0)) return;
+    if (Pile_Sections.SectionRecord(1).i_PileSectionType >= k_SectionElastic || !(capacity > 0.0)) return;
     double largest = 0.0;
     for (int i = 1; i <= rows; ++i) largest = std::max(largest, std::fabs(Study_Results.M_BucklingTrial(i)));
     Out_Blank_Lines(Channel::Report, 1);

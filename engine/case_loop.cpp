@@ -32,9 +32,9 @@
 #include "engine/solver_state.h"
 #include "engine/unit_labels.h"
 #include "results/load_case_results_report.h"
-#include "results/py_curves_output.h"
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
+#include "soil/py_print_pass.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
@@ -53,8 +53,7 @@ bool LRFD_Run() { return Run_Options.b_UseLRFD; }
 void Place_Nodes_Along_Pile() {
     Pile_Nodes_Data& nd = Pile_Nodes;
     const double cos_batter = std::cos(Pile_Geometry.PileBatterAngle);
-    for (int i = 1; i <= nd.n_Nodes; ++i) nd.X_Node(i) = (i - 1) * nd.h_NodeSpacing;
-    nd.X_Node(nd.n_Nodes) = Pile_Geometry.X_PileTip;
+    Lay_Nodes_Along_Pile();
     for (int i = 1; i <= nd.n_Nodes; ++i) nd.Z_Node(i) = nd.X_Node(i) * cos_batter;
 }
 
@@ -247,6 +246,30 @@ void Update_Node_EI_For_Case_Thrust() {
     Update_Node_EI(fn_Thrust_Bracket(p), p);
 }
 
+Head_Condition Case_Head_Condition(int c) {
+    if (LRFD_Run()) return {k_HeadShearMoment, LRFD_Combinations.ComboH(c), LRFD_Combinations.ComboM(c)};
+    return {Load_Cases.i_LoadType(c), Load_Cases.LoadCond1(c), Load_Cases.LoadCond2(c)};
+}
+
+double Case_Thrust(int c) { return LRFD_Run() ? LRFD_Combinations.ComboP(c) : Load_Cases.LoadAxial(c); }
+
+// The head values that the condition type uses: 1 V, M; 2 V, S; 3 V, Kr; 4 y, M; 5 y, S.
+void Set_Head_Condition(const Head_Condition& head, double thrust) {
+    Solver_State_Data& s = Solver_State;
+    s.V_TipShear = 0.0;
+    s.Q_Axial = thrust;
+    s.i_Type_BC = head.type;
+    const double v1 = head.value1, v2 = head.value2;
+    switch (s.i_Type_BC) {
+        case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
+        case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
+        case k_HeadShearRestraint: s.V_Head = v1; s.Kr_Head = v2; break;
+        case k_HeadDeflectionMoment: s.Y_Head = v1; s.M_Head = v2; break;
+        case k_HeadDeflectionSlope: s.Y_Head = v1; s.S_Head = v2; break;
+        default: break;
+    }
+}
+
 // Nodes at the spacing of the pile's length, their loads and elastic stiffness, sections,
 // layers and soil movement; in LRFD runs the node loads of case c are its combination's.
 void Lay_Out_Pile_Nodes(Node_Loads loads, int c) {
@@ -272,42 +295,20 @@ void Start_Pile_From_Rest(bool massive_rock_first) {
     Set_Initial_Soil_Moduli(massive_rock_first);
 }
 
-Head_Condition Case_Head_Condition(int c) {
-    if (LRFD_Run()) return {k_HeadShearMoment, LRFD_Combinations.ComboH(c), LRFD_Combinations.ComboM(c)};
-    return {Load_Cases.i_LoadType(c), Load_Cases.LoadCond1(c), Load_Cases.LoadCond2(c)};
-}
-
-double Case_Thrust(int c) { return LRFD_Run() ? LRFD_Combinations.ComboP(c) : Load_Cases.LoadAxial(c); }
-
-// The head values that the condition type uses: 1 V, M; 2 V, S; 3 V, Kr; 4 y, M; 5 y, S.
-void Set_Head_Condition(const Head_Condition& head, double thrust) {
-    Solver_State_Data& s = Solver_State;
-    const double v1 = head.value1, v2 = head.value2;
-    s.V_TipShear = 0.0;
-    s.i_Type_BC = head.type;
-    s.Q_Axial = thrust;
-    switch (head.type) {
-        case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
-        case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
-        case k_HeadShearRestraint: s.V_Head = v1; s.Kr_Head = v2; break;
-        case k_HeadDeflectionMoment: s.Y_Head = v1; s.M_Head = v2; break;
-        case k_HeadDeflectionSlope: s.Y_Head = v1; s.S_Head = v2; break;
-        default: break;
-    }
-}
-
 // In this order: profile, nodes, the log line, a clean start, initial moduli with the
 // first rock pass, head condition, section tables.
-void Set_Up_Case_Nodes(int c) {
+void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
     Run_State.i_DistLoadMode = Run_Options.b_DistLoadPerCase ? c : 0;
     Lay_Out_Pile_Nodes(Node_Loads::Case, c);
     Msg_Line("Computing lateral response of pile for load number " + Fmt_I0(c));
     Clear_Warning_Counts();
     Start_Pile_From_Rest(true);
     if (Stopped()) return;
-    Set_Head_Condition(Case_Head_Condition(c), Case_Thrust(c));
+    Set_Head_Condition(head, thrust);
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
 }
+
+void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thrust(c)); }
 
 // Converged: the largest change of deflection within the tolerance after more than five
 // iterations. After rules.deflection_limit_after iterations a head deflection at the
@@ -318,10 +319,13 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         Compute_PY_Curves(k_FirstPyPass);
         if (Stopped()) return {Iteration_Result::Stopped, 0};
     }
-    for (int it = 1; it <= Run_Options.IterationsLimit; ++it) {
+    const int limit = Run_Options.IterationsLimit;
+    for (int it = 1; it <= limit; ++it) {
         Clear_Case_Maxima();
-        Solve_Pile_FD_Equations(it);
-        if (Stopped()) return {Iteration_Result::Stopped, it};
+        if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
+            Stop_On_Failed_Pass();
+            return {Iteration_Result::Stopped, it};
+        }
         if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         if (rules.log_case > 0) Log_Iteration(rules.log_case, it);
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
@@ -338,23 +342,24 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
             if (Stopped()) return {Iteration_Result::Stopped, it};
         }
     }
-    return {Iteration_Result::Iteration_Limit, Run_Options.IterationsLimit};
+    return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }
 
-// The case's iteration, logged, with the block and stop code of each failure.
-int Iterate_Case_To_Convergence(int c) {
-    const Case_Outcome r = Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
-    switch (r.result) {
-        case Iteration_Result::Converged: return r.iterations;
-        case Iteration_Result::Not_A_Number: Report_Not_A_Number(r.iterations); break;
+Case_Outcome Iterate_Case_To_Convergence(int c) {
+    return Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
+}
+
+void Stop_On_Case_Outcome(const Case_Outcome& outcome) {
+    switch (outcome.result) {
+        case Iteration_Result::Not_A_Number: Report_Not_A_Number(outcome.iterations); break;
         case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(); break;
         case Iteration_Result::Iteration_Limit:
             Write_Non_Convergence_Report();
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
             break;
+        case Iteration_Result::Converged:
         case Iteration_Result::Stopped: break;
     }
-    return 0;
 }
 
 // A case that does not converge ends the run, whatever its head condition.
@@ -362,8 +367,9 @@ void Run_Load_Case(int print_py_curves) {
     const int c = Run_State.i_LoadCase;
     Set_Up_Case_Nodes(c);
     if (Stopped()) return;
-    const int it = Iterate_Case_To_Convergence(c);
-    if (it > 0) Close_Converged_Case(c, it, print_py_curves);
+    const Case_Outcome outcome = Iterate_Case_To_Convergence(c);
+    if (outcome.result == Iteration_Result::Converged) Close_Converged_Case(c, outcome.iterations, print_py_curves);
+    else Stop_On_Case_Outcome(outcome);
 }
 
 }  // namespace quarn

@@ -42,7 +42,16 @@ double Case_Thrust(int c);
 // The head condition and axial thrust (lb; kN) of the next solution; no tip shear yet.
 void Set_Head_Condition(const Head_Condition& head, double thrust);
 
-// How an iteration to convergence ended.
+// Lays the nodes of case c along the pile and sets their loads, bending stiffness,
+// sections, soil layers, soil movement and initial soil moduli, then the pile-head
+// condition head and the axial thrust, and the bending stiffness for that thrust. May leave
+// the stop code set.
+void Set_Up_Case(int c, const Head_Condition& head, double thrust);
+
+// Set_Up_Case with the case's own head condition and thrust.
+void Set_Up_Case_Nodes(int c);
+
+// How the iteration of a case ended.
 enum class Iteration_Result {
     Converged,         // the deflections stopped changing
     Not_A_Number,      // a head deflection or largest change that is not a number
@@ -51,7 +60,7 @@ enum class Iteration_Result {
     Stopped            // a stop code was set within (its block already written)
 };
 
-// The result of an iteration and the iterations it ran.
+// The result of a case's iteration and the iterations it ran.
 struct Case_Outcome {
     Iteration_Result result;
     int iterations;
@@ -70,18 +79,18 @@ struct Iteration_Rules {
 };
 
 // Iterates finite-difference solutions with new secant soil moduli (and, with section
-// tables, new bending stiffness) until the deflections stop changing; writes no error block.
-Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
-
-// Lays the nodes of case c along the pile and sets their loads, bending stiffness,
-// sections, soil layers, soil movement and initial soil moduli, and the case's pile-head
-// condition. May leave the stop code set.
-void Set_Up_Case_Nodes(int c);
+// tables, new bending stiffness) until the deflections stop changing. Writes no error block
+// of its own outcome (a small pivot stops the run within and ends as stopped).
+[[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
-// deflections stop changing. Returns the iterations used by a converged case; 0 when the
-// case did not converge (runtime error 10) or a stop code was set.
-int Iterate_Case_To_Convergence(int c);
+// deflections stop changing, logging every iteration. Writes no error block of its own
+// outcome: a caller that does not accept it passes it to Stop_On_Case_Outcome.
+[[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
+
+// The one writer of a case's failure: the block of a not-a-number, deflection-limit or
+// iteration-limit outcome, then the stop; nothing for a converged or stopped case.
+void Stop_On_Case_Outcome(const Case_Outcome& outcome);
 
 // Index of the thrust table bracketing axial thrust p (kips; kN): the first t with
 // ThrustList(t) <= p < ThrustList(t + 1), the last at or above the largest, 1 at or below
@@ -92,7 +101,7 @@ int fn_Thrust_Bracket(double p);
 void Update_Node_EI_For_Case_Thrust();
 
 // Writes the analysis of convergence performance after the iteration limit was reached
-// (the Runtime Error No. 10 block); the caller then records the error.
+// (the Runtime Error No. 10 block); the caller then stops the run.
 void Write_Non_Convergence_Report();
 
 }  // namespace quarn

@@ -1,6 +1,6 @@
 // Code values compared instead of literals (unit systems, analysis types, the section
-// analysis's slicing cases, steel and concrete models) and the table of soil-criterion
-// codes, rebuilt at every run start.
+// analysis's steel and concrete models) and the table of soil-criterion codes, rebuilt at
+// every run start. Section types and slicing cases: engine/section_types.h.
 #pragma once
 
 #include "capacities.h"
@@ -15,19 +15,6 @@ inline constexpr int k_SI = 2;    // SI
 // Analysis types (i_Analysis_Type)
 inline constexpr int k_AnalysisEIOnly = 2;        // bending properties of the sections only
 inline constexpr int k_AnalysisNonlinearEI = 3;   // section tables first, then the pile analysis
-
-// Slicing cases of the section analysis (i_SectionType): which parts a section has
-inline constexpr int k_SquarePile = 1;                        // concrete, bars; rectangle
-inline constexpr int k_SquarePileWithCore = 2;                // concrete, bars, one core; rectangle
-inline constexpr int k_DrilledShaftOrRoundPile = 3;           // concrete, bars; circle
-inline constexpr int k_DrilledShaftWithHPileInsert = 4;       // assigned to no section type
-inline constexpr int k_DrilledShaftWithPipeInsert = 5;        // concrete, bars, one core; circle
-inline constexpr int k_DrilledShaftWithPermanentCasing = 6;   // concrete, casing, bars; circle
-inline constexpr int k_DrilledShaftWithCasingAndCore = 7;     // concrete, casing, bars, one core; circle
-inline constexpr int k_DrilledShaftWithCasingAndHPile = 8;    // assigned to no section type
-inline constexpr int k_SteelPipePile = 9;                     // the pipe wall only, held as the casing
-inline constexpr int k_NoncircularPileShaft = 10;             // concrete, bars; polygon outline
-inline constexpr int k_CompositePile = 11;                    // concrete, bars, cores; polygon outline
 
 // Steel models of the section analysis (i_SectionKind)
 inline constexpr int k_KindSteelPipe = 1;         // steel pipe pile: no bars

@@ -36,11 +36,14 @@ struct FD_Work {
     Head_Matrix head_a;
     Head_Vector head_b;
     Head_Vector head_x;  // kept from pass to pass: the failure dump shows the previous solution
+    int pivot_row;       // row of the small pivot that failed the last head system; 0 when solved
 };
 FD_Work g_Work;
+Pile_Deflections g_Deflections;  // the deflections of the pass being solved
 
 // Constants of one pass.
 struct Pass_Terms {
+    const Pile_Nodes_Data& nd;  // the node arrays
     int n;       // number of nodes
     double h;    // node spacing (in; m)
     double h3;   // h^3
@@ -49,32 +52,32 @@ struct Pass_Terms {
 };
 
 // Stiffness of node j; above the head the head's own.
-double R(int j) { return Pile_Nodes.EI_Node(std::max(j, 1)); }
+double R(const Pass_Terms& t, int j) { return t.nd.EI_Node(std::max(j, 1)); }
 
 // Turns the node rows into the recursion, from the tip up. The tip row eliminates the
 // two imaginary nodes below the tip through zero moment and the tip shear V_T, with the
 // mean stiffness of the last two nodes; node n - 1 uses y(n+1) = 2 y(n) - y(n-1).
-void Eliminate_From_Tip(const Pass_Terms& t) {
-    const Pile_Nodes_Data& nd = Pile_Nodes;
+void Eliminate_From_Tip(double tip_shear, const Pass_Terms& t) {
+    const Pile_Nodes_Data& nd = t.nd;
     FD_Work& w = g_Work;
     const int n = t.n;
     auto kh4 = [&](int j) { return nd.Es_Node(j) * t.h4; };
     auto wh4 = [&](int j) { return nd.q_DistLoad_Node(j) * t.h4; };
 
-    const double s = R(n - 1) + R(n);
+    const double s = R(t, n - 1) + R(t, n);
     double d = s - 2.0 * t.qh2 + kh4(n);
     w.A(n) = s / d;
     w.B(n) = 2.0 * (s - t.qh2) / d;
-    w.G(n) = (wh4(n) - 2.0 * Solver_State.V_TipShear * t.h3) / d;
+    w.G(n) = (wh4(n) - 2.0 * tip_shear * t.h3) / d;
 
-    const double e = 2.0 * R(n - 1) - t.qh2;
-    d = R(n - 2) + 4.0 * R(n - 1) + kh4(n - 1) - 2.0 * t.qh2 - w.B(n) * e;
-    w.A(n - 1) = R(n - 2) / d;
-    w.B(n - 1) = (2.0 * R(n - 2) + (1.0 - w.A(n)) * e) / d;
+    const double e = 2.0 * R(t, n - 1) - t.qh2;
+    d = R(t, n - 2) + 4.0 * R(t, n - 1) + kh4(n - 1) - 2.0 * t.qh2 - w.B(n) * e;
+    w.A(n - 1) = R(t, n - 2) / d;
+    w.B(n - 1) = (2.0 * R(t, n - 2) + (1.0 - w.A(n)) * e) / d;
     w.G(n - 1) = (wh4(n - 1) + w.G(n) * e) / d;
 
     for (int j = n - 2; j >= 1; --j) {
-        const double r_up = R(j - 1), r = R(j), r_down = R(j + 1);
+        const double r_up = R(t, j - 1), r = R(t, j), r_down = R(t, j + 1);
         const double two_less_b2 = 2.0 - w.B(j + 2);
         const double wt = 2.0 * r + two_less_b2 * r_down - t.qh2;
         d = (2.0 * r - t.qh2) * (2.0 - w.B(j + 1)) + kh4(j) + r_up +
@@ -93,12 +96,11 @@ struct Head_Deflections {
 
 // Head of types 1 to 3: head shear, recursions of nodes 3, 2 and 1, and the moment,
 // slope or rotational restraint, in x = (y(3), y(2), y(1), y(0), y(-1)).
-bool Close_Head_By_Shear(const Pass_Terms& t, Head_Deflections& hd) {
-    const Solver_State_Data& s = Solver_State;
+bool Close_Head_By_Shear(const Solver_State_Data& s, const Pass_Terms& t, Head_Deflections& hd) {
     FD_Work& w = g_Work;
     Head_Matrix& a = w.head_a;
     Head_Vector& b = w.head_b;
-    const double r1 = R(1);
+    const double r1 = R(t, 1);
     const double c = 2.0 - t.qh2 / r1;
     a.Fill(0.0);
     a(1, 1) = 1.0; a(1, 2) = -c; a(1, 4) = c; a(1, 5) = -1.0;
@@ -120,39 +122,37 @@ bool Close_Head_By_Shear(const Pass_Terms& t, Head_Deflections& hd) {
     }
     a(5, 3) = 1.0; a(5, 4) = -w.B(1); a(5, 5) = w.A(1);
     b(5) = w.G(1);
-    Gauss_Solver(a, b, w.head_x, k_HeadSystemOrder);
-    if (Stopped()) return false;
+    w.pivot_row = Gauss_Solver(a, b, w.head_x, k_HeadSystemOrder);
+    if (w.pivot_row != 0) return false;
     hd = {w.head_x(2), w.head_x(3), w.head_x(4), w.head_x(5)};
     return true;
 }
 
 // Head of type 4: moment, given deflection, recursions of nodes 2 and 1, in
 // x = (y(2), y(1), y(0), y(-1)).
-bool Close_Head_By_Deflection_And_Moment(const Pass_Terms& t, Head_Deflections& hd) {
-    const Solver_State_Data& s = Solver_State;
+bool Close_Head_By_Deflection_And_Moment(const Solver_State_Data& s, const Pass_Terms& t, Head_Deflections& hd) {
     FD_Work& w = g_Work;
     Head_Matrix& a = w.head_a;
     Head_Vector& b = w.head_b;
     a.Fill(0.0);
     b.Fill(0.0);
     a(1, 1) = 1.0; a(1, 2) = -2.0; a(1, 3) = 1.0;
-    b(1) = s.M_Head * t.h * t.h / R(1);
+    b(1) = s.M_Head * t.h * t.h / R(t, 1);
     a(2, 2) = 1.0;
     b(2) = s.Y_Head;
     a(3, 1) = 1.0; a(3, 2) = -w.B(2); a(3, 3) = w.A(2);
     b(3) = w.G(2);
     a(4, 2) = 1.0; a(4, 3) = -w.B(1); a(4, 4) = w.A(1);
     b(4) = w.G(1);
-    Gauss_Solver(a, b, w.head_x, k_HeadSystemOrder - 1);
-    if (Stopped()) return false;
+    w.pivot_row = Gauss_Solver(a, b, w.head_x, k_HeadSystemOrder - 1);
+    if (w.pivot_row != 0) return false;
     hd = {w.head_x(1), w.head_x(2), w.head_x(3), w.head_x(4)};
     return true;
 }
 
 // Head of type 5, solved directly: the given deflection is measured from the soil
 // movement at the head; y(0) = y(2) - 2 h S.
-Head_Deflections Close_Head_By_Deflection_And_Slope(const Pass_Terms& t) {
-    const Solver_State_Data& s = Solver_State;
+Head_Deflections Close_Head_By_Deflection_And_Slope(const Solver_State_Data& s, const Pass_Terms& t) {
     const FD_Work& w = g_Work;
     const double two_hs = 2.0 * t.h * s.S_Head;
     Head_Deflections hd;
@@ -165,48 +165,56 @@ Head_Deflections Close_Head_By_Deflection_And_Slope(const Pass_Terms& t) {
 
 // Closes the head by the case's condition type; false when the head system failed.
 // A type outside 1 to 5 leaves the head deflections as they were.
-bool Close_Head(const Pass_Terms& t, Head_Deflections& hd) {
-    switch (Solver_State.i_Type_BC) {
+bool Close_Head(const Solver_State_Data& s, const Pass_Terms& t, Head_Deflections& hd) {
+    switch (s.i_Type_BC) {
         case k_HeadShearMoment:
         case k_HeadShearSlope:
         case k_HeadShearRestraint:
-            return Close_Head_By_Shear(t, hd);
+            return Close_Head_By_Shear(s, t, hd);
         case k_HeadDeflectionMoment:
-            return Close_Head_By_Deflection_And_Moment(t, hd);
+            return Close_Head_By_Deflection_And_Moment(s, t, hd);
         case k_HeadDeflectionSlope:
-            hd = Close_Head_By_Deflection_And_Slope(t);
+            hd = Close_Head_By_Deflection_And_Slope(s, t);
             return true;
         default:
             return true;
     }
 }
 
-// New deflections down the pile, with the largest change from the previous pass (a
+// New deflections down the pile from the head deflections, and the imaginary node below
+// the tip from zero moment there.
+void Back_Substitute(const Pass_Terms& t, const Head_Deflections& hd, Pile_Deflections& y) {
+    const FD_Work& w = g_Work;
+    y.y(1) = hd.y1;
+    y.y(2) = hd.y2;
+    y.y_above1 = hd.y0;
+    y.y_above2 = hd.ym1;
+    for (int j = 3; j <= t.n; ++j) y.y(j) = w.G(j) + w.B(j) * y.y(j - 1) - w.A(j) * y.y(j - 2);
+    y.y(t.n + 1) = 2.0 * y.y(t.n) - y.y(t.n - 1);
+}
+
+// Stores the deflections of a pass with the largest change from the previous pass (a
 // change at the head is reported at node 2; ties keep the upper node).
-void Back_Substitute(const Pass_Terms& t, const Head_Deflections& hd) {
+void Store_Pass_Deflections(const Pile_Deflections& y) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     Solver_State_Data& s = Solver_State;
-    const FD_Work& w = g_Work;
-    double dy_max = std::max(std::fabs(nd.y_Node(1) - hd.y1), std::fabs(nd.y_Node(2) - hd.y2));
+    const int n = nd.n_Nodes;
+    double dy_max = std::max(std::fabs(nd.y_Node(1) - y.y(1)), std::fabs(nd.y_Node(2) - y.y(2)));
     int node = 2;
-    nd.y_Node(1) = hd.y1;
-    nd.y_Node(2) = hd.y2;
-    s.y_Imaginary1 = hd.y0;
-    s.y_Imaginary2 = hd.ym1;
-    for (int j = 3; j <= t.n; ++j) {
-        const double y = w.G(j) + w.B(j) * nd.y_Node(j - 1) - w.A(j) * nd.y_Node(j - 2);
-        const double change = std::fabs(nd.y_Node(j) - y);
+    for (int j = 3; j <= n; ++j) {
+        const double change = std::fabs(nd.y_Node(j) - y.y(j));
         if (change > dy_max) {
             dy_max = change;
             node = j;
         }
-        nd.y_Node(j) = y;
     }
+    for (int j = 1; j <= n + 1; ++j) nd.y_Node(j) = y.y(j);
+    s.y_Imaginary1 = y.y_above1;
+    s.y_Imaginary2 = y.y_above2;
     s.dy_MaxChange = dy_max;
     s.i_dyMaxNode = node;
     s.dy_MaxChangeDelta = std::fabs(dy_max - s.dy_MaxChangePrev);
     s.dy_MaxChangePrev = dy_max;
-    nd.y_Node(t.n + 1) = 2.0 * nd.y_Node(t.n) - nd.y_Node(t.n - 1);  // zero moment at the tip
 }
 
 // One line of a vector dump: name{i} = value.
@@ -272,15 +280,9 @@ double fn_Tip_Shear(double yt) {
 
 // Forward elimination row by row (rows with a zero in the pivot column skipped), then
 // back substitution; only the pivots before the last are tested.
-void Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
+int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
     for (int k = 1; k < n; ++k) {
-        if (std::fabs(a(k, k)) < k_SmallestPivot) {
-            Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                                    k, a, b, x);
-            Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a, b, x);
-            Stop_Run(Error_Kind::Runtime, k_Run_SmallPivot);
-            return;
-        }
+        if (std::fabs(a(k, k)) < k_SmallestPivot) return k;
         for (int i = k + 1; i <= n; ++i) {
             if (a(i, k) == 0.0) continue;
             const double f = a(i, k) / a(k, k);
@@ -294,23 +296,48 @@ void Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
         for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
         x(i) = sum / a(i, i);
     }
+    return 0;
 }
 
-// The head stiffness carried to node 2 (unless node 2 is in an elastic section), the tip
-// shear of the last tip deflection, then elimination, head closure and back substitution.
-void Solve_Pile_FD_Equations(int iteration) {
+void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x) {
+    Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.", k,
+                            a, b, x);
+    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a, b, x);
+    Stop_Run(Error_Kind::Runtime, k_Run_SmallPivot);
+}
+
+void Stop_On_Failed_Pass() {
+    const FD_Work& w = g_Work;
+    Stop_On_Small_Pivot(w.pivot_row, w.head_a, w.head_b, w.head_x);
+}
+
+// Elimination from the tip, head closure, back substitution.
+Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Pile_Deflections& y) {
+    const int n = nodes.n_Nodes;
+    const double h = nodes.h_NodeSpacing;
+    const Pass_Terms t{nodes, n, h, h * h * h, h * h * h * h, head.Q_Axial * h * h};
+    Eliminate_From_Tip(head.V_TipShear, t);
+    Head_Deflections hd{y.y(2), y.y(1), y.y_above1, y.y_above2};
+    if (!Close_Head(head, t, hd)) return Solve_Outcome::Small_Pivot;
+    Back_Substitute(t, hd, y);
+    return Solve_Outcome::Solved;
+}
+
+// The head stiffness carried to node 2 (unless node 2 is in an elastic section) and the
+// tip shear of the last tip deflection, then the solution from the current deflections.
+Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     const int n = nd.n_Nodes;
     if (!fn_Is_Elastic_Section(Pile_Sections.NodeSection(2))) nd.EI_Node(2) = nd.EI_Node(1);
     if (iteration == 1) Solver_State.dy_MaxChangePrev = 0.0;
     Solver_State.V_TipShear = fn_Tip_Shear(nd.y_Node(n));
-
-    const double h = nd.h_NodeSpacing;
-    const Pass_Terms t{n, h, h * h * h, h * h * h * h, Solver_State.Q_Axial * h * h};
-    Eliminate_From_Tip(t);
-    Head_Deflections hd{nd.y_Node(2), nd.y_Node(1), Solver_State.y_Imaginary1, Solver_State.y_Imaginary2};
-    if (!Close_Head(t, hd)) return;
-    Back_Substitute(t, hd);
+    Pile_Deflections& y = g_Deflections;
+    for (int j = 1; j <= n + 1; ++j) y.y(j) = nd.y_Node(j);
+    y.y_above1 = Solver_State.y_Imaginary1;
+    y.y_above2 = Solver_State.y_Imaginary2;
+    const Solve_Outcome outcome = Solve_Pile(nd, Solver_State, y);
+    if (outcome == Solve_Outcome::Solved) Store_Pass_Deflections(y);
+    return outcome;
 }
 
 }  // namespace quarn

@@ -2,7 +2,10 @@
 // R y'''' + Q y'' + k y = w, with M = R y'' and V = R y''' + Q y'.
 #pragma once
 
+#include "capacities.h"
 #include "fixed_array.h"
+#include "pile_nodes.h"
+#include "solver_state.h"
 
 namespace quarn {
 
@@ -12,20 +15,44 @@ inline constexpr int k_HeadSystemOrder = 5;
 using Head_Matrix = Arr2<double, k_HeadSystemOrder, k_HeadSystemOrder>;
 using Head_Vector = Arr1<double, k_HeadSystemOrder>;
 
-// One pass for iteration number iteration (1-based within the case): new deflections
-// y_Node(1..n_Nodes + 1) and imaginary head nodes from EI_Node, Es_Node, q_DistLoad_Node,
-// the axial load and the head condition of Solver_State, with the tip shear of the
-// previous tip deflection; then the largest change of deflection and its node. A failing
-// head system sets the stop code and leaves every deflection as it was.
-void Solve_Pile_FD_Equations(int iteration);
+// Deflections of one solution of the pile.
+struct Pile_Deflections {
+    Arr1<double, k_MaxNodes> y;  // deflection of node j; entry n + 1: the imaginary node below the tip (in; m)
+    double y_above1;             // imaginary node one spacing above the head (in; m)
+    double y_above2;             // imaginary node two spacings above the head (in; m)
+};
+
+// Outcome of one solution: solved, or failed on a small pivot of the head system.
+enum class Solve_Outcome { Solved, Small_Pivot };
+
+// The solver's core: the deflections of the pile with the bending stiffness, soil moduli
+// and loads of nodes, under the head condition, axial load and tip shear of head. y holds
+// the previous deflections on entry (kept at the head for a condition type outside 1 to 5)
+// and the new ones on return; a failed solution leaves y as it was. Writes nothing.
+[[nodiscard]] Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
+                                       Pile_Deflections& y);
+
+// One pass of a case's iteration (iteration 1-based within the case): the head stiffness
+// carried to node 2, the tip shear of the previous tip deflection, the solution of the
+// shared nodes and head condition into y_Node and the imaginary head nodes, and the largest
+// change of deflection and its node. A failed pass changes no deflection and writes
+// nothing: its caller stops the run through Stop_On_Failed_Pass.
+[[nodiscard]] Solve_Outcome Solve_Pile_FD_Equations(int iteration);
+
+// The Runtime Error No. 11 block of the last failed pass, with its head system, to the
+// report and the run-message file; then the stop.
+void Stop_On_Failed_Pass();
 
 // Shear at the tip for tip deflection yt from the tip shear curve, of the sign of yt;
 // 0 without "UseTipShear YES". (lb; kN)
 double fn_Tip_Shear(double yt);
 
 // Solves a x = b of order n (4 or 5) by Gaussian elimination without pivoting; a and b
-// are overwritten. A pivot below 1e-50 writes the Runtime Error No. 11 block, sets the
-// stop code and leaves x as it was.
-void Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n);
+// are overwritten. Returns 0, or the row k of a pivot below 1e-50, x then left as it was.
+[[nodiscard]] int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n);
+
+// The Runtime Error No. 11 block of small pivot k of a x = b to the report and the
+// run-message file, showing a, b and x; then the stop.
+void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x);
 
 }  // namespace quarn

@@ -8,6 +8,23 @@
 
 namespace quarn {
 
+// Columns of a case's summary row (LC_Summary)
+inline constexpr int k_SummaryHeadDeflection = 1;  // head deflection (in; m)
+inline constexpr int k_SummaryHeadSlope = 2;       // head slope (rad)
+inline constexpr int k_SummaryHeadShear = 3;       // head shear (lb; kN)
+inline constexpr int k_SummaryMaxMomentDepth = 4;  // distance from the head of the largest moment (in; m)
+inline constexpr int k_SummaryMaxShearDepth = 5;   // distance from the head of the largest shear (in; m)
+inline constexpr int k_SummaryMaxShear = 6;        // signed shear of largest magnitude (lb; kN)
+inline constexpr int k_SummaryMaxMoment = 7;       // signed moment of largest magnitude (lb-in; kN-m)
+inline constexpr int k_SummaryColumns = 7;
+
+// Columns of a case's or stiffness step's head results (KM_CaseResults)
+inline constexpr int k_HeadResultDeflection = 1;   // head deflection (in; m)
+inline constexpr int k_HeadResultSlope = 2;        // head slope (rad)
+inline constexpr int k_HeadResultMoment = 3;       // head moment (lb-in; kN-m)
+inline constexpr int k_HeadResultShear = 4;        // head shear (lb; kN)
+inline constexpr int k_HeadResultColumns = 4;
+
 struct Load_Case_Results_Data {
     double Cur_Moment;        // bending moment of the node computed last (lb-in; kN-m)
     double Cur_Shear;         // shear force of the node computed last (lb; kN)
@@ -20,13 +37,9 @@ struct Load_Case_Results_Data {
     double Cur_Slope;         // slope of the node computed last (rad)
     double X_MaxMoment;       // distance from the head of Max_Moment (in; m)
     double X_MaxShear;        // distance from the head of Max_Shear (in; m)
-    Arr2<double, k_MaxLoadCases, 7> LC_Summary;      // (c, k) of case c: 1 head deflection (in; m), 2 head
-                                                     // slope (rad), 3 head shear (lb; kN), 4 X_MaxMoment (in; m),
-                                                     // 5 X_MaxShear (in; m), 6 Max_Shear (lb; kN),
-                                                     // 7 Max_Moment (lb-in; kN-m)
-    Arr2<double, k_MaxLoadCases, 4> KM_CaseResults;  // (c, k) of case or stiffness step c: 1 head deflection
-                                                     // (in; m), 2 head slope (rad), 3 head moment (lb-in; kN-m),
-                                                     // 4 head shear (lb; kN)
+    Arr2<double, k_MaxLoadCases, k_SummaryColumns> LC_Summary;  // (c, k) of case c, columns k_Summary...
+    Arr2<double, k_MaxLoadCases, k_HeadResultColumns> KM_CaseResults;  // (c, k) of case or stiffness step c,
+                                                     // columns k_HeadResult...
     Arr1<bool, k_MaxLoadCases> b_KM_StepSolved;      // stiffness step c converged with a non-zero head
                                                      // deflection (steps 1..n) or rotation (n+1..2n)
     Arr3<double, k_MaxNodes, k_MaxResultCases, 5> LRFD_NodeResults;  // (i, c, k) of node i in case c:

@@ -22,6 +22,7 @@
 #include "engine/solver_state.h"
 #include "engine/text_format.h"
 #include "engine/unit_constants.h"
+#include "section_types.h"
 
 namespace quarn {
 
@@ -109,13 +110,13 @@ void Update_Node_EI(int t, double p) {
     const bool interpolate = t < mp.n_Thrusts && mp.ThrustList(1) < p;
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
         const int own = Pile_Sections.NodeSection(j);
-        if (own >= 1 && Pile_Sections.SectionRecord(own).i_PileSectionType == k_SectionTypeElastic) continue;
+        if (own >= 1 && Pile_Sections.SectionRecord(own).i_PileSectionType == k_SectionElastic) continue;
         const int s = fn_Section_At(Pile_Nodes.X_Node(j));
         if (!fn_Table_Has_Points(j, s, t) || (interpolate && !fn_Table_Has_Points(j, s, t + 1))) return;
         Compute_Node_Results(j);
         // The node's moment in table units; the model keeps its own units.
         const double m = Pile_Nodes.Node_Moment(j) / Table_Scale();
-        if (Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionTypeElasticPlastic) {
+        if (Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionElasticPlastic) {
             Set_Elastic_Plastic_Node(j, s, t, m);
             continue;
         }

@@ -9,6 +9,7 @@
 #include "pile_geometry.h"
 #include "pile_nodes.h"
 #include "pile_sections.h"
+#include "section_types.h"
 #include "solver_state.h"
 
 namespace quarn {
@@ -61,7 +62,7 @@ void Node_Stress(int i, double q) {
     if (p(k_CurInertia) != 0.0 && p(k_CurArea) != 0.0) {
         const int s = Pile_Sections.NodeSection(i);
         const bool pole = fn_Is_Elastic_Section(s) &&
-                          Pile_Sections.SectionRecord(s).i_ElasticShape == k_ShapeEmbeddedPole;
+                          Pile_Sections.SectionRecord(s).i_ElasticShape == k_ElasticEmbeddedPole;
         const double c = (pole ? p(k_CurSecondDim) : p(k_CurWidth)) / 2.0;
         r.Cur_TotalStress = std::fabs(q) / p(k_CurArea) + std::fabs(r.Cur_Moment) * c / p(k_CurInertia);
     }

@@ -5,6 +5,8 @@
 #include "pile_geometry.h"
 #include "pile_nodes.h"
 #include "pile_sections.h"
+#include "run_options.h"
+#include "section_types.h"
 
 namespace quarn {
 
@@ -19,11 +21,6 @@ constexpr int k_EndModulus = 5;
 constexpr int k_EndArea = 6;
 
 // Elastic shape codes.
-constexpr int k_ShapeRectangular = 1;
-constexpr int k_ShapeCircular = 2;
-constexpr int k_ShapePipe = 3;
-constexpr int k_ShapeStrongAxisH = 4;
-constexpr int k_ShapeWeakAxisH = 5;
 
 constexpr double k_PiOver64 = 0.04908738521234052;   // circle inertia pi D^4 / 64
 constexpr double k_PiOver4 = 0.7853981633974483;     // circle area pi D^2 / 4
@@ -83,7 +80,7 @@ void Apply_Elastic_Shape(int s, int k, double x) {
     const double i_top = End(k - 1, k_EndInertia), a_top = End(k - 1, k_EndArea);
     auto set_with = [&](double b, double inertia, double area) { Set_Props(b, inertia, area, e * inertia); };
     switch (r.i_ElasticShape) {
-        case k_ShapeRectangular:
+        case k_ElasticRectangle:
             if (stiffness_uniform && depth.slope == 0.0 && width.slope == 0.0) {
                 set_with(End(k - 1, k_EndWidth), i_top, a_top);
             } else {
@@ -92,23 +89,23 @@ void Apply_Elastic_Shape(int s, int k, double x) {
                 set_with(b, area * dd * dd / k_RectangleInertiaDivisor, area);
             }
             break;
-        case k_ShapeCircular:
-        case k_ShapePipe:
-            if (stiffness_uniform && width.slope == 0.0 && (r.i_ElasticShape == k_ShapeCircular || depth.slope == 0.0)) {
+        case k_ElasticCircle:
+        case k_ElasticPipe:
+            if (stiffness_uniform && width.slope == 0.0 && (r.i_ElasticShape == k_ElasticCircle || depth.slope == 0.0)) {
                 set_with(width.intercept, i_top, a_top);
             } else {
                 const double d = width.At(x);
-                const double di = r.i_ElasticShape == k_ShapePipe ? d - 2.0 * depth.At(x) : 0.0;
+                const double di = r.i_ElasticShape == k_ElasticPipe ? d - 2.0 * depth.At(x) : 0.0;
                 set_with(d, k_PiOver64 * (d * d * d * d - di * di * di * di), k_PiOver4 * (d * d - di * di));
             }
             break;
-        case k_ShapeStrongAxisH:
+        case k_ElasticStrongAxisH:
             set_with(r.El_WidthTop, r.El_InertiaTop, r.El_AreaTop);
             break;
-        case k_ShapeWeakAxisH:
+        case k_ElasticWeakAxisH:
             set_with(r.El_DepthTop, r.El_InertiaTop, r.El_AreaTop);
             break;
-        case k_ShapeEmbeddedPole: {
+        case k_ElasticEmbeddedPole: {
             Arr1<double, 5>& p = Pile_Geometry.CurPileProps;
             p(k_CurSecondDim) = r.El_WidthTop;
             if (stiffness_uniform && width.slope == 0.0) set_with(r.PileDiameter, i_top, a_top);
@@ -122,10 +119,23 @@ void Apply_Elastic_Shape(int s, int k, double x) {
 
 }  // namespace
 
+void Lay_Nodes_Along_Pile() {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    for (int i = 1; i <= nd.n_Nodes; ++i) nd.X_Node(i) = (i - 1) * nd.h_NodeSpacing;
+    nd.X_Node(nd.n_Nodes) = Pile_Geometry.X_PileTip;
+}
+
+void Build_Node_Grid() {
+    const int n = Run_Options.n_PileIncrements;
+    Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / n;
+    Pile_Nodes.n_Nodes = n + 1;
+    Lay_Nodes_Along_Pile();
+}
+
 // By the section type code.
 bool fn_Is_Elastic_Section(int s) {
     const int type = Pile_Sections.SectionRecord(s).i_PileSectionType;
-    return type == k_SectionTypeElastic || type == k_SectionTypeElasticPlastic;
+    return type == k_SectionElastic || type == k_SectionElasticPlastic;
 }
 
 // Searches the section ends from the head down: a depth at a section end takes that

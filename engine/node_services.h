@@ -1,4 +1,5 @@
-// Pile properties at a depth along the pile, and the section that holds each node.
+// The node grid along the pile, pile properties at a depth along the pile, and the section
+// that holds each node.
 #pragma once
 
 namespace quarn {
@@ -10,14 +11,18 @@ inline constexpr int k_CurArea = 3;       // cross-sectional area (in^2; m^2)
 inline constexpr int k_CurEI = 4;         // bending stiffness (lb-in^2; kN-m^2)
 inline constexpr int k_CurSecondDim = 5;  // second dimension: pole diameter of an embedded pole (in; m)
 
-// Section type codes of the elastic sections, and the elastic shape of an embedded pole.
-inline constexpr int k_SectionTypeElastic = 11;         // elastic section
-inline constexpr int k_SectionTypeElasticPlastic = 12;  // elastic section with a given moment capacity
-inline constexpr int k_ShapeEmbeddedPole = 6;           // pole in a drilled hole
 
 // Sets CurPileProps to the section properties at distance x from the head along the
 // pile (in; m), interpolated between the section ends of the section depth table.
 void Get_Pile_Properties_At_Depth(double x);
+
+// Lays the n_Nodes nodes along the pile from the head, h_NodeSpacing apart, the last
+// exactly at the tip (X_Node).
+void Lay_Nodes_Along_Pile();
+
+// The analysis node grid: the pile length in n_PileIncrements equal spacings, the nodes
+// laid along the pile.
+void Build_Node_Grid();
 
 // Maps nodes 1..n_nodes to the sections that hold them, and each section to its
 // first and last node (both 0 for a section that holds no node).

@@ -80,8 +80,8 @@ bool Build_Stiffness_Steps(int n) {
         first_type = k_HeadShearSlope;
         second_type = k_HeadDeflectionMoment;
     } else if (k.i_StiffMode == k_ModeFromCaseResponse) {
-        x = Load_Case_Results.LC_Summary(1, 1);
-        w = Load_Case_Results.LC_Summary(1, 2);
+        x = Load_Case_Results.LC_Summary(1, k_SummaryHeadDeflection);
+        w = Load_Case_Results.LC_Summary(1, k_SummaryHeadSlope);
     } else {
         x = k.KmatrixDeflection;
         w = k.KmatrixRotation;
@@ -123,10 +123,10 @@ void Report_Stiffness_Step_Failure(int s, int it) {
 void Keep_Stiffness_Step(int s, int n) {
     Load_Case_Results_Data& r = Load_Case_Results;
     const Pile_Response p = fn_Pile_Response();
-    r.KM_CaseResults(s, 1) = p.head_deflection;
-    r.KM_CaseResults(s, 2) = p.head_slope;
-    r.KM_CaseResults(s, 3) = p.head_moment;
-    r.KM_CaseResults(s, 4) = p.head_shear;
+    r.KM_CaseResults(s, k_HeadResultDeflection) = p.head_deflection;
+    r.KM_CaseResults(s, k_HeadResultSlope) = p.head_slope;
+    r.KM_CaseResults(s, k_HeadResultMoment) = p.head_moment;
+    r.KM_CaseResults(s, k_HeadResultShear) = p.head_shear;
     r.b_KM_StepSolved(s) = (s <= n ? p.head_deflection : p.head_slope) != 0.0;
     const Decimal_Mark mark = Msg_Mark();
     Msg_Line("   i_Type_BC             = " + Fmt_I(Load_Cases.i_LoadType(s), 12));
@@ -222,7 +222,7 @@ void Run_Pile_Head_Stiffness_Analysis() {
     const int n = k.n_StiffSteps;
     k.b_StiffModeRefused = false;
     for (int s = 1; s <= 2 * n; ++s) {
-        for (int col = 1; col <= 4; ++col) r.KM_CaseResults(s, col) = 0.0;
+        for (int col = 1; col <= k_HeadResultColumns; ++col) r.KM_CaseResults(s, col) = 0.0;
         r.b_KM_StepSolved(s) = false;
     }
     if (n < 1) {

@@ -286,15 +286,6 @@ void Run_Bending_Properties_Only(Run_Clock& clock) {
     clock.t_MC = Wall_Clock_Seconds();
 }
 
-// The node grid: the pile length in n equal increments, the last node at the tip.
-void Build_Node_Grid() {
-    const int n = Run_Options.n_PileIncrements;
-    Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / n;
-    Pile_Nodes.n_Nodes = n + 1;
-    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) Pile_Nodes.X_Node(i) = (i - 1) * Pile_Nodes.h_NodeSpacing;
-    Pile_Nodes.X_Node(Pile_Nodes.n_Nodes) = Pile_Geometry.X_PileTip;
-}
-
 // Head shear and moment of load case 1 (the first combination in LRFD runs): the values
 // its head condition gives, and those its solution computed for the others.
 void Set_Stiffness_Head_Loads() {
@@ -309,8 +300,8 @@ void Set_Stiffness_Head_Loads() {
     const int type = Load_Cases.i_LoadType(1);
     const bool shear_given = type == k_HeadShearMoment || type == k_HeadShearSlope || type == k_HeadShearRestraint;
     const bool moment_given = type == k_HeadShearMoment || type == k_HeadDeflectionMoment;
-    k.KmatrixShear = shear_given ? Load_Cases.LoadCond1(1) : r.KM_CaseResults(1, 4);
-    k.KmatrixMoment = moment_given ? Load_Cases.LoadCond2(1) : r.KM_CaseResults(1, 3);
+    k.KmatrixShear = shear_given ? Load_Cases.LoadCond1(1) : r.KM_CaseResults(1, k_HeadResultShear);
+    k.KmatrixMoment = moment_given ? Load_Cases.LoadCond2(1) : r.KM_CaseResults(1, k_HeadResultMoment);
     k.KmatrixAxial = Load_Cases.LoadAxial(1);
 }
 

@@ -34,7 +34,7 @@ namespace quarn {
 namespace {
 
 constexpr int k_NumTitleLines = 5;
-constexpr double k_RadiansPerDegree = 3.141592653589793 / 180.0;
+constexpr double k_RadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double k_SameDepth = 1e-6;  // printed p-y depths closer than this are one depth (ft; m)
 
 // The five title lines, each a whole line of 256 characters.

@@ -12,6 +12,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_sections.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
@@ -21,25 +22,6 @@
 namespace quarn {
 
 namespace {
-
-// Section type codes.
-constexpr int k_Rectangular = 0;
-constexpr int k_CasedShaftWithCore = 3;
-constexpr int k_SteelPipe = 4;
-constexpr int k_FirstPrestressed = 5;
-constexpr int k_LastPrestressed = 10;
-constexpr int k_Elastic = 11;
-constexpr int k_ElasticPlastic = 12;
-constexpr int k_UserBending = 13;
-constexpr int k_Micropile = 14;
-constexpr int k_VoidCoreCode = -3;          // type 3 with a void core
-constexpr int k_MomentCurvatureCode = -13;  // type 13 given as moment and curvature
-
-// Elastic shape codes.
-constexpr int k_Rectangle = 1;
-constexpr int k_StrongAxisH = 4;
-constexpr int k_WeakAxisH = 5;
-constexpr int k_EmbeddedPole = 6;
 
 // Columns of the section depth table.
 constexpr int k_ColDepth = 1;
@@ -76,12 +58,12 @@ const Section_Line k_VoidChamferLines[] = {k_Diameter, k_Void, k_Chamfer};
 // The dimension lines after the length and shear capacity lines of types 0 to 10 and 13.
 std::span<const Section_Line> Dimension_Lines(int type) {
     switch (type) {
-        case 0: return k_RectangularLines;
-        case 2: case 4: return k_CasingLines;
-        case 3: return k_CasingCoreLines;
-        case 6: case 10: return k_VoidLines;
-        case 7: return k_ChamferLines;
-        case 8: return k_VoidChamferLines;
+        case k_SectionRectangular: return k_RectangularLines;
+        case k_SectionCasedShaft: case k_SectionSteelPipe: return k_CasingLines;
+        case k_SectionCasedShaftWithCore: return k_CasingCoreLines;
+        case k_SectionPrestressedRoundVoid: case k_SectionPrestressedOctagonVoid: return k_VoidLines;
+        case k_SectionPrestressedSquare: return k_ChamferLines;
+        case k_SectionPrestressedSquareVoid: return k_VoidChamferLines;
         default: return k_ShaftLines;
     }
 }
@@ -109,14 +91,14 @@ const Section_Line k_MomentCapacityLines[] = {{&R::El_MpTop, Unit::As_Read}, {&R
 // The shape lines of elastic shape 1 to 6 (type 11).
 std::span<const Section_Line> Shape_Lines(int shape) {
     switch (shape) {
-        case 2: return k_CircleShape;
-        case 4: case 5: return k_HPileShape;
-        case 6: return k_PoleShape;
+        case k_ElasticCircle: return k_CircleShape;
+        case k_ElasticStrongAxisH: case k_ElasticWeakAxisH: return k_HPileShape;
+        case k_ElasticEmbeddedPole: return k_PoleShape;
         default: return k_RectangleShape;
     }
 }
 
-bool Is_H_Pile(int shape) { return shape == k_StrongAxisH || shape == k_WeakAxisH; }
+bool Is_H_Pile(int shape) { return shape == k_ElasticStrongAxisH || shape == k_ElasticWeakAxisH; }
 
 std::string Section_No() { return Fmt_I0(Run_State.i_Section); }
 
@@ -146,7 +128,7 @@ bool Read_Shear_Capacity(Section_Record& r) {
 bool Read_Shape_Code(Section_Record& r) {
     int shape;
     if (!Read_Int(shape)) return false;
-    if (shape < k_Rectangle || shape > k_EmbeddedPole) {
+    if (shape < k_ElasticRectangle || shape > k_ElasticEmbeddedPole) {
         Stop_On_Input_Error(k_Inp_ElasticShape,
                             {"Problem:  Elastic section " + Section_No() + " on line " + Line_No() +
                                  " has the shape code " + Fmt_I0(shape) + ", which is no elastic shape.",
@@ -227,7 +209,7 @@ void Read_User_Moment_Curves(Section_Record& r) {
 bool Read_Section_Type(Section_Record& r) {
     int code;
     if (!Read_Int(code)) return false;
-    if (code == k_Micropile) {
+    if (code == k_SectionMicropile) {
         Stop_On_Input_Error(k_Inp_Micropile,
                             {"Problem:  Section " + Section_No() + " on line " + Line_No() +
                                  " is a micropile section (type 14),",
@@ -235,7 +217,7 @@ bool Read_Section_Type(Section_Record& r) {
                              "Solution: Describe the section by another section type."});
         return false;
     }
-    if ((code < k_Rectangular || code > k_UserBending) && code != k_VoidCoreCode && code != k_MomentCurvatureCode) {
+    if ((code < k_SectionRectangular || code > k_SectionUserBending) && code != k_SectionCodeVoidCore && code != k_SectionCodeMomentCurvature) {
         Stop_On_Input_Error(k_Inp_SectionTypeCode,
                             {"Problem:  Section " + Section_No() + " on line " + Line_No() + " has the type code " +
                                  Fmt_I0(code) + ", which is no section type.",
@@ -243,8 +225,8 @@ bool Read_Section_Type(Section_Record& r) {
         return false;
     }
     r.i_PileSectionType = std::abs(code);
-    if (r.i_PileSectionType == k_CasedShaftWithCore) r.b_FillCoreWithConcrete = code > 0;
-    if (r.i_PileSectionType == k_UserBending) {
+    if (r.i_PileSectionType == k_SectionCasedShaftWithCore) r.b_FillCoreWithConcrete = code > 0;
+    if (r.i_PileSectionType == k_SectionUserBending) {
         r.b_UserNonlinearBending = true;
         r.b_MomentEIInput = code > 0;
         r.b_MomentCurvatureInput = code < 0;
@@ -256,21 +238,21 @@ bool Read_Section_Type(Section_Record& r) {
 void Read_Section_Lines_By_Type(Section_Record& r) {
     const int type = r.i_PileSectionType;
     if (!Read_Real(r.SectionLength)) return;
-    if (type == k_Elastic) {
+    if (type == k_SectionElastic) {
         Msg_Line("Reading elastic section properties for Section " + Section_No());
         Read_Elastic_Section(r);
         return;
     }
-    if (type == k_ElasticPlastic) {
+    if (type == k_SectionElasticPlastic) {
         if (Read_Shear_Capacity(r) && Read_Real(r.ShearCapacityBottom)) Read_Elastic_Plastic_Section(r);
         return;
     }
     if (!Read_Shear_Capacity(r) || !Read_Section_Lines(r, Dimension_Lines(type))) return;
-    if (type == k_Rectangular) r.PileDiameter = r.SectionDepth;
-    if (type == k_SteelPipe || type == k_UserBending) return;
+    if (type == k_SectionRectangular) r.PileDiameter = r.SectionDepth;
+    if (type == k_SectionSteelPipe || type == k_SectionUserBending) return;
     Read_Concrete_Data();
     if (Stopped()) return;
-    if (type >= k_FirstPrestressed && type <= k_LastPrestressed) Read_Strand_Data();
+    if (type >= k_SectionFirstPrestressed && type <= k_SectionLastPrestressed) Read_Strand_Data();
     else Read_Rebar_Data();
 }
 
@@ -289,26 +271,26 @@ void Add_Section_To_Pile(Section_Record& r, int s) {
         g.SectionSummary(bottom, column) = value;
     };
     const int type = r.i_PileSectionType;
-    if (type == k_Rectangular) {
+    if (type == k_SectionRectangular) {
         both_ends(k_ColWidth, r.SectionWidth);
-    } else if (type == k_SteelPipe) {
+    } else if (type == k_SectionSteelPipe) {
         const double D = r.PileDiameter, d = r.PileDiameter - 2.0 * r.CasingThickness;
         both_ends(k_ColWidth, D);
         both_ends(k_ColInertia, std::numbers::pi / 64.0 * (D * D * D * D - d * d * d * d));
         both_ends(k_ColModulus, r.CasingE);
         both_ends(k_ColArea, std::numbers::pi / 4.0 * (D * D - d * d));
-    } else if (type == k_Elastic || type == k_ElasticPlastic) {
+    } else if (type == k_SectionElastic || type == k_SectionElasticPlastic) {
         const int shape = r.i_ElasticShape;
         g.SectionSummary(top, k_ColInertia) = r.El_InertiaTop;
         g.SectionSummary(bottom, k_ColInertia) = r.El_InertiaBottom;
         both_ends(k_ColModulus, r.El_Modulus);
         g.SectionSummary(top, k_ColArea) = r.El_AreaTop;
         g.SectionSummary(bottom, k_ColArea) = Is_H_Pile(shape) ? r.El_AreaTop : r.El_AreaBottom;
-        if (shape == k_StrongAxisH) {
+        if (shape == k_ElasticStrongAxisH) {
             both_ends(k_ColWidth, r.El_WidthTop);
-        } else if (shape == k_WeakAxisH) {
+        } else if (shape == k_ElasticWeakAxisH) {
             both_ends(k_ColWidth, r.El_DepthTop);
-        } else if (shape == k_EmbeddedPole) {
+        } else if (shape == k_ElasticEmbeddedPole) {
             both_ends(k_ColWidth, r.PileDiameter);
             g.SectionSummary(top, k_ColSecondDimension) = r.El_WidthTop;
             g.SectionSummary(bottom, k_ColSecondDimension) = r.El_WidthBottom;
@@ -361,7 +343,7 @@ void Read_Section_Data() {
         Read_Section_Lines_By_Type(r);
         if (Stopped()) return;
         Add_Section_To_Pile(r, s);
-        if (r.i_PileSectionType == k_UserBending) Read_User_Moment_Curves(r);
+        if (r.i_PileSectionType == k_SectionUserBending) Read_User_Moment_Curves(r);
         if (Stopped()) return;
     }
 }

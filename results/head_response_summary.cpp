@@ -25,7 +25,20 @@ namespace {
 
 constexpr int k_SummarySlots = 10;
 constexpr int k_EmptySlot = 0;
-constexpr int k_LastCode = 11;
+
+// Column codes of the conventional table
+constexpr int k_ColumnCase = 1;          // case number
+constexpr int k_ColumnLoad1Label = 2;    // Load 1 label of the load type
+constexpr int k_ColumnLoad1 = 3;         // pile-head load 1
+constexpr int k_ColumnLoad2Label = 4;    // Load 2 label of the load type
+constexpr int k_ColumnLoad2 = 5;         // pile-head load 2
+constexpr int k_ColumnAxial = 6;         // axial loading
+constexpr int k_ColumnDeflection = 7;    // pile-head deflection
+constexpr int k_ColumnMaxMoment = 8;     // largest moment in the pile
+constexpr int k_ColumnMaxShear = 9;      // largest shear in the pile
+constexpr int k_ColumnRotation = 10;     // pile-head rotation
+constexpr int k_ColumnLoadType = 11;     // load type number
+constexpr int k_LastCode = k_ColumnLoadType;
 constexpr int k_CentredWidth = 0;   // a centred column takes the layout's width
 constexpr int k_LabelColumnWidth = 10;
 
@@ -77,8 +90,12 @@ struct Summary_Layout {
     int gap;
 };
 
-constexpr int k_WideCodes[k_SummarySlots] = {1, 2, 3, 4, 5, 6, 7, 10, 9, 8};
-constexpr int k_NarrowCodes[k_SummarySlots] = {1, 11, 7, 10, 9, 8, 0, 0, 0, 0};
+constexpr int k_WideCodes[k_SummarySlots] = {k_ColumnCase,       k_ColumnLoad1Label, k_ColumnLoad1,   k_ColumnLoad2Label,
+                                              k_ColumnLoad2,      k_ColumnAxial,      k_ColumnDeflection, k_ColumnRotation,
+                                              k_ColumnMaxShear,   k_ColumnMaxMoment};
+constexpr int k_NarrowCodes[k_SummarySlots] = {k_ColumnCase,     k_ColumnLoadType, k_ColumnDeflection, k_ColumnRotation,
+                                               k_ColumnMaxShear, k_ColumnMaxMoment, k_EmptySlot,       k_EmptySlot,
+                                               k_EmptySlot,      k_EmptySlot};
 constexpr int k_WideWidth = 10, k_WideGap = 1;
 constexpr int k_NarrowWidth = 12, k_NarrowGap = 3;
 
@@ -88,8 +105,6 @@ constexpr int k_LRFDGap = 2;
 constexpr int k_LRFDWideWidth = 14, k_LRFDNarrowWidth = 13;
 
 constexpr int k_ClosingWidth = 15, k_ClosingDecimals = 10;  // F15.10 of the closing values
-
-// True in US customary runs; SI labels otherwise.
 
 // The wide layout, or the narrow report's six columns.
 Summary_Layout Layout_Of_Run() {
@@ -172,16 +187,16 @@ void Write_Conventional_Row(const Summary_Layout& l, int c) {
     const int type = Load_Cases.i_LoadType(c);
     Write_Summary_Row(l, [&](int code) {
         switch (code) {
-            case 1: Out(Channel::Report, Fmt_I(c, 3) + " "); break;
-            case 2: Out(Channel::Report, Load_Label(type, true)); break;
-            case 3: Write_Real(Load_Cases.LoadCond1(c), l.width); break;
-            case 4: Out(Channel::Report, Load_Label(type, false)); break;
-            case 5: Write_Real(Load_Cases.LoadCond2(c), l.width); break;
-            case 6: Write_Real(Load_Cases.LoadAxial(c), l.width); break;
-            case 7: Write_Real(r.LC_Summary(c, 1), l.width); break;
-            case 8: Write_Real(r.LC_Summary(c, 7), l.width); break;
-            case 9: Write_Real(r.LC_Summary(c, 6), l.width); break;
-            case 10: Write_Real(r.LC_Summary(c, 2), l.width); break;
+            case k_ColumnCase: Out(Channel::Report, Fmt_I(c, 3) + " "); break;
+            case k_ColumnLoad1Label: Out(Channel::Report, Load_Label(type, true)); break;
+            case k_ColumnLoad1: Write_Real(Load_Cases.LoadCond1(c), l.width); break;
+            case k_ColumnLoad2Label: Out(Channel::Report, Load_Label(type, false)); break;
+            case k_ColumnLoad2: Write_Real(Load_Cases.LoadCond2(c), l.width); break;
+            case k_ColumnAxial: Write_Real(Load_Cases.LoadAxial(c), l.width); break;
+            case k_ColumnDeflection: Write_Real(r.LC_Summary(c, k_SummaryHeadDeflection), l.width); break;
+            case k_ColumnMaxMoment: Write_Real(r.LC_Summary(c, k_SummaryMaxMoment), l.width); break;
+            case k_ColumnMaxShear: Write_Real(r.LC_Summary(c, k_SummaryMaxShear), l.width); break;
+            case k_ColumnRotation: Write_Real(r.LC_Summary(c, k_SummaryHeadSlope), l.width); break;
             default: Out(Channel::Report, Fmt_I(type, 3) + " "); break;
         }
     });
@@ -235,10 +250,10 @@ void Write_LRFD_Row(int c) {
         value(LRFD_Combinations.ComboM(c));
         value(LRFD_Combinations.ComboP(c));
     }
-    value(r.LC_Summary(c, 1));
-    value(r.LC_Summary(c, 7));
-    value(r.LC_Summary(c, 6));
-    value(r.LC_Summary(c, 2));
+    value(r.LC_Summary(c, k_SummaryHeadDeflection));
+    value(r.LC_Summary(c, k_SummaryMaxMoment));
+    value(r.LC_Summary(c, k_SummaryMaxShear));
+    value(r.LC_Summary(c, k_SummaryHeadSlope));
     Write_Blank_Line();
 }
 
@@ -246,8 +261,8 @@ void Write_LRFD_Row(int c) {
 // head rotation.
 void Write_Plot_Line_13(int c) {
     const Load_Case_Results_Data& r = Load_Case_Results;
-    Write_Plot_Record(Plot_Real(r.LC_Summary(c, 3)) + Plot_Real(r.LC_Summary(c, 1)) + Plot_Real(r.LC_Summary(c, 7)) +
-                          Plot_Real(r.LC_Summary(c, 6)) + Plot_Real(r.LC_Summary(c, 2)),
+    Write_Plot_Record(Plot_Real(r.LC_Summary(c, k_SummaryHeadShear)) + Plot_Real(r.LC_Summary(c, k_SummaryHeadDeflection)) + Plot_Real(r.LC_Summary(c, k_SummaryMaxMoment)) +
+                          Plot_Real(r.LC_Summary(c, k_SummaryMaxShear)) + Plot_Real(r.LC_Summary(c, k_SummaryHeadSlope)),
                       Run_In_US_Units() ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
                                : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
@@ -290,8 +305,8 @@ void Write_Pile_Head_Response_Summary() {
     for (int c = 1; c <= n_cases; ++c) {
         if (lrfd) Write_LRFD_Row(c);
         else Write_Conventional_Row(layout, c);
-        if (std::fabs(r.LC_Summary(c, 1)) > std::fabs(Max_Head_Deflection)) Max_Head_Deflection = r.LC_Summary(c, 1);
-        if (std::fabs(r.LC_Summary(c, 2)) > std::fabs(Max_Head_Rotation)) Max_Head_Rotation = r.LC_Summary(c, 2);
+        if (std::fabs(r.LC_Summary(c, k_SummaryHeadDeflection)) > std::fabs(Max_Head_Deflection)) Max_Head_Deflection = r.LC_Summary(c, k_SummaryHeadDeflection);
+        if (std::fabs(r.LC_Summary(c, k_SummaryHeadSlope)) > std::fabs(Max_Head_Rotation)) Max_Head_Rotation = r.LC_Summary(c, k_SummaryHeadSlope);
     }
     for (int c = 1; c <= n_cases; ++c) Write_Plot_Line_13(c);
     Out_Blank_Lines(Channel::Report, 2);

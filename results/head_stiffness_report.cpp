@@ -22,15 +22,15 @@ namespace {
 constexpr int k_StiffColumnWidth = 13;
 constexpr int k_ModeFromLoads = 0;  // first set under shear and zero slope, second under deflection 0 and moment
 
-
-// Results of step k: 1 head deflection, 2 head rotation, 3 head moment, 4 head shear.
-double KM(int k, int column) { return Load_Case_Results.KM_CaseResults(k, column); }
+// Head deflection, rotation, moment and shear of step k.
+double Y(int k) { return Load_Case_Results.KM_CaseResults(k, k_HeadResultDeflection); }
+double R(int k) { return Load_Case_Results.KM_CaseResults(k, k_HeadResultSlope); }
+double M(int k) { return Load_Case_Results.KM_CaseResults(k, k_HeadResultMoment); }
+double V(int k) { return Load_Case_Results.KM_CaseResults(k, k_HeadResultShear); }
 bool Solved(int k) { return Load_Case_Results.b_KM_StepSolved(k); }
 
 // |result / divisor| of a solved step, whose divisor the analysis has found non-zero.
-double Stiffness(int k, int result_column, int divisor_column) {
-    return std::fabs(KM(k, result_column) / KM(k, divisor_column));
-}
+double Stiffness(double result, double divisor) { return std::fabs(result / divisor); }
 
 void Write_Heading() {
     Out_Blank_Lines(Channel::Report, 2);
@@ -76,23 +76,24 @@ void Write_Plot_Records(int n) {
     for (int k = 1; k <= n; ++k) {
         const int j = n + k;
         if (!Solved(k) || !Solved(j)) continue;
-        Write_Plot_Record_Unpadded(Plot_Real(std::fabs(KM(k, 4))) + Plot_Real(std::fabs(KM(j, 3))) +
-                                       Plot_Real(Stiffness(k, 4, 1)) + Plot_Real(Stiffness(j, 4, 2)) +
-                                       Plot_Real(Stiffness(k, 3, 1)) + Plot_Real(Stiffness(j, 3, 2)) +
-                                       Plot_Real(std::fabs(KM(k, 1))) + Plot_Real(std::fabs(KM(j, 2))),
+        Write_Plot_Record_Unpadded(Plot_Real(std::fabs(V(k))) + Plot_Real(std::fabs(M(j))) +
+                                       Plot_Real(Stiffness(V(k), Y(k))) + Plot_Real(Stiffness(V(j), R(j))) +
+                                       Plot_Real(Stiffness(M(k), Y(k))) + Plot_Real(Stiffness(M(j), R(j))) +
+                                       Plot_Real(std::fabs(Y(k))) + Plot_Real(std::fabs(R(j))),
                                    "  Line 15: V, M, K22, K23, K32, K33, ytop, theta");
     }
 }
 
 // One table row: the signed deflection, the magnitudes of rotation, shear and moment, and
-// the two stiffnesses over the divisor column; a step without values says so instead.
-void Write_Step_Row(int k, int divisor_column) {
+// the two stiffnesses over the divisor (the deflection or the rotation); a step without
+// values says so instead.
+void Write_Step_Row(int k, double divisor) {
     if (!Solved(k)) {
         Rpt_Line("  Load step " + Fmt_I0(k) + " was not computed.");
         return;
     }
-    for (double x : {KM(k, 1), std::fabs(KM(k, 2)), std::fabs(KM(k, 4)), std::fabs(KM(k, 3)),
-                     Stiffness(k, 4, divisor_column), Stiffness(k, 3, divisor_column)})
+    for (double x : {Y(k), std::fabs(R(k)), std::fabs(V(k)), std::fabs(M(k)), Stiffness(V(k), divisor),
+                     Stiffness(M(k), divisor)})
         Write_Real(x, k_StiffColumnWidth);
     Write_Blank_Line();
 }
@@ -106,7 +107,7 @@ void Write_First_Table(int n) {
     Rpt_Line(Run_In_US_Units() ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
                       : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
     Rpt_Line("  -----------  -----------  -----------  -----------  -----------  -----------");
-    for (int k = 1; k <= n; ++k) Write_Step_Row(k, 1);
+    for (int k = 1; k <= n; ++k) Write_Step_Row(k, Y(k));
 }
 
 void Write_Second_Table(int n) {
@@ -119,7 +120,7 @@ void Write_Second_Table(int n) {
     Rpt_Line(Run_In_US_Units() ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
                       : "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
     Rpt_Line("  -----------  -----------  -----------  -----------  -----------  -----------");
-    for (int k = n + 1; k <= 2 * n; ++k) Write_Step_Row(k, 2);
+    for (int k = n + 1; k <= 2 * n; ++k) Write_Step_Row(k, R(k));
     Write_Blank_Line();
 }
 

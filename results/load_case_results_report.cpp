@@ -111,11 +111,11 @@ void Store_Node_Results(int c, int i, double p) {
         r.LRFD_NodeResults(i, c, 5) = nd.EI_Node(i);
     }
     if (i != 1 || !Fits(c, k_MaxLoadCases)) return;
-    r.LC_Summary(c, 3) = r.Cur_Shear;
-    r.KM_CaseResults(c, 1) = nd.y_Node(1);
-    r.KM_CaseResults(c, 2) = r.Head_Slope;
-    r.KM_CaseResults(c, 3) = r.Cur_Moment;
-    r.KM_CaseResults(c, 4) = r.Cur_Shear;
+    r.LC_Summary(c, k_SummaryHeadShear) = r.Cur_Shear;
+    r.KM_CaseResults(c, k_HeadResultDeflection) = nd.y_Node(1);
+    r.KM_CaseResults(c, k_HeadResultSlope) = r.Head_Slope;
+    r.KM_CaseResults(c, k_HeadResultMoment) = r.Cur_Moment;
+    r.KM_CaseResults(c, k_HeadResultShear) = r.Cur_Shear;
 }
 
 // The node row by column number; the soil spring Es h is halved at the head and the tip.
@@ -142,12 +142,12 @@ Node_Row_Values Row_Values(int i, double y, double m, double v, double p) {
 void Store_Case_Summary(int c) {
     if (!Fits(c, k_MaxLoadCases)) return;
     Load_Case_Results_Data& r = Load_Case_Results;
-    r.LC_Summary(c, 1) = Pile_Nodes.y_Node(1);
-    r.LC_Summary(c, 2) = r.KM_CaseResults(c, 2);
-    r.LC_Summary(c, 4) = r.X_MaxMoment;
-    r.LC_Summary(c, 5) = r.X_MaxShear;
-    r.LC_Summary(c, 6) = r.Max_Shear;
-    r.LC_Summary(c, 7) = r.Max_Moment;
+    r.LC_Summary(c, k_SummaryHeadDeflection) = Pile_Nodes.y_Node(1);
+    r.LC_Summary(c, k_SummaryHeadSlope) = r.KM_CaseResults(c, k_HeadResultSlope);
+    r.LC_Summary(c, k_SummaryMaxMomentDepth) = r.X_MaxMoment;
+    r.LC_Summary(c, k_SummaryMaxShearDepth) = r.X_MaxShear;
+    r.LC_Summary(c, k_SummaryMaxShear) = r.Max_Shear;
+    r.LC_Summary(c, k_SummaryMaxMoment) = r.Max_Moment;
 }
 
 // Adjacent nodes whose deflections have strictly opposite signs.

@@ -9,6 +9,7 @@
 #include "engine/pile_sections.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
+#include "engine/section_types.h"
 #include "results/load_case_blocks.h"
 
 namespace quarn {
@@ -95,7 +96,7 @@ void Write_Total_Stress_Note() {
     const Pile_Sections_Data& ps = Pile_Sections;
     bool all_elastic = true;
     for (int s = 1; s <= ps.n_Sections && s <= k_MaxSections; ++s)
-        all_elastic = all_elastic && ps.SectionRecord(s).i_PileSectionType == k_SectionTypeElastic;
+        all_elastic = all_elastic && ps.SectionRecord(s).i_PileSectionType == k_SectionElastic;
     Out_Blank_Lines(Channel::Report, 1);
     if (all_elastic) {
         Rpt_Line("* The above values of total stress are combined axial and bending stresses. ");

@@ -3,12 +3,14 @@
 #include "section/axial_capacities.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/codes.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "engine/unit_labels.h"
 #include "section/material_constants.h"
 #include "section/section_report_lines.h"
@@ -44,7 +46,7 @@ constexpr Strand_Type_Text k_StrandTypes[6] = {
     {"= Deformed bars (150-160 ksi)", nullptr, nullptr},
 };
 
-double Circle_Area(double d) { return 0.25 * Section_Work.Pi * d * d; }
+double Circle_Area(double d) { return 0.25 * std::numbers::pi * d * d; }
 
 // A_s, the sum of the bar or strand areas, kept in Cur_BarAreaSum.
 double Sum_Bar_Areas() {

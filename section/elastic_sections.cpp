@@ -3,6 +3,7 @@
 #include "section/elastic_sections.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/codes.h"
@@ -12,6 +13,7 @@
 #include "engine/pile_sections.h"
 #include "engine/plot_file.h"
 #include "engine/run_options.h"
+#include "engine/section_types.h"
 #include "engine/text_format.h"
 #include "engine/unit_constants.h"
 
@@ -19,7 +21,6 @@ namespace quarn {
 
 namespace {
 
-constexpr double k_Pi = 3.141592653589793;
 constexpr double k_CurvatureStep = 10.0;      // elastic table: curvature 10 k at point k
 constexpr double k_TinyMoment = 9.9999e-99;   // smaller moments are stored as 0
 constexpr int k_ElasticPoints = 100;          // elastic-plastic table: points up to the plastic moment
@@ -27,7 +28,6 @@ constexpr double k_PlasticCurvatureStep = 20.0;  // then curvature steps of 20 i
 constexpr double k_PlasticMomentRise = 2e-8;  // and a moment rise of 2e-8 Mp per point
 
 // Elastic shapes
-constexpr int k_Rectangular = 1, k_Circular = 2, k_CircularPipe = 3, k_EmbeddedPole = 6;
 
 double To_Table() { return Run_In_US_Units() ? k_KipsPerPound : 1.0; }
 std::string Units(const char* us, const char* si) { return Run_In_US_Units() ? us : si; }
@@ -60,12 +60,12 @@ double Along_Section(const Section_Record& r, double top, double bottom, double 
     return bottom - (r.XSectionBottom - x) * (bottom - top) / r.SectionLength;
 }
 
-double Pipe_Inertia(double d, double wall) { return k_Pi * (std::pow(d, 4) - std::pow(d - 2.0 * wall, 4)) / 64.0; }
+double Pipe_Inertia(double d, double wall) { return std::numbers::pi * (std::pow(d, 4) - std::pow(d - 2.0 * wall, 4)) / 64.0; }
 double Circle_Inertia(double d) { return Pipe_Inertia(d, 0.5 * d); }
 
 // Yield stress from the top's plastic moment: fy = Mp c / I, c the half depth or diameter.
 double Top_Yield_Stress(const Section_Record& r) {
-    const double c = r.i_ElasticShape == k_Rectangular ? 0.5 * r.El_DepthTop : 0.5 * r.El_WidthTop;
+    const double c = r.i_ElasticShape == k_ElasticRectangle ? 0.5 * r.El_DepthTop : 0.5 * r.El_WidthTop;
     return r.El_MpTop * c / r.El_InertiaTop;
 }
 
@@ -77,11 +77,11 @@ double Node_Plastic_Moment(const Section_Record& r, double fy, double x) {
     const bool width_varies = r.El_WidthTop != r.El_WidthBottom;
     const bool depth_varies = r.El_DepthTop != r.El_DepthBottom;
     switch (r.i_ElasticShape) {
-    case k_Rectangular:
+    case k_ElasticRectangle:
         return width_varies || depth_varies ? fy * b * h * h * h / 12.0 / (0.5 * h) : r.El_MpTop;
-    case k_Circular:
-    case k_EmbeddedPole: return width_varies ? fy * Circle_Inertia(b) / (0.5 * b) : r.El_MpTop;
-    case k_CircularPipe: return width_varies || depth_varies ? fy * Pipe_Inertia(b, h) / (0.5 * b) : r.El_MpTop;
+    case k_ElasticCircle:
+    case k_ElasticEmbeddedPole: return width_varies ? fy * Circle_Inertia(b) / (0.5 * b) : r.El_MpTop;
+    case k_ElasticPipe: return width_varies || depth_varies ? fy * Pipe_Inertia(b, h) / (0.5 * b) : r.El_MpTop;
     default: return r.El_MpTop;
     }
 }

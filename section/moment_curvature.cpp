@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/codes.h"
@@ -15,6 +16,7 @@
 #include "engine/plot_file.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "section/mei_report_files.h"
 #include "section/moment_curvature_reports.h"
 #include "section/neutral_axis.h"
@@ -274,7 +276,7 @@ void Compute_Curve(int k, double base_increment) {
     double increment = base_increment;
     if (Pipe()) increment = Pipe_Strain(k_PipeStepYieldFactor, p) / (k_PipeStepsToYield * w.PipeRadius);
     if (k > 1 && p != w.P_CurveThrust(k - 1)) {
-        Initialize_EI_Vars(w.LoadingAngle(1) * w.Pi / 180.0, w.i_ConcreteModel);
+        Initialize_EI_Vars(w.LoadingAngle(1) * std::numbers::pi / 180.0, w.i_ConcreteModel);
         if (Stopped()) return;
     }
     w.b_SteelYielded = false;
@@ -341,7 +343,7 @@ void Compute_Moment_Curvature(int /*mode*/) {
     Section_Work_Data& w = Section_Work;
     Section_Record& record = Pile_Sections.SectionRecord(Run_State.i_Section);
     const double base_increment = Base_Curvature_Increment();
-    Initialize_EI_Vars(w.LoadingAngle(1) * w.Pi / 180.0, w.i_ConcreteModel);
+    Initialize_EI_Vars(w.LoadingAngle(1) * std::numbers::pi / 180.0, w.i_ConcreteModel);
     if (Stopped()) return;
     if (Prestressed()) {
         const double to_pounds = Section_In_US_Units() ? k_PoundsPerKip : 1.0;

@@ -11,6 +11,7 @@
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "engine/unit_labels.h"
 #include "section/neutral_axis.h"
 #include "section/section_report_lines.h"

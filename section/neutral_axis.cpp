@@ -7,6 +7,7 @@
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/output_files.h"
+#include "engine/section_types.h"
 #include "section/section_work.h"
 #include "section/slice_forces.h"
 #include "engine/unit_constants.h"

@@ -10,6 +10,7 @@
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "engine/text_format.h"
 #include "engine/unit_labels.h"
 #include "section/section_report_lines.h"
@@ -31,8 +32,6 @@ constexpr int k_ShapeCircular = 6;
 constexpr int k_ShapeCircularHollow = 7;
 constexpr int k_ShapeSquareOrOctagon = 8;
 constexpr int k_ShapeSquareOrOctagonHollow = 9;
-constexpr int k_TypeSquare = 7;
-constexpr int k_TypeSquareHollow = 8;
 
 // PCI estimate Mn = k D As fpu: the factor k and its equation label, by section.
 struct Moment_Estimate {
@@ -47,9 +46,9 @@ Moment_Estimate PCI_Moment_Estimate() {
     case k_ShapeCircular: return {0.32, "Mn = 0.32 D As fpu "};
     case k_ShapeCircularHollow: return {0.34, "Mn = 0.34 D As fpu"};
     case k_ShapeSquareOrOctagon:
-        return type == k_TypeSquare ? Moment_Estimate{0.37, "Mn = 0.37 D As fpu"} : Moment_Estimate{0.32, "Mn = 0.32 D As fpu"};
+        return type == k_SectionPrestressedSquare ? Moment_Estimate{0.37, "Mn = 0.37 D As fpu"} : Moment_Estimate{0.32, "Mn = 0.32 D As fpu"};
     case k_ShapeSquareOrOctagonHollow:
-        return type == k_TypeSquareHollow ? Moment_Estimate{0.38, "Mn = 0.38 D As fpu"}
+        return type == k_SectionPrestressedSquareVoid ? Moment_Estimate{0.38, "Mn = 0.38 D As fpu"}
                                           : Moment_Estimate{0.34, "Mn = 0.34 D As fpu"};
     default: return {0.0, ""};
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <type_traits>
 
 #include "engine/codes.h"
@@ -13,6 +14,7 @@
 #include "engine/pile_sections.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "engine/unit_labels.h"
 #include "input/bar_layout.h"
 #include "section/axial_capacities.h"
@@ -29,7 +31,6 @@ namespace quarn {
 
 namespace {
 
-constexpr double k_Pi = 3.141592653589793;
 constexpr double k_OctagonHalfSide = 0.2071; // half side of the octagon of width D, per unit D
 constexpr int k_OutlineVertices = 8;
 
@@ -57,8 +58,8 @@ constexpr Type_Codes k_TypeCodes[14] = {
     {0, 0, 14},
 };
 
-double Circle_Area(double d) { return 0.25 * k_Pi * d * d; }
-double Circle_Inertia(double d) { return k_Pi / 64.0 * std::pow(d, 4); }
+double Circle_Area(double d) { return 0.25 * std::numbers::pi * d * d; }
+double Circle_Inertia(double d) { return std::numbers::pi / 64.0 * std::pow(d, 4); }
 
 // Every field of the working section to zero: nothing of the section before remains.
 void Clear_Section_Work() {
@@ -95,7 +96,6 @@ void Set_Common_Fields(const Section_Record& r) {
     w.n_Slices = k_NumSlices;
     w.NSlicesReal = k_NumSlices;
     w.n_MPhiPointLimit = k_MaxMPhiPoints;
-    w.Pi = k_Pi;
     w.b_Cur_RebarInCircle = r.b_RebarInCircle;
     w.i_SectionUnits = Run_Options.IUNITS;
     w.LoadingAngle(1) = 0.0;
@@ -112,7 +112,7 @@ void Set_Common_Fields(const Section_Record& r) {
 // A drilled shaft's circular cage laid out again, inside the casing when there is one, into
 // the record's bar positions; false when the layout stopped the run.
 bool Lay_Out_Circular_Cage(Section_Record& r) {
-    const double circle = r.i_PileSectionType == 1 ? r.PileDiameter : r.PileDiameter - 2.0 * r.CasingThickness;
+    const double circle = r.i_PileSectionType == k_SectionDrilledShaft ? r.PileDiameter : r.PileDiameter - 2.0 * r.CasingThickness;
     const int bundles = r.n_BarsPerBundle > 0 ? r.NumBars / r.n_BarsPerBundle : 0;
     double bar_diameter = r.CircleBarDiameter;
     bool placed = false;
@@ -124,7 +124,7 @@ bool Lay_Out_Circular_Cage(Section_Record& r) {
 // circular cage of a drilled shaft its new layout shifted by the cage offset.
 void Prepare_Bars(Section_Record& r) {
     Section_Work_Data& w = Section_Work;
-    const bool drilled_shaft_cage = w.b_Cur_RebarInCircle && r.i_PileSectionType >= 1;
+    const bool drilled_shaft_cage = w.b_Cur_RebarInCircle && r.i_PileSectionType >= k_SectionDrilledShaft;
     if (drilled_shaft_cage && !Lay_Out_Circular_Cage(r)) return;
     const double offset = drilled_shaft_cage ? r.RebarCageOffset : 0.0;
     w.Cur_SteelCover = r.RebarCover;
@@ -183,15 +183,15 @@ void Prepare_Pipe(const Section_Record& r) {
 void Prepare_Reinforced_Section(Section_Record& r) {
     Section_Work_Data& w = Section_Work;
     const int code = r.i_PileSectionType;
-    w.Cur_SectionDepth = code == 0 ? r.SectionDepth : r.PileDiameter;
-    w.Cur_SectionWidth = code == 0 ? r.SectionWidth : 0.0;
+    w.Cur_SectionDepth = code == k_SectionRectangular ? r.SectionDepth : r.PileDiameter;
+    w.Cur_SectionWidth = code == k_SectionRectangular ? r.SectionWidth : 0.0;
     w.i_InnerConcreteModel = k_ConcreteNone;
-    if (code >= 2) Prepare_Casing(r);
-    if (code == 3) Prepare_Core(r);
-    if (code == 4) Prepare_Pipe(r);
+    if (code >= k_SectionCasedShaft) Prepare_Casing(r);
+    if (code == k_SectionCasedShaftWithCore) Prepare_Core(r);
+    if (code == k_SectionSteelPipe) Prepare_Pipe(r);
     else Prepare_Bars(r);
     if (Stopped() || !Section_In_US_Units()) return;
-    if (code != 4) w.Cur_Fc *= k_KipsPerPound;
+    if (code != k_SectionSteelPipe) w.Cur_Fc *= k_KipsPerPound;
     for (double* x : {&w.Cur_SteelStrength, &w.Cur_SteelE, &w.Cur_CasingFy, &w.Cur_CasingE, &w.Cur_CoreFy, &w.Cur_CoreE})
         *x *= k_KipsPerPound;
 }
@@ -226,12 +226,12 @@ void Prepare_Prestressed_Section(const Section_Record& r) {
     const double d = r.PileDiameter, c = r.CornerChamfer;
     w.Cur_SectionDepth = d;
     w.Cur_SectionWidth = d;
-    if (code == 7 || code == 8) {
-        if (c == 0.0) w.i_SectionType = code == 7 ? k_SquarePile : k_SquarePileWithCore;
+    if (code == k_SectionPrestressedSquare || code == k_SectionPrestressedSquareVoid) {
+        if (c == 0.0) w.i_SectionType = code == k_SectionPrestressedSquare ? k_SquarePile : k_SquarePileWithCore;
         else Set_Chamfered_Square(d, c);
     }
-    if (code == 9 || code == 10) Set_Octagon(d);
-    if (code == 6 || code == 8 || code == 10) {
+    if (code == k_SectionPrestressedOctagon || code == k_SectionPrestressedOctagonVoid) Set_Octagon(d);
+    if (code == k_SectionPrestressedRoundVoid || code == k_SectionPrestressedSquareVoid || code == k_SectionPrestressedOctagonVoid) {
         w.n_Cores = 1;
         w.Cur_InnerDiameter(1) = r.VoidDiameter;
     }
@@ -274,16 +274,16 @@ void Compute_Section_Nonlinear_EI() {
     Set_Common_Fields(r);
     r.AxialCapacity = r.AxialTensileCapacity = 0.0;
     Section_Work_Data& w = Section_Work;
-    if (code <= 4) {
+    if (code <= k_SectionSteelPipe) {
         Prepare_Reinforced_Section(r);
         if (Stopped()) return;
         Check_Bars_Inside(w.Cur_BarX, w.Cur_BarY, w.Cur_BarDiameter, w.NumBars, "Bar");
         if (Stopped()) return;
         Write_Section_Property_Block(code);
         Compute_And_Store_Capacities(r);
-        if (code == 0 && !w.b_Cur_RebarInCircle) Write_Reinforcing_Bar_Details();
-        if (code >= 1 && code <= 3) Write_Rebar_Positions();
-    } else if (code <= 10) {
+        if (code == k_SectionRectangular && !w.b_Cur_RebarInCircle) Write_Reinforcing_Bar_Details();
+        if (code >= k_SectionDrilledShaft && code <= k_SectionCasedShaftWithCore) Write_Rebar_Positions();
+    } else if (code <= k_SectionPrestressedOctagonVoid) {
         Prepare_Prestressed_Section(r);
         Check_Bars_Inside(r.BarX, r.BarY, r.BarDiameter, r.n_Strands, "Strand");
         if (Stopped()) return;
@@ -292,9 +292,9 @@ void Compute_Section_Nonlinear_EI() {
     }
     Set_Curve_Thrusts();
     switch (code) {
-    case 11: Compute_Elastic_Section_EI(s); break;
-    case 12: Compute_Elastic_Plastic_EI(s); break;
-    case 13: Compute_User_Moment_Curves(s); break;
+    case k_SectionElastic: Compute_Elastic_Section_EI(s); break;
+    case k_SectionElasticPlastic: Compute_Elastic_Plastic_EI(s); break;
+    case k_SectionUserBending: Compute_User_Moment_Curves(s); break;
     default: Compute_Moment_Curvature(w.i_MPhiMode); break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "section/section_work.h"
 
@@ -110,10 +111,10 @@ double fn_Polygon_Strip_Area(const Vertex_Array& x, const Vertex_Array& y, int n
 // Area = d^2/8 (2t - sin 2t), t the half-angle of the segment, cos t = 1 - h/(d/2).
 double fn_Circular_Segment_Area(double d, double h) {
     const double c = std::clamp(1.0 - h / (0.5 * d), -1.0, 1.0);  // a depth outside 0..d: none or all
-    double t = 0.5 * Section_Work.Pi;
+    double t = 0.5 * std::numbers::pi;
     if (std::fabs(c) >= k_RightAngleCosine) {
         t = std::atan(std::sqrt(std::fabs(1.0 - c * c)) / c);
-        if (c < 0.0) t += Section_Work.Pi;
+        if (c < 0.0) t += std::numbers::pi;
     }
     return d * d / 8.0 * (2.0 * t - std::sin(2.0 * t));
 }

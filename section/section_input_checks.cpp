@@ -15,6 +15,7 @@
 #include "engine/pile_sections.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "engine/text_format.h"
 #include "section/section_work.h"
 #include "engine/unit_constants.h"
@@ -24,7 +25,6 @@ namespace quarn {
 namespace {
 
 constexpr double k_TouchTolerance = 1e-12;  // relative room for a bar touching the section's edge
-constexpr int k_LastSectionType = 13;
 constexpr int k_LastStrandType = 5;
 
 // Writes the error block to the run-message file and the report, then stops the run.
@@ -137,14 +137,14 @@ bool Check_Prestressed(const Section_Record& r, int s, int type) {
 // Shape dimensions that the node capacities of an elastic-plastic section divide by.
 bool Check_Elastic_Plastic_Shape(const Section_Record& r, int s) {
     switch (r.i_ElasticShape) {
-    case 1:
-    case 3:
+    case k_ElasticRectangle:
+    case k_ElasticPipe:
         return Positive(r.El_WidthTop, "width or diameter at the top", s) &&
                Positive(r.El_WidthBottom, "width or diameter at the bottom", s) &&
                Positive(r.El_DepthTop, "depth or wall thickness at the top", s) &&
                Positive(r.El_DepthBottom, "depth or wall thickness at the bottom", s);
-    case 2:
-    case 6:
+    case k_ElasticCircle:
+    case k_ElasticEmbeddedPole:
         return Positive(r.El_WidthTop, "diameter at the top", s) && Positive(r.El_WidthBottom, "diameter at the bottom", s);
     default: return true;
     }
@@ -154,7 +154,7 @@ bool Check_Elastic_Plastic_Shape(const Section_Record& r, int s) {
 bool Check_Elastic(const Section_Record& r, int s, int type) {
     if (!Positive(r.El_Modulus, "elastic modulus", s) || !Positive(r.El_InertiaTop, "moment of inertia at the top", s))
         return false;
-    if (type == 11) return true;
+    if (type == k_SectionElastic) return true;
     if (!(r.El_MpTop > 0.0)) {
         Section_Input_Error(k_Inp_PlasticMoment, {"Problem:  The plastic moment capacity" + Of_Section(s) + " is zero or negative.",
                                                    "Solution: Enter the plastic moment capacity of the section."});
@@ -217,7 +217,7 @@ void Take_User_Curve_Thrusts() {
     int first = 0;
     for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
         const Section_Record& r = Pile_Sections.SectionRecord(s);
-        if (r.i_PileSectionType != 13) continue;
+        if (r.i_PileSectionType != k_SectionUserBending) continue;
         if (!Check_User_Curves(r, s)) return;
         for (int j = 2; j <= r.n_UserMEI_Thrusts; ++j) {
             if (!(r.UserMEI_Thrust(j) > r.UserMEI_Thrust(j - 1))) {
@@ -265,7 +265,7 @@ bool Is_Inside_Outline(double x, double y, double r_bar) {
 
 void Settle_Section_Thrust_List() {
     bool user_curves = false;
-    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) user_curves |= Pile_Sections.SectionRecord(s).i_PileSectionType == 13;
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) user_curves |= Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionUserBending;
     if (user_curves) {
         Take_User_Curve_Thrusts();
         if (Stopped()) return;
@@ -284,7 +284,7 @@ void Settle_Section_Thrust_List() {
 void Check_Section_Input(int s) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const int type = r.i_PileSectionType;
-    if (type < 0 || type > k_LastSectionType) {
+    if (type < k_SectionRectangular || type > k_SectionUserBending) {
         Section_Input_Error(k_Inp_SectionWithoutTables,
                             {"Problem:  Pile section " + Fmt_I0(s) + " has the section type " + Fmt_I0(type) +
                                  ", whose bending properties cannot be computed.",
@@ -292,22 +292,22 @@ void Check_Section_Input(int s) {
         return;
     }
     switch (type) {
-    case 0:
+    case k_SectionRectangular:
         (void)(Positive(r.ConcreteFc, "compressive strength of concrete", s) && Positive(r.SectionDepth, "section depth", s) &&
                Positive(r.SectionWidth, "section width", s) && Check_Bars(r, s));
         break;
-    case 1:
-    case 2:
-    case 3:
+    case k_SectionDrilledShaft:
+    case k_SectionCasedShaft:
+    case k_SectionCasedShaftWithCore:
         if (!Positive(r.ConcreteFc, "compressive strength of concrete", s) || !Positive(r.PileDiameter, "diameter", s)) break;
-        if (type >= 2 && !Check_Casing(r, s, "casing")) break;
-        if (type == 3 && !Check_Core(r, s)) break;
+        if (type >= k_SectionCasedShaft && !Check_Casing(r, s, "casing")) break;
+        if (type == k_SectionCasedShaftWithCore && !Check_Core(r, s)) break;
         Check_Bars(r, s);
         break;
-    case 4: (void)(Positive(r.PileDiameter, "diameter", s) && Check_Casing(r, s, "pipe")); break;
-    case 11:
-    case 12: Check_Elastic(r, s, type); break;
-    case 13: break;  // checked with the thrust list before the first section
+    case k_SectionSteelPipe: (void)(Positive(r.PileDiameter, "diameter", s) && Check_Casing(r, s, "pipe")); break;
+    case k_SectionElastic:
+    case k_SectionElasticPlastic: Check_Elastic(r, s, type); break;
+    case k_SectionUserBending: break;  // checked with the thrust list before the first section
     default: Check_Prestressed(r, s, type); break;
     }
 }

@@ -3,6 +3,7 @@
 #include "section/section_property_reports.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/codes.h"
@@ -10,6 +11,7 @@
 #include "engine/pile_sections.h"
 #include "engine/report_primitives.h"
 #include "engine/run_state.h"
+#include "engine/section_types.h"
 #include "engine/unit_labels.h"
 #include "section/material_constants.h"
 #include "section/section_report_lines.h"
@@ -25,8 +27,8 @@ constexpr double k_RuptureSI = -51.7106796825;     // the same in kPa
 constexpr double k_PercentPerFraction = 100.0;
 
 const Section_Record& Record() { return Pile_Sections.SectionRecord(Run_State.i_Section); }
-double Circle_Area(double d) { return 0.25 * Section_Work.Pi * d * d; }
-double Circle_Inertia(double d) { return Section_Work.Pi / 64.0 * std::pow(d, 4); }
+double Circle_Area(double d) { return 0.25 * std::numbers::pi * d * d; }
+double Circle_Inertia(double d) { return std::numbers::pi / 64.0 * std::pow(d, 4); }
 
 std::string Length_Unit() { return Section_Work.c_LengthUnit.Trimmed(); }
 std::string Area_Unit() { return Section_Work.c_AreaUnit.Trimmed(); }
@@ -225,29 +227,29 @@ void Write_Steel_Pipe_Block() {
 void Write_Prestressed_Dimensions(int code) {
     const Section_Record& r = Record();
     const double d = r.PileDiameter;
-    Write_Length_Of_Section(code <= 6 ? 12 : 10);
+    Write_Length_Of_Section(code <= k_SectionPrestressedRoundVoid ? 12 : 10);
     switch (code) {
-    case 5:
+    case k_SectionPrestressedRound:
         Write_Real_Value_Line("Diameter", d, Unit_Labels.c_UnitLength.Trimmed());
         break;
-    case 6:
+    case k_SectionPrestressedRoundVoid:
         Write_Dimension_Line("Outside Diameter", d);
         Write_Dimension_Line("Inside Diameter ", r.VoidDiameter);
         Out_Blank_Lines(Channel::Report, 1);
         break;
-    case 7:
+    case k_SectionPrestressedSquare:
         Write_Dimension_Line("Pile Width    ", d);
         Write_Dimension_Line("Corner Chamfer", r.CornerChamfer);
         Out_Blank_Lines(Channel::Report, 1);
         break;
-    case 8:
+    case k_SectionPrestressedSquareVoid:
         Write_Dimension_Line("Pile Width", d);
         Write_Dimension_Line("Corner Chamfer", r.CornerChamfer);
         Out_Blank_Lines(Channel::Report, 1);
         Write_Dimension_Line("Inside Void Diameter", r.VoidDiameter);
         break;
-    case 9: Write_Dimension_Line("Pile Width", d); break;
-    case 10:
+    case k_SectionPrestressedOctagon: Write_Dimension_Line("Pile Width", d); break;
+    case k_SectionPrestressedOctagonVoid:
         Write_Dimension_Line("Pile Width", d);
         Write_Dimension_Line("Inside Void Diameter", r.VoidDiameter);
         break;
@@ -263,19 +265,19 @@ struct Block_Heading {
 // Heading of the block of section type code and the length of its rule.
 Block_Heading Heading_Of(int code) {
     switch (code) {
-    case 0: return {"Dimensions and Properties of Rectangular Concrete Pile:", 55};
-    case 1: return {"Dimensions and Properties of Drilled Shaft (Bored Pile):", 56};
-    case 2: return {"Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78};
-    case 3:
+    case k_SectionRectangular: return {"Dimensions and Properties of Rectangular Concrete Pile:", 55};
+    case k_SectionDrilledShaft: return {"Dimensions and Properties of Drilled Shaft (Bored Pile):", 56};
+    case k_SectionCasedShaft: return {"Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78};
+    case k_SectionCasedShaftWithCore:
         return Section_Work.b_Cur_FillCoreWithConcrete
                    ? Block_Heading{"Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:", 84}
                    : Block_Heading{"Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:", 84};
-    case 4: return {"Dimensions and Properties of Steel Pipe Pile:", 45};
-    case 5: return {"Dimensions and Properties of Circular Prestressed Pile:", 55};
-    case 6: return {"Dimensions and Properties of Hollow Core Circular Prestressed Pile:", 67};
-    case 7: return {"Dimensions of Square Prestressed Pile Section:", 46};
-    case 8: return {"Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", 78};
-    case 9: return {"Dimensions and Properties of Octagonal Prestressed Pile:", 56};
+    case k_SectionSteelPipe: return {"Dimensions and Properties of Steel Pipe Pile:", 45};
+    case k_SectionPrestressedRound: return {"Dimensions and Properties of Circular Prestressed Pile:", 55};
+    case k_SectionPrestressedRoundVoid: return {"Dimensions and Properties of Hollow Core Circular Prestressed Pile:", 67};
+    case k_SectionPrestressedSquare: return {"Dimensions of Square Prestressed Pile Section:", 46};
+    case k_SectionPrestressedSquareVoid: return {"Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", 78};
+    case k_SectionPrestressedOctagon: return {"Dimensions and Properties of Octagonal Prestressed Pile:", 56};
     default: return {"Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", 81};
     }
 }
@@ -286,11 +288,11 @@ void Write_Section_Property_Block(int type_code) {
     const Block_Heading heading = Heading_Of(type_code);
     Write_Dashed_Heading(heading.text, heading.dashes);
     switch (type_code) {
-    case 0: Write_Rectangular_Pile_Block(); break;
-    case 1: Write_Drilled_Shaft_Block(); break;
-    case 2: Write_Cased_Shaft_Block(); break;
-    case 3: Write_Cased_Cored_Shaft_Block(); break;
-    case 4: Write_Steel_Pipe_Block(); break;
+    case k_SectionRectangular: Write_Rectangular_Pile_Block(); break;
+    case k_SectionDrilledShaft: Write_Drilled_Shaft_Block(); break;
+    case k_SectionCasedShaft: Write_Cased_Shaft_Block(); break;
+    case k_SectionCasedShaftWithCore: Write_Cased_Cored_Shaft_Block(); break;
+    case k_SectionSteelPipe: Write_Steel_Pipe_Block(); break;
     default: Write_Prestressed_Dimensions(type_code); break;
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/codes.h"
+#include "engine/section_types.h"
 #include "section/concrete_models.h"
 #include "section/prestress_strains.h"
 #include "section/section_geometry.h"

@@ -3,8 +3,10 @@
 #include "section/section_slicing.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/codes.h"
+#include "engine/section_types.h"
 #include "section/section_geometry.h"
 #include "section/section_work.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr double k_TouchingSpacing = 1e-4;  // clear spacings up to this are bars that touch (in; m)
 
-double Circle_Area(double d) { return Section_Work.Pi * 0.25 * d * d; }
+double Circle_Area(double d) { return std::numbers::pi * 0.25 * d * d; }
 
 // Cuts a circle-like part of the given area, extending from y_top down to y_bottom, into the
 // slices it crosses: SegAreaWork(top..bottom) receives the part's area in each of them, the
@@ -106,7 +108,7 @@ void Compute_Rebar_Slice_Areas() {
     w.BarSliceArea.Fill(0.0);
     w.SegAreaWork.Fill(0.0);
     for (int i = 1; i <= w.NumBars; ++i) {
-        const double d_equivalent = std::sqrt(4.0 * w.Cur_BarArea(i) / w.Pi);
+        const double d_equivalent = std::sqrt(4.0 * w.Cur_BarArea(i) / std::numbers::pi);
         const double y_top = w.BarYt(i) + 0.5 * w.Cur_BarDiameter(i);
         int top, bottom;
         Distribute_Circle(d_equivalent, y_top, y_top - w.Cur_BarDiameter(i), w.Cur_BarArea(i), top, bottom);

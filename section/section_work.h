@@ -27,7 +27,6 @@ struct Section_Work_Data {
     int i_MPhiMode;               // mode of the moment-curvature computation (always 1)
     int i_Angle;                  // index of the current loading angle in LoadingAngle
     Arr1<double, 1> LoadingAngle; // direction of loading (degrees)
-    double Pi;                    // 3.141592653589793
 
     // Section geometry as input, section axes: origin at the centre, y towards the compression edge
     double Cur_SectionDepth;                          // depth in the bending direction (in; m)

@@ -3,6 +3,7 @@
 #include "section/slice_forces.h"
 
 #include "engine/codes.h"
+#include "engine/section_types.h"
 #include "section/concrete_models.h"
 #include "section/section_work.h"
 #include "section/steel_models.h"

@@ -40,7 +40,7 @@ constexpr double k_SurfaceDepth = 1e-10;     // above this depth below the groun
 constexpr double k_SmallDeflection = 1e-14;  // below it the modulus is the initial slope k z
 constexpr double k_CyclicA = 0.9;            // A of cyclic loading, and the least A of static loading
 constexpr double k_StaticA0 = 3.0, k_StaticASlope = 0.8;  // static A = max(0.9, 3 - 0.8 z / b)
-constexpr double k_PrintStepOfPi = 0.19634954084936207;   // pi / 16: 17 points to y = pi A pu / (k z)
+constexpr double k_PrintStepOfPi = std::numbers::pi / 16.0;  // 17 points to y = pi A pu / (k z)
 constexpr double k_FlatPrintStepUS = 0.05, k_FlatPrintStepSI = 0.00127;  // step when k z is 0 (in; m)
 
 // Soil and pile values at one node and the curve built from them.

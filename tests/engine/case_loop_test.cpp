@@ -113,7 +113,9 @@ TEST(CaseLoop, ChangeWithinToleranceConvergesOnlyAfterFiveIterations) {
     Channel_Capture capture;
     Fill_Elastic_Pile_Model(Pushed_Head());
     Set_Up_Case_Nodes(1);
-    EXPECT_EQ(Iterate_Case_To_Convergence(1), 6);
+    const Case_Outcome outcome = Iterate_Case_To_Convergence(1);
+    EXPECT_EQ(outcome.result, Iteration_Result::Converged);
+    EXPECT_EQ(outcome.iterations, 6);
 }
 
 const Lines k_NonConvergenceHead = {
@@ -274,7 +276,9 @@ TEST(GaussSolver, SmallPivotWritesItsBlockAndKeepsThePreviousSolution) {
     b.Fill(1.0);
     x.Fill(7.0);
     a(2, 2) = 1.0;
-    Gauss_Solver(a, b, x, 5);
+    const int k = Gauss_Solver(a, b, x, 5);
+    EXPECT_EQ(k, 1);
+    Stop_On_Small_Pivot(k, a, b, x);
     EXPECT_EQ(Run_State.i_ErrorFlag, 211);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(x(i), 7.0);
     const std::string zero = "A[1,1] =   0.0000E+00     ";

@@ -10,6 +10,7 @@
 #include "engine/model.h"
 #include "engine/node_results.h"
 #include "engine/node_services.h"
+#include "engine/section_types.h"
 #include "support/elastic_pile.h"
 
 namespace quarn_test {
@@ -26,7 +27,7 @@ void Fill_Two_Sections() {
     Clear_Model();
     Pile_Sections.n_Sections = 2;
     Section_Record& s1 = Pile_Sections.SectionRecord(1);
-    s1.i_PileSectionType = k_SectionTypeElastic;
+    s1.i_PileSectionType = k_SectionElastic;
     s1.i_ElasticShape = 2;
     s1.El_Modulus = 4.0e6;
     s1.El_WidthTop = 24.0;
@@ -36,8 +37,8 @@ void Fill_Two_Sections() {
     s1.El_AreaTop = Circle_Area(24.0);
     s1.El_AreaBottom = Circle_Area(20.0);
     Section_Record& s2 = Pile_Sections.SectionRecord(2);
-    s2.i_PileSectionType = k_SectionTypeElastic;
-    s2.i_ElasticShape = k_ShapeEmbeddedPole;
+    s2.i_PileSectionType = k_SectionElastic;
+    s2.i_ElasticShape = k_ElasticEmbeddedPole;
     s2.El_Modulus = 1.5e6;
     s2.El_WidthTop = s2.El_WidthBottom = 16.0;
     s2.El_InertiaTop = s2.El_InertiaBottom = Circle_Inertia(16.0);

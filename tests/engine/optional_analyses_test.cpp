@@ -172,7 +172,7 @@ TEST(Pushover, FixedHeadStepWithThrustMatchesTheEqualLoadCase) {
     Fill_Elastic_Pile_Model(p);
     Channel_Capture capture;
     Set_Up_Case_Nodes(1);
-    ASSERT_GT(Iterate_Case_To_Convergence(1), 0);
+    ASSERT_EQ(Iterate_Case_To_Convergence(1).result, Iteration_Result::Converged);
     Compute_Node_Results(1);
     const double case_shear = Load_Case_Results.Cur_Shear;
     Load_Cases.LoadCond2(2) = 0.01;  // a neighbouring entry's slope must not enter the step

@@ -85,7 +85,7 @@ Elastic_Pile In_SI(Elastic_Pile p) {
 int Solve_Case(const Elastic_Pile& p) {
     Fill_Elastic_Pile_Model(p);
     Set_Up_Case_Nodes(1);
-    return Iterate_Case_To_Convergence(1);
+    return Converged_Iterations(1);
 }
 
 struct Node_Values {
@@ -280,7 +280,7 @@ TEST_F(PileSolution, UniformDistributedLoadGivesUniformDeflection) {
         Distributed_Loads.DistLoadValue(1, 0) = u.w;
         Distributed_Loads.DistLoadValue(2, 0) = u.w;
         Set_Up_Case_Nodes(1);
-        ASSERT_GT(Iterate_Case_To_Convergence(1), 0);
+        ASSERT_GT(Converged_Iterations(1), 0);
         for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i)
             EXPECT_NEAR(Pile_Nodes.y_Node(i), u.w / p.Es(), 1e-9 * u.w / p.Es()) << "node " << i;
     }
@@ -304,7 +304,7 @@ TEST_F(PileSolution, TipShearResistsTipDeflection) {
             Tip_Shear_Curve.TipShearValue2(k) = v[k - 1];
         }
         Set_Up_Case_Nodes(1);
-        ASSERT_GT(Iterate_Case_To_Convergence(1), 0);
+        ASSERT_GT(Converged_Iterations(1), 0);
         const double yt = Pile_Nodes.y_Node(Pile_Nodes.n_Nodes);
         const double vt = Solver_State.V_TipShear;
         EXPECT_GT(vt * yt, 0.0);
@@ -338,7 +338,7 @@ TEST_F(PileSolution, SoilMovementCarriesThePile) {
         Soil_Movement.Y_SoilMovementProfile(1, 0) = s;
         Soil_Movement.Y_SoilMovementProfile(2, 0) = s;
         Set_Up_Case_Nodes(1);
-        ASSERT_GT(Iterate_Case_To_Convergence(1), 0);
+        ASSERT_GT(Converged_Iterations(1), 0);
         EXPECT_NEAR(Pile_Nodes.y_Node(1), hd.head_deflection, 1e-9);
         if (hd.type == 1) {
             for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) EXPECT_NEAR(Pile_Nodes.y_Node(i), s, 1e-9 * s) << "node " << i;

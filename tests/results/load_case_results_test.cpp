@@ -53,7 +53,7 @@ class LoadCaseResults : public testing::Test {
     // Sets up and solves case 1; the iterations used.
     int Solve(const Elastic_Pile& p) {
         Set_Up(p);
-        return Iterate_Case_To_Convergence(1);
+        return Converged_Iterations(1);
     }
     // Node deflections by hand, nothing above the head, no soil.
     void Set_Deflections(const std::vector<double>& y) {

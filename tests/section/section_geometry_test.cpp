@@ -6,6 +6,7 @@
 
 #include "engine/codes.h"
 #include "engine/model.h"
+#include "engine/section_types.h"
 #include "section/section_geometry.h"
 #include "section/section_setup.h"
 #include "section/section_slicing.h"
@@ -22,7 +23,6 @@ Section_Work_Data& Working_Section(int slicing_case, double depth) {
     Section_Work_Data& w = Section_Work;
     w.n_Slices = k_NumSlices;
     w.NSlicesReal = k_NumSlices;
-    w.Pi = M_PI;
     w.i_Angle = 1;
     w.i_SectionKind = k_KindReinforcingBars;
     w.i_SectionType = slicing_case;

@@ -84,7 +84,7 @@ TEST(Dispatch, FrozenSoilKeepsTheSetUpModuliThroughTheCase) {
     Fill_Elastic_Pile_Model(p);
     Soil_Profile.i_SoilLayer_py_Type(1) = k_FrozenSoil;
     Set_Up_Case_Nodes(1);
-    ASSERT_GT(Iterate_Case_To_Convergence(1), 0);
+    ASSERT_GT(Converged_Iterations(1), 0);
     for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i)
         EXPECT_EQ(Pile_Nodes.Es_Node(i), i < 11 ? 0.0 : 50000.0) << "node " << i;
 }

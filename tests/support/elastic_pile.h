@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/case_loop.h"
 #include "engine/codes.h"
 #include "engine/model.h"
 #include "engine/report_primitives.h"
@@ -89,6 +90,12 @@ inline void Fill_Elastic_Pile_Model(const Elastic_Pile& p) {
 
     Pile_Nodes.n_Nodes = p.increments + 1;
     Pile_Nodes.h_NodeSpacing = p.length / p.increments;
+}
+
+// Iterates case c as set up: the iterations of a converged case, 0 for any other outcome.
+inline int Converged_Iterations(int c) {
+    const quarn::Case_Outcome outcome = quarn::Iterate_Case_To_Convergence(c);
+    return outcome.result == quarn::Iteration_Result::Converged ? outcome.iterations : 0;
 }
 
 }  // namespace quarn_test

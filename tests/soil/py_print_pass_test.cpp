@@ -11,8 +11,8 @@
 #include "engine/case_loop.h"
 #include "engine/model.h"
 #include "engine/plot_file.h"
-#include "results/py_curves_output.h"
 #include "soil/nodes_and_layers.h"
+#include "soil/py_print_pass.h"
 #include "support/channel_capture.h"
 #include "support/elastic_pile.h"
 

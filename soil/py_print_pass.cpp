@@ -1,18 +1,16 @@
 // p-y curves at the output depths: temporary nodes at the depths, each layer's criterion
 // in its print pass, then the analysis node grid again.
 
-#include "results/py_curves_output.h"
+#include "soil/py_print_pass.h"
 
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
 #include "engine/node_services.h"
 #include "engine/output_files.h"
-#include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
 #include "engine/plot_file.h"
 #include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
-#include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
@@ -22,18 +20,6 @@ namespace quarn {
 namespace {
 
 constexpr int k_BlankLinesAfterLayer = 3;
-
-// The analysis grid: the pile length in n_PileIncrements equal spacings, the last node
-// exactly at the tip, with its layers and sections.
-void Restore_Node_Grid() {
-    Pile_Nodes_Data& nd = Pile_Nodes;
-    nd.h_NodeSpacing = Pile_Geometry.X_PileTip / Run_Options.n_PileIncrements;
-    nd.n_Nodes = Run_Options.n_PileIncrements + 1;
-    for (int i = 1; i <= nd.n_Nodes; ++i) nd.X_Node(i) = (i - 1) * nd.h_NodeSpacing;
-    nd.X_Node(nd.n_Nodes) = Pile_Geometry.X_PileTip;
-    Assign_Nodes_To_Layers(nd.n_Nodes);
-    Assign_Nodes_To_Sections(nd.n_Nodes);
-}
 
 }  // namespace
 
@@ -61,7 +47,9 @@ void Write_PY_Curves_At_Output_Depths() {
         if (Stopped()) return;
         Out_Blank_Lines(Channel::Report, k_BlankLinesAfterLayer);
     }
-    Restore_Node_Grid();
+    Build_Node_Grid();
+    Assign_Nodes_To_Layers(Pile_Nodes.n_Nodes);
+    Assign_Nodes_To_Sections(Pile_Nodes.n_Nodes);
 }
 
 }  // namespace quarn

@@ -1,4 +1,5 @@
-// p-y curves reported at the specified output depths.
+// The print pass of the p-y curves: the curve of every output depth, reported through the
+// criterion of the layer that holds it.
 #pragma once
 
 namespace quarn {
