@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/codes.h"
-#include "engine/current_py_params.h"
 #include "engine/distributed_load.h"
 #include "engine/errors_warnings.h"
 #include "engine/fd_solver.h"
@@ -82,22 +81,12 @@ void Set_Soil_Movement(int c) {
 
 // Soil moduli before the first p-y curves: 0 above the ground, 50000 at and below it;
 // after each node the vuggy-limestone layers (and, for a load case, the massive-rock
-// layers) run their criteria.
+// layers) run their criteria: the first rock pass.
 void Set_Initial_Soil_Moduli(bool massive_rock_first) {
     Pile_Nodes_Data& nd = Pile_Nodes;
-    std::vector<int> rock_layers;
-    for (int layer = 1; layer <= Soil_Profile.i_Number_of_Layers; ++layer) {
-        if (Soil_Profile.i_TopNodeInLayer(layer) == 0) continue;
-        if (fn_Layer_Code_Is(layer, "Vuggy LS") || (massive_rock_first && fn_Layer_Code_Is(layer, "MassRock")))
-            rock_layers.push_back(layer);
-    }
-    Current_py_Params.n_RockLayersAbove = 0;
-    for (int i = 1; i <= nd.n_Nodes; ++i) {
+    for (int i = 1; i <= nd.n_Nodes; ++i)
         nd.Es_Node(i) = nd.Z_Node(i) >= Soil_Profile.X_GroundSurface ? k_InitialSoilModulus : 0.0;
-        for (int layer : rock_layers) {
-            if (!Run_Layer_Criterion(layer)) return;
-        }
-    }
+    Run_First_Rock_Pass(massive_rock_first);
 }
 
 bool Uses_Section_Tables() { return Run_Options.i_Analysis_Type >= k_AnalysisNonlinearEI; }

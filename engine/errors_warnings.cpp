@@ -2,6 +2,7 @@
 
 #include "errors_warnings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -251,9 +252,14 @@ const std::map<int, Text_Block>& Warning_Texts() {
     return texts;
 }
 
-// The identifier of error number of its kind: "INP" or "RUN" and five digits.
+// The identifier of error number of its kind: "INP" or "RUN" and five digits. Two
+// criterion errors (weak rock's k_rm, loess cycles) have always been published with
+// their stop code in the digits ("INP00163", "INP00170").
 std::string Error_Identifier(Error_Kind kind, int number) {
-    return (kind == Error_Kind::Input ? "INP" : "RUN") + Fmt_I(number, k_IdentifierDigits, k_IdentifierDigits);
+    const bool digits_are_stop_code =
+        kind == Error_Kind::Input && (number == k_Inp_WeakRockKrmOutOfRange || number == k_Inp_LoessCycles);
+    const int digits = digits_are_stop_code ? k_InputStopBase + number : number;
+    return (kind == Error_Kind::Input ? "INP" : "RUN") + Fmt_I(digits, k_IdentifierDigits, k_IdentifierDigits);
 }
 
 // The stop code of error number of its kind.
@@ -285,13 +291,23 @@ void Stop_Run(Error_Kind kind, int number, Closing_Line closing) {
     Run_State.i_ErrorFlag = Stop_Code(kind, number);
 }
 
+namespace {
+
+int g_OccurrencesPerRecord = 1;  // occurrences one Record_Warning counts (Warning_Repeats)
+
+}  // namespace
+
 void Record_Warning(int code) {
     const int k = std::abs(code);
     if (k < 1 || k > k_MaxWarningCode) return;
     int& count = Warning_Log.WarnCount(k);
-    if (count < k_MaxWarningRepeats) ++count;
+    count = static_cast<int>(std::min<long>(k_MaxWarningRepeats, static_cast<long>(count) + g_OccurrencesPerRecord));
     Warning_Log.n_WarningCount = count;
 }
+
+Warning_Repeats::Warning_Repeats(int times) : previous_(g_OccurrencesPerRecord) { g_OccurrencesPerRecord = times; }
+
+Warning_Repeats::~Warning_Repeats() { g_OccurrencesPerRecord = previous_; }
 
 const std::vector<std::string_view>& Warning_Text(int code) {
     static const Text_Block none;

@@ -21,6 +21,20 @@ void Stop_Run(Error_Kind kind, int number, Closing_Line closing = Closing_Line::
 // Counts one occurrence of warning code (negative, -1 to -10000).
 void Record_Warning(int code);
 
+// While it lives, each Record_Warning counts `times` occurrences: a computation run once
+// records the warnings of the same computation repeated `times` times (each count still
+// stops at 10000).
+class Warning_Repeats {
+public:
+    explicit Warning_Repeats(int times);
+    ~Warning_Repeats();
+    Warning_Repeats(const Warning_Repeats&) = delete;
+    Warning_Repeats& operator=(const Warning_Repeats&) = delete;
+
+private:
+    int previous_;
+};
+
 // Writes the warning summary to the report and returns the warning status:
 // 0 when no code was counted, the one code counted, or k_Status_ManyWarnings for two or more.
 int Write_Warning_Summary();

@@ -68,6 +68,19 @@ const Criterion_Entry* Criterion_Of_Layer(int layer) {
     return nullptr;
 }
 
+// The nodes of layer L are those its criterion works on.
+void Set_Layer_Node_Range(int layer) {
+    Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(layer);
+    Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(layer);
+}
+
+// Layers with nodes that the first rock pass runs: vuggy limestone, and massive rock when
+// asked for.
+bool In_First_Rock_Pass(int layer, bool with_massive_rock) {
+    return Soil_Profile.i_TopNodeInLayer(layer) != 0 &&
+           (fn_Layer_Code_Is(layer, "Vuggy LS") || (with_massive_rock && fn_Layer_Code_Is(layer, "MassRock")));
+}
+
 // Marks layer L as below rock and counts it as rock by its criterion's rule.
 void Apply_Rock_Rule(int layer, Rock_Rule rule) {
     Current_py_Params_Data& p = Current_py_Params;
@@ -105,14 +118,39 @@ bool Call_Layer_Criterion(int layer) {
 
 // Node range, criterion, stop-code test (not after "User p-y") and rock rule.
 bool Run_Layer_Criterion(int layer) {
-    Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(layer);
-    Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(layer);
+    Set_Layer_Node_Range(layer);
     const Criterion_Entry* e = Criterion_Of_Layer(layer);
     if (e == nullptr) return true;
     e->routine(layer);
     if (e->tests_stop && Stopped()) return false;
     Apply_Rock_Rule(layer, e->rule);
     return true;
+}
+
+// One round gives the moduli of every round, since the rock criteria read neither the
+// moduli nor the markers and the deflections stay 0. Rounds 2 to n_Nodes are stood for by
+// one more run of the criteria whose warnings count n_Nodes - 1 times; in each of them
+// every rock layer finds rock counted above it.
+void Run_First_Rock_Pass(bool with_massive_rock) {
+    Current_py_Params_Data& p = Current_py_Params;
+    const int rounds = Pile_Nodes.n_Nodes;
+    const int n_layers = Soil_Profile.i_Number_of_Layers;
+    p.n_RockLayersAbove = 0;
+    int n_rock = 0;
+    for (int layer = 1; layer <= n_layers; ++layer) {
+        if (!In_First_Rock_Pass(layer, with_massive_rock)) continue;
+        if (!Run_Layer_Criterion(layer)) return;
+        ++n_rock;
+    }
+    if (rounds < 2 || n_rock == 0) return;
+    const Warning_Repeats later_rounds(rounds - 1);
+    for (int layer = 1; layer <= n_layers; ++layer) {
+        if (!In_First_Rock_Pass(layer, with_massive_rock)) continue;
+        Set_Layer_Node_Range(layer);
+        Call_Layer_Criterion(layer);
+        p.b_BelowRockLayer(layer) = true;
+    }
+    p.n_RockLayersAbove += n_rock * (rounds - 1);
 }
 
 // The layers that hold nodes from the top down, with no rock counted at the start.

@@ -9,6 +9,7 @@
 #include "engine/codes.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
+#include "engine/printed_py_depths.h"
 #include "engine/plot_file.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
@@ -189,6 +190,18 @@ void Write_PY_Plot_Line_8(std::string_view code, int j, double y, double p, bool
     const char* tail = Run_In_US_Units() ? l.line8_us : l.line8_si;
     if (cyclic && l.line8_cyclic_us != nullptr) tail = Run_In_US_Units() ? l.line8_cyclic_us : l.line8_cyclic_si;
     Write_Plot_Record(Plot_Real(y) + Plot_Real(p), "Line 8(" + Fmt_I0(j) + tail);
+}
+
+void Write_PY_Points(std::string_view code, int i, int points, double pm, double ym,
+                     const std::function<PY_Point(int j)>& point) {
+    Write_PY_Table_Heading(Run_Options.IUNITS);
+    Write_PY_Plot_Line_7(code, Printed_py_Depths.PrintedPYRecord(i).Depth, points, i);
+    for (int j = 1; j <= points; ++j) {
+        const PY_Point pt = point(j);
+        const double yp = ym * pt.y, pp = pm * pt.p;
+        Write_PY_Table_Row(yp, pp);
+        Write_PY_Plot_Line_8(code, j, yp, pp);
+    }
 }
 
 }  // namespace quarn

@@ -2,6 +2,7 @@
 // output report, and plot records Line 7 (the curve) and Line 8 (its points).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,5 +60,17 @@ void Write_PY_Plot_Line_7(std::string_view code, double depth, int points, int c
 // Plot Line 8 of point j of a curve of criterion code: y (in; m) and p (lb/in; kN/m).
 // cyclic picks the cyclic label of the stiff clay with free water criterion.
 void Write_PY_Plot_Line_8(std::string_view code, int j, double y, double p, bool cyclic = false);
+
+// A printed point of a curve before the multipliers: deflection (in; m) and resistance
+// (lb/in; kN/m).
+struct PY_Point {
+    double y, p;
+};
+
+// The table and plot records of the printed curve of temporary node i of criterion code:
+// the table heading, plot Line 7, then for j = 1..points the row and plot Line 8 of
+// (ym y_j, pm p_j), with point(j) giving (y_j, p_j).
+void Write_PY_Points(std::string_view code, int i, int points, double pm, double ym,
+                     const std::function<PY_Point(int j)>& point);
 
 }  // namespace quarn

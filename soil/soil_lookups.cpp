@@ -26,34 +26,8 @@ constexpr double k_SurfaceDepth = 1e-6;       // depths this close below the gro
 constexpr double k_ShortestPartialSegment = 1e-6;  // shorter partial segments add nothing (in; m)
 constexpr double k_BelowTableTolerance = 1e-6;     // x node spacing: a depth this far past the table is on it
 
-using Point_Column = Arr1<double, k_MaxSoilPoints>;
-
-// Value of a point column at depth x (exact depth comparisons): linear within a layer;
-// on an interface the upper value when the lower is none, the lower when the upper is
-// none, else their mean; at the pile tip the upper value. At the deepest point the
-// value of the first point found at that depth, or of the deepest point itself when
-// at_bottom_take_last. False when x lies below the deepest point.
-bool Point_Value_At_Depth(const Point_Column& v, double x, bool at_bottom_take_last, double& value) {
-    const Soil_Profile_Data& sp = Soil_Profile;
-    const Point_Column& d = sp.X_ProfilePoint;
-    const int n = sp.n_ProfilePoints;
-    int k = 2;
-    while (k <= n && d(k) < x) ++k;
-    if (k > n) return false;
-    if (x == d(n)) {
-        value = at_bottom_take_last ? v(n) : v(k);
-    } else if (x != d(k)) {
-        value = v(k - 1) + (x - d(k - 1)) * (v(k) - v(k - 1)) / (d(k) - d(k - 1));
-    } else if (d(k + 1) != d(k)) {
-        value = v(k);
-    } else {
-        const double upper = v(k), lower = v(k + 1);
-        if (x == Pile_Geometry.X_PileTip || lower < k_InterfaceZero) value = upper;
-        else if (upper < k_InterfaceZero) value = lower;
-        else value = (upper + lower) * 0.5;
-    }
-    return true;
-}
+// The friction angle, J and strain factor read a column alike.
+constexpr Point_Reading k_FamilyReading = {.deepest_takes_last = false, .tip_takes_upper = true};
 
 
 // Input Data Error No. 4: the report and the run-message file differ in two lines.
@@ -159,10 +133,36 @@ double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, doub
 
 }  // namespace
 
+// Exact depth comparisons: linear within a layer; on an interface the upper value when
+// the lower is none, the lower when the upper is none, else their mean (the upper value
+// at the pile tip when the reading says so). At the deepest point's depth the value of
+// the first point found there, or of the deepest point itself.
+bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading reading, double& value) {
+    const Soil_Profile_Data& sp = Soil_Profile;
+    const Point_Column& d = sp.X_ProfilePoint;
+    const int n = sp.n_ProfilePoints;
+    int k = 2;
+    while (k <= n && d(k) < x) ++k;
+    if (k > n) return false;
+    if (x == d(n)) {
+        value = reading.deepest_takes_last ? v(n) : v(k);
+    } else if (x != d(k)) {
+        value = v(k - 1) + (x - d(k - 1)) * (v(k) - v(k - 1)) / (d(k) - d(k - 1));
+    } else if (d(k + 1) != d(k)) {
+        value = v(k);
+    } else {
+        const double upper = v(k), lower = v(k + 1);
+        if ((reading.tip_takes_upper && x == Pile_Geometry.X_PileTip) || lower < k_InterfaceZero) value = upper;
+        else if (upper < k_InterfaceZero) value = lower;
+        else value = (upper + lower) * 0.5;
+    }
+    return true;
+}
+
 // Below the deepest point: Input Data Error No. 4.
 double fn_Phi_at_Depth_X(double x) {
     double value = 0.0;
-    if (!Point_Value_At_Depth(Soil_Profile.Phi_ProfilePoint, x, false, value)) {
+    if (!fn_Point_Value_At_Depth(Soil_Profile.Phi_ProfilePoint, x, k_FamilyReading, value)) {
         Report_Below_Friction_Angle_Data(x);
         return 0.0;
     }
@@ -172,13 +172,13 @@ double fn_Phi_at_Depth_X(double x) {
 // The deepest point's own value at its depth; 0 below it.
 double fn_E50_at_Depth_X(double x) {
     double value = 0.0;
-    return Point_Value_At_Depth(Soil_Profile.E50_ProfilePoint, x, true, value) ? value : 0.0;
+    return fn_Point_Value_At_Depth(Soil_Profile.E50_ProfilePoint, x, {.deepest_takes_last = true, .tip_takes_upper = true}, value) ? value : 0.0;
 }
 
 // 0 below the deepest point.
 double fn_J_at_Depth_X(double x) {
     double value = 0.0;
-    return Point_Value_At_Depth(Soil_Profile.J_ProfilePoint, x, false, value) ? value : 0.0;
+    return fn_Point_Value_At_Depth(Soil_Profile.J_ProfilePoint, x, k_FamilyReading, value) ? value : 0.0;
 }
 
 // At the ground surface: the first positive unit weight of the table, else its last one.

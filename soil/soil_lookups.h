@@ -3,12 +3,32 @@
 // fails writes its error block, sets the stop code and returns 0 (or the partial average).
 #pragma once
 
+#include "engine/capacities.h"
+#include "engine/fixed_array.h"
+
 namespace quarn {
+
+using Point_Column = Arr1<double, k_MaxSoilPoints>;
+
+// How a soil-point column is read at an interface and at the deepest point.
+struct Point_Reading {
+    bool deepest_takes_last;  // at the deepest point's depth: the deepest point's value
+    bool tip_takes_upper;     // at an interface on the pile tip: the upper value
+};
+
+// Value of a soil-point column at depth x (in; m) with exact depth comparisons; false
+// when x lies below the deepest point.
+bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading reading, double& value);
 
 // Undrained shear strength (uniaxial compressive strength for rock layers) at depth x
 // (in; m); at an interface decided by the soil classes of the two layers. Sets b_AtNode.
 // (psi; kPa)
 double fn_c(double x);
+
+// Uniaxial compressive strength of massive rock at depth x (in; m), by the rules of fn_c
+// on the massive rock's own strength column; at an interface each layer gives the value
+// of its own column. Sets b_AtNode. (psi; kPa)
+double fn_HB_qu_at_Depth_X(double x);
 
 // Friction angle at depth x. (degrees)
 double fn_Phi_at_Depth_X(double x);

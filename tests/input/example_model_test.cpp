@@ -76,7 +76,7 @@ TEST(ExampleModel, EveryBlockUSAsReadAndConverted) {
         {"gamma 1", soil.Gamma_ProfilePoint(1), 57.6}, {"c 2", soil.c_ProfilePoint(2), 1500},
         {"e50 2", soil.E50_ProfilePoint(2), 0.005}, {"k top 1", soil.kLayerTop(1), 500},
         {"phi 4", soil.Phi_ProfilePoint(4), 36}, {"k bottom 2", soil.kLayerBottom(2), 125},
-        {"qu rock 6", soil.c_ProfilePoint(6), 1200}, {"rock modulus", soil.kLayerBottom(3), 60000},
+        {"qu rock 6", soil.c_ProfilePoint(6), 1000}, {"rock modulus", soil.kLayerBottom(3), 60000},
         {"RQD 5", soil.RQD_ProfilePoint(5), 50}, {"krm 6", soil.krm_ProfilePoint(6), 0.0005},
         {"depth point 5", soil.X_ProfilePoint(5), 30}, {"unit weight depth 8", soil.X_UnitWeightPoint(8), 70},
         {"layer 4 bottom", soil.XLayerBottom(4), 70}, {"user points 7", double(User_py_Curves.n_UserPYPoints(7)), 3},
@@ -116,7 +116,7 @@ TEST(ExampleModel, EveryBlockUSAsReadAndConverted) {
         {"summary depth 3", Pile_Geometry.SectionSummary(3, 1), 240},
         {"summary depth 4", Pile_Geometry.SectionSummary(4, 1), 720},
         {"c 2 (psi)", soil.c_ProfilePoint(2), 1500.0 / 144.0}, {"gamma 1 (pci)", soil.Gamma_ProfilePoint(1), 57.6 / 1728.0},
-        {"qu rock 6 stays psi", soil.c_ProfilePoint(6), 1200}, {"k top 1 stays pci", soil.kLayerTop(1), 500},
+        {"qu rock 6 stays psi", soil.c_ProfilePoint(6), 1000}, {"k top 1 stays pci", soil.kLayerTop(1), 500},
         {"depth point 5", soil.X_ProfilePoint(5), 360}, {"layer 4 bottom", soil.XLayerBottom(4), 840},
         {"unit weight depth 8", soil.X_UnitWeightPoint(8), 840}, {"user depth 7", User_py_Curves.UserPY_p(7, 0), 540},
         {"p-y depth 2", py_Modifiers.X_pyMod(2), 840}, {"movement depth 2", Soil_Movement.X_SoilMovementProfile(2, 0), 240},
@@ -178,7 +178,7 @@ TEST(ExampleModel, LRFDBarretteSIAsRead) {
 // the progress lines of its blocks in file order.
 TEST(ExampleModel, ExamplesRunNormally) {
     for (const char* name : {"shaft_elastic_us.dat", "shaft_rebar_si.dat", "prestressed_ei_only_us.dat",
-                             "every_block_us.dat", "lrfd_barrette_si.dat"}) {
+                             "every_block_us.dat", "lrfd_barrette_si.dat", "rock_socket_si.dat"}) {
         SCOPED_TRACE(name);
         const Vod_Run run = Run_Vod(Example_File(name));
         EXPECT_EQ(run.status, 0);

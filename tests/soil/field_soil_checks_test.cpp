@@ -177,9 +177,9 @@ void Slope(double radians) { Pile_Geometry.GroundSlopeAngle = Pile_Geometry.Effe
 
 const Error_Case k_Errors[] = {
     {"loess under more than 10.1 cycles", k_Loess, [] { Run_Options.NumberOfCycles = 10.2; }, 170, {},
-     With_Closing(Error70("        10.2"), "INP00070")},
+     With_Closing(Error70("        10.2"), "INP00170")},
     {"loess under -11 cycles", k_Loess, [] { Run_Options.NumberOfCycles = -11.0; }, 170, {},
-     With_Closing(Error70("       -11.0"), "INP00070")},
+     With_Closing(Error70("       -11.0"), "INP00170")},
     {"cemented silt of no cohesion below its top", k_CementedSilt, [] { Silt_c_phi(0.0, 30.0); }, 148, k_Error48,
      With_Closing(k_Error48, "INP00048")},
     {"cemented silt of no friction angle", k_CementedSilt, [] { Silt_c_phi(2.0, 0.0); }, 110, k_Error10,

@@ -27,10 +27,15 @@ using Lines = std::vector<std::string>;
 
 constexpr int k_SoftClay = 1, k_WeakRock = 10, k_ElasticSG = 16, k_FrozenSoil = 18;
 
-// Nodes every 24 in down to 240 in, assigned to the layers.
+// Nodes every 24 in down to 240 in, assigned to the layers; rock layers get a usable
+// initial modulus and k_rm.
 void Place_Nodes_In_Layers(const std::vector<Test_Layer>& layers) {
     Clear_Model();
     Fill_Soil_Layers(layers);
+    for (int a = 1; a <= Soil_Profile.i_Number_of_Layers; ++a) {
+        Soil_Profile.kLayerTop(a) = Soil_Profile.kLayerBottom(a) = 50000.0;
+        Soil_Profile.krm_ProfilePoint(2 * a - 1) = Soil_Profile.krm_ProfilePoint(2 * a) = 0.0005;
+    }
     Pile_Nodes.n_Nodes = 11;
     for (int j = 1; j <= 11; ++j) Pile_Nodes.X_Node(j) = Pile_Nodes.Z_Node(j) = (j - 1) * 24.0;
     Pile_Geometry.NumSectionEnds = 2;

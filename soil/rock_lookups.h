@@ -1,0 +1,28 @@
+// Rock properties at a depth that the weak-rock and massive-rock criteria read: the rock
+// quality designation, the initial and intact rock moduli and the strain factor k_rm; and
+// the error of a rock strength that gives no curve.
+#pragma once
+
+namespace quarn {
+
+// Rock quality designation at depth x below the pile head (in; m); 0 after Input Data
+// Error 31 (x below the deepest soil point) or 49 (a value outside 0 to 100). (percent)
+double fn_RQD_at_Depth_X(double x);
+
+// Initial modulus of weak rock at depth x, linear over layer L between its top and
+// bottom values; 0 after Runtime Error 20 (a layer of no thickness). (psi; kPa)
+double fn_Eir_at_Depth_X(int layer, double x);
+
+// Strain factor k_rm of weak rock at depth x; on an interface the top value of the layer
+// below when it is positive; between points linear over layer L. Raises no error.
+double fn_k_rm_at_Depth_X(double x, int layer);
+
+// Intact rock modulus of massive rock at depth x, linear over layer L between its two
+// soil points; for depths within a layer of positive thickness. (psi; kPa)
+double fn_Intact_Rock_Modulus_In_Layer(int layer, double x);
+
+// Input error 87: the uniaxial compressive strength of the vuggy limestone or massive
+// rock of layer L is zero or negative at depth z (in; m), so its curve is not defined.
+void Report_Nonpositive_Rock_Strength(int layer, double z);
+
+}  // namespace quarn
