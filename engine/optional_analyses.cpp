@@ -16,7 +16,6 @@
 #include "engine/output_files.h"
 #include "engine/pushover_control.h"
 #include "engine/run_options.h"
-#include "engine/run_state.h"
 #include "engine/solver_state.h"
 #include "engine/study_results.h"
 #include "engine/text_format.h"
@@ -140,7 +139,6 @@ void Keep_Stiffness_Step(int s, int n) {
 void Solve_Stiffness_Steps(int n) {
     const Step_Rules rules{Node_Loads::Keep, 0, false, k_PassesBeforeConvergence};
     for (int s = 1; s <= 2 * n; ++s) {
-        Run_State.i_StiffStep = s;
         const Case_Outcome r =
             Solve_Step_From_Rest(rules, "Computing pile response for pile-head stiffness matrix case " + Fmt_I0(s),
                                  Step_Head_Condition(s), Load_Cases.LoadAxial(s));
@@ -225,10 +223,7 @@ void Run_Pile_Head_Stiffness_Analysis() {
         for (int col = 1; col <= k_HeadResultColumns; ++col) r.KM_CaseResults(s, col) = 0.0;
         r.b_KM_StepSolved(s) = false;
     }
-    if (n < 1) {
-        Run_State.i_StiffStep = 1;
-        return;
-    }
+    if (n < 1) return;
     if (!Build_Stiffness_Steps(n)) {
         k.b_StiffModeRefused = true;
         Record_Warning(k_Warn_StiffnessModeRefused);

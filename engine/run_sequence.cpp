@@ -317,10 +317,8 @@ void Run_Head_Stiffness() {
     Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
     Set_Stiffness_Head_Loads();
     const double shear = k.KmatrixShear, moment = k.KmatrixMoment, thrust = k.KmatrixAxial;
-    Run_State.b_StiffnessRun = true;
     Run_Pile_Head_Stiffness_Analysis();
     Write_Pile_Head_Stiffness_Matrix();
-    Run_State.b_StiffnessRun = false;
     Load_Cases.LoadCond1(1) = cond1;
     Load_Cases.LoadCond2(1) = cond2;
     Load_Cases.LoadAxial(1) = axial;
