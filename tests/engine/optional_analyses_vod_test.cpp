@@ -331,10 +331,17 @@ TEST(OptionalAnalysesThroughVod, ControlCodeOutOfRangeIsInputError59) {
 }
 
 // A deflection limit below every head deflection: the load case and the stiffness and
-// pushover steps converge before the limit applies, but no buckling trial is accepted.
-TEST(OptionalAnalysesThroughVod, NoAcceptedBucklingTrialIsRuntimeError47) {
+// pushover steps converge before the limit applies, but no trial length and no buckling
+// trial is accepted.
+TEST(OptionalAnalysesThroughVod, NoAcceptedTrialGivesNoPointAndRuntimeError47) {
     const Vod_Run run = Run_Vod(Us_With("MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.05\n"));
     EXPECT_EQ(run.status, 247);
+    const Lines no_point = {"Axial Load =              0. lbs", "", "",
+                            "No computations for top deflection vs. pile length were successful for this load case.",
+                            "", "Results of last two iterations:", ""};
+    Expect_Same_Lines(Lines_From(run.report, no_point[0], 7), no_point);
+    EXPECT_EQ(Records(run.plot, "Line 11b:").front(),
+              Label("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1"));
     const Lines block = Lines_From(run.report, "**** Runtime Error No. 47 ****", 8);
     const Lines expected = {"**** Runtime Error No. 47 ****", "",
                             "Problem: No computations for pile buckling were successful.",
