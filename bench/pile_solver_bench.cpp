@@ -5,7 +5,7 @@
 
 #include "engine/case_loop.h"
 #include "engine/fd_solver.h"
-#include "engine/output_files.h"
+#include "bench/bench_files.h"
 #include "soil/py_curves.h"
 #include "tests/support/elastic_pile.h"
 
@@ -13,12 +13,12 @@ namespace {
 
 using namespace quarn;
 
-// The model of the benchmark pile with n increments, its run files sent nowhere.
+// The model of the benchmark pile with n increments, its run files in a scratch folder.
 void Prepare(int n) {
     quarn_test::Elastic_Pile p;
     p.increments = n;
     quarn_test::Fill_Elastic_Pile_Model(p);
-    for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Open_Channel(ch, "/dev/null", Decimal_Mark::Point);
+    quarn_bench::Open_Bench_Channels();
 }
 
 void BM_Solver_Pass(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // Section tables: one drilled shaft under 100 axial thrusts, and the largest model, 20
-// sections under 100 thrusts each (bending properties only, the report, plot and run-message
-// files to the null device, the moment-versus-EI files to a scratch folder).
+// sections under 100 thrusts each (bending properties only, the run files and the moment-versus-EI
+// files in a scratch folder emptied before each pass).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/model.h"
+#include "bench/bench_files.h"
 #include "engine/output_files.h"
 #include "engine/report_primitives.h"
 #include "section/section_analysis.h"
@@ -46,9 +47,7 @@ void Set_Up_Model(int n_sections) {
     Run_Options.IUNITS = k_USCS;
     Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
     Set_Unit_Labels(k_USCS);
-    for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Open_Channel(ch, "/dev/null", Decimal_Mark::Point);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarn-section-bench";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = quarn_bench::Open_Bench_Channels();
     Run_Files.n_MEI_ReportNames = k_MaxMEIReportNames;
     for (int k = 1; k <= k_MaxMEIReportNames; ++k)
         Run_Files.c_MEI_ReportName(k).Set((dir / ("mei-" + std::to_string(k) + ".txt")).string());

@@ -15,6 +15,7 @@
 #include "engine/load_cases.h"
 #include "engine/lrfd_combinations.h"
 #include "engine/lrfd_distributed_loads.h"
+#include "engine/lrfd_loads.h"
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
 #include "engine/node_bending_stiffness.h"
@@ -291,6 +292,7 @@ void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
     Lay_Out_Pile_Nodes(Node_Loads::Case, c);
     Msg_Line("Computing lateral response of pile for load number " + Fmt_I0(c));
     Clear_Warning_Counts();
+    if (LRFD_Run()) Warn_Of_Unusable_Load_Groups();
     Start_Pile_From_Rest(true);
     if (Stopped()) return;
     Set_Head_Condition(head, thrust);

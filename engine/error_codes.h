@@ -69,16 +69,17 @@ inline constexpr int k_Inp_ManyPileIncrements = 56;           // more than 500 p
 inline constexpr int k_Inp_LayerDepths = 57;                  // a layer's top differs from the bottom of the layer above
 inline constexpr int k_Inp_UserPYCurve = 58;                  // a user p-y curve not starting at the origin with
                                                               // at least two points of rising deflection
-inline constexpr int k_Inp_ControlCode = 59;                  // a mode, head or distribution code of a stiffness,
-                                                              // pushover or buckling block outside its range
+inline constexpr int k_Inp_SectionLength = 59;                // a section of zero or negative length
 inline constexpr int k_Inp_ZeroDepthIncrement = 60;           // a strength curve with two points at one depth
 inline constexpr int k_Inp_LayerAboveHead = 61;               // the first soil layer lies wholly above the pile head
 inline constexpr int k_Inp_WeakRockStrengthNotPositive = 62; // weak rock: strength of zero or less
 inline constexpr int k_Inp_WeakRockKrmOutOfRange = 63;        // weak rock: k_rm not above 0 or above 0.01
+inline constexpr int k_Inp_ShortTitle = 64;                   // a TITLE block whose lines run into a keyword line
 inline constexpr int k_Inp_ToleranceSmallUS = 65;             // convergence tolerance below 1E-10 in
 inline constexpr int k_Inp_ToleranceLargeUS = 66;             // convergence tolerance above 0.1 in
 inline constexpr int k_Inp_ToleranceSmallSI = 67;             // convergence tolerance below 2.5E-12 m
 inline constexpr int k_Inp_ToleranceLargeSI = 68;             // convergence tolerance above 2.54E-3 m
+inline constexpr int k_Inp_LayerThickness = 69;               // a soil layer whose bottom is not below its top
 inline constexpr int k_Inp_LoessCycles = 70;                  // loess under more than 10.1 cycles of loading
 inline constexpr int k_Inp_ApiSoftClayZeroStrength = 71;      // API soft clay with J: strength of zero below a layer's top
 inline constexpr int k_Inp_LRFDFactorsZero = 72;              // every LRFD load factor is zero
@@ -103,6 +104,8 @@ inline constexpr int k_Inp_MassiveRockMassModulusNegative = 89;  // massive rock
 inline constexpr int k_Inp_NoThrust = 90;                     // no axial thrust for the section tables
 inline constexpr int k_Inp_SectionWithoutTables = 91;         // a section type without bending properties
 inline constexpr int k_Inp_StrandTypeOutsideTable = 92;       // a strand type outside the strand table
+inline constexpr int k_Inp_ControlCode = 93;                  // a mode, head or distribution code of a stiffness,
+                                                              // pushover or buckling block outside its range
 inline constexpr int k_Inp_LRFDCombinationCount = 94;         // LRFD combinations outside 1 to 100
 inline constexpr int k_Inp_UnrecognizedSectionLine = 95;      // LRFD distributed-load point count; a strand or rebar
                                                               // line that is out of order or not recognized
@@ -155,6 +158,7 @@ inline constexpr int k_Run_SiltCurveShape = 46;              // cemented silt: n
 inline constexpr int k_Run_NoBucklingTrial = 47;              // no buckling trial was successful
 inline constexpr int k_Run_PushoverStepFailed = 48;           // a pushover step passed the deflection or iteration limit
 inline constexpr int k_Run_NoMPhiTable = 50;                  // no moment-curvature table for a node's thrust
+inline constexpr int k_Run_OutputNotWritten = 51;             // an output file cannot be created, written or closed
 
 // Internal errors (stop code = the number)
 inline constexpr int k_Int_LayerInterfaceNotFound = 999;      // no pair of layers meets at an interface depth
@@ -176,6 +180,8 @@ inline constexpr int k_Warn_WeakRockKrmHigh = -317;           // weak rock k_rm 
 inline constexpr int k_Warn_SoftClayTinyDeflection = -318;    // soft clay deflection below 1.0E-14
 inline constexpr int k_Warn_EqDepthNotFound = -319;           // a layer's equivalent depth could not be found
 inline constexpr int k_Warn_BadSoilModulus = -320;            // a secant soil modulus negative or not a number
+inline constexpr int k_Warn_UnknownOption = -321;             // an option line that matches no option (counted for
+                                                              // the whole run, not per load case)
 inline constexpr int k_Warn_MassiveRockMassModulus = -330;    // massive rock: mass modulus ratio unusual
 inline constexpr int k_Warn_MassiveRockIntactModulus = -331;  // massive rock: intact modulus ratio unusual
 inline constexpr int k_Warn_UnitWeightUS = -351;              // effective unit weight outside 20 to 140 pcf
@@ -187,6 +193,7 @@ inline constexpr int k_Warn_BucklingLoadReduced = -356;       // buckling compre
 inline constexpr int k_Warn_StiffnessStepNotSolved = -357;    // a pile-head stiffness step has no stiffness values
 inline constexpr int k_Warn_StiffnessModeRefused = -358;      // stiffness method refused: largest deflection or rotation 0
 inline constexpr int k_Warn_LRFDFailure = -400;               // an LRFD case overloaded the moment capacity
+inline constexpr int k_Warn_LRFDLoadTypeUnused = -401;       // an LRFD load group of a type outside 1 to 13
 inline constexpr int k_Warn_SoftClayStrengthUS = -3041;       // soft clay strength above 1250 psf
 inline constexpr int k_Warn_SoftClayStrengthSI = -3042;       // soft clay strength above 59.85 kPa
 inline constexpr int k_Warn_StiffClayWaterLowUS = -3051;      // stiff clay with free water: strength below 500 psf

@@ -97,6 +97,10 @@ const std::map<int, Text_Block>& Warning_Texts() {
                 "A negative or not-a-number soil modulus was computed by a p-y criterion.",
                 "The computed results may be in error. Please check the soil properties, ",
                 "the p-multipliers and y-multipliers and the ground slope of the layers.", ""}},
+        {k_Warn_UnknownOption, {"", "**** Warning - Possible Input Data Error ****", "",
+                "One or more lines of the OPTIONS block matched no option line and were ignored:",
+                "the options they were meant to set keep their values. The run-message file",
+                "names each such line. Please check the spelling of the option lines.", ""}},
         {k_Warn_MassiveRockMassModulus, {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
                 "          for massive rock appears to be outside the usual range of values. ", ""}},
         {k_Warn_MassiveRockIntactModulus, {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ",
@@ -138,6 +142,10 @@ const std::map<int, Text_Block>& Warning_Texts() {
         {k_Warn_LRFDFailure, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
                 "This warning message is provided to alert the user that one or more of ",
                 "LRFD load cases has overloaded the moment capacity of the pile."}},
+        {k_Warn_LRFDLoadTypeUnused, {"", "**** Warning - LRFD Load Group Not Used ****", "",
+                "One or more LRFD load groups have a load type outside the range of 1 to 13.",
+                "These load groups are not included in any factored load combination.",
+                "Please check the load types of the LRFD load groups.", ""}},
         {k_Warn_SoftClayStrengthUS, {"", "**** Warning ****", "",
                  "An unreasonable input value for shear strength has been specified for a soil",
                  "defined using the soft clay criteria. The input value is greater than 1250 psf. ",
@@ -317,7 +325,9 @@ const std::vector<std::string_view>& Warning_Text(int code) {
 }
 
 void Clear_Warning_Counts() {
+    const int input_warnings = Warning_Log.WarnCount(-k_Warn_UnknownOption);
     Warning_Log.WarnCount.Fill(0);
+    Warning_Log.WarnCount(-k_Warn_UnknownOption) = input_warnings;
     Warning_Log.b_WarningTextPrinted.Fill(false);
 }
 

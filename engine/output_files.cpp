@@ -2,7 +2,13 @@
 
 #include "output_files.h"
 
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "errors_warnings.h"
 
 namespace quarn {
 
@@ -17,6 +23,7 @@ struct Channel_File {
 };
 
 Channel_File g_channels[3];
+Output_Failure g_failure;
 
 Channel_File& Of(Channel ch) { return g_channels[static_cast<int>(ch)]; }
 
@@ -26,18 +33,31 @@ std::FILE* Fallback(Channel ch) { return ch == Channel::Plot ? nullptr : stderr;
 void Emit(Channel ch, const std::string& line) {
     Channel_File& c = Of(ch);
     std::FILE* f = c.file ? c.file : Fallback(ch);
-    if (f) {
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fputc('\n', f);
-    }
+    if (!f) return;
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fputc('\n', f) != EOF;
+    if (!written && c.file) Note_Output_Failure(c.path, errno);
 }
 
 }  // namespace
 
+std::FILE* Create_Output_File(const std::string& path) {
+    constexpr int k_NewFileOnly = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr mode_t k_ReadWriteForAll = 0666;  // less the process's file-creation mask
+    const int fd = open(path.c_str(), k_NewFileOnly, k_ReadWriteForAll);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "w");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return file;
+}
+
 bool Open_Channel(Channel ch, const std::string& path, Decimal_Mark mark) {
     Close_Channel(ch);
     Channel_File& c = Of(ch);
-    c.file = std::fopen(path.c_str(), "w");
+    c.file = Create_Output_File(path);
     c.path = path;
     c.mark = mark;
     return c.file != nullptr;
@@ -49,13 +69,16 @@ void Rewind_Channel(Channel ch) {
     Channel_File& c = Of(ch);
     c.pending.clear();
     c.line_open = false;
-    if (c.file) c.file = std::freopen(c.path.c_str(), "w", c.file);
+    if (!c.file) return;
+    // Emptied in place: the file is never opened again by its name.
+    if (std::fflush(c.file) != 0 || ftruncate(fileno(c.file), 0) != 0 || std::fseek(c.file, 0, SEEK_SET) != 0)
+        Note_Output_Failure(c.path, errno);
 }
 
 void Close_Channel(Channel ch) {
     Channel_File& c = Of(ch);
     if (c.line_open) Out_End_Line(ch);
-    if (c.file) std::fclose(c.file);
+    if (c.file && std::fclose(c.file) != 0) Note_Output_Failure(c.path, errno);
     c.file = nullptr;
     c.mark = Decimal_Mark::Point;
 }
@@ -89,5 +112,16 @@ void Msg_And_Rpt_Line(std::string_view text) {
     Msg_Line(text);
     Rpt_Line(text);
 }
+
+// Stops without the closing line: the report may be the file that cannot take it.
+void Note_Output_Failure(const std::string& path, int error) {
+    if (g_failure.error != 0) return;
+    g_failure = {path, error};
+    if (!Stopped()) Stop_Run(Error_Kind::Runtime, k_Run_OutputNotWritten, Closing_Line::Omit);
+}
+
+const Output_Failure& First_Output_Failure() { return g_failure; }
+
+void Clear_Output_Failure() { g_failure = {}; }
 
 }  // namespace quarn

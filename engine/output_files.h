@@ -2,9 +2,12 @@
 // run-message file. Writers append text to a channel's current line and end lines;
 // a channel whose file is not open (before the run files are opened, or after the
 // run) sends the report and the run messages to the standard error stream and drops
-// plot records.
+// plot records. Output files are created new: never over an existing file and never
+// through a symbolic link. The first output that cannot be written (created, written,
+// flushed or closed) is recorded and stops the run (k_Run_OutputNotWritten).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -14,10 +17,15 @@ namespace quarn {
 
 enum class Channel { Report, Plot, Messages };
 
-bool Open_Channel(Channel ch, const std::string& path, Decimal_Mark mark);  // create or replace
+// Creates path as a new file for channel ch; false when it cannot (errno says why).
+bool Open_Channel(Channel ch, const std::string& path, Decimal_Mark mark);
 bool Channel_Is_Open(Channel ch);
 void Rewind_Channel(Channel ch);     // discard everything written so far
 void Close_Channel(Channel ch);      // ends a pending line, then closes
+// The file opened for channel ch, or for an output file of the run's own (the
+// moment-versus-EI report files), as a new file; null when it cannot be created (errno
+// says why).
+std::FILE* Create_Output_File(const std::string& path);
 Decimal_Mark Channel_Mark(Channel ch);  // decimal mark of the numbers written to ch
 
 void Out(Channel ch, std::string_view text);       // append to the current line
@@ -33,5 +41,17 @@ inline Decimal_Mark Msg_Mark() { return Channel_Mark(Channel::Messages); }
 
 // Writes the same complete line to the run-message file and then to the report.
 void Msg_And_Rpt_Line(std::string_view text);
+
+// The first output file of the run that could not be written, and why.
+struct Output_Failure {
+    std::string path;
+    int error = 0;  // errno of the failure; 0: every output was written
+};
+
+// Records a failure to write the output file path (errno error) unless one is recorded
+// already, and stops the run with k_Run_OutputNotWritten when it is not stopped yet.
+void Note_Output_Failure(const std::string& path, int error);
+const Output_Failure& First_Output_Failure();
+void Clear_Output_Failure();  // start of a run
 
 }  // namespace quarn

@@ -4,6 +4,8 @@
 
 #include "vod.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "case_loop.h"
@@ -17,6 +19,7 @@
 #include "load_cases.h"
 #include "message_blocks.h"
 #include "lrfd_combinations.h"
+#include "lrfd_loads.h"
 #include "model.h"
 #include "node_services.h"
 #include "optional_analyses.h"
@@ -72,6 +75,7 @@ void Write_Message_Block(const std::string& banner, std::initializer_list<std::s
 void Start_Run(int32_t decimal_style, Run_Clock& clock) {
     clock.t0 = Wall_Clock_Seconds();
     Clear_Model();
+    Clear_Output_Failure();
     Run_Files.c_DecimalStyle.Set(decimal_style == k_DecimalCommaArgument ? "COMMA" : "POINT");
     Run_Files.c_VersionStamp.Set(k_VersionStamp);
     Build_Criterion_Codes();
@@ -139,12 +143,16 @@ void Read_File_Names() {
     }
 }
 
+// The line that gives the reason of a failed file operation (errno error).
+std::string Reason_Line(int error) { return "Reason: " + std::string(std::strerror(error)) + "."; }
+
 // Run step 3: opens the four run files; a file that cannot be opened stops the run.
 void Open_Run_Files() {
     if (!Open_Input_File(Run_Files.c_InputFileName.Trimmed())) {
+        const int error = errno;
         Write_Message_Block("**** Runtime Error No. 7 ****",
                             {"The input data file cannot be opened: " + Run_Files.c_InputFileName.Trimmed(),
-                             "No analysis was performed."});
+                             Reason_Line(error), "No analysis was performed."});
         Stop_Run(Error_Kind::Runtime, k_Run_InputFileOpen);
         return;
     }
@@ -158,9 +166,10 @@ void Open_Run_Files() {
                     {Channel::Messages, &Run_Files.c_RunMessageFileName, mark}};
     for (const auto& o : outputs) {
         if (!Open_Channel(o.channel, o.name->Trimmed(), o.mark)) {
+            const int error = errno;
             Write_Message_Block("**** Runtime Error No. 8 ****",
                                 {"The output file cannot be created: " + o.name->Trimmed(),
-                                 "No analysis was performed."});
+                                 Reason_Line(error), "No analysis was performed."});
             Stop_Run(Error_Kind::Runtime, k_Run_OutputFileCreate);
             return;
         }
@@ -363,6 +372,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
                              "Completed computation of nonlinear bending stiffness for section ");
         if (Stopped()) return;
         clock.t_MC = Wall_Clock_Seconds();
+        if (Run_Options.b_UseLRFD) Match_Combination_Thrusts_To_Tables();
     }
     const int print_py_curves = Run_Options.b_Print_pyCurves;
     Run_Options.b_Print_pyCurves = 0;
@@ -383,8 +393,21 @@ void Run_Pile_Analysis(Run_Clock& clock) {
 
 std::string Seconds_Text(double seconds) { return Trim(Fmt_F(seconds, 15, 3)); }
 
+// The runtime error 51 block: the output file that could not be written, and why.
+std::vector<std::string> Output_Failure_Block() {
+    const Output_Failure& failure = First_Output_Failure();
+    return {"", "", "**** Runtime Error No. " + Fmt_I0(k_Run_OutputNotWritten) + " ****", "",
+            "Problem:  The output file " + failure.path + " cannot be written.",
+            "          " + Reason_Line(failure.error),
+            "Solution: Make room for the output files (disk space, file-size limit, permissions)",
+            "          and run the analysis again."};
+}
+
+bool Output_Failed() { return First_Output_Failure().error != 0; }
+
 // Run step 14: closing lines, warning summary, run times; closes the run files.
 int Close_Run(const Run_Clock& clock) {
+    if (Output_Failed()) Write_Block_To_Messages_And_Report(Output_Failure_Block());
     const int code = Run_State.i_ErrorFlag;
     auto both = [](const std::string& line) {
         for (Channel ch : {Channel::Messages, Channel::Report}) {
@@ -416,6 +439,13 @@ int Close_Run(const Run_Clock& clock) {
     Close_Channel(Channel::Report);
     Close_Channel(Channel::Plot);
     Close_Channel(Channel::Messages);
+    if (Output_Failed()) {
+        // The files may not hold the block: it goes to the standard error stream too
+        // (the run-message channel's destination once its file is closed).
+        Write_Block(Channel::Messages, Output_Failure_Block());
+        Stop_Run(Error_Kind::Runtime, k_Run_OutputNotWritten, Closing_Line::Omit);
+        return Run_State.i_ErrorFlag;
+    }
     if (code > 0) return code;
     return warning_status;
 }

@@ -1,6 +1,7 @@
-// The command-line host: runs one analysis of an input data file through VOD from
-// a private working folder and puts the run's files beside the input (or in a
-// chosen folder).
+// The command-line host: runs one analysis of an input data file through VOD in a
+// private work folder made in the output folder, then puts the run's files in place
+// beside the input (or in a chosen folder) by renaming them, so that earlier outputs are
+// replaced only by a whole new set.
 #pragma once
 
 #include <string>
@@ -15,8 +16,9 @@ struct Host_Request {
 
 struct Host_Result {
     int status = 0;           // VOD's status
-    std::string report_path;  // the output report
-    std::string error;        // set when the host could not run VOD at all
+    bool files_kept = false;  // the run's files were put in place
+    std::string report_path;  // the output report, in the folder as the user named it
+    std::string error;        // set when the analysis could not be run or its files not put in place
 };
 
 Host_Result Run_Analysis(const Host_Request& request);

@@ -1,6 +1,7 @@
 // quarn [--comma] [-o DIR] INPUT: one lateral pile analysis of the input data file.
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "host_run.h"
@@ -27,20 +28,26 @@ const char* const k_Usage =
     "  -o DIR    write the run's files in DIR instead of beside INPUT\n"
     "  --help    show this text\n"
     "\n"
-    "It prints one line: \"status N: what it means; report PATH\". N is 0 when the\n"
+    "The run's files are written in a private work folder and put in place only when\n"
+    "the run has written them whole: an error or a stop signal leaves the earlier\n"
+    "files as they were. Existing symbolic links and the input file itself are never\n"
+    "written over. Runs on the same output names wait for each other.\n"
+    "\n"
+    "It prints one line: \"status N: what it means; report PATH\", or \"...; no files\n"
+    "were written\" when the run's files were not put in place. N is 0 when the\n"
     "analysis ended normally, negative when it ended normally with warnings, 100+n\n"
     "after input error n, 200+n after runtime error n, 999 after an internal error.\n"
-    "Exit code: 0 for a status of 0 or a warning status, 1 for a status above 0 or\n"
-    "when the analysis could not be run, 2 for a usage error.\n";
+    "Exit code: 0 for a status of 0 or a warning status; 1 for a status above 0, or\n"
+    "when the analysis could not be run or its files not put in place (the reason on\n"
+    "the error stream); 2 for a usage error; a stop signal ends quarn by that signal.\n";
 
 int Usage_Error(const std::string& why) {
     std::fprintf(stderr, "quarn: %s\n\n%s", why.c_str(), k_Usage);
     return k_ExitUsage;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Reads the command line, runs the analysis and reports how it ended.
+int Run(int argc, char** argv) {
     quarn_host::Host_Request request;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -67,7 +74,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quarn: %s\n", result.error.c_str());
         return k_ExitFailed;
     }
-    std::printf("status %d: %s; report %s\n", result.status,
-                quarn_host::Status_Meaning(result.status).c_str(), result.report_path.c_str());
-    return result.status > 0 ? k_ExitFailed : k_ExitNormal;
+    const std::string where = result.files_kept ? "report " + result.report_path : "no files were written";
+    std::printf("status %d: %s; %s\n", result.status, quarn_host::Status_Meaning(result.status).c_str(),
+                where.c_str());
+    return result.status > 0 || !result.files_kept ? k_ExitFailed : k_ExitNormal;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarn: internal error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "quarn: internal error\n");
+    }
+    return k_ExitFailed;
 }

@@ -37,11 +37,29 @@ constexpr int k_NumTitleLines = 5;
 constexpr double k_RadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double k_SameDepth = 1e-6;  // printed p-y depths closer than this are one depth (ft; m)
 
-// The five title lines, each a whole line of 256 characters.
+bool Is_Keyword_Line(const Text<k_FileNameLength>& line);
+
+// Input error 64: title line i, the line just read, is a keyword line.
+void Stop_On_Short_Title(int i, const Text<k_FileNameLength>& line) {
+    Stop_On_Input_Error(k_Inp_ShortTitle,
+                        {"Problem:  Title line " + Fmt_I0(i) + " of the TITLE block, line " + Line_No() +
+                             " of the input data file, is the keyword",
+                         "          line \"" + line.Trimmed() + "\": the TITLE block has fewer than its five lines.",
+                         "Solution: Give the TITLE block five lines; a title line may be blank."});
+}
+
+// The five title lines, each a whole line of 256 characters; a keyword line among them
+// means the block is short and would swallow the block (or END) that follows.
 void Read_Title() {
     Msg_Line("Reading title data");
-    for (int i = 1; i <= k_NumTitleLines; ++i)
-        if (!Read_Text_Line(Run_Files.TitleLines(i))) return;
+    for (int i = 1; i <= k_NumTitleLines; ++i) {
+        Text<k_FileNameLength>& line = Run_Files.TitleLines(i);
+        if (!Read_Text_Line(line)) return;
+        if (Is_Keyword_Line(line)) {
+            Stop_On_Short_Title(i, line);
+            return;
+        }
+    }
 }
 
 // Axial thrusts of a bending-properties-only run, stored as the load cases' axial loads, ascending.
@@ -147,25 +165,48 @@ void Read_Printed_PY_Depths() {
     Remove_Repeated_Depths();
 }
 
+// The blocks by keyword line; "END" closes the file.
+struct Block_Reader {
+    const char* keyword;
+    void (*read)();
+};
+const Block_Reader k_BlockReaders[] = {
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options},
+    {"SECTIONS", Read_Section_Data},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_PY_Modifiers},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
+    {"LOADING", Read_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_PY_Modifiers},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths},
+    {"FOUNDATION STIFFNESS", Read_Stiffness_Control},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Control},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Control},
+};
+constexpr const char* k_EndKeyword = "END";
+
+bool Is_Keyword_Line(const Text<k_FileNameLength>& line) {
+    if (line == k_EndKeyword) return true;
+    for (const Block_Reader& block : k_BlockReaders)
+        if (line == block.keyword) return true;
+    return false;
+}
+
 // Runs the block of one keyword line; a line of no keyword is Input Error 99.
 void Read_Block(const Text<k_FileNameLength>& keyword) {
-    if (keyword == "TITLE") Read_Title();
-    else if (keyword == "OPTIONS") Read_Options();
-    else if (keyword == "SECTIONS") Read_Section_Data();
-    else if (keyword == "AXIAL THRUST LOADS") Read_Axial_Thrust_Loads();
-    else if (keyword == "SOIL LAYERS") Read_Soil_Layers();
-    else if (keyword == "TIP SHEAR") Read_Tip_Shear();
-    else if (keyword == "PILE BATTER AND SLOPE") Read_Batter_And_Slope();
-    else if (keyword == "GROUPEFF" || keyword == "GROUP EFFECT FACTORS") Read_PY_Modifiers();
-    else if (keyword == "LRFD LOADS") Read_LRFD_Loads();
-    else if (keyword == "LRFD FACTORS AND CASES") Read_LRFD_Factors();
-    else if (keyword == "LOADING") Read_Loading();
-    else if (keyword == "SOIL MOVEMENTS") Read_Soil_Movements();
-    else if (keyword == "DEPTHS OF PRINTED P-Y CURVES") Read_Printed_PY_Depths();
-    else if (keyword == "FOUNDATION STIFFNESS") Read_Stiffness_Control();
-    else if (keyword == "PILE PUSHOVER ANALYSIS DATA") Read_Pushover_Control();
-    else if (keyword == "PILE BUCKLING ANALYSIS DATA") Read_Buckling_Control();
-    else Stop_On_Unrecognized_Line(keyword);
+    for (const Block_Reader& block : k_BlockReaders) {
+        if (keyword == block.keyword) {
+            block.read();
+            return;
+        }
+    }
+    Stop_On_Unrecognized_Line(keyword);
 }
 
 // A file without a "Units" line cannot be read in its units.
@@ -185,7 +226,7 @@ void Read_Input_Data() {
     Text<k_FileNameLength> keyword;
     for (;;) {
         if (!Read_Text_Line(keyword)) return;
-        if (keyword == "END") break;
+        if (keyword == k_EndKeyword) break;
         Read_Block(keyword);
         if (Stopped()) return;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/message_blocks.h"
 #include "engine/output_files.h"
 #include "engine/py_modifiers.h"
 #include "engine/run_options.h"
@@ -181,13 +182,13 @@ void Read_Interaction_Code(const Text<k_FileNameLength>& option_line) {
     Stop_On_Unrecognized_Line(option_line);
 }
 
-// Takes the action of one option line; lines of no option are ignored.
-void Apply_Option_Line(const Text<k_FileNameLength>& line) {
+// Takes the action of one option line; false when the line is no option line.
+bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
     Run_Options_Data& o = Run_Options;
     if (Set_Flag_Option(line) ||
         Set_Mode_Option(line, "UseDistributedLoading", o.b_DistLoadAllCases, o.b_DistLoadPerCase) ||
         Set_Mode_Option(line, "UseSoilMovement", o.b_SoilMoveAllCases, o.b_SoilMovePerCase))
-        return;
+        return true;
     if (line == "Units USCS" || line == "Units SI") {
         o.IUNITS = line == "Units SI" ? k_SI : k_USCS;
         Set_Unit_Defaults(o.IUNITS);
@@ -225,7 +226,21 @@ void Apply_Option_Line(const Text<k_FileNameLength>& line) {
         Read_Interaction_Code(line);
     } else if (line == "ComputeInteraction NO") {
         o.b_ComputeInteraction = false;
+    } else {
+        return false;
     }
+    return true;
+}
+
+// Warning -321 for the option line just read, which matches no option: the run-message
+// file names the line (the report is started afresh after the input is read) and the
+// warning summary counts it.
+void Warn_Unknown_Option(const Text<k_FileNameLength>& line) {
+    Write_Block(Channel::Messages,
+                {"", "**** Warning - Possible Input Data Error ****", "",
+                 "Line " + Line_No() + " of the input data file, \"" + line.Trimmed() + "\", matches no option line",
+                 "of the OPTIONS block and is ignored.", ""});
+    Record_Warning(k_Warn_UnknownOption);
 }
 
 }  // namespace
@@ -244,7 +259,7 @@ void Read_Options() {
     Msg_Line("Reading analysis options");
     Text<k_FileNameLength> line;
     while (Read_Text_Line(line) && !(line == "END OPTIONS")) {
-        Apply_Option_Line(line);
+        if (!Apply_Option_Line(line) && !line.Is_Blank()) Warn_Unknown_Option(line);
         if (Stopped()) return;
     }
 }

@@ -234,10 +234,21 @@ bool Read_Section_Type(Section_Record& r) {
     return true;
 }
 
+// The length line: a section spans some of the pile, else input error 59.
+bool Read_Section_Length(Section_Record& r) {
+    if (!Read_Real(r.SectionLength)) return false;
+    if (r.SectionLength > 0.0) return true;
+    Stop_On_Input_Error(k_Inp_SectionLength,
+                        {"Problem:  Section " + Section_No() + " on line " + Line_No() + " has the length " +
+                             Fmt_F0(r.SectionLength, 4) + ", which is not above zero.",
+                         "Solution: Give every section a length greater than zero."});
+    return false;
+}
+
 // The lines of section r by its type, up to (not including) the curves of type 13.
 void Read_Section_Lines_By_Type(Section_Record& r) {
     const int type = r.i_PileSectionType;
-    if (!Read_Real(r.SectionLength)) return;
+    if (!Read_Section_Length(r)) return;
     if (type == k_SectionElastic) {
         Msg_Line("Reading elastic section properties for Section " + Section_No());
         Read_Elastic_Section(r);

@@ -177,6 +177,15 @@ void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
                          "Solution: Give each soil layer the depth of the bottom of the layer above as its top."});
 }
 
+// Input error 63: layer a, read on the line just read, has no thickness or is upside down.
+void Stop_On_Layer_Thickness(int a, double top, double bottom) {
+    Stop_On_Input_Error(k_Inp_LayerThickness,
+                        {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has its bottom at depth " +
+                             Fmt_F0(bottom, 4) + ",",
+                         "          which is not below its top at depth " + Fmt_F0(top, 4) + ".",
+                         "Solution: Give each soil layer a bottom depth greater than its top depth."});
+}
+
 // Input Error 61: the first layer lies wholly above the pile head.
 void Stop_On_Layer_Above_Head() {
     Stop_With_Block(k_Inp_LayerAboveHead, {
@@ -222,6 +231,10 @@ void Read_Soil_Layers() {
         }
         if (a > 1 && top != s.XLayerBottom(a - 1)) {
             Stop_On_Layer_Gap(a, top, s.XLayerBottom(a - 1));
+            return;
+        }
+        if (!(bottom > top)) {
+            Stop_On_Layer_Thickness(a, top, bottom);
             return;
         }
         Read_Layer_Properties(a);

@@ -72,8 +72,13 @@ const Condition_Block k_Blocks[5] = {
       {"Axial load on pile head  ", 3, {false, 1, " lbs"}, {false, 3, " kN"}}}},
 };
 
-// The head value a condition line shows: LoadCond1, LoadCond2 or LoadAxial of case c.
+// The head value a condition line shows: LoadCond1, LoadCond2 or LoadAxial of case c; in
+// LRFD runs the factored shear, moment and axial force of combination c.
 double Condition_Value(int c, int value) {
+    if (Run_Options.b_UseLRFD) {
+        const LRFD_Combinations_Data& f = LRFD_Combinations;
+        return value == 1 ? f.ComboH(c) : value == 2 ? f.ComboM(c) : f.ComboP(c);
+    }
     const Load_Cases_Data& lc = Load_Cases;
     if (value == 1) return lc.LoadCond1(c);
     if (value == 2) return lc.LoadCond2(c);
@@ -113,9 +118,9 @@ void Write_Load_Case_Heading(int c) {
 }
 
 // The block of the case's loading type; another type writes nothing. Type 2 adds whether
-// the given slope fixes the head.
+// the given slope fixes the head. An LRFD combination is always shear and moment.
 void Write_Pile_Head_Conditions(int c) {
-    const int type = Load_Cases.i_LoadType(c);
+    const int type = Run_Options.b_UseLRFD ? k_HeadShearMoment : Load_Cases.i_LoadType(c);
     if (type < k_HeadShearMoment || type > k_HeadDeflectionSlope) return;
     const Condition_Block& block = k_Blocks[type - 1];
     Rpt_Line(block.title);

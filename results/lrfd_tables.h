@@ -9,12 +9,13 @@ namespace quarn {
 // and shear parts.
 enum class LRFD_Table_Layout { Full, Full_With_Shear, Moment_Part, Shear_Part };
 
-// Judges every pair of combination and section and writes the table in the layout.
-// Placeholder until the LRFD tables are built: writes nothing.
-inline void Write_LRFD_Performance_Table(LRFD_Table_Layout /*layout*/) {}
+// Judges every pair of combination and section against the factored capacities, finds the
+// governing pairs, and writes the table in the layout with its closing line; every FAIL
+// written records warning -400.
+void Write_LRFD_Performance_Table(LRFD_Table_Layout layout);
 
-// Writes the governing combinations and sections of the last table. Placeholder until
-// the LRFD tables are built: writes nothing.
-inline void Write_LRFD_Governing_Cases() {}
+// Writes the combination and section whose developed moment (and, when section 1 has a
+// user shear capacity, shear) is the largest fraction of the factored capacity.
+void Write_LRFD_Governing_Cases();
 
 }  // namespace quarn

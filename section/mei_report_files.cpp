@@ -2,6 +2,7 @@
 
 #include "section/mei_report_files.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -34,21 +35,23 @@ void Write_MEI_Report_File(int s, int t, int k) {
         return;
     }
     const std::string name = Run_Files.c_MEI_ReportName(entry).Trimmed();
-    std::FILE* file = std::fopen(name.c_str(), "w");
+    std::FILE* file = Create_Output_File(name);
     if (!file) {
-        Msg_Line("The moment-versus-EI report file of " + Pair_Text(s, t) + " cannot be created: " + name);
+        Note_Output_Failure(name, errno);
         return;
     }
     const double to_moment = Section_In_US_Units() ? k_InchPoundsPerInchKip : 1.0;
-    for (int i = 1; i <= w.n_CurvePoints(k); ++i) {
+    bool written = true;
+    for (int i = 1; i <= w.n_CurvePoints(k) && written; ++i) {
         double moment = w.Cur_MPhi_Moment(i, k) * to_moment;
         double curvature = w.Cur_MPhi_Curvature(i, k);
         if (std::isnan(moment) || std::isnan(curvature)) moment = curvature = 0.0;
         const std::string line = Fmt_ES(moment, k_FieldWidth, k_FieldDecimals) +
                                  Fmt_ES(curvature, k_FieldWidth, k_FieldDecimals) + "\n";
-        std::fputs(line.c_str(), file);
+        written = std::fputs(line.c_str(), file) != EOF;
     }
-    std::fclose(file);
+    if (!written) Note_Output_Failure(name, errno);
+    if (std::fclose(file) != 0) Note_Output_Failure(name, errno);
 }
 
 }  // namespace quarn

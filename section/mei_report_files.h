@@ -5,8 +5,8 @@
 namespace quarn {
 
 // Writes the file of section s under thrust t of the run's thrust list from curve k of the
-// working section; a missing name or a file that cannot be created is noted in the
-// run-message file instead.
+// working section. A missing name is noted in the run-message file instead; a file that
+// cannot be created or written is runtime error 51 (Note_Output_Failure).
 void Write_MEI_Report_File(int s, int t, int k);
 
 }  // namespace quarn

@@ -9,7 +9,6 @@
 #include "engine/message_blocks.h"
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
-#include "engine/lrfd_combinations.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
@@ -269,9 +268,6 @@ void Settle_Section_Thrust_List() {
     if (user_curves) {
         Take_User_Curve_Thrusts();
         if (Stopped()) return;
-    } else if (Run_Options.b_UseLRFD) {
-        MPhi_Tables.ThrustList = LRFD_Combinations.LRFD_UniqueThrusts;
-        MPhi_Tables.n_Thrusts = LRFD_Combinations.n_UniqueThrusts;
     }
     if (Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI && MPhi_Tables.n_Thrusts < 1) {
         Section_Input_Error(k_Inp_NoThrust, {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",

@@ -7,7 +7,7 @@
 namespace quarn {
 
 // The thrusts of every section's tables: the user curves' thrusts when a section is given
-// by moment curves, the factored thrusts in LRFD runs, else the list the reader built.
+// by moment curves, else the run's list (the factored thrusts in LRFD runs).
 void Settle_Section_Thrust_List();
 
 // Type code, dimensions, materials, counts and curves of section s.

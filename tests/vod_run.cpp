@@ -90,12 +90,29 @@ Vod_Run Run_Vod(const std::string& input, int decimal_style, int mei_names) {
     return Call_In(dir, decimal_style);
 }
 
-Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input) {
+Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input, const std::string& mei_names) {
     const std::string dir = Scratch_Dir();
     Write_File(fs::path(dir) / "run.dat", input);
     Write_File(fs::path(dir) / "NAMES.DAT", names_dat);
-    Write_File(fs::path(dir) / "M_vs_EI_report_names.txt", "");
+    Write_File(fs::path(dir) / "M_vs_EI_report_names.txt", mei_names);
     return Call_In(dir, 1);
+}
+
+std::vector<std::string> Without_Run_Times(std::vector<std::string> lines) {
+    for (std::string& l : lines) {
+        for (const char* head : {"Runtime in moment-curvature computations = ",
+                                 "Total runtime for analysis               = "}) {
+            if (l.rfind(head, 0) == 0) l = head;
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> Without_Date_Time(std::vector<std::string> lines) {
+    const std::string head = "               Date:  ";
+    for (std::string& l : lines)
+        if (l.rfind(head, 0) == 0) l = head;
+    return lines;
 }
 
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,

@@ -20,14 +20,22 @@ struct Vod_Run {
 // argument. With names_dat empty the four usual names are listed.
 Vod_Run Run_Vod(const std::string& input, int decimal_style = 1, int mei_names = 2000);
 
-// Runs VOD with a NAMES.DAT of the given text (for the file-list errors).
-Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input);
+// Runs VOD with a NAMES.DAT and an M_vs_EI_report_names.txt of the given texts (for the
+// file-list errors).
+Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input,
+                           const std::string& mei_names = "");
 
 // A folder of this test process under the temporary folder, removed when the tests end.
 std::string Test_Scratch_Root();
 
 std::vector<std::string> Read_Lines(const std::string& path);
 std::string Read_File(const std::string& path);
+
+// The run-message file's run-time lines cut after their text: they hold wall-clock seconds.
+std::vector<std::string> Without_Run_Times(std::vector<std::string> lines);
+
+// The report's date and time line cut after its text: it holds the wall-clock time.
+std::vector<std::string> Without_Date_Time(std::vector<std::string> lines);
 
 // Lines from the first one equal to first, count lines long (fewer at the end).
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,

@@ -10,6 +10,7 @@
 #include "engine/model.h"
 #include "engine/output_files.h"
 #include "engine/report_primitives.h"
+#include "support/channel_capture.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -43,8 +44,8 @@ void EchoTest::Use_Decimal_Comma() {
 
 void EchoTest::Open(quarn::Decimal_Mark mark) {
     closed_ = false;
-    quarn::Open_Channel(quarn::Channel::Report, report_path_, mark);
-    quarn::Open_Channel(quarn::Channel::Messages, messages_path_, mark);
+    Open_New_Channel(quarn::Channel::Report, report_path_, mark);
+    Open_New_Channel(quarn::Channel::Messages, messages_path_, mark);
 }
 
 Lines EchoTest::Report() {

@@ -11,6 +11,7 @@
 #include "engine/output_files.h"
 #include "engine/run_state.h"
 #include "engine/warning_log.h"
+#include "support/channel_capture.h"
 #include "vod_run.h"
 
 namespace quarn {
@@ -26,7 +27,7 @@ class ReportCapture : public testing::Test {
         // One file per process and test: ctest runs tests in parallel processes.
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         path_ = (std::filesystem::path(quarn_test::Test_Scratch_Root()) / ("report-" + name + ".out")).string();
-        Open_Channel(Channel::Report, path_, Decimal_Mark::Point);
+        quarn_test::Open_New_Channel(Channel::Report, path_, Decimal_Mark::Point);
     }
     void TearDown() override { Close_Channel(Channel::Report); }
     Lines Report() {

@@ -322,10 +322,10 @@ TEST(OptionalAnalysesThroughVod, StiffnessFromLoadsTakesTheComputedHeadShearAndM
     EXPECT_NEAR(Numbers(block[31])[3], head_moment, 0.01 * head_moment);
 }
 
-TEST(OptionalAnalysesThroughVod, ControlCodeOutOfRangeIsInputError59) {
+TEST(OptionalAnalysesThroughVod, ControlCodeOutOfRangeIsInputError93) {
     const Vod_Run run = Run_Vod(Us_With("PILE PUSHOVER ANALYSIS DATA\n2\n", "PILE PUSHOVER ANALYSIS DATA\n3\n"));
-    EXPECT_EQ(run.status, 159);
-    const Lines block = Lines_From(run.report, "**** Input Data Error No. 59 ****", 4);
+    EXPECT_EQ(run.status, 193);
+    const Lines block = Lines_From(run.report, "**** Input Data Error No. 93 ****", 4);
     ASSERT_EQ(block.size(), 4u);
     EXPECT_EQ(block[2], "Problem:  The pushover pile-head fixity code = 3 is not one of 0 to 2.");
 }

@@ -15,25 +15,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-// The run-time lines hold wall-clock seconds; only their text before the number counts.
-Lines Without_Run_Times(Lines lines) {
-    for (std::string& l : lines) {
-        for (const char* head : {"Runtime in moment-curvature computations = ",
-                                 "Total runtime for analysis               = "}) {
-            if (l.rfind(head, 0) == 0) l = head;
-        }
-    }
-    return lines;
-}
-
-// The report's date and time line holds the wall-clock time; only its text before it counts.
-Lines Without_Date_Time(Lines lines) {
-    const std::string head = "               Date:  ";
-    for (std::string& l : lines)
-        if (l.rfind(head, 0) == 0) l = head;
-    return lines;
-}
-
 TEST(RunSequence, EmptyInputFileEndsWithInputError25) {
     const Vod_Run run = Run_Vod("");
     EXPECT_EQ(run.status, 125);
@@ -106,6 +87,41 @@ TEST(RunSequence, MissingInputFileStopsWithoutRunFiles) {
     EXPECT_EQ(run.status, 207);
     EXPECT_NE(err.find("The input data file cannot be opened: absent.dat"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(run.dir + "/run.out"));
+}
+
+// An output is never written over an existing file: a report named like the input
+// leaves the input whole.
+TEST(RunSequence, OutputOverAnExistingFileIsRuntimeError8) {
+    const std::string input = "QUARNP9\nEND\n";
+    testing::internal::CaptureStderr();
+    const Vod_Run run = Run_Vod_With_Names("run.dat\nrun.dat\nrun.plt\nrun.msg\n", input);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 208);
+    EXPECT_NE(err.find("\n\n**** Runtime Error No. 8 ****\n\nThe output file cannot be created: run.dat\n"
+                       "Reason: File exists.\nNo analysis was performed.\n"),
+              std::string::npos) << err;
+    EXPECT_EQ(Read_File(run.dir + "/run.dat"), input);
+}
+
+// A moment-versus-EI report file that cannot be created stops the run with runtime error 51,
+// in the files that can take its block and on the standard error stream.
+TEST(RunSequence, ReportFileThatCannotBeWrittenIsRuntimeError51) {
+    const std::string input = Read_File(std::string(QUARN_EXAMPLES) + "/prestressed_ei_only_us.dat");
+    testing::internal::CaptureStderr();
+    const Vod_Run run = Run_Vod_With_Names("run.dat\nrun.out\nrun.plt\nrun.msg\n", input, "no-folder/mei-1.txt\n");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 251);
+    const Lines block = {"**** Runtime Error No. 51 ****", "",
+                         "Problem:  The output file no-folder/mei-1.txt cannot be written.",
+                         "          Reason: No such file or directory.",
+                         "Solution: Make room for the output files (disk space, file-size limit, permissions)",
+                         "          and run the analysis again."};
+    EXPECT_EQ(Lines_From(run.messages, block[0], block.size()), block);
+    EXPECT_EQ(Lines_From(run.report, block[0], block.size()), block);
+    EXPECT_EQ(Lines_From(run.messages, "The analysis ended due to runtime error No. 51.", 1).size(), 1u);
+    std::string err_block;
+    for (const std::string& line : block) err_block += line + "\n";
+    EXPECT_NE(err.find(err_block), std::string::npos) << err;
 }
 
 TEST(RunSequence, DecimalCommaOnlyInReportAndMessages) {

@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The engine creates its output files new: those of the last input go first.
+    for (const char* output : {"run.out", "run.plt", "run.msg", "mei-1.txt", "mei-2.txt"}) std::remove(output);
     std::FILE* input = std::fopen("run.dat", "wb");
     if (!input) return 0;
     std::fwrite(data, 1, size, input);

@@ -1,10 +1,19 @@
-// The command-line host run as a user would run it: status line, exit code, files.
+// The command-line host run as a user would run it: status line, messages, exit code,
+// and the files it leaves.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -17,20 +26,71 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Host_Output {
-    int exit_code = -1;
+    int exit_code = -1;  // -1 when ended by a signal
+    int signal = 0;      // the signal that ended it
     std::string out;
+    std::string err;
 };
 
-// Runs the host with the given arguments from folder dir; captures standard output.
-Host_Output Run_Host(const std::string& dir, const std::string& args) {
-    const std::string command = "cd '" + dir + "' && '" + QUARN_HOST_EXE + "' " + args + " 2>/dev/null";
-    Host_Output result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    char buf[512];
-    while (pipe && std::fgets(buf, sizeof buf, pipe)) result.out += buf;
-    const int status = pipe ? pclose(pipe) : -1;
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+// How the host's process is started besides its folder and arguments.
+struct Host_Setup {
+    rlim_t file_size_limit = 0;  // bytes, with SIGXFSZ ignored, as under "ulimit -f"; 0: none
+    bool folder_removed = false; // the (empty) starting folder is removed before the host starts
+    const char* tmpdir = nullptr;  // TMPDIR of the process; null: inherited
+};
+
+// The host started from folder dir with the given arguments, its standard output and
+// error caught in files of a folder of their own.
+class Host_Process {
+  public:
+    Host_Process(const std::string& dir, const std::vector<std::string>& args, const Host_Setup& setup = {}) {
+        static int counter = 0;
+        const fs::path capture = fs::path(Test_Scratch_Root()) / ("host-capture-" + std::to_string(++counter));
+        out_path_ = capture.string() + ".out";
+        err_path_ = capture.string() + ".err";
+        std::vector<std::string> words = {QUARN_HOST_EXE};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ != 0) return;
+        const int out = open(out_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(err_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (chdir(dir.c_str()) != 0 || out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+        if (setup.folder_removed && rmdir(dir.c_str()) != 0) _exit(126);
+        if (setup.tmpdir && setenv("TMPDIR", setup.tmpdir, 1) != 0) _exit(126);
+        if (setup.file_size_limit > 0) {
+            const rlimit limit{setup.file_size_limit, setup.file_size_limit};
+            signal(SIGXFSZ, SIG_IGN);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    void Signal(int signal_number) const { kill(pid_, signal_number); }
+    Host_Output Wait() const {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        Host_Output result;
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        result.out = Read_File(out_path_);
+        result.err = Read_File(err_path_);
+        return result;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    std::string out_path_, err_path_;
+};
+
+// Runs the host from folder dir with blank-separated arguments and waits for it.
+Host_Output Run_Host(const std::string& dir, const std::string& args, const Host_Setup& setup = {}) {
+    std::istringstream words(args);
+    std::vector<std::string> argv;
+    for (std::string w; words >> w;) argv.push_back(w);
+    return Host_Process(dir, argv, setup).Wait();
 }
 
 std::string Fresh_Dir(const std::string& name) {
@@ -41,6 +101,42 @@ std::string Fresh_Dir(const std::string& name) {
 }
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string Example(const std::string& name) { return Read_File(std::string(QUARN_EXAMPLES) + "/" + name); }
+
+// The elastic shaft example with the given first title line, number of pile increments
+// and number of load cases (head shears rising from case to case).
+std::string Pile_Input(const std::string& title, int increments, int cases) {
+    std::string text = Example("shaft_elastic_us.dat");
+    const std::string first_title = "Drilled shaft of 36 in diameter taken as elastic, soft clay over sand";
+    text.replace(text.find(first_title), first_title.size(), title);
+    const std::string increments_line = "NumberPileIncrements\n100\n";
+    text.replace(text.find(increments_line), increments_line.size(),
+                 "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+    text.erase(text.find("LOADING\n"));
+    text += "LOADING\n" + std::to_string(cases) + "\n";
+    for (int c = 1; c <= cases; ++c)
+        text += std::to_string(c) + " 1 " + std::to_string(20000 + 500 * c) + ".0 0.0 100000.0 1\n";
+    return text + "END\n";
+}
+
+// The names in folder dir, in order.
+std::vector<std::string> Folder_Names(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Earlier outputs of stem job in dir, each a line of its own name.
+void Write_Earlier_Outputs(const std::string& dir) {
+    for (const char* ext : {".out", ".plt", ".msg"}) Write(dir + "/job" + ext, std::string("earlier job") + ext + "\n");
+}
+
+void Expect_Earlier_Outputs(const std::string& dir) {
+    for (const char* ext : {".out", ".plt", ".msg"})
+        EXPECT_EQ(Read_File(dir + "/job" + ext), std::string("earlier job") + ext + "\n");
+}
 
 TEST(Host, EmptyInputGivesStatus125AndItsFiles) {
     const std::string dir = Fresh_Dir("empty");
@@ -54,9 +150,9 @@ TEST(Host, EmptyInputGivesStatus125AndItsFiles) {
                                         "Length of input file is 0 bytes. No analysis can be performed."}));
     EXPECT_TRUE(fs::exists(dir + "/sub/empty.plt"));
     EXPECT_TRUE(fs::exists(dir + "/sub/empty.msg"));
-    // Nothing of the run's working files lands beside the input.
-    EXPECT_FALSE(fs::exists(dir + "/sub/NAMES.DAT"));
-    EXPECT_FALSE(fs::exists(dir + "/NAMES.DAT"));
+    // Nothing of the run's working files lands beside the input or stays behind.
+    EXPECT_EQ(Folder_Names(dir + "/sub"), (std::vector<std::string>{"empty.dat", "empty.msg", "empty.out", "empty.plt"}));
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"sub"}));
 }
 
 TEST(Host, OutputFolderAndForeignTag) {
@@ -82,11 +178,191 @@ TEST(Host, UsageAndMissingInput) {
     EXPECT_EQ(missing.out, "");
 }
 
+// Each refusal names its reason on the error stream, prints no status and leaves no file.
+TEST(Host, PathsThatCannotBeUsedAreRefusedWithTheReason) {
+    const std::string dir = Fresh_Dir("refused");
+    Write(dir + "/job.dat", Example("shaft_elastic_us.dat"));
+    fs::create_directories(dir + "/folder.dat");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"absent.dat"}, "quarn: cannot read the input data file absent.dat: No such file or directory\n"},
+        {{"folder.dat"}, "quarn: folder.dat is a folder, not an input data file\n"},
+        {{"job.dat "}, "quarn: the name of the input data file ends in a blank: \"job.dat \"\n"},
+        {{"job\n.dat"}, "quarn: the name of the input data file holds a line break\n"},
+        {{"-o", "out\r", "job.dat"}, "quarn: the name of the output folder holds a line break\n"},
+        {{"-o", "absent", "job.dat"}, "quarn: no such folder: absent\n"},
+        {{"-o", "job.dat", "job.dat"}, "quarn: job.dat is not a folder\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Host_Output run = Host_Process(dir, c.args).Wait();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"folder.dat", "job.dat", "sub"}));
+}
+
+// A current folder that no longer exists and a TMPDIR that names no folder: an input
+// given by its full path runs normally, one given relative to the lost folder is refused.
+TEST(Host, LostCurrentFolderAndMissingTemporaryFolder) {
+    const std::string dir = Fresh_Dir("lost");
+    Write(dir + "/job.dat", Example("shaft_elastic_us.dat"));
+    const Host_Setup lost{.folder_removed = true, .tmpdir = "/no/such/folder"};
+    fs::create_directories(dir + "/gone");
+    const Host_Output full = Run_Host(dir + "/gone", dir + "/job.dat", lost);
+    EXPECT_EQ(full.exit_code, 0);
+    EXPECT_EQ(full.out, "status 0: the analysis ended normally; report " + dir + "/job.out\n");
+    fs::create_directories(dir + "/gone");
+    const Host_Output relative = Run_Host(dir + "/gone", "job.dat", lost);
+    EXPECT_EQ(relative.exit_code, 1);
+    EXPECT_EQ(relative.err, "quarn: cannot tell the current folder: No such file or directory\n");
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
+}
+
+// An output name taken by a symbolic link is never written through; the link and its
+// target stay as they were.
+TEST(Host, SymbolicLinkAtAnOutputNameIsRefused) {
+    const std::string dir = Fresh_Dir("symlink");
+    Write(dir + "/job.dat", Example("shaft_elastic_us.dat"));
+    Write(dir + "/target.txt", "precious\n");
+    fs::create_symlink("target.txt", dir + "/job.plt");
+    const Host_Output run = Run_Host(dir, "job.dat");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "quarn: job.plt is a symbolic link; quarn does not write through links: remove it or write elsewhere "
+              "with -o\n");
+    EXPECT_EQ(Read_File(dir + "/target.txt"), "precious\n");
+    EXPECT_TRUE(fs::is_symlink(dir + "/job.plt"));
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.plt", "sub", "target.txt"}));
+}
+
+// An input named like one of its own outputs would be replaced by it: refused, input whole.
+TEST(Host, InputNamedLikeItsReportIsRefused) {
+    const std::string dir = Fresh_Dir("self");
+    const std::string input = Example("shaft_elastic_us.dat");
+    Write(dir + "/case.out", input);
+    const Host_Output run = Run_Host(dir, "case.out");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quarn: case.out is the input data file; an output of this run would replace it: rename the "
+                       "input data file\n");
+    EXPECT_EQ(Read_File(dir + "/case.out"), input);
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"case.out", "sub"}));
+}
+
+// A write that fails (here under a file-size limit of 64 KiB, which the file lists fit
+// and the report and plot files outgrow) is runtime error 51: no status 0, earlier outputs kept.
+TEST(Host, WriteFailureKeepsTheEarlierOutputs) {
+    const std::string dir = Fresh_Dir("write-fail");
+    Write(dir + "/job.dat", Example("every_block_us.dat"));
+    Write_Earlier_Outputs(dir);
+    constexpr rlim_t k_Limit = 64 * 1024;
+    const Host_Output run = Run_Host(dir, "job.dat", {.file_size_limit = k_Limit});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "status 251: runtime error 51; no files were written\n");
+    std::vector<std::string> err;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) err.push_back(line);
+    EXPECT_EQ(Lines_From(err, "**** Runtime Error No. 51 ****", 5).size(), 5u) << run.err;
+    EXPECT_EQ(Lines_From(err, "          Reason: File too large.", 1).size(), 1u) << run.err;
+    Expect_Earlier_Outputs(dir);
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
+}
+
+// SIGTERM during a long run (500 increments, 100 load cases): the earlier outputs stay,
+// the work folder and the lock go, and the signal ends the process.
+TEST(Host, StopSignalKeepsTheEarlierOutputsAndLeavesNoWorkFolder) {
+    const std::string dir = Fresh_Dir("signal");
+    Write(dir + "/job.dat", Pile_Input("Long run", 500, 100));
+    Write_Earlier_Outputs(dir);
+    const Host_Process host(dir, {"job.dat"});
+    const auto work_folder_made = [&] {
+        for (const std::string& name : Folder_Names(dir))
+            if (name.rfind(".quarn-", 0) == 0 && name != ".job.quarn-lock") return true;
+        return false;
+    };
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!work_folder_made() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    host.Signal(SIGTERM);
+    const Host_Output run = host.Wait();
+    EXPECT_EQ(run.signal, SIGTERM);
+    EXPECT_EQ(run.out, "");
+    Expect_Earlier_Outputs(dir);
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
+}
+
+// Two runs on one output stem at once: each ends normally, and the files left are one
+// whole set, that of one run alone (compared with sets made one run at a time).
+TEST(Host, ConcurrentRunsOnOneStemLeaveTheWholeSetOfOneRun) {
+    const std::string dir = Fresh_Dir("concurrent");
+    for (const char* run : {"a", "b", "ref-a", "ref-b", "out"}) fs::create_directories(dir + "/" + run);
+    Write(dir + "/a/job.dat", Pile_Input("Run A", 100, 40));
+    Write(dir + "/b/job.dat", Pile_Input("Run B", 100, 40));
+    const Host_Process first(dir, {"-o", "out", "a/job.dat"});
+    const Host_Process second(dir, {"-o", "out", "b/job.dat"});
+    for (const Host_Process* host : {&first, &second}) {
+        const Host_Output run = host->Wait();
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, "status 0: the analysis ended normally; report out/job.out\n");
+    }
+    ASSERT_EQ(Run_Host(dir, "-o ref-a a/job.dat").exit_code, 0);
+    ASSERT_EQ(Run_Host(dir, "-o ref-b b/job.dat").exit_code, 0);
+    struct File_Set {
+        std::vector<std::string> report, plot, messages;
+        bool operator==(const File_Set&) const = default;
+    };
+    auto set_in = [&](const std::string& folder) {
+        const std::string base = dir + "/" + folder + "/job";
+        return File_Set{Without_Date_Time(Read_Lines(base + ".out")), Read_Lines(base + ".plt"),
+                        Without_Run_Times(Read_Lines(base + ".msg"))};
+    };
+    const File_Set left = set_in("out");
+    EXPECT_TRUE(left == set_in("ref-a") || left == set_in("ref-b"));
+    EXPECT_EQ(Folder_Names(dir + "/out"), (std::vector<std::string>{"job.msg", "job.out", "job.plt"}));
+}
+
+// Output base names of 250 characters with their folder: every moment-versus-EI report
+// file is written whole under its own name, and those of an earlier run with more
+// thrusts are removed.
+TEST(Host, LongOutputBaseKeepsEveryReportFileDistinct) {
+    const std::string root = Fresh_Dir("long-base");
+    std::string folder = root;
+    while (folder.size() < 180) folder += "/" + std::string(std::min<std::size_t>(60, 180 - folder.size()), 'd');
+    fs::create_directories(folder);
+    const std::string stem = std::string(249 - folder.size(), 's');
+    const std::string base = folder + "/" + stem;
+    ASSERT_EQ(base.size(), 250u);
+    std::string input = Example("prestressed_ei_only_us.dat");
+    input.replace(input.find("AXIAL THRUST LOADS"), std::string::npos,
+                  "AXIAL THRUST LOADS\n6\n1 0.0\n2 50000.0\n3 100000.0\n4 150000.0\n5 200000.0\n6 250000.0\nEND\n");
+    Write(base + ".dat", input);
+    Write(base + ".mei-13.txt", "earlier\n");
+    Write(base + ".mei-40.txt", "earlier\n");
+    const Host_Output run = Run_Host(folder, stem + ".dat");
+    EXPECT_EQ(run.exit_code, 0);
+    std::vector<std::string> files;
+    for (int k = 1; k <= 12; ++k) {
+        files.push_back(Read_File(base + ".mei-" + std::to_string(k) + ".txt"));
+        EXPECT_FALSE(files.back().empty()) << k;
+    }
+    for (int k = 1; k <= 12; ++k)
+        for (int j = k + 1; j <= 12; ++j) EXPECT_NE(files[k - 1], files[j - 1]) << k << " " << j;
+    EXPECT_FALSE(fs::exists(base + ".mei-13.txt"));
+    EXPECT_FALSE(fs::exists(base + ".mei-40.txt"));
+    EXPECT_EQ(Folder_Names(folder).size(), 1u + 3u + 12u);
+}
+
 // A fresh process and a second run in this process (after a different run) write the
 // same files but for the run times.
 TEST(Host, FreshProcessMatchesRepeatedRunInProcess) {
     const std::string dir = Fresh_Dir("fresh");
-    const std::string example = Read_File(std::string(QUARN_EXAMPLES) + "/shaft_elastic_us.dat");
+    const std::string example = Example("shaft_elastic_us.dat");
     Write(dir + "/sub/run.dat", example);
     ASSERT_EQ(Run_Host(dir, "sub/run.dat").exit_code, 0);
     Run_Vod("");  // leave this process's model dirty

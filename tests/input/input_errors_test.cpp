@@ -257,6 +257,11 @@ TEST(InputErrors, AddedByTheReader) {
                                       "          cannot be read as " + kind + ".",
                                       "Solution: Correct the value on line 5."});
     };
+    auto section_length = [](int section, int line, const std::string& length) {
+        return Input_Error_Block(59, {"Problem:  Section " + std::to_string(section) + " on line " + std::to_string(line) +
+                                          " has the length " + length + ", which is not above zero.",
+                                      "Solution: Give every section a length greater than zero."});
+    };
     const Error_Case cases[] = {
         {"steps_stiffness.dat", 134, steps("The number of point for K matrix  = 102 and exceeds the maximum of 101", 0, 7)},
         {"steps_pushover.dat", 134, steps("The number of pushover steps = 102 and exceeds the maximum of 101", 0, 9)},
@@ -308,6 +313,16 @@ TEST(InputErrors, AddedByTheReader) {
                                 "Solution: Complete the input data and close the file with the line \"END\"."})},
         {"unreadable_integer.dat", 154, unreadable("100.0", "an integer")},
         {"unreadable_real.dat", 154, unreadable("1e999", "a real number")},
+        {"section_length_zero.dat", 159, section_length(1, 9, "0.0000")},
+        {"section_length_negative.dat", 159, section_length(2, 19, "-5.0000")},
+        {"layer_thickness.dat", 169,
+         Input_Error_Block(69, {"Problem:  Soil layer 2 on line 10 has its bottom at depth 10.0000,",
+                                "          which is not below its top at depth 10.0000.",
+                                "Solution: Give each soil layer a bottom depth greater than its top depth."})},
+        {"title_short.dat", 164,
+         Input_Error_Block(64, {"Problem:  Title line 4 of the TITLE block, line 6 of the input data file, is the keyword",
+                                "          line \"OPTIONS\": the TITLE block has fewer than its five lines.",
+                                "Solution: Give the TITLE block five lines; a title line may be blank."})},
     };
     for (Error_Case c : cases) {
         c.messages = c.report;  // the reader's own errors go to both files

@@ -27,19 +27,6 @@ std::string With_CR_LF(const std::string& text) {
     return out;
 }
 
-Lines Without_Run_Times(Lines lines) {
-    for (std::string& l : lines)
-        if (l.rfind("Runtime in", 0) == 0 || l.rfind("Total runtime", 0) == 0) l.clear();
-    return lines;
-}
-
-// The report without its date and time line, which two runs may write a second apart.
-Lines Without_Date_Line(Lines lines) {
-    for (std::string& l : lines)
-        if (l.rfind("               Date:  ", 0) == 0) l.clear();
-    return lines;
-}
-
 TEST(ReaderValues, SeparatorsContinuationLinesAndLeftOverValues) {
     // A read takes blanks and commas as separators, goes on over an empty line, and ignores
     // what is left on its last line; a leading plus sign is allowed.
@@ -56,12 +43,32 @@ TEST(ReaderValues, WindowsLineEndsReadAsUnixOnes) {
     const Vod_Run lf = Run_Vod(input);
     const Vod_Run crlf = Run_Vod(With_CR_LF(input));
     EXPECT_EQ(crlf.status, 0);
-    EXPECT_EQ(Without_Date_Line(crlf.report), Without_Date_Line(lf.report));
+    EXPECT_EQ(Without_Date_Time(crlf.report), Without_Date_Time(lf.report));
     EXPECT_EQ(Without_Run_Times(crlf.messages), Without_Run_Times(lf.messages));
     // The error 99 block shows the line without its carriage return.
     const Vod_Run bad = Run_Vod(With_CR_LF(k_US + "LOADINGS\nEND\n"));
     EXPECT_EQ(bad.status, 199);
     EXPECT_EQ(Aligned_Block(bad.report, Unrecognized_Line_Block("LOADINGS")), Unrecognized_Line_Block("LOADINGS"));
+}
+
+// A misspelt option line is named in the run-message file and counted in the report's
+// warning summary for the whole run; a blank line in OPTIONS is no option line to warn of.
+TEST(ReaderOptions, UnknownOptionLineIsWarning321) {
+    std::string input = Example_File("shaft_elastic_us.dat");
+    const std::string loading = "Loading STATIC\n";
+    input.replace(input.find(loading), loading.size(), "Loadng CYCLIC\n\n");
+    const Vod_Run run = Run_Vod(input);
+    EXPECT_EQ(run.status, -321);
+    const Lines note = {"", "**** Warning - Possible Input Data Error ****", "",
+                        "Line 12 of the input data file, \"Loadng CYCLIC\", matches no option line",
+                        "of the OPTIONS block and is ignored.", ""};
+    EXPECT_EQ(Aligned_Block(run.messages, note), note);
+    const Lines summary = {"The following warning was reported 1 times", "", "",
+                           "**** Warning - Possible Input Data Error ****", "",
+                           "One or more lines of the OPTIONS block matched no option line and were ignored:",
+                           "the options they were meant to set keep their values. The run-message file",
+                           "names each such line. Please check the spelling of the option lines.", ""};
+    EXPECT_EQ(Aligned_Block(run.report, summary), summary);
 }
 
 TEST(ReaderOptions, MissingOptionsTakeTheirDefaults) {

@@ -193,9 +193,20 @@ TEST(HeadResponseSummary, LRFDTablesInBothWidths) {
         Append(expected, {"", "", "Maximum pile-head deflection = 0.1200000000 inches",
                           "Maximum pile-head rotation   = -0.0010000000 radians"});
         Append(expected, Heading("LRFD Performance by Load Case Combination"));
-        if (narrow) expected.push_back("");
+        // Without sections the performance table has its heading and closing line only, and
+        // the first pair governs.
+        const std::string d12(12, '-');
+        const std::string dashes = narrow ? "----    -------    " + d12 + "    " + d12 + "    " + d12 + "    " + d12
+                                          : "---- ------- " + d12 + " " + d12 + " " + d12 + " " + d12 + " " + d12 + " " +
+                                                d12 + " " + d12 + " " + d12 + " " + std::string(45, '-');
+        Lines tail = {dashes, "", "All LRFD load combinations have passed for all pile sections."};
+        if (narrow) tail.push_back("");
+        Append(tail, {"", "", "The load case and pile section with the greatest level of developed moment ", "capacity:", "",
+                      "LRFD Load Case No.                    = 1", "Pile Section No.                      = 1"});
         const Lines report = capture.Report();
-        EXPECT_EQ(report, expected);
+        ASSERT_EQ(report.size(), expected.size() + 5 + tail.size());
+        EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
+        EXPECT_EQ(Lines(report.end() - static_cast<long>(tail.size()), report.end()), tail);
         for (std::size_t k = 5; k < 11; ++k) EXPECT_EQ(report[k].size(), narrow ? 64u : 116u) << report[k];
     }
 }

@@ -320,6 +320,25 @@ TEST_F(LoadCaseResults, PileHeadConditionsOfEveryLoadingType) {
     }
 }
 
+// An LRFD combination shows its own factored loads as shear and moment conditions, whatever
+// the load table holds.
+TEST_F(LoadCaseResults, LRFDCombinationShowsItsFactoredLoads) {
+    Channel_Capture capture;
+    Clear_Model();
+    Run_Options.IUNITS = k_USCS;
+    Run_Options.b_UseLRFD = true;
+    Load_Cases.i_LoadType(2) = 4;
+    Load_Cases.LoadCond1(2) = 0.5;
+    LRFD_Combinations.ComboH(2) = 26500.0;
+    LRFD_Combinations.ComboM(2) = -425000.0;
+    LRFD_Combinations.ComboP(2) = 257500.0;
+    Write_Pile_Head_Conditions(2);
+    EXPECT_EQ(capture.Report(),
+              (Lines{"Pile-head conditions are Shear and Moment (Loading Type 1)", "",
+                     Row("Shear force at pile head", "     26500.0 lbs"), Row("Applied moment at pile head", "   -425000.0 in-lbs"),
+                     Row("Axial thrust load on pile head", "    257500.0 lbs"), ""}));
+}
+
 // An LRFD combination is titled by its number and followed by its name as stored.
 TEST_F(LoadCaseResults, LRFDHeadingNamesTheCombination) {
     Clear_Model();

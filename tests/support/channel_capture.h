@@ -13,15 +13,23 @@
 
 namespace quarn_test {
 
+// Opens channel ch on path, first removing what an earlier test left there: output files
+// are only ever created new.
+inline void Open_New_Channel(quarn::Channel ch, const std::string& path, quarn::Decimal_Mark mark) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    quarn::Open_Channel(ch, path, mark);
+}
+
 class Channel_Capture {
   public:
     explicit Channel_Capture(quarn::Decimal_Mark mark = quarn::Decimal_Mark::Point) {
         const std::filesystem::path dir = quarn_test::Test_Scratch_Root();
         const std::string stem = "capture";
         paths_ = {(dir / (stem + ".out")).string(), (dir / (stem + ".plt")).string(), (dir / (stem + ".msg")).string()};
-        quarn::Open_Channel(quarn::Channel::Report, paths_[0], mark);
-        quarn::Open_Channel(quarn::Channel::Plot, paths_[1], quarn::Decimal_Mark::Point);
-        quarn::Open_Channel(quarn::Channel::Messages, paths_[2], mark);
+        Open_New_Channel(quarn::Channel::Report, paths_[0], mark);
+        Open_New_Channel(quarn::Channel::Plot, paths_[1], quarn::Decimal_Mark::Point);
+        Open_New_Channel(quarn::Channel::Messages, paths_[2], mark);
     }
     ~Channel_Capture() { Close(); }
     Channel_Capture(const Channel_Capture&) = delete;

@@ -1,0 +1,164 @@
+// LRFD runs through VOD: every combination solves as the conventional load case of its
+// hand-factored loads; a uniform group load deflects every node alike; the example file.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/model.h"
+#include "engine/report_primitives.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+using Lines = std::vector<std::string>;
+
+std::string Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/" + name); }
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The shaft with an LRFD run's groups and combinations, each combination line given as
+// its 13 load factors.
+std::string LRFD_Shaft(const std::string& groups, const std::vector<std::string>& factors) {
+    std::string input = Replaced(Data("lrfd/shaft_si.dat"), "UseLRFD NO", "UseLRFD YES");
+    input += "LRFD LOADS\n" + groups + "LRFD FACTORS AND CASES\n" + std::to_string(factors.size()) + "\n";
+    for (std::size_t c = 0; c < factors.size(); ++c)
+        input += std::to_string(c + 1) + " " + factors[c] + " 0.9 0.9\nCombination " + std::to_string(c + 1) + "\n";
+    return input + "END\n";
+}
+
+// The shaft with a LOADING block (and the distributed-load option it needs).
+std::string Conventional_Shaft(const std::string& loading, const char* distributed = "NO") {
+    const std::string input = Replaced(Data("lrfd/shaft_si.dat"), "UseDistributedLoading NO",
+                                       std::string("UseDistributedLoading ") + distributed);
+    return input + "LOADING\n" + loading + "END\n";
+}
+
+// Deflection and moment of every node of every case of the last run.
+struct Node_Results {
+    std::vector<std::vector<double>> y, m;
+};
+
+Node_Results Results_Of_Run(int cases) {
+    Node_Results r;
+    for (int c = 1; c <= cases; ++c) {
+        r.y.emplace_back(), r.m.emplace_back();
+        for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) {
+            r.y.back().push_back(Load_Case_Results.LRFD_NodeResults(i, c, 1));
+            r.m.back().push_back(Load_Case_Results.LRFD_NodeResults(i, c, 2));
+        }
+    }
+    return r;
+}
+
+double Largest_Magnitude(const std::vector<double>& v) {
+    double a = 0.0;
+    for (double x : v) a = std::max(a, std::fabs(x));
+    return a;
+}
+
+// Node by node within 1e-9 of each case's largest value.
+void Expect_Same_Results(const Node_Results& a, const Node_Results& b) {
+    ASSERT_EQ(a.y.size(), b.y.size());
+    for (std::size_t c = 0; c < a.y.size(); ++c) {
+        SCOPED_TRACE("case " + std::to_string(c + 1));
+        ASSERT_EQ(a.y[c].size(), b.y[c].size());
+        const double ys = Largest_Magnitude(b.y[c]), ms = Largest_Magnitude(b.m[c]);
+        ASSERT_GT(ys, 0.0);
+        for (std::size_t i = 0; i < a.y[c].size(); ++i) {
+            EXPECT_NEAR(a.y[c][i], b.y[c][i], 1e-9 * ys) << "node " << i + 1;
+            EXPECT_NEAR(a.m[c][i], b.m[c][i], 1e-9 * ms) << "node " << i + 1;
+        }
+    }
+}
+
+const char* const k_OnlyDeadLoad = "1.0 0 0 0 0 0 0 0 0 0 0 0 0";
+
+// A combination of the dead load alone with factor 1 solves as the load case of that load;
+// a group of a load type outside 1 to 13 is left out, with warning -401.
+TEST(LRFDThroughVod, SingleCombinationEqualsTheConventionalCase) {
+    const Vod_Run lrfd = Run_Vod(LRFD_Shaft("2\n1 1 250.0 40.0 2000.0 0\n2 14 900.0 900.0 900.0 0\n", {k_OnlyDeadLoad}));
+    ASSERT_EQ(lrfd.status, -401);
+    const Node_Results a = Results_Of_Run(1);
+    ASSERT_EQ(Run_Vod(Conventional_Shaft("1\n1 1 250.0 40.0 2000.0 1\n")).status, 0);
+    Expect_Same_Results(a, Results_Of_Run(1));
+    EXPECT_FALSE(Lines_From(lrfd.report, "**** Warning - LRFD Load Group Not Used ****", 1).empty());
+}
+
+// Each of two combinations, one with a factored distributed load, solves as the
+// conventional case of its loads factored by hand.
+TEST(LRFDThroughVod, TwoCombinationsEqualTheirHandFactoredCases) {
+    const std::string groups =
+        "3\n1 1 100.0 20.0 1500.0 0\n2 2 80.0 10.0 400.0 0\n3 5 60.0 0.0 0.0 2\n1 0.0 12.0\n2 8.0 0.0\n";
+    const Vod_Run lrfd = Run_Vod(LRFD_Shaft(groups, {"1.25 1.75 0 0 0 0 0 0 0 0 0 0 0",
+                                                     "0.9 0.5 0 0 1.4 0 0 0 0 0 0 0 0"}));
+    ASSERT_EQ(lrfd.status, 0);
+    const Node_Results a = Results_Of_Run(2);
+    // 1.25 DL + 1.75 LL and 0.9 DL + 0.5 LL + 1.4 W, the wind load 1.4 x 12 kN/m at the head.
+    const std::string loading = "2\n1 1 265.0 42.5 2575.0 1\n2 1 214.0 23.0 1550.0 1\n0\n2\n1 0.0 16.8\n2 8.0 0.0\n";
+    ASSERT_EQ(Run_Vod(Conventional_Shaft(loading, "ALL")).status, 0);
+    Expect_Same_Results(a, Results_Of_Run(2));
+}
+
+// y = w / Es at every node, head and tip included, for a uniform load given as a group (the
+// loads of the conventional files' profiles).
+TEST(LRFDThroughVod, UniformGroupLoadDeflectsEveryNodeAlike) {
+    struct Uniform {
+        const char* file;
+        const char* points;
+        double y;
+    };
+    const Uniform cases[] = {{"pile/uniform_load_us.dat", "1 0.0 24.0\n2 9.5 24.0\n", 24.0 / 2400.0},
+                             {"pile/uniform_load_si.dat", "1 0.0 16.2\n2 3.6 16.2\n", 0.001}};
+    for (const Uniform& u : cases) {
+        SCOPED_TRACE(u.file);
+        const std::string input = Data(u.file);
+        const std::string head = Replaced(Replaced(input.substr(0, input.find("LOADING\n")), "UseLRFD NO", "UseLRFD YES"),
+                                          "UseDistributedLoading ONE", "UseDistributedLoading NO");
+        const std::string lrfd = head + "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 2\n" + u.points + "LRFD FACTORS AND CASES\n1\n1 " +
+                                 k_OnlyDeadLoad + " 0 0\nUniform\nEND\n";
+        ASSERT_EQ(Run_Vod(lrfd).status, 0);
+        for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) EXPECT_NEAR(Pile_Nodes.y_Node(i), u.y, 1e-9 * u.y) << "node " << i;
+    }
+}
+
+// The example's combinations: their factored loads by hand, real responses, judged sections.
+TEST(LRFDThroughVod, ExampleFileGivesRealResults) {
+    const Vod_Run run = Run_Vod(Read_File(std::string(QUARN_EXAMPLES) + "/lrfd_barrette_si.dat"));
+    ASSERT_EQ(run.status, 0);
+    const double h[] = {1.25 * 50 + 1.75 * 100, 50 + 100 + 100};
+    const double m[] = {1.75 * 50, 50};
+    const double p[] = {1.25 * 3000 + 1.75 * 800, 3000 + 800};
+    for (int c = 1; c <= 2; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboH(c), h[c - 1]);
+        EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboM(c), m[c - 1]);
+        EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboP(c), p[c - 1]);
+        EXPECT_GT(Load_Case_Results.LC_Summary(c, 1), 0.0);
+        EXPECT_NE(Load_Case_Results.LC_Summary(c, 7), 0.0);
+        for (int s = 1; s <= 2; ++s) {
+            EXPECT_GT(LRFD_Performance.Perf_MomentCapacity(s, c), 0.0) << s;
+            EXPECT_GT(LRFD_Performance.Perf_MomentFraction(s, c), 0.0) << s;
+            EXPECT_LT(LRFD_Performance.Perf_MomentFraction(s, c), 1.0) << s;
+        }
+    }
+    auto v = [](double x) { return "  " + Real_Field(x, 14, Decimal_Mark::Point); };
+    const std::string row1 = "  1 " + v(h[0]) + v(m[0]) + v(p[0]);
+    EXPECT_EQ(std::count_if(run.report.begin(), run.report.end(),
+                            [&](const std::string& l) { return l.rfind(row1, 0) == 0; }),
+              1);
+    EXPECT_FALSE(Lines_From(run.report, "All LRFD load combinations have passed for all pile sections.", 1).empty());
+}
+
+}  // namespace
+}  // namespace quarn_test
