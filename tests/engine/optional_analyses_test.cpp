@@ -43,33 +43,42 @@ double Free_Beam_Head_Deflection(const Elastic_Pile& p, double h, double length)
     return 2.0 * h * b / p.Es() * num / den;
 }
 
+// Method 2 (given deflection and rotation) and method 1 (the head response of load case 1,
+// here a negative deflection): every step within 1 % of the closed form.
 TEST(HeadStiffness, ElasticPileMatchesTheClosedFormAtEveryStep) {
-    const Elastic_Pile p = Long_Pile();
-    Fill_Elastic_Pile_Model(p);
-    Channel_Capture capture;
-    Run_Options.b_ComputeKmatrix = true;
-    Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
-    k.i_StiffMode = 2;
-    k.n_StiffSteps = 4;
-    k.KmatrixValue3 = 0;
-    k.KmatrixDeflection = 0.2;
-    k.KmatrixRotation = 0.001;
-    Run_Pile_Head_Stiffness_Analysis();
-    ASSERT_EQ(Run_State.i_ErrorFlag, 0);
-    const double kb = p.Es(), b = p.Beta();
-    const double k22 = kb / b, k32 = kb / (2 * b * b), k33 = kb / (2 * b * b * b);
-    const Load_Case_Results_Data& r = Load_Case_Results;
-    for (int s = 1; s <= 4; ++s) {
-        ASSERT_TRUE(r.b_KM_StepSolved(s) && r.b_KM_StepSolved(4 + s)) << "step " << s;
-        EXPECT_NEAR(std::fabs(r.KM_CaseResults(s, 4) / r.KM_CaseResults(s, 1)), k22, 0.01 * k22) << "K22 " << s;
-        EXPECT_NEAR(std::fabs(r.KM_CaseResults(s, 3) / r.KM_CaseResults(s, 1)), k32, 0.01 * k32) << "K32 " << s;
-        EXPECT_NEAR(std::fabs(r.KM_CaseResults(4 + s, 4) / r.KM_CaseResults(4 + s, 2)), k32, 0.01 * k32) << "K23 " << s;
-        EXPECT_NEAR(std::fabs(r.KM_CaseResults(4 + s, 3) / r.KM_CaseResults(4 + s, 2)), k33, 0.01 * k33) << "K33 " << s;
+    for (int mode : {2, 1}) {
+        SCOPED_TRACE(mode);
+        const Elastic_Pile p = Long_Pile();
+        Fill_Elastic_Pile_Model(p);
+        Channel_Capture capture;
+        Run_Options.b_ComputeKmatrix = true;
+        Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
+        k.i_StiffMode = mode;
+        k.n_StiffSteps = 4;
+        k.KmatrixValue3 = 0;
+        k.KmatrixDeflection = 0.2;
+        k.KmatrixRotation = 0.001;
+        Load_Case_Results.LC_Summary(1, 1) = -0.2;
+        Load_Case_Results.LC_Summary(1, 2) = 0.001;
+        const double sign = mode == 1 ? -1.0 : 1.0;
+        Run_Pile_Head_Stiffness_Analysis();
+        ASSERT_EQ(Run_State.i_ErrorFlag, 0);
+        const double kb = p.Es(), b = p.Beta();
+        const double k22 = kb / b, k32 = kb / (2 * b * b), k33 = kb / (2 * b * b * b);
+        const Load_Case_Results_Data& r = Load_Case_Results;
+        for (int s = 1; s <= 4; ++s) {
+            ASSERT_TRUE(r.b_KM_StepSolved(s) && r.b_KM_StepSolved(4 + s)) << "step " << s;
+            EXPECT_NEAR(std::fabs(r.KM_CaseResults(s, 4) / r.KM_CaseResults(s, 1)), k22, 0.01 * k22) << "K22 " << s;
+            EXPECT_NEAR(std::fabs(r.KM_CaseResults(s, 3) / r.KM_CaseResults(s, 1)), k32, 0.01 * k32) << "K32 " << s;
+            EXPECT_NEAR(std::fabs(r.KM_CaseResults(4 + s, 4) / r.KM_CaseResults(4 + s, 2)), k32, 0.01 * k32) << s;
+            EXPECT_NEAR(std::fabs(r.KM_CaseResults(4 + s, 3) / r.KM_CaseResults(4 + s, 2)), k33, 0.01 * k33) << s;
+        }
+        // Logarithmic steps of X = 0.2 over n = 4: X/4, then X/4 + 3X/4 log(j)/log(4).
+        const double expected[4] = {0.05, 0.05 + 0.15 * std::log10(2.0) / std::log10(4.0),
+                                    0.05 + 0.15 * std::log10(3.0) / std::log10(4.0), 0.2};
+        for (int s = 1; s <= 4; ++s)
+            EXPECT_NEAR(r.KM_CaseResults(s, 1), sign * expected[s - 1], 1e-12) << "deflection " << s;
     }
-    // Logarithmic steps of X = 0.2 over n = 4: X/4, then X/4 + 3X/4 log(j)/log(4).
-    const double expected[4] = {0.05, 0.05 + 0.15 * std::log10(2.0) / std::log10(4.0),
-                                0.05 + 0.15 * std::log10(3.0) / std::log10(4.0), 0.2};
-    for (int s = 1; s <= 4; ++s) EXPECT_NEAR(r.KM_CaseResults(s, 1), expected[s - 1], 1e-12) << "deflection " << s;
 }
 
 // Modes 1 and 2 without a head deflection or rotation would divide by zero: the mode is
