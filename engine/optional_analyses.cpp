@@ -248,7 +248,7 @@ void Run_Pushover_Analysis() {
     r.n_FreeHeadSteps = 0;
     r.n_FixedHeadSteps = 0;
     for (int s = 1; s <= steps; ++s)
-        for (int col = 1; col <= 7; ++col) r.PushoverResults(s, col) = 0.0;
+        for (int col = 1; col <= k_PushoverResultColumns; ++col) r.PushoverResults(s, col) = 0.0;
     Load_Cases.n_LoadCases = steps;
     const Step_Rules rules{Node_Loads::Keep, 0, false, k_PassesBeforeDeflectionLimit};
     for (int s = 1; s <= steps; ++s) {
