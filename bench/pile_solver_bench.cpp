@@ -1,29 +1,24 @@
 // Cost of one finite-difference pass and of one whole load case against the number of
-// pile increments: an elastic pile in elastic subgrade under a head shear.
+// pile increments: an elastic pile in elastic subgrade under a head shear
+// (bench/elastic_pile_us.dat).
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_run.h"
 #include "engine/case_loop.h"
 #include "engine/fd_solver.h"
-#include "bench/bench_files.h"
+#include "engine/pile_nodes.h"
 #include "soil/py_curves.h"
-#include "tests/support/elastic_pile.h"
 
 namespace {
 
 using namespace quarn;
 
-// The model of the benchmark pile with n increments, its run files in a scratch folder.
-void Prepare(int n) {
-    quarn_test::Elastic_Pile p;
-    p.increments = n;
-    quarn_test::Fill_Elastic_Pile_Model(p);
-    quarn_bench::Open_Bench_Channels();
-}
+constexpr const char* k_Input = "elastic_pile_us.dat";
 
 void BM_Solver_Pass(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Prepare(n);
+    if (!quarn_bench::Run_With_Increments(k_Input, n)) state.SkipWithError("the benchmark pile did not run");
     Set_Up_Case_Nodes(1);
     Compute_PY_Curves(k_FirstPyPass);
     for (auto _ : state) {
@@ -35,7 +30,7 @@ void BM_Solver_Pass(benchmark::State& state) {
 
 void BM_Load_Case(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Prepare(n);
+    if (!quarn_bench::Run_With_Increments(k_Input, n)) state.SkipWithError("the benchmark pile did not run");
     for (auto _ : state) {
         Set_Up_Case_Nodes(1);
         benchmark::DoNotOptimize(Iterate_Case_To_Convergence(1));

@@ -1,5 +1,5 @@
 // The report block "Cyclic Loading Type", with the range check of the number of cycles
-// (input error 28).
+// (k_Inp_CyclesOutOfRange).
 
 #include "echo/echo_blocks.h"
 #include "echo/echo_lines.h"
@@ -17,7 +17,7 @@ constexpr double k_MostCycles = 5000.0;
 
 }  // namespace
 
-// The number of cycles of cyclic loading; outside 2 to 5000 it raises input error 28 and
+// The number of cycles of cyclic loading; outside 2 to 5000 it raises k_Inp_CyclesOutOfRange and
 // the echo goes on.
 void Write_Cyclic_Loading_Echo() {
     const double cycles = Run_Options.NumberOfCycles;

@@ -1,6 +1,6 @@
 // The input echo: banner, files, date and time, title and the echo blocks in their fixed
 // order, then the consistency checks between pile, soil profile, p-y modifiers and
-// cyclic loading (input errors 17 to 22).
+// cyclic loading (k_Inp_SectionEndCount to k_Inp_CycleCount).
 
 #include "echo/input_echo.h"
 
@@ -71,7 +71,7 @@ bool Failed(int error, std::initializer_list<std::string> block) {
     return true;
 }
 
-// One to twenty sections give 2 to 40 section ends; any other count is input error 17.
+// One to twenty sections give 2 to 40 section ends; any other count is k_Inp_SectionEndCount.
 bool Section_Count_Failed() {
     const int ends = Pile_Geometry.NumSectionEnds;
     if (ends >= k_FewestSectionEnds && ends <= k_MaxSectionEnds) return false;
@@ -96,8 +96,8 @@ bool Profile_Depth_Failed() {
                        "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
 }
 
-// The first unit-weight depth must be the ground surface: deeper is input error 19,
-// otherwise different (or not a number) input error 20.
+// The first unit-weight depth must be the ground surface: deeper is k_Inp_UnitWeightTopBelowGround,
+// otherwise different (or not a number) k_Inp_SoilProfileTop.
 bool Profile_Top_Failed() {
     const double first = Soil_Profile.X_UnitWeightPoint(1);
     const double ground = Soil_Profile.X_GroundSurface;
@@ -119,7 +119,7 @@ bool Profile_Top_Failed() {
                        "          data is be located at the same elevation as the ground surface.", ""});
 }
 
-// With p-y modifiers, a first modifier row above the ground surface is input error 21.
+// With p-y modifiers, a first modifier row above the ground surface is k_Inp_ModifierAboveGround.
 bool Modifier_Depth_Failed() {
     const double ground = Soil_Profile.X_GroundSurface;
     const double first = py_Modifiers.X_pyMod(1);

@@ -1,6 +1,6 @@
 // The report block "Pile Structural Properties and Geometry": the pile, its diameter
 // table and one block per section; completes the derived column of user moment curves
-// and refuses a diameter that is not positive (input error 27).
+// and refuses a diameter that is not positive (k_Inp_ZeroPileProperty).
 
 #include <array>
 
@@ -312,7 +312,7 @@ bool Has_Invalid_Diameter() {
     return false;
 }
 
-// Input error 27 to the report and then the run-message file.
+// k_Inp_ZeroPileProperty to the report and then the run-message file.
 void Report_Input_Error_27() {
     const std::initializer_list<std::string> block = {
         "", "**** Input Data Error No. 27 ****", "",

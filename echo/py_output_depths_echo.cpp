@@ -1,6 +1,6 @@
 // The report block "Specified Depths for Output of p-y Curves": rebuilds the list of
 // output depths from the depths between the ground surface and the pile tip, refusing
-// any other (input errors 29 and 30), and lists the depths with their user deflections.
+// any other (k_Inp_PyDepthAboveGround and k_Inp_PyDepthBelowTip), and lists the depths with their user deflections.
 
 #include "echo/echo_blocks.h"
 #include "echo/echo_lines.h"
@@ -18,7 +18,7 @@ namespace quarn {
 
 namespace {
 
-// Input error 30 for input point j at its depth, to the run-message file and the report.
+// k_Inp_PyDepthBelowTip for input point j at its depth, to the run-message file and the report.
 void Report_Input_Error_30(int point, double depth) {
     Write_Block_To_Messages_And_Report(
         {"**** Input Data Error No. 30 ****", "", "",
@@ -29,7 +29,7 @@ void Report_Input_Error_30(int point, double depth) {
     Stop_Run(Error_Kind::Input, k_Inp_PyDepthBelowTip);
 }
 
-// Input error 29, whose run-message and report texts differ in their line breaks.
+// k_Inp_PyDepthAboveGround, whose run-message and report texts differ in their line breaks.
 void Report_Input_Error_29() {
     Write_Block(Channel::Messages,
                 {"**** Input Data Error No. 29 ****", "",

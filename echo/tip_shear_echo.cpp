@@ -1,5 +1,5 @@
 // The report block "Shear Resistance Curve at Pile Tip", with the check that the curve
-// starts at zero displacement and its displacements increase (input error 50).
+// starts at zero displacement and its displacements increase (k_Inp_TipShearCurve).
 
 #include "echo/echo_blocks.h"
 #include "echo/echo_lines.h"
@@ -14,7 +14,7 @@ namespace quarn {
 
 namespace {
 
-// Input error 50 at the given point, to the run-message file and the report.
+// k_Inp_TipShearCurve at the given point, to the run-message file and the report.
 void Report_Input_Error_50(int point) {
     Write_Block_To_Messages_And_Report(
         {"**** Input Data Error No. 50 ****", "",

@@ -120,7 +120,7 @@ void Log_Iteration(int c, int it) {
     Rpt_Line(Iteration_Line(it, " Y(top) =", Rpt_Mark()));
 }
 
-// Runtime Error No. 28: a deflection that is not a number after pass it, with every
+// k_Run_NotANumber: a deflection that is not a number after pass it, with every
 // node whose deflection, soil modulus or bending stiffness is not a number.
 void Report_Not_A_Number(int it) {
     const Pile_Nodes_Data& nd = Pile_Nodes;
@@ -143,7 +143,7 @@ void Report_Not_A_Number(int it) {
     Stop_Run(Error_Kind::Runtime, k_Run_NotANumber, Closing_Line::Omit);
 }
 
-// Runtime Error No. 9: the head deflection reached the deflection limit.
+// k_Run_DeflectionLimit: the head deflection reached the deflection limit.
 void Report_Deflection_Limit() {
     const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();
     auto lines_for = [&](Decimal_Mark mark) {

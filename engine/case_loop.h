@@ -101,7 +101,7 @@ int fn_Thrust_Bracket(double p);
 void Update_Node_EI_For_Case_Thrust();
 
 // Writes the analysis of convergence performance after the iteration limit was reached
-// (the Runtime Error No. 10 block); the caller then stops the run.
+// (the k_Run_IterationLimit block); the caller then stops the run.
 void Write_Non_Convergence_Report();
 
 }  // namespace quarn

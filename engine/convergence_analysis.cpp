@@ -1,4 +1,4 @@
-// Runtime Error No. 10: a load case that did not converge within the iteration limit,
+// k_Run_IterationLimit: a load case that did not converge within the iteration limit,
 // with the analysis of convergence performance and its recommendations.
 
 #include <cmath>

@@ -7,7 +7,8 @@
 // To stop a run: write the error's own block, then call
 //     Stop_Run(Error_Kind::Input, k_Inp_...);          (engine/errors_warnings.h)
 // and return; callers test Stopped() after the calls that can stop. Stop_Run derives the
-// identifier ("INP000nn", "RUN000nn", "RUN00999") and the stop code (100 + n, 200 + n, 999).
+// identifier ("INP000nn", "RUN000nn", "RUN00999") and the stop code (100 + n, 200 + n, 999);
+// an error whose rules record the code without the closing line passes Closing_Line::Omit.
 // To count a warning: Record_Warning(k_Warn_...).
 #pragma once
 
@@ -107,7 +108,7 @@ inline constexpr int k_Inp_StrandTypeOutsideTable = 92;       // a strand type o
 inline constexpr int k_Inp_ControlCode = 93;                  // a mode, head or distribution code of a stiffness,
                                                               // pushover or buckling block outside its range
 inline constexpr int k_Inp_LRFDCombinationCount = 94;         // LRFD combinations outside 1 to 100
-inline constexpr int k_Inp_UnrecognizedSectionLine = 95;      // LRFD distributed-load point count; a strand or rebar
+inline constexpr int k_Inp_SectionLineOrLRFDPoints = 95;      // LRFD distributed-load point count; a strand or rebar
                                                               // line that is out of order or not recognized
 inline constexpr int k_Inp_LRFDDistLoadOrder = 96;            // LRFD distributed load out of order
 inline constexpr int k_Inp_LRFDLoadOrder = 97;                // LRFD loading out of order

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int k_InputStopBase = 100;     // stop code of input error n: 100 + n
 constexpr int k_RuntimeStopBase = 200;   // stop code of runtime error n: 200 + n
+constexpr int k_InternalStopBase = 300;  // stop codes from here on are internal errors
 constexpr int k_IdentifierDigits = 5;    // digits of an error identifier after its prefix
 
 using Text_Block = std::vector<std::string_view>;
@@ -297,6 +298,12 @@ void Stop_Run(Error_Kind kind, int number, Closing_Line closing) {
         Rpt_Line("Length of input file is 0 bytes. No analysis can be performed.");
     }
     Run_State.i_ErrorFlag = Stop_Code(kind, number);
+}
+
+Stop_Reason Stop_Reason_Of(int code) {
+    if (code < k_RuntimeStopBase) return {Error_Kind::Input, code - k_InputStopBase};
+    if (code < k_InternalStopBase) return {Error_Kind::Runtime, code - k_RuntimeStopBase};
+    return {Error_Kind::Internal, code};
 }
 
 namespace {

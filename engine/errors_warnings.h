@@ -18,6 +18,16 @@ enum class Closing_Line { Write, Omit };
 // (100 + n, 200 + n, 999). The only writer of the stop code.
 void Stop_Run(Error_Kind kind, int number, Closing_Line closing = Closing_Line::Write);
 
+// The error behind a stop code: its kind and number.
+struct Stop_Reason {
+    Error_Kind kind;
+    int number;
+};
+
+// The error that set stop code (above 0): input error code - 100 below 200, runtime error
+// code - 200 below 300, otherwise the internal error of that code.
+Stop_Reason Stop_Reason_Of(int code);
+
 // Counts one occurrence of warning code (negative, -1 to -10000).
 void Record_Warning(int code);
 

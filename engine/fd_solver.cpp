@@ -201,14 +201,17 @@ void Store_Pass_Deflections(const Pile_Deflections& y) {
     const int n = nd.n_Nodes;
     double dy_max = std::max(std::fabs(nd.y_Node(1) - y.y(1)), std::fabs(nd.y_Node(2) - y.y(2)));
     int node = 2;
+    nd.y_Node(1) = y.y(1);
+    nd.y_Node(2) = y.y(2);
     for (int j = 3; j <= n; ++j) {
         const double change = std::fabs(nd.y_Node(j) - y.y(j));
         if (change > dy_max) {
             dy_max = change;
             node = j;
         }
+        nd.y_Node(j) = y.y(j);
     }
-    for (int j = 1; j <= n + 1; ++j) nd.y_Node(j) = y.y(j);
+    nd.y_Node(n + 1) = y.y(n + 1);
     s.y_Imaginary1 = y.y_above1;
     s.y_Imaginary2 = y.y_above2;
     s.dy_MaxChange = dy_max;
@@ -222,7 +225,7 @@ std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
     return std::string(name) + "{" + Fmt_I0(i) + "} = " + Fmt_ES(v, 12, 4, mark);
 }
 
-// The Runtime Error No. 11 block for pivot k of one channel, with the whole head storage.
+// The k_Run_SmallPivot block for pivot k of one channel, with the whole head storage.
 void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_Matrix& a, const Head_Vector& b,
                              const Head_Vector& x) {
     const Decimal_Mark mark = Channel_Mark(ch);
@@ -332,7 +335,8 @@ Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     if (iteration == 1) Solver_State.dy_MaxChangePrev = 0.0;
     Solver_State.V_TipShear = fn_Tip_Shear(nd.y_Node(n));
     Pile_Deflections& y = g_Deflections;
-    for (int j = 1; j <= n + 1; ++j) y.y(j) = nd.y_Node(j);
+    y.y(1) = nd.y_Node(1);
+    y.y(2) = nd.y_Node(2);
     y.y_above1 = Solver_State.y_Imaginary1;
     y.y_above2 = Solver_State.y_Imaginary2;
     const Solve_Outcome outcome = Solve_Pile(nd, Solver_State, y);

@@ -26,9 +26,10 @@ struct Pile_Deflections {
 enum class Solve_Outcome { Solved, Small_Pivot };
 
 // The solver's core: the deflections of the pile with the bending stiffness, soil moduli
-// and loads of nodes, under the head condition, axial load and tip shear of head. y holds
-// the previous deflections on entry (kept at the head for a condition type outside 1 to 5)
-// and the new ones on return; a failed solution leaves y as it was. Writes nothing.
+// and loads of nodes, under the head condition, axial load and tip shear of head. On entry
+// y's head entries (y(1), y(2) and the two nodes above) hold the previous head deflections,
+// kept for a condition type outside 1 to 5; on return y holds the new deflections. A failed
+// solution leaves y as it was. Writes nothing.
 [[nodiscard]] Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
                                        Pile_Deflections& y);
 
@@ -39,7 +40,7 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 // nothing: its caller stops the run through Stop_On_Failed_Pass.
 [[nodiscard]] Solve_Outcome Solve_Pile_FD_Equations(int iteration);
 
-// The Runtime Error No. 11 block of the last failed pass, with its head system, to the
+// The k_Run_SmallPivot block of the last failed pass, with its head system, to the
 // report and the run-message file; then the stop.
 void Stop_On_Failed_Pass();
 
@@ -51,7 +52,7 @@ double fn_Tip_Shear(double yt);
 // are overwritten. Returns 0, or the row k of a pivot below 1e-50, x then left as it was.
 [[nodiscard]] int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n);
 
-// The Runtime Error No. 11 block of small pivot k of a x = b to the report and the
+// The k_Run_SmallPivot block of small pivot k of a x = b to the report and the
 // run-message file, showing a, b and x; then the stop.
 void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x);
 

@@ -71,7 +71,7 @@ double fn_Secant_EI_At_Node(int j, int s, int t, double m) {
     return moment / phi * scale;
 }
 
-// Runtime error 50 unless thrust table t of section s exists and holds points: a table
+// k_Run_NoMPhiTable unless thrust table t of section s exists and holds points: a table
 // without points has no stiffness to give node j.
 bool fn_Table_Has_Points(int j, int s, int t) {
     if (t >= 1 && t <= MPhi_Tables.n_Thrusts && MPhi_Tables.n_MPhiPoints(s, t) >= 1) return true;
@@ -103,7 +103,7 @@ void Set_Elastic_Plastic_Node(int j, int s, int t, double m) {
 }  // namespace
 
 // Runs without section tables keep the stiffness of the node set-up; a table without points
-// stops the run (runtime error 50) instead of giving a node no stiffness.
+// stops the run (k_Run_NoMPhiTable) instead of giving a node no stiffness.
 void Update_Node_EI(int t, double p) {
     if (Run_Options.i_Analysis_Type < k_AnalysisNonlinearEI) return;
     const MPhi_Tables_Data& mp = MPhi_Tables;

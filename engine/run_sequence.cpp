@@ -382,7 +382,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     if (Stopped()) return;
     for (Run_State.i_LoadCase = 1; Run_State.i_LoadCase <= Run_State.n_LoadCasesRun; ++Run_State.i_LoadCase) {
         Pile_Geometry.X_PileTip = pile_length;
-        Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / Run_Options.n_PileIncrements;
+        Build_Node_Grid();
         Run_Load_Case(print_py_curves);
         if (Stopped()) return;
     }
@@ -393,7 +393,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
 
 std::string Seconds_Text(double seconds) { return Trim(Fmt_F(seconds, 15, 3)); }
 
-// The runtime error 51 block: the output file that could not be written, and why.
+// The k_Run_OutputNotWritten block: the output file that could not be written, and why.
 std::vector<std::string> Output_Failure_Block() {
     const Output_Failure& failure = First_Output_Failure();
     return {"", "", "**** Runtime Error No. " + Fmt_I0(k_Run_OutputNotWritten) + " ****", "",
@@ -417,8 +417,11 @@ int Close_Run(const Run_Clock& clock) {
             Out_Blank_Lines(ch, 1);
         }
     };
-    if (code >= 100 && code <= 199) both("The analysis ended due to input error No. " + Fmt_I0(code - 100) + ".");
-    if (code >= 200 && code <= 299) both("The analysis ended due to runtime error No. " + Fmt_I0(code - 200) + ".");
+    if (code > 0) {
+        const Stop_Reason stop = Stop_Reason_Of(code);
+        if (stop.kind == Error_Kind::Input) both("The analysis ended due to input error No. " + Fmt_I0(stop.number) + ".");
+        if (stop.kind == Error_Kind::Runtime) both("The analysis ended due to runtime error No. " + Fmt_I0(stop.number) + ".");
+    }
     int warning_status = 0;
     if (Warning_Log.n_WarningCount > 0 && Channel_Is_Open(Channel::Report)) {
         warning_status = Write_Warning_Summary();

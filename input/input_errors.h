@@ -1,5 +1,5 @@
 // Error blocks of the input reader: the blocks of the numbered input errors, the block that
-// shows an unrecognized or out-of-order line (Input Error 99), and the check of a count
+// shows an unrecognized or out-of-order line (k_Inp_UnrecognizedLine), and the check of a count
 // against the capacity of the table that holds what it counts.
 #pragma once
 
@@ -22,10 +22,10 @@ void Stop_With_Block(int n, const std::vector<std::string>& lines);
 // an empty line and the given Problem and Solution lines, to both files; then the stop.
 void Stop_On_Input_Error(int n, const std::vector<std::string>& lines);
 
-// The Input Error 99 block showing line (256 characters) to one channel.
+// The k_Inp_UnrecognizedLine block showing line (256 characters) to one channel.
 void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line);
 
-// The Input Error 99 block to the report and then the run-message file; then the stop.
+// The k_Inp_UnrecognizedLine block to the report and then the run-message file; then the stop.
 void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line);
 
 // True when count is at most limit; otherwise k_Inp_CountOutOfRange naming the count (what: the

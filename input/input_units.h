@@ -6,7 +6,7 @@
 
 namespace quarn {
 
-// True when a "Units" line has set the unit system; otherwise input error 36 naming the
+// True when a "Units" line has set the unit system; otherwise k_Inp_UnitsNeeded naming the
 // block (its keyword) and the line it starts on.
 bool Units_Known_For(std::string_view block);
 

@@ -62,7 +62,7 @@ bool Parse_Number(const std::string& text, bool form_ok, Number& value) {
     return true;
 }
 
-// Input error 54: the value on the line just read is not of the form of its item (kind).
+// k_Inp_UnreadableValue: the value on the line just read is not of the form of its item (kind).
 void Stop_On_Unreadable(const std::string& value, const char* kind) {
     Stop_On_Input_Error(k_Inp_UnreadableValue,
                         {"Problem:  The value \"" + value + "\" on line " + Line_No() + " of the input data file",
@@ -70,7 +70,7 @@ void Stop_On_Unreadable(const std::string& value, const char* kind) {
                          "Solution: Correct the value on line " + Line_No() + "."});
 }
 
-// Input error 52: the file ended inside a read, before the line "END".
+// k_Inp_EndOfFile: the file ended inside a read, before the line "END".
 void Stop_On_End_Of_File() {
     Stop_On_Input_Error(k_Inp_EndOfFile,
                         {"Problem:  The input data file ends after line " + Line_No() + " before the line \"END\".",

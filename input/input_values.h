@@ -1,8 +1,8 @@
 // Reads of the input data file. A value read starts on a new line, takes its values
 // separated by blanks, commas or both, goes on to the following lines while it needs
 // more, and ignores what is left on its last line. A text line is a whole line taken as
-// 256 characters. A file that ends inside a read is input error 52; a value that is not
-// of the form its item needs is input error 54 (both name the line).
+// 256 characters. A file that ends inside a read is k_Inp_EndOfFile; a value that is not
+// of the form its item needs is k_Inp_UnreadableValue (both name the line).
 #pragma once
 
 #include <string>
@@ -26,7 +26,7 @@ class Value_Read {
     bool Word(std::string& value);  // the next value as text
 
   private:
-    // Passes readable on; when false, input error 54 for text as a value of this kind.
+    // Passes readable on; when false, k_Inp_UnreadableValue for text as a value of this kind.
     bool Accept(bool readable, const std::string& text, const char* kind);
 
     std::string line_;

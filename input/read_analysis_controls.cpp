@@ -27,7 +27,7 @@ constexpr int k_StiffModeGivenLimits = 2;   // mode whose largest deflection and
 constexpr int k_PushoverUserList = 2;       // distribution by the user's list of deflections
 constexpr int k_MinMovementPoints = 2;
 
-// A step count of a control block: at least minimum and at most 101, else input error 34
+// A step count of a control block: at least minimum and at most 101, else k_Inp_StepCount
 // with the block's own problem text (head: its words before the count).
 bool Step_Count_Within(int n, int minimum, const std::string& head) {
     std::string problem;

@@ -145,7 +145,7 @@ void Read_Rebar_Data() {
     } else {
         Out_Blank_Lines(Channel::Report, 1);
         Rpt_Line("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
+        Stop_Run(Error_Kind::Input, k_Inp_SectionLineOrLRFDPoints);
         return;
     }
     if (!Read_Text_Line(keyword)) return;

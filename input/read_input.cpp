@@ -39,7 +39,7 @@ constexpr double k_SameDepth = 1e-6;  // printed p-y depths closer than this are
 
 bool Is_Keyword_Line(const Text<k_FileNameLength>& line);
 
-// Input error 64: title line i, the line just read, is a keyword line.
+// k_Inp_ShortTitle: title line i, the line just read, is a keyword line.
 void Stop_On_Short_Title(int i, const Text<k_FileNameLength>& line) {
     Stop_On_Input_Error(k_Inp_ShortTitle,
                         {"Problem:  Title line " + Fmt_I0(i) + " of the TITLE block, line " + Line_No() +
@@ -198,7 +198,7 @@ bool Is_Keyword_Line(const Text<k_FileNameLength>& line) {
     return false;
 }
 
-// Runs the block of one keyword line; a line of no keyword is Input Error 99.
+// Runs the block of one keyword line; a line of no keyword is k_Inp_UnrecognizedLine.
 void Read_Block(const Text<k_FileNameLength>& keyword) {
     for (const Block_Reader& block : k_BlockReaders) {
         if (keyword == block.keyword) {

@@ -132,7 +132,7 @@ void Read_LRFD_Loads() {
             return;
         }
         if (n_points != 0 && (n_points < k_MinLRFDDistPoints || n_points > k_MaxLRFDDistPointsAccepted)) {
-            Stop_On_LRFD_Error(k_Inp_UnrecognizedSectionLine, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
+            Stop_On_LRFD_Error(k_Inp_SectionLineOrLRFDPoints, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
                                         " is outside of the valid range of 0 or 2 to 100.",
                                     "", "The input number of distributed load points is " + Fmt_I0(n_points)});
             return;

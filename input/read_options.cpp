@@ -88,7 +88,7 @@ bool Set_Mode_Option(const Text<k_FileNameLength>& line, const std::string& name
     return true;
 }
 
-// The number of pile increments: 40 to 500, else input error 55 or 56.
+// The number of pile increments: 40 to 500, else k_Inp_FewPileIncrements or k_Inp_ManyPileIncrements.
 void Read_Pile_Increments() {
     int n;
     if (!Read_Int(n)) return;
@@ -109,7 +109,7 @@ void Read_Pile_Increments() {
     Stop_With_Block(error, {"**** Input Data Error No. " + Fmt_I0(error) + " ****", "", problem, "", solution});
 }
 
-// The iteration limit of a load case: 30 to 1000, else input error 81 (report only).
+// The iteration limit of a load case: 30 to 1000, else k_Inp_IterationsLimit (report only).
 void Read_Iterations_Limit() {
     int n;
     if (!Read_Int(n)) return;
@@ -124,7 +124,7 @@ void Read_Iterations_Limit() {
     Stop_Run(Error_Kind::Input, k_Inp_IterationsLimit);
 }
 
-// The pile-head deflection limit: above 0, else input error 75.
+// The pile-head deflection limit: above 0, else k_Inp_DeflectionLimit.
 void Read_Deflection_Limit() {
     double limit;
     if (!Read_Real(limit)) return;
@@ -138,7 +138,7 @@ void Read_Deflection_Limit() {
 }
 
 // The convergence tolerance, checked against the range of the unit system set so far
-// (input errors 65 to 68); without a unit system it is not checked.
+// (k_Inp_ToleranceSmallUS to k_Inp_ToleranceLargeSI); without a unit system it is not checked.
 void Read_Convergence_Tolerance() {
     double tolerance;
     if (!Read_Real(tolerance)) return;

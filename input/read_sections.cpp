@@ -124,7 +124,7 @@ bool Read_Shear_Capacity(Section_Record& r) {
     return true;
 }
 
-// The shape code line of an elastic section: 1 to 6, else input error 39.
+// The shape code line of an elastic section: 1 to 6, else k_Inp_ElasticShape.
 bool Read_Shape_Code(Section_Record& r) {
     int shape;
     if (!Read_Int(shape)) return false;
@@ -234,7 +234,7 @@ bool Read_Section_Type(Section_Record& r) {
     return true;
 }
 
-// The length line: a section spans some of the pile, else input error 59.
+// The length line: a section spans some of the pile, else k_Inp_SectionLength.
 bool Read_Section_Length(Section_Record& r) {
     if (!Read_Real(r.SectionLength)) return false;
     if (r.SectionLength > 0.0) return true;
@@ -314,7 +314,7 @@ void Add_Section_To_Pile(Section_Record& r, int s) {
     }
 }
 
-// Input Error 99 for a section number other than the one expected.
+// k_Inp_UnrecognizedLine for a section number other than the one expected.
 void Stop_On_Section_Order(int expected, int found) {
     Rpt_Line("SECTION DATA OUT-OF-ORDER");
     Rpt_Line("");

@@ -108,7 +108,7 @@ std::string User_Curve_Fault(int p) {
     return {};
 }
 
-// Input error 58: the user p-y curve at the top or bottom of layer a, read up to the line
+// k_Inp_UserPYCurve: the user p-y curve at the top or bottom of layer a, read up to the line
 // just read, is no curve the criterion can read.
 void Stop_On_User_Curve(int a, bool top, const std::string& fault) {
     Stop_On_Input_Error(k_Inp_UserPYCurve,
@@ -158,7 +158,7 @@ void Read_Layer_Properties(int a) {
     }
 }
 
-// Input error 37: the code of layer a on the line just read names no p-y criterion.
+// k_Inp_SoilCode: the code of layer a on the line just read names no p-y criterion.
 void Stop_On_Soil_Code(int a, int code) {
     Stop_On_Input_Error(k_Inp_SoilCode,
                         {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has the p-y criterion code " +
@@ -167,7 +167,7 @@ void Stop_On_Soil_Code(int a, int code) {
                          "Solution: Give the layer a p-y criterion code from 1 to 17."});
 }
 
-// Input error 57: the top of layer a, read on the line just read, is not the bottom of
+// k_Inp_LayerDepths: the top of layer a, read on the line just read, is not the bottom of
 // the layer above.
 void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
     Stop_On_Input_Error(k_Inp_LayerDepths,
@@ -177,7 +177,7 @@ void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
                          "Solution: Give each soil layer the depth of the bottom of the layer above as its top."});
 }
 
-// Input error 63: layer a, read on the line just read, has no thickness or is upside down.
+// k_Inp_LayerThickness: layer a, read on the line just read, has no thickness or is upside down.
 void Stop_On_Layer_Thickness(int a, double top, double bottom) {
     Stop_On_Input_Error(k_Inp_LayerThickness,
                         {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has its bottom at depth " +
@@ -186,7 +186,7 @@ void Stop_On_Layer_Thickness(int a, double top, double bottom) {
                          "Solution: Give each soil layer a bottom depth greater than its top depth."});
 }
 
-// Input Error 61: the first layer lies wholly above the pile head.
+// k_Inp_LayerAboveHead: the first layer lies wholly above the pile head.
 void Stop_On_Layer_Above_Head() {
     Stop_With_Block(k_Inp_LayerAboveHead, {
         "",

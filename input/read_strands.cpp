@@ -78,7 +78,7 @@ bool Size_Known(int type, int size) {
     return size >= 0 && size < static_cast<int>(k_StrandTypes[type].sizes.size());
 }
 
-// A strand type code read on the line just read: input error 42 when it is no type.
+// A strand type code read on the line just read: k_Inp_StrandTypeCode when it is no type.
 bool Check_Strand_Type(int type) {
     if (Type_Known(type)) return true;
     Stop_On_Input_Error(k_Inp_StrandTypeCode,
@@ -88,7 +88,7 @@ bool Check_Strand_Type(int type) {
     return false;
 }
 
-// A size code of a known type read on the line just read: input error 43 when the type has no such size.
+// A size code of a known type read on the line just read: k_Inp_StrandSize when the type has no such size.
 bool Check_Strand_Size(int type, int size) {
     if (Size_Known(type, size)) return true;
     const std::string last = Fmt_I0(static_cast<long>(k_StrandTypes[type].sizes.size()) - 1);
@@ -100,7 +100,7 @@ bool Check_Strand_Size(int type, int size) {
 }
 
 // The layout pattern of autopositioned strands: 0 circle, 1 or 2 square; a square takes
-// 1 strand (at the centre) or at least 4 (input errors 44 and 47).
+// 1 strand (at the centre) or at least 4 (k_Inp_StrandPattern and k_Inp_SquarePatternCount).
 bool Check_Strand_Pattern(int pattern, int n_strands) {
     if (pattern < k_PatternCircle || pattern > k_PatternSquare2) {
         Stop_On_Input_Error(k_Inp_StrandPattern,
@@ -171,7 +171,7 @@ void Read_Manual_Strands(Section_Record& s) {
         Strand_Properties(i, s.i_StrandType, size);
         if (k != i) {
             Rpt_Line("INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i));
-            Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
+            Stop_Run(Error_Kind::Input, k_Inp_SectionLineOrLRFDPoints);
             return;
         }
     }
@@ -211,7 +211,7 @@ void Read_Strand_Data() {
     } else {
         Rpt_Line("INPUT ERROR - Unrecognized input for strand no. " + Section_No());
         Rpt_Line("");
-        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedSectionLine);
+        Stop_Run(Error_Kind::Input, k_Inp_SectionLineOrLRFDPoints);
     }
 }
 

@@ -273,8 +273,8 @@ void Write_Pair_Row(const Layout& l, int c, int s) {
             case k_MomentFraction: elastic ? text("    N/A   ") : number(p.Perf_MomentFraction(s, c)); break;
             case k_MomentVerdict: elastic ? text("    N/A   ") : Write_Verdict(p.Perf_MomentFraction(s, c)); break;
             case k_ShearDeveloped: number(p.Perf_ShearDeveloped(s, c)); break;
-            case k_HeadDeflection: number(Load_Case_Results.LC_Summary(c, 1)); break;
-            case k_HeadRotation: number(Load_Case_Results.LC_Summary(c, 2)); break;
+            case k_HeadDeflection: number(Load_Case_Results.LC_Summary(c, k_SummaryHeadDeflection)); break;
+            case k_HeadRotation: number(Load_Case_Results.LC_Summary(c, k_SummaryHeadSlope)); break;
             case k_Name: Out(Channel::Report, Fmt_A(LRFD_Combinations.ComboName(c).Str(), k_NameWidth)); break;
             case k_ShearFactor: Write_Factor(LRFD_Combinations.ComboVRf(c)); break;
             case k_ShearCapacity: elastic ? text(" Infinite ") : number(p.Perf_ShearCapacity(s, c)); break;

@@ -6,7 +6,7 @@ namespace quarn {
 
 // Writes the file of section s under thrust t of the run's thrust list from curve k of the
 // working section. A missing name is noted in the run-message file instead; a file that
-// cannot be created or written is runtime error 51 (Note_Output_Failure).
+// cannot be created or written is k_Run_OutputNotWritten (Note_Output_Failure).
 void Write_MEI_Report_File(int s, int t, int k);
 
 }  // namespace quarn

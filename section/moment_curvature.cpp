@@ -63,7 +63,7 @@ double Base_Curvature_Increment() {
     return (Section_In_US_Units() ? k_BaseCurvatureUS : k_BaseCurvatureSI) / static_cast<double>(n);
 }
 
-// Runtime errors 24 to 27: the thrust of curve t beyond a capacity of the section.
+// k_Run_ThrustOverCompression to k_Run_LRFDThrustOverTension: the thrust of curve t beyond a capacity of the section.
 struct Thrust_Error {
     int number;
     const char* problem_before;  // the Problem line up to the thrust number

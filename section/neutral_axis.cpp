@@ -34,7 +34,7 @@ double Residual_At(double c, double p) {
     return Section_Work.F_TotalAxial - p;
 }
 
-// Runtime error 16 (report only), then the stop code.
+// k_Run_NeutralAxis (report only), then the stop code.
 void Report_Search_Failure(const char* first_line) {
     Rpt_Line("**** Runtime Error No. 16 ****");
     Out_Blank_Lines(Channel::Report, 1);

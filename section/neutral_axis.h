@@ -12,7 +12,7 @@ using Curve_Table = Arr2<double, k_MaxMPhiPoints, k_MaxThrusts>;
 // Net axial force at trial depth c (made the search's trial depth) less the thrust p.
 double fn_Axial_Force_Residual(double c, double p);
 
-// Newton search for the neutral-axis depth of point i_Curv of curve k; runtime error 16
+// Newton search for the neutral-axis depth of point i_Curv of curve k; k_Run_NeutralAxis
 // when it does not converge.
 void Find_Neutral_Axis(int k);
 

@@ -54,7 +54,7 @@ Moment_Estimate PCI_Moment_Estimate() {
     }
 }
 
-// Runtime error 14 (concrete) or 15 (steel): a slice area total not above 0.
+// k_Run_PrestressConcreteArea (concrete) or 15 (steel): a slice area total not above 0.
 void Report_Area_Error(int number, const char* what, double value) {
     Rpt_Line("**** Runtime Error No. " + Fmt_I0(number) + " ****");
     Out_Blank_Lines(Channel::Report, 1);

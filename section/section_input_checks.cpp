@@ -36,7 +36,7 @@ void Section_Input_Error(int number, std::initializer_list<std::string> lines) {
 
 std::string Of_Section(int s) { return " of pile section " + Fmt_I0(s); }
 
-// Input error 73 when a value is not positive; true when it is.
+// k_Inp_NotPositive when a value is not positive; true when it is.
 bool Positive(double value, const std::string& what, int s) {
     if (value > 0.0) return true;
     Section_Input_Error(k_Inp_NotPositive, {"Problem:  The " + what + Of_Section(s) + " is zero or negative.",
@@ -44,14 +44,14 @@ bool Positive(double value, const std::string& what, int s) {
     return false;
 }
 
-// Input error 76 unless inner < outer.
+// k_Inp_DoesNotFit unless inner < outer.
 bool Fits(double inner, double outer, const std::string& problem) {
     if (inner < outer) return true;
     Section_Input_Error(k_Inp_DoesNotFit, {"Problem:  " + problem, "Solution: Correct the dimensions of the section."});
     return false;
 }
 
-// Input error 77 when count exceeds the capacity of the tables.
+// k_Inp_TooManyBars when count exceeds the capacity of the tables.
 bool Check_Count(int count, int capacity, const std::string& what, int s) {
     if (count <= capacity) return true;
     Section_Input_Error(k_Inp_TooManyBars,
@@ -162,7 +162,7 @@ bool Check_Elastic(const Section_Record& r, int s, int type) {
     return Check_Elastic_Plastic_Shape(r, s);
 }
 
-// Input error 79 with its problem line.
+// k_Inp_Curves with its problem line.
 void Curve_Error(const std::string& problem) {
     Section_Input_Error(k_Inp_Curves, {"Problem:  " + problem, "Solution: Correct the moment curves of the section."});
 }
@@ -201,7 +201,7 @@ bool Check_User_Curves(const Section_Record& r, int s) {
     return true;
 }
 
-// Input error 78 with its problem line.
+// k_Inp_CurveThrusts with its problem line.
 void Thrust_Error(const std::string& problem) {
     Section_Input_Error(k_Inp_CurveThrusts,
                         {"Problem:  " + problem,

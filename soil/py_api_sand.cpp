@@ -58,7 +58,7 @@ struct Node_Curve {
     double pm, ym;          // p- and y-multipliers
 };
 
-// Input Data Error 1: a friction angle of zero below the first node of a layer.
+// k_Inp_ApiSandZeroFrictionAngle: a friction angle of zero below the first node of a layer.
 void Report_Zero_Friction_Angle(int layer) {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.",
@@ -70,7 +70,7 @@ void Report_Zero_Friction_Angle(int layer) {
     Stop_Run(Error_Kind::Input, k_Inp_ApiSandZeroFrictionAngle);
 }
 
-// Input Data Error 2: the effective slope reaches the friction angle.
+// k_Inp_ApiSandSlopeOverFriction: the effective slope reaches the friction angle.
 void Report_Slope_Over_Friction_Angle(int layer, double phi_degrees) {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 2 ****", "",
@@ -113,7 +113,7 @@ void Subgrade_Modulus(int layer, Node_Curve& n) {
 
 // Shallow and deep resistances on ground of effective slope theta; the slope factor F
 // carries over from the previous node when the node's deflection gives it no side.
-// False after Input Data Error 2.
+// False after k_Inp_ApiSandSlopeOverFriction.
 bool Ultimate_Resistance(int layer, int i, Node_Curve& n, double& f) {
     const Sand_Angles& s = n.s;
     const double theta = Pile_Geometry.EffectiveSlopeAngle, t = std::fabs(theta);

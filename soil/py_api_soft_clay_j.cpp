@@ -43,7 +43,7 @@ constexpr double k_CyclicPrintY50[k_PrintedPoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 
 const Soft_Clay_Modulus_Errors k_ModulusErrors = {k_Run_ApiClayLimitingModulusNaN, "**** Runtime Error No. 35 ****", k_Run_ApiClaySecantModulusNaN,
                                                   "**** Runtime Error No 36. ****", "API soft clay"};
 
-// Input Data Error 71: a strength of zero or less below the first node of a layer.
+// k_Inp_ApiSoftClayZeroStrength: a strength of zero or less below the first node of a layer.
 void Report_Zero_Strength() {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 71 ****", "",

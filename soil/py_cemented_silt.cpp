@@ -94,7 +94,7 @@ double Default_k(const Silt_Curve& n) {
     return (clay + (heavy ? k_SandHeavy[band] : k_SandLight[band])) * per_pci;
 }
 
-// Input Data Error 48: no cohesion below the top of a cemented silt layer.
+// k_Inp_SiltZeroCohesion: no cohesion below the top of a cemented silt layer.
 void Report_Zero_Cohesion(int layer, double z, double c) {
     const Unit_Labels_Data& u = Unit_Labels;
     for (Channel ch : {Channel::Messages, Channel::Report}) {
@@ -110,7 +110,7 @@ void Report_Zero_Cohesion(int layer, double z, double c) {
     Stop_Run(Error_Kind::Input, k_Inp_SiltZeroCohesion);
 }
 
-// Input Data Error 10: no friction angle.
+// k_Inp_SiltZeroFrictionAngle: no friction angle.
 void Report_Zero_Friction_Angle() {
     Write_Block_To_Messages_And_Report({"**** Input Data Error No. 10 ****", "",
                                         "Problem:  A negative or zero value was input for the friction angle for a silt.",
@@ -119,7 +119,7 @@ void Report_Zero_Friction_Angle() {
     Stop_Run(Error_Kind::Input, k_Inp_SiltZeroFrictionAngle);
 }
 
-// Runtime Error 23: the ground slopes more steeply than the friction angle.
+// k_Run_SiltSlopeOverFriction: the ground slopes more steeply than the friction angle.
 void Report_Slope_Over_Friction_Angle(int layer) {
     Write_Block_To_Messages_And_Report(
         {"**** Runtime Error No. 23 ****", "",
@@ -132,7 +132,7 @@ void Report_Slope_Over_Friction_Angle(int layer) {
     Stop_Run(Error_Kind::Runtime, k_Run_SiltSlopeOverFriction);
 }
 
-// Input Data Error 11: no active wedge on the slope of a silt without cohesion.
+// k_Inp_SiltSlopeWithoutCohesion: no active wedge on the slope of a silt without cohesion.
 void Report_No_Active_Wedge(int layer) {
     Write_Block_To_Messages_And_Report({"**** Input Data Error No. 11 ****", "",
                                         "An error was detected in the input data when computing a p-y.",
@@ -145,7 +145,7 @@ void Report_No_Active_Wedge(int layer) {
 }
 
 // Report lines of the node's depths, soil and resistances (lines shared by the report
-// block and the block of Runtime Error 46); with_equivalent adds the layer's equivalent
+// block and the block of k_Run_SiltCurveShape); with_equivalent adds the layer's equivalent
 // depths.
 void Write_Node_Values(int layer, const Silt_Curve& n, bool with_equivalent) {
     const Unit_Labels_Data& u = Unit_Labels;
@@ -177,7 +177,7 @@ void Write_Node_Values(int layer, const Silt_Curve& n, bool with_equivalent) {
     Write_PY_Value("Pu = A Pu,phi + Pu,c", n.p_u, 3, fpl);
 }
 
-// Runtime Error 46: no curve type fits the characteristic points.
+// k_Run_SiltCurveShape: no curve type fits the characteristic points.
 void Report_No_Curve_Type(int layer, const Silt_Curve& n) {
     const std::vector<std::string> head = {"", "", "**** Runtime Error No. 46 ****", "",
                                            "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",

@@ -50,7 +50,7 @@ struct Loess_Curve {
     double y_ref;    // reference deflection (in; m)
 };
 
-// Input Data Error 70: more load cycles than the loess curve is valid for.
+// k_Inp_LoessCycles: more load cycles than the loess curve is valid for.
 void Report_Too_Many_Cycles(int layer) {
     Write_Block(Channel::Report,
                 {"", "", "**** Input Data Error No. 70 ****", "",

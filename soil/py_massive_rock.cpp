@@ -112,8 +112,8 @@ void Stop_With_Rock_Input_Error(int n, Block block) {
     Stop_Run(Error_Kind::Input, n, Closing_Line::Omit);
 }
 
-// Input Errors 83 and 84: the node outside the layer, or a layer of no thickness, for
-// Poisson's ratio.
+// k_Inp_MassiveRockDepthOutsideLayer and k_Inp_MassiveRockLayerThickness: the node outside
+// the layer, or a layer of no thickness, for Poisson's ratio.
 void Report_Poisson_Depth_Range(int n, int layer, double z) {
     const Soil_Profile_Data& sp = Soil_Profile;
     Stop_With_Rock_Input_Error(n, [&](Channel ch) {
@@ -134,7 +134,8 @@ void Report_Poisson_Depth_Range(int n, int layer, double z) {
     });
 }
 
-// Input Errors 85, 86 and 89: an interpolated value out of its range.
+// k_Inp_MassiveRockPoissonLow, k_Inp_MassiveRockPoissonHigh and k_Inp_MassiveRockMassModulusNegative:
+// an interpolated value out of its range.
 void Report_Value_Out_Of_Range(int n, const std::string& problem, const std::string& value_label, double value) {
     Stop_With_Rock_Input_Error(n, [&](Channel ch) {
         return std::vector<std::string>{"", "", "***** Input Error No. " + Fmt_I0(n) + " *****", "", problem, "",
@@ -143,7 +144,7 @@ void Report_Value_Out_Of_Range(int n, const std::string& problem, const std::str
     });
 }
 
-// Input Data Error No. 82: neither modulus given; the two files word one line differently.
+// k_Inp_MassiveRockNoModulus: neither modulus given; the two files word one line differently.
 void Report_No_Modulus() {
     Stop_With_Rock_Input_Error(k_Inp_MassiveRockNoModulus, [](Channel ch) -> std::vector<std::string> {
         return {"**** Input Data Error No. 82 ****", "",

@@ -63,7 +63,7 @@ struct Node_Curve {
     double p_mult, y_mult;   // p- and y-multipliers
 };
 
-// Input Data Error 8: a friction angle of zero.
+// k_Inp_SandZeroFrictionAngle: a friction angle of zero.
 void Report_Zero_Friction_Angle() {
     Write_Block(Channel::Messages,
                 {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
@@ -86,7 +86,7 @@ void Warn_Friction_Angle() {
 // The ground slope angle in degrees, as the error blocks print it.
 double Ground_Slope_Degrees() { return Pile_Geometry.GroundSlopeAngle * k_DegreesPerRadian; }
 
-// Input Data Error 9: the effective slope reaches the friction angle.
+// k_Inp_SandSlopeOverFriction: the effective slope reaches the friction angle.
 void Report_Slope_Over_Friction_Angle(int layer, double phi_degrees) {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 9 ****", "",
@@ -110,7 +110,7 @@ void Report_Slope_Over_Friction_Angle(int layer, double phi_degrees) {
     Stop_Run(Error_Kind::Input, k_Inp_SandSlopeOverFriction);
 }
 
-// Runtime Errors 31 (secant modulus) and 32 (initial modulus) not a number, to the report.
+// k_Run_SandModulusNaN (secant modulus) and k_Run_SandSlopeModulusNaN (initial modulus) not a number, to the report.
 void Report_Modulus_Not_A_Number(int number, const char* depth_text, int layer, int i, const Node_Curve& n) {
     const Decimal_Mark mark = Rpt_Mark();
     std::vector<std::string> block = {

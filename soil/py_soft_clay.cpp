@@ -42,7 +42,7 @@ constexpr double k_CyclicPrintTail[] = {3.0, 15.0, 16.0};  // cyclic points 15 t
 const Soft_Clay_Modulus_Errors k_ModulusErrors = {k_Run_SoftClayLimitingModulusNaN, "**** Runtime Error No. 33 ****", k_Run_SoftClaySecantModulusNaN,
                                                   "**** Runtime Error No. 34 ****", "soft clay"};
 
-// Input Data Error 12: a strength of zero or less below the first node of a layer.
+// k_Inp_SoftClayZeroStrength: a strength of zero or less below the first node of a layer.
 void Report_Zero_Strength() {
     auto block = [](const char* criteria_line) -> std::vector<std::string> {
         return {"**** Input Data Error No. 12 ****", "",

@@ -63,7 +63,7 @@ struct Node_Curve {
     double pm, ym;          // p- and y-multipliers
 };
 
-// Input Data Error 14: a strength of zero or less below the first node of a layer.
+// k_Inp_StiffClayWaterZeroStrength: a strength of zero or less below the first node of a layer.
 void Report_Zero_Strength() {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 14 ****", "",

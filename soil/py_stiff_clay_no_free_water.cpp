@@ -69,7 +69,7 @@ struct Node_Curve {
     double pm, ym;        // p- and y-multipliers
 };
 
-// Input Data Error 13, in the form of the criterion: "StfClyAW" writes to the report
+// k_Inp_StiffClayZeroStrength, in the form of the criterion: "StfClyAW" writes to the report
 // first, "StfClyAK" to the run-message file first.
 void Report_Zero_Strength(const Variant& v) {
     if (!v.with_k) {

@@ -69,7 +69,7 @@ struct Node_Curve {
 
 std::string Layer_No(int layer) { return Fmt_I0(layer); }
 
-// Input Data Error 62: a compressive strength of zero or less away from an interface.
+// k_Inp_WeakRockStrengthNotPositive: a compressive strength of zero or less away from an interface.
 void Report_Nonpositive_Strength(int layer) {
     Write_Block_To_Messages_And_Report({"**** Input Data Error No. 62 ****", "",
                                         "Problem:   The input value for compressive strength is less than or equal to zero.",
@@ -77,7 +77,7 @@ void Report_Nonpositive_Strength(int layer) {
     Stop_Run(Error_Kind::Input, k_Inp_WeakRockStrengthNotPositive);
 }
 
-// Input Data Error 16: a strength of zero or less below the first node of a layer.
+// k_Inp_WeakRockZeroStrength: a strength of zero or less below the first node of a layer.
 void Report_Zero_Strength() {
     Write_Block_To_Messages_And_Report({"**** Input Data Error No. 16 ****", "",
                                         "An error was detected when computing the p-y curve for weak rock.",
@@ -88,7 +88,7 @@ void Report_Zero_Strength() {
     Stop_Run(Error_Kind::Input, k_Inp_WeakRockZeroStrength);
 }
 
-// Input Data Error 63: k_rm outside its accepted range; the report also lists the k_rm
+// k_Inp_WeakRockKrmOutOfRange: k_rm outside its accepted range; the report also lists the k_rm
 // of every soil point.
 void Report_Krm_Out_Of_Range(int layer, double z) {
     const std::string unit = Unit_Labels.c_UnitLength.Trimmed();
@@ -114,7 +114,7 @@ void Report_Krm_Out_Of_Range(int layer, double z) {
     Stop_Run(Error_Kind::Input, k_Inp_WeakRockKrmOutOfRange);
 }
 
-// Runtime Error 22: no deflection scale y_rm.
+// k_Run_WeakRockYrm: no deflection scale y_rm.
 void Report_Nonpositive_yrm(int layer) {
     Write_Block_To_Report_And_Messages({"**** Runtime Error No. 22 ****", "",
                                         "An error was detected when computing the p-y curve for weak rock. ",
@@ -125,7 +125,7 @@ void Report_Nonpositive_yrm(int layer) {
     Stop_Run(Error_Kind::Runtime, k_Run_WeakRockYrm);
 }
 
-// Input error 88: the curve has no straight part, the initial modulus being zero or
+// k_Inp_WeakRockNoStraightPart: the curve has no straight part, the initial modulus being zero or
 // negative or the strength negative.
 void Report_No_Straight_Part(int layer, double z) {
     for (Channel ch : {Channel::Messages, Channel::Report}) {
@@ -140,7 +140,7 @@ void Report_No_Straight_Part(int layer, double z) {
     Stop_Run(Error_Kind::Input, k_Inp_WeakRockNoStraightPart);
 }
 
-// Strength warnings of q_ur (psi in US runs, kPa in SI runs), and Input Data Error 62
+// Strength warnings of q_ur (psi in US runs, kPa in SI runs), and k_Inp_WeakRockStrengthNotPositive
 // for a strength of zero or less; false after the error.
 bool Check_Strength(int layer, double q) {
     const bool us = Run_In_US_Units();

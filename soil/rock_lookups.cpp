@@ -20,7 +20,7 @@ namespace {
 constexpr double k_LeastRQD = 0.0, k_MostRQD = 100.0;  // percent
 constexpr Point_Reading k_RQDReading = {.deepest_takes_last = false, .tip_takes_upper = false};
 
-// Input Data Error No. 31: x lies below the deepest soil point.
+// k_Inp_BelowRQDData: x lies below the deepest soil point.
 void Report_Below_RQD_Data(double x) {
     for (Channel ch : {Channel::Report, Channel::Messages}) {
         Write_Block(ch, {"**** Input Data Error No. 31 ****", "",
@@ -35,7 +35,7 @@ void Report_Below_RQD_Data(double x) {
     Stop_Run(Error_Kind::Input, k_Inp_BelowRQDData);
 }
 
-// Input Data Error No. 49: an RQD outside 0 to 100 percent.
+// k_Inp_RQDOutOfRange: an RQD outside 0 to 100 percent.
 void Report_Invalid_RQD(double rqd) {
     for (Channel ch : {Channel::Messages, Channel::Report}) {
         Write_Block(ch, {"**** Input Data Error No. 49 ****", "",
@@ -47,7 +47,7 @@ void Report_Invalid_RQD(double rqd) {
     Stop_Run(Error_Kind::Input, k_Inp_RQDOutOfRange);
 }
 
-// Runtime Error No. 20: a weak rock layer of no thickness.
+// k_Run_WeakRockLayerThickness: a weak rock layer of no thickness.
 void Report_Layer_Of_No_Thickness() {
     Stop_Run(Error_Kind::Runtime, k_Run_WeakRockLayerThickness);
     Write_Block_To_Report_And_Messages({"**** Runtime Error No. 20 ****", "",

@@ -5,12 +5,13 @@
 
 namespace quarn {
 
-// Rock quality designation at depth x below the pile head (in; m); 0 after Input Data
-// Error 31 (x below the deepest soil point) or 49 (a value outside 0 to 100). (percent)
+// Rock quality designation at depth x below the pile head (in; m); 0 after
+// k_Inp_BelowRQDData (x below the deepest soil point) or k_Inp_RQDOutOfRange (a value
+// outside 0 to 100). (percent)
 double fn_RQD_at_Depth_X(double x);
 
 // Initial modulus of weak rock at depth x, linear over layer L between its top and
-// bottom values; 0 after Runtime Error 20 (a layer of no thickness). (psi; kPa)
+// bottom values; 0 after k_Run_WeakRockLayerThickness (a layer of no thickness). (psi; kPa)
 double fn_Eir_at_Depth_X(int layer, double x);
 
 // Strain factor k_rm of weak rock at depth x; on an interface the top value of the layer
@@ -21,7 +22,7 @@ double fn_k_rm_at_Depth_X(double x, int layer);
 // soil points; for depths within a layer of positive thickness. (psi; kPa)
 double fn_Intact_Rock_Modulus_In_Layer(int layer, double x);
 
-// Input error 87: the uniaxial compressive strength of the vuggy limestone or massive
+// k_Inp_RockStrengthNotPositive: the uniaxial compressive strength of the vuggy limestone or massive
 // rock of layer L is zero or negative at depth z (in; m), so its curve is not defined.
 void Report_Nonpositive_Rock_Strength(int layer, double z);
 

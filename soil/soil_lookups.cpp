@@ -30,7 +30,7 @@ constexpr double k_BelowTableTolerance = 1e-6;     // x node spacing: a depth th
 constexpr Point_Reading k_FamilyReading = {.deepest_takes_last = false, .tip_takes_upper = true};
 
 
-// Input Data Error No. 4: the report and the run-message file differ in two lines.
+// k_Inp_BelowFrictionAngleData: the report and the run-message file differ in two lines.
 void Report_Below_Friction_Angle_Data(double x) {
     const std::string depth =
         Run_In_US_Units() ? Fmt_F0(x / k_InchesPerFoot, 3, Rpt_Mark()) : Fmt_F0(x, 3, Rpt_Mark());
@@ -52,7 +52,7 @@ void Report_Below_Friction_Angle_Data(double x) {
     Stop_Run(Error_Kind::Input, k_Inp_BelowFrictionAngleData);
 }
 
-// Input Data Error No. 15: the report and the run-message file differ in their units
+// k_Inp_BelowUnitWeightData: the report and the run-message file differ in their units
 // and in the lines after the problem line.
 void Report_Below_Unit_Weight_Data(double x) {
     auto problem = [&](Decimal_Mark mark, const char* ft, const char* m) {
@@ -79,7 +79,7 @@ void Report_Below_Unit_Weight_Data(double x) {
     Stop_Run(Error_Kind::Input, k_Inp_BelowUnitWeightData);
 }
 
-// Input Data Error No. 3, alike in the report and the run-message file.
+// k_Inp_BelowShearStrengthData, alike in the report and the run-message file.
 void Report_Below_Shear_Strength_Data(double x, double deepest) {
     for (Channel ch : {Channel::Report, Channel::Messages}) {
         const Decimal_Mark mark = Channel_Mark(ch);
@@ -159,7 +159,7 @@ bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading read
     return true;
 }
 
-// Below the deepest point: Input Data Error No. 4.
+// Below the deepest point: k_Inp_BelowFrictionAngleData.
 double fn_Phi_at_Depth_X(double x) {
     double value = 0.0;
     if (!fn_Point_Value_At_Depth(Soil_Profile.Phi_ProfilePoint, x, k_FamilyReading, value)) {

@@ -70,7 +70,7 @@ struct Strength_Source {
     const char* interface_flag_labels[3];  // the internal error's flags: at an interface, in the middle, at the tip
 };
 
-// Input Data Error No. 5 of the shear strength, to the report and the run-message file.
+// k_Inp_BelowStrengthData of the shear strength, to the report and the run-message file.
 void Report_Below_Strength_Data(double x, double deepest) {
     Write_Block_To_Report_And_Messages(
         {"**** Input Data Error No. 5 ****", "",
@@ -85,7 +85,7 @@ void Report_Below_Strength_Data(double x, double deepest) {
     Stop_Run(Error_Kind::Input, k_Inp_BelowStrengthData);
 }
 
-// Input Data Error No. 5 of the rock's compressive strength: the report and the
+// k_Inp_BelowStrengthData of the rock's compressive strength: the report and the
 // run-message file word the opening and the solution differently.
 void Report_Below_Rock_Strength_Data(double x, double deepest) {
     auto block = [&](Channel ch, std::vector<std::string> opening, std::vector<std::string> solution) {
@@ -117,7 +117,7 @@ void Report_Below_Rock_Strength_Data(double x, double deepest) {
     Stop_Run(Error_Kind::Input, k_Inp_BelowStrengthData);
 }
 
-// Input Data Error No. 60 of the shear strength, to the report and the run-message file.
+// k_Inp_ZeroDepthIncrement of the shear strength, to the report and the run-message file.
 void Report_Zero_Depth_Increment(double x) {
     Write_Block_To_Report_And_Messages(
         {"**** Input Data Error No. 60 ****", "",
@@ -130,7 +130,7 @@ void Report_Zero_Depth_Increment(double x) {
     Stop_Run(Error_Kind::Input, k_Inp_ZeroDepthIncrement);
 }
 
-// Input Data Error No. 60 of the rock's compressive strength, to the report and the
+// k_Inp_ZeroDepthIncrement of the rock's compressive strength, to the report and the
 // run-message file.
 void Report_Zero_Rock_Depth_Increment(double x) {
     for (Channel ch : {Channel::Report, Channel::Messages}) {
@@ -156,7 +156,7 @@ std::string Code_Name(int layer) {
     return code >= 1 && code <= k_NumPyTypes ? Criterion_Codes.c_pyTypeName(code).Str() : std::string();
 }
 
-// Runtime Error No. 30 of the shear strength, to the report only.
+// k_Run_NoInterfaceRule of the shear strength, to the report only.
 void Report_No_Interface_Rule(double x, int above, int below, int class_above, int class_below, int k, bool at_tip) {
     const Decimal_Mark mark = Rpt_Mark();
     Write_Block(Channel::Report,
@@ -175,7 +175,7 @@ void Report_No_Interface_Rule(double x, int above, int below, int class_above, i
     Stop_Run(Error_Kind::Runtime, k_Run_NoInterfaceRule);
 }
 
-// Runtime Error No. 30 of the rock's compressive strength, free-format lines to the
+// k_Run_NoInterfaceRule of the rock's compressive strength, free-format lines to the
 // report only.
 void Report_No_Rock_Interface_Rule(double x, int above, int below, int class_above, int class_below, int k,
                                    bool at_tip) {

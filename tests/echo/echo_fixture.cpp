@@ -89,4 +89,10 @@ Lines Heading(const std::string& text) {
     return {"", std::string(80, '-'), std::string(40 - text.size() / 2, ' ') + text, std::string(80, '-'), ""};
 }
 
+Lines Headed_Block(const std::string& heading, const Lines& body) {
+    Lines block = Heading(heading);
+    Append(block, body);
+    return block;
+}
+
 }  // namespace quarn_test

@@ -44,4 +44,7 @@ std::string Row(const std::string& label, const std::string& rest);
 // A heading as the report writes it: empty line, rule, text centred, rule, empty line.
 Lines Heading(const std::string& text);
 
+// A block under its heading: the heading as the report writes it, then the body lines.
+Lines Headed_Block(const std::string& heading, const Lines& body);
+
 }  // namespace quarn_test

@@ -21,13 +21,13 @@ TEST_F(LoadingEcho, StiffnessControlWithUserDisplacements) {
     Head_Stiffness_Control.n_StiffSteps = 20;
     Head_Stiffness_Control.KmatrixValue3 = 0;
     Write_Stiffness_Control_Echo();
-    Lines expected = Heading("Control Data for Pile-head Stiffness Computations");
-    Append(expected, {"  Computation Method 2 - Use user-specified maximum pile-head displacements", "",
-                      "  - Maximum pile-head displacement                     =     0.500000 in",
-                      "  - Maximum pile-head rotation                         =     0.010000 radians",
-                      "  Number of K-matrix points to generate                =           20",
-                      "  Point distribution method                            = logarithmic distribution", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Control Data for Pile-head Stiffness Computations",
+                           {"  Computation Method 2 - Use user-specified maximum pile-head displacements", "",
+                            "  - Maximum pile-head displacement                     =     0.500000 in",
+                            "  - Maximum pile-head rotation                         =     0.010000 radians",
+                            "  Number of K-matrix points to generate                =           20",
+                            "  Point distribution method                            = logarithmic distribution", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, StiffnessControlOtherCodesWriteFewerLines) {
@@ -35,10 +35,10 @@ TEST_F(LoadingEcho, StiffnessControlOtherCodesWriteFewerLines) {
     Head_Stiffness_Control.n_StiffSteps = 5;
     Head_Stiffness_Control.KmatrixValue3 = 1;
     Write_Stiffness_Control_Echo();
-    Lines expected = Heading("Control Data for Pile-head Stiffness Computations");
-    Append(expected, {"  Number of K-matrix points to generate                =            5",
-                      "  Point distribution method                            = arithmetic distribution", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Control Data for Pile-head Stiffness Computations",
+                           {"  Number of K-matrix points to generate                =            5",
+                            "  Point distribution method                            = arithmetic distribution", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, PushoverWithUserList) {
@@ -48,13 +48,13 @@ TEST_F(LoadingEcho, PushoverWithUserList) {
     Pushover_Control.PushoverUserY(1) = 0.5;
     Pushover_Control.PushoverUserY(2) = 1.25;
     Write_Pushover_Control_Echo();
-    Lines expected = Heading("Control Data for Pushover Analysis");
-    Append(expected, {"Pile-head fixity condition                             = free and fixed head", "",
-                      "  Number of user-defined pushover displacement values = 2", "",
-                      "     Point          Displacement", "      No.                in",
-                      "  ------------      ------------", "        1               0.500000",
-                      "        2               1.250000", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Control Data for Pushover Analysis",
+                           {"Pile-head fixity condition                             = free and fixed head", "",
+                            "  Number of user-defined pushover displacement values = 2", "",
+                            "     Point          Displacement", "      No.                in",
+                            "  ------------      ------------", "        1               0.500000",
+                            "        2               1.250000", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, PushoverWithDeflectionRangeSI) {
@@ -65,13 +65,13 @@ TEST_F(LoadingEcho, PushoverWithDeflectionRangeSI) {
     Pushover_Control.PushoverMinY = 0.001;
     Pushover_Control.PushoverMaxY = 0.1;
     Write_Pushover_Control_Echo();
-    Lines expected = Heading("Control Data for Pushover Analysis");
-    Append(expected, {"Pile-head fixity condition                             = free head",
-                      "Number of pushover points to generate                  =           10",
-                      "Pushover point distribution method                     =  logarithmic", "",
-                      "Minimum pushover pile-head deflection                  =    0.0010000 m  ",
-                      "Maximum pushover pile-head deflection                  =     0.100000 m  ", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Control Data for Pushover Analysis",
+                           {"Pile-head fixity condition                             = free head",
+                            "Number of pushover points to generate                  =           10",
+                            "Pushover point distribution method                     =  logarithmic", "",
+                            "Minimum pushover pile-head deflection                  =    0.0010000 m  ",
+                            "Maximum pushover pile-head deflection                  =     0.100000 m  ", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, BucklingControlByHeadType) {
@@ -81,34 +81,33 @@ TEST_F(LoadingEcho, BucklingControlByHeadType) {
     Buckling_Control.R_BucklingHead = 1.0e9;
     Buckling_Control.P_BucklingMax = 2.0e6;
     Write_Buckling_Control_Echo();
-    Lines expected = Heading("Control Data for Pile Buckling Analysis");
-    Append(expected,
-           {"Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
-            "Number of axial loads for buckling analysis            =           20",
-            "Pile-head shear force for buckling analysis            =  1000.000000 lbs",
-            "Pile-head rotational stiffness for buckling analysis   =   1.0000E+09 in-lb/radian",
-            "Maximum compression load for buckling analysis         =     2000000. lbs", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Control Data for Pile Buckling Analysis",
+                           {"Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
+                            "Number of axial loads for buckling analysis            =           20",
+                            "Pile-head shear force for buckling analysis            =  1000.000000 lbs",
+                            "Pile-head rotational stiffness for buckling analysis   =   1.0000E+09 in-lb/radian",
+                            "Maximum compression load for buckling analysis         =     2000000. lbs", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, BucklingControlOfUnknownTypeIsOnlyItsHeading) {
     Buckling_Control.i_BucklingHeadType = 3;
     Write_Buckling_Control_Echo();
-    Lines expected = Heading("Control Data for Pile Buckling Analysis");
-    Append(expected, {"", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Control Data for Pile Buckling Analysis",
+                           {"", "", ""}));
 }
 
 TEST_F(LoadingEcho, SlopeAndBatterInDegreesAndRadians) {
     Pile_Geometry.GroundSlopeAngle = 0.1;
     Pile_Geometry.PileBatterAngle = -0.05;
     Write_Slope_Batter_Echo();
-    Lines expected = Heading("Ground Slope and Pile Batter Angles");
-    Append(expected, {"Ground Slope Angle                                     =        5.730 degrees",
-                      "                                                       =        0.100 radians", "",
-                      "Pile Batter Angle                                      =       -2.865 degrees",
-                      "                                                       =       -0.050 radians", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Ground Slope and Pile Batter Angles",
+                           {"Ground Slope Angle                                     =        5.730 degrees",
+                            "                                                       =        0.100 radians", "",
+                            "Pile Batter Angle                                      =       -2.865 degrees",
+                            "                                                       =       -0.050 radians", "", ""}));
 }
 
 TEST_F(LoadingEcho, PYModifierTable) {
@@ -120,12 +119,12 @@ TEST_F(LoadingEcho, PYModifierTable) {
     py_Modifiers.pMult_pyMod(2) = 0.65;
     py_Modifiers.yMult_pyMod(2) = 1.0;
     Write_PY_Modifiers_Echo();
-    Lines expected = Heading("p-y Modification Factors for Group Action");
-    Append(expected, {"Distribution of p-y modifiers with depth defined using 2 points", "",
-                      "Point      Depth X         p-mult         y-mult", " No.          ft",
-                      "-----     ----------     ----------     ----------", "  1            0.000         0.8000         1.0000",
-                      "  2           30.500         0.6500         1.0000", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("p-y Modification Factors for Group Action",
+                           {"Distribution of p-y modifiers with depth defined using 2 points", "",
+                            "Point      Depth X         p-mult         y-mult", " No.          ft",
+                            "-----     ----------     ----------     ----------", "  1            0.000         0.8000         1.0000",
+                            "  2           30.500         0.6500         1.0000", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, SoilMovementForAllCases) {
@@ -136,12 +135,12 @@ TEST_F(LoadingEcho, SoilMovementForAllCases) {
     Soil_Movement.X_SoilMovementProfile(2, 0) = 20.0;
     Soil_Movement.Y_SoilMovementProfile(2, 0) = 0.0;
     Write_Soil_Movement_Echo();
-    Lines expected = Heading("Lateral Soil Movements Applied to All Load Cases");
-    Append(expected, {"Profile of soil movement with depth defined using 2 points", "",
-                      "Point       Depth X     Soil Movement", " No.           ft             in ",
-                      "-----     ----------    -------------", "  1          0.00000        1.50000",
-                      "  2         20.00000        0.00000", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Lateral Soil Movements Applied to All Load Cases",
+                           {"Profile of soil movement with depth defined using 2 points", "",
+                            "Point       Depth X     Soil Movement", " No.           ft             in ",
+                            "-----     ----------    -------------", "  1          0.00000        1.50000",
+                            "  2         20.00000        0.00000", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, SoilMovementPerCaseSI) {
@@ -170,10 +169,10 @@ TEST_F(LoadingEcho, SoilMovementPerCaseSI) {
 TEST_F(LoadingEcho, CyclicLoadingInRange) {
     Run_Options.NumberOfCycles = 2.5;
     Write_Cyclic_Loading_Echo();
-    Lines expected = Heading("Cyclic Loading Type");
-    Append(expected, {"Cyclic loading criteria were used for computation of p-y curves for all analyses.", "",
-                      "Number of cycles of loading = 2", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Cyclic Loading Type",
+                           {"Cyclic loading criteria were used for computation of p-y curves for all analyses.", "",
+                            "Number of cycles of loading = 2", ""}));
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
     EXPECT_TRUE(Messages().empty());
 }
@@ -213,12 +212,12 @@ TEST_F(LoadingEcho, DistributedLoadForAllCases) {
     Distributed_Loads.DistLoadValue(1, 0) = 10.0;
     Distributed_Loads.DistLoadValue(2, 0) = 10.0;
     Write_Distributed_Load_Echo();
-    Lines expected = Heading("Distributed Lateral Loading Used For All Load Cases");
-    Append(expected, {"Distributed lateral load intensity defined using 2 points", "",
-                      "Point           Depth X            Dist. Load", " No.               in                lb/in",
-                      "-----          ----------          ----------", "  1               0.000              10.000",
-                      "  2             120.000              10.000", "", "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Distributed Lateral Loading Used For All Load Cases",
+                           {"Distributed lateral load intensity defined using 2 points", "",
+                            "Point           Depth X            Dist. Load", " No.               in                lb/in",
+                            "-----          ----------          ----------", "  1               0.000              10.000",
+                            "  2             120.000              10.000", "", "", ""}));
 }
 
 TEST_F(LoadingEcho, DistributedLoadPerCaseShowsTablesOfMoreThanTwoPoints) {
@@ -230,14 +229,14 @@ TEST_F(LoadingEcho, DistributedLoadPerCaseShowsTablesOfMoreThanTwoPoints) {
     Distributed_Loads.DistLoadDepth(2, 2) = 1.0;
     Distributed_Loads.DistLoadDepth(3, 2) = 2.0;
     Write_Distributed_Load_Echo();
-    Lines expected = Heading("Distributed Lateral Loading for Individual Load Cases");
-    Append(expected, {"Distributed lateral load intensity for Load Case 1 defined using 2 points", "",
-                      "Distributed lateral load intensity for Load Case 2 defined using 3 points", "",
-                      "Point           Depth X            Dist. Load", " No.               m                 kN/m",
-                      "-----          ----------          ----------", "  1               0.000               0.000",
-                      "  2               1.000               0.000", "  3               2.000               0.000", "", "",
-                      "", ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(),
+              Headed_Block("Distributed Lateral Loading for Individual Load Cases",
+                           {"Distributed lateral load intensity for Load Case 1 defined using 2 points", "",
+                            "Distributed lateral load intensity for Load Case 2 defined using 3 points", "",
+                            "Point           Depth X            Dist. Load", " No.               m                 kN/m",
+                            "-----          ----------          ----------", "  1               0.000               0.000",
+                            "  2               1.000               0.000", "  3               2.000               0.000", "", "",
+                            "", ""}));
 }
 
 TEST_F(LoadingEcho, PerCaseProfilesStopAtTheirCapacity) {

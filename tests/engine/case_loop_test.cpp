@@ -2,6 +2,7 @@
 // errors 9, 10, 11 and 28, the analysis of convergence performance, the closing plot
 // records and the per-case node state.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -265,6 +266,71 @@ TEST(CaseLoop, NotANumberDeflectionStopsWithRuntimeError28) {
         expected.push_back("Iteration 1, computed EI is not-a-number at node " + std::to_string(i));
     }
     EXPECT_EQ(capture.Messages(), expected);
+}
+
+// The iteration only reports how the case ended; the block and the stop code come from
+// Stop_On_Case_Outcome, so another analysis may take the outcome instead.
+TEST(CaseOutcome, IterationWritesNoBlockOfItsOwnOutcome) {
+    struct Case {
+        const char* name;
+        double tolerance, deflection_limit;
+        int limit;
+        Iteration_Result result;
+        int iterations;
+        int stop_code;
+        const char* banner;
+    } cases[] = {
+        {"deflection limit", -1.0, 0.005, 30, Iteration_Result::Deflection_Limit, 11, 209, "**** Runtime Error No. 9 ****"},
+        {"iteration limit", -1.0, 100.0, 30, Iteration_Result::Iteration_Limit, 30, 210, "  ****  Runtime Error No. 10  ****  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Channel_Capture capture;
+        Fill_Elastic_Pile_Model(Pushed_Head());
+        Run_Options.ConvergenceTolerance = c.tolerance;
+        Run_Options.MaxDeflectionLimit = c.deflection_limit;
+        Run_Options.IterationsLimit = c.limit;
+        Set_Up_Case_Nodes(1);
+        const Case_Outcome outcome = Iterate_Case_To_Convergence(1);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.iterations, c.iterations);
+        EXPECT_FALSE(Stopped());
+        Stop_On_Case_Outcome(outcome);
+        EXPECT_EQ(Run_State.i_ErrorFlag, c.stop_code);
+        const Lines report = capture.Report();
+        EXPECT_NE(std::find(report.begin(), report.end(), c.banner), report.end());
+    }
+}
+
+// A case set up from a head condition and thrust of its own, not the load case's: a
+// deflection of 0.02 in with no moment on the linear pile gives twice the deflections of
+// 0.01 in, and the load case keeps its values.
+TEST(CaseOutcome, CaseSetUpTakesAnyHeadCondition) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Set_Up_Case_Nodes(1);
+    ASSERT_EQ(Iterate_Case_To_Convergence(1).result, Iteration_Result::Converged);
+    const double y_mid_case = Pile_Nodes.y_Node(20);
+    Set_Up_Case(1, Head_Condition{k_HeadDeflectionMoment, 0.02, 0.0}, 0.0);
+    ASSERT_EQ(Iterate_Case_To_Convergence(1).result, Iteration_Result::Converged);
+    EXPECT_DOUBLE_EQ(Pile_Nodes.y_Node(1), 0.02);
+    EXPECT_NEAR(Pile_Nodes.y_Node(20), 2.0 * y_mid_case, 1e-12);
+    EXPECT_EQ(Load_Cases.LoadCond1(1), 0.01);
+}
+
+// The solver's core writes nothing of the model: the shared deflections stay as they were
+// and the deflections it returns are those a pass then stores.
+TEST(CaseOutcome, SolverCoreReturnsDeflectionsWithoutStoringThem) {
+    Channel_Capture capture;
+    Fill_Elastic_Pile_Model(Pushed_Head());
+    Set_Up_Case_Nodes(1);
+    Pile_Deflections y{};
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) EXPECT_EQ(Pile_Nodes.y_Node(j), 0.0);
+    EXPECT_DOUBLE_EQ(y.y(1), 0.01);
+    ASSERT_EQ(Solve_Pile_FD_Equations(1), Solve_Outcome::Solved);
+    for (int j = 1; j <= Pile_Nodes.n_Nodes + 1; ++j) EXPECT_EQ(Pile_Nodes.y_Node(j), y.y(j)) << "node " << j;
+    EXPECT_EQ(Solver_State.y_Imaginary1, y.y_above1);
 }
 
 TEST(GaussSolver, SmallPivotWritesItsBlockAndKeepsThePreviousSolution) {

@@ -107,5 +107,34 @@ TEST_F(ReportCapture, FatalErrorClosingLines) {
                               "Quarn ended prematurely due to input error number INP00012"}));
 }
 
+// The identifier and the stop code come from the kind and the number alone, and the
+// stop code gives them back.
+TEST_F(ReportCapture, StopCodeAndIdentifierFromKindAndNumber) {
+    struct Case {
+        Error_Kind kind;
+        int number;
+        int code;
+        const char* closing;
+    } cases[] = {
+        {Error_Kind::Input, 3, 103, "Quarn ended prematurely due to input error number INP00003"},
+        {Error_Kind::Input, 99, 199, "Quarn ended prematurely due to input error number INP00099"},
+        {Error_Kind::Runtime, 9, 209, "Quarn ended prematurely due to runtime error number RUN00009"},
+        {Error_Kind::Runtime, 48, 248, "Quarn ended prematurely due to runtime error number RUN00048"},
+        {Error_Kind::Internal, 999, 999, "Quarn ended prematurely due to runtime error number RUN00999"},
+    };
+    for (const Case& c : cases) {
+        Stop_Run(c.kind, c.number);
+        EXPECT_EQ(Run_State.i_ErrorFlag, c.code) << c.closing;
+        const Stop_Reason reason = Stop_Reason_Of(c.code);
+        EXPECT_EQ(reason.kind, c.kind) << c.closing;
+        EXPECT_EQ(reason.number, c.number) << c.closing;
+    }
+    Stop_Run(Error_Kind::Runtime, 28, Closing_Line::Omit);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 228);
+    Lines expected;
+    for (const Case& c : cases) expected.insert(expected.end(), {"", "", c.closing});
+    EXPECT_EQ(Report(), expected);
+}
+
 }  // namespace
 }  // namespace quarn

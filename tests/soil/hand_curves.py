@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Hand calculation of the printed p-y curves that tests/soil/py_criteria_test.cpp checks.
+"""Hand calculation of the printed p-y curves that tests/soil/printed_curves_test.cpp and
+tests/soil/printed_curve_blocks_test.cpp check (also the values criteria_checks_test.cpp and
+layering_correction_test.cpp quote).
 
 Each curve is computed here straight from the criterion's formulas, once with US inputs
 (in, lb, psi, pci) and once with the same soil and pile in SI units (m, kN, kPa, kN/m3).

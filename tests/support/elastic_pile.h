@@ -1,6 +1,6 @@
 // A model filled directly, as the input reader leaves it after conversion to internal
 // units: one elastic circular section in one "Elast SG" layer of constant subgrade
-// modulus from the ground surface down, and one load case. Shared by tests and benchmarks.
+// modulus from the ground surface down, and one load case. For the tests.
 #pragma once
 
 #include <cmath>
