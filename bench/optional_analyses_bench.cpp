@@ -3,14 +3,12 @@
 // buckling analysis of 20 trial thrusts.
 
 #include <cmath>
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_files.h"
 #include "engine/buckling_control.h"
+#include "engine/errors_warnings.h"
 #include "engine/head_stiffness_control.h"
 #include "engine/load_case_results.h"
 #include "engine/optional_analyses.h"
@@ -24,26 +22,6 @@ using namespace quarn;
 
 constexpr int k_Increments = 200;
 
-// The run files of one benchmark, in a folder of their own that goes with them.
-class Scratch_Files {
-  public:
-    Scratch_Files() : dir_(std::filesystem::temp_directory_path() / ("quarn_bench_" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(dir_);
-        int k = 0;
-        for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages})
-            Open_Channel(ch, (dir_ / ("run" + std::to_string(++k) + ".txt")).string(), Decimal_Mark::Point);
-    }
-    ~Scratch_Files() {
-        for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Close_Channel(ch);
-        std::filesystem::remove_all(dir_);
-    }
-    Scratch_Files(const Scratch_Files&) = delete;
-    Scratch_Files& operator=(const Scratch_Files&) = delete;
-
-  private:
-    std::filesystem::path dir_;
-};
-
 // The benchmark pile, beta L = 10.
 quarn_test::Elastic_Pile Prepare() {
     quarn_test::Elastic_Pile p;
@@ -55,7 +33,7 @@ quarn_test::Elastic_Pile Prepare() {
 
 void BM_Stiffness_Analysis(benchmark::State& state) {
     Prepare();
-    const Scratch_Files files;
+    quarn_bench::Open_Bench_Channels();
     Run_Options.b_ComputeKmatrix = true;
     Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
     for (auto _ : state) {
@@ -66,6 +44,7 @@ void BM_Stiffness_Analysis(benchmark::State& state) {
         k.KmatrixRotation = 0.001;
         Run_Pile_Head_Stiffness_Analysis();
     }
+    for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Close_Channel(ch);
     int solved = 0;
     for (int s = 1; s <= 2 * k.n_StiffSteps; ++s) solved += Load_Case_Results.b_KM_StepSolved(s) ? 1 : 0;
     state.counters["steps_solved"] = solved;
@@ -73,7 +52,7 @@ void BM_Stiffness_Analysis(benchmark::State& state) {
 
 void BM_Buckling_Analysis(benchmark::State& state) {
     const quarn_test::Elastic_Pile p = Prepare();
-    const Scratch_Files files;
+    quarn_bench::Open_Bench_Channels();
     Run_Options.b_ComputePileBuckling = true;
     Buckling_Control_Data& b = Buckling_Control;
     for (auto _ : state) {
@@ -82,7 +61,9 @@ void BM_Buckling_Analysis(benchmark::State& state) {
         b.V_BucklingHead = 10000.0;
         b.P_BucklingMax = 0.6 * std::sqrt(p.Es() * p.EI());
         Run_Buckling_Analysis();
+        if (Stopped()) state.SkipWithError("the buckling analysis stopped");
     }
+    for (Channel ch : {Channel::Report, Channel::Plot, Channel::Messages}) Close_Channel(ch);
 }
 
 }  // namespace
