@@ -118,7 +118,8 @@ void Report_Stiffness_Step_Failure(int s, int it) {
 }
 
 // The head results of converged step s; the step has stiffness values when its divisor,
-// the head deflection (first half) or rotation (second half), is not 0.
+// the head deflection (first half) or rotation (second half), is not 0 and its head
+// values are numbers.
 void Keep_Stiffness_Step(int s, int n) {
     Load_Case_Results_Data& r = Load_Case_Results;
     const Pile_Response p = fn_Pile_Response();
@@ -126,7 +127,9 @@ void Keep_Stiffness_Step(int s, int n) {
     r.KM_CaseResults(s, k_HeadResultSlope) = p.head_slope;
     r.KM_CaseResults(s, k_HeadResultMoment) = p.head_moment;
     r.KM_CaseResults(s, k_HeadResultShear) = p.head_shear;
-    r.b_KM_StepSolved(s) = (s <= n ? p.head_deflection : p.head_slope) != 0.0;
+    const double divisor = s <= n ? p.head_deflection : p.head_slope;
+    r.b_KM_StepSolved(s) = divisor != 0.0 && std::isfinite(divisor) && std::isfinite(p.head_moment) &&
+                           std::isfinite(p.head_shear);
     const Decimal_Mark mark = Msg_Mark();
     Msg_Line("   i_Type_BC             = " + Fmt_I(Load_Cases.i_LoadType(s), 12));
     Msg_Line("   Pile-head deflection  = " + Fmt_ES(p.head_deflection, 12, 3, mark));

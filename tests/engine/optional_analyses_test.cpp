@@ -222,6 +222,45 @@ TEST(Pushover, StepOutOfIterationsIsRuntimeError48) {
     EXPECT_EQ(capture.Report(), expected);
 }
 
+// A bending stiffness that is not a number: the first pass of the first step gives a head
+// deflection that is not a number, and each analysis writes its runtime error 28 block and
+// stops with code 228 (no closing line).
+TEST(OptionalAnalyses, NotANumberIsRuntimeError28) {
+    struct Case {
+        const char* name;
+        void (*run)();
+        std::vector<std::string> block;
+    };
+    const Case cases[] = {
+        {"stiffness", Run_Pile_Head_Stiffness_Analysis,
+         {"**** Runtime Error No. 28 ****", "", "An error has occured in computing pile-head stiffness matrix.",
+          "Either top deflection or the maximum change in deflection is not-a-number ",
+          "after iteration 1 in the pile-head stiffness computations."}},
+        {"pushover", Run_Pushover_Analysis,
+         {"", "", "**** Runtime Error No. 28 ****", "", "An error has occured during pushover analysis.",
+          "Either top deflection or maximum change in deflection is not-a-number ",
+          "after iteration 1 for pushover analysis.", "", "The pushover analysis step is 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Elastic_Pile p = Long_Pile();
+        p.modulus = std::nan("");
+        Fill_Elastic_Pile_Model(p);
+        Channel_Capture capture;
+        Run_Options.b_ComputeKmatrix = Run_Options.b_ComputePushover = true;
+        Head_Stiffness_Control.i_StiffMode = 0;  // first step under a head shear
+        Head_Stiffness_Control.n_StiffSteps = 1;
+        Head_Stiffness_Control.KmatrixShear = 10000.0;
+        Head_Stiffness_Control.KmatrixMoment = 100000.0;
+        Pushover_Control.i_PushoverDist = 2;
+        Pushover_Control.n_PushoverSteps = 1;
+        Pushover_Control.PushoverUserY(1) = 0.1;
+        c.run();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 228);
+        EXPECT_EQ(capture.Report(), c.block);
+    }
+}
+
 TEST(Buckling, FreeHeadCapacityIsTheSquareRootOfKTimesEI) {
     const Elastic_Pile p = Long_Pile();
     Fill_Elastic_Pile_Model(p);
