@@ -44,8 +44,6 @@ namespace {
 // Secant soil modulus of every node at or below the ground before the first p-y curves
 // of a case: the same number in lb/in^2 and kN/m^2.
 constexpr double k_InitialSoilModulus = 50000.0;
-constexpr int k_IterationsBeforeConvergence = 5;   // a case converges only after more iterations than this
-constexpr int k_IterationsBeforeDeflectionLimit = 10;  // the deflection limit applies after this many
 constexpr int k_IterationsLoggedInReport = 5;      // the last iterations of the limit also go to the report
 constexpr int k_IterationLogColumn = 17;           // column of " Y(top) =" in an iteration line
 
@@ -59,51 +57,37 @@ void Place_Nodes_Along_Pile() {
     for (int i = 1; i <= nd.n_Nodes; ++i) nd.Z_Node(i) = nd.X_Node(i) * cos_batter;
 }
 
-// Distributed load and elastic bending stiffness of every node.
-void Set_Node_Loads_And_Stiffness() {
+// Elastic bending stiffness of every node, and its distributed load from the case's
+// profile unless the loads are kept or belong to an LRFD combination.
+void Set_Node_Loads_And_Stiffness(Node_Loads loads) {
     Pile_Nodes_Data& nd = Pile_Nodes;
+    const bool from_profile = loads != Node_Loads::Keep && !LRFD_Run();
     for (int i = 1; i <= nd.n_Nodes; ++i) {
-        if (!LRFD_Run()) nd.q_DistLoad_Node(i) = fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode);
+        if (from_profile) nd.q_DistLoad_Node(i) = fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode);
         Get_Pile_Properties_At_Depth(nd.X_Node(i));
         nd.EI_Node(i) = nd.EI_Initial_Node(i) = Pile_Geometry.CurPileProps(k_CurEI);
     }
 }
 
-// Soil movement of case c at the nodes: profile 0 for all cases and/or the case's own
-// profile; nothing of an earlier case remains.
+// Soil movement of case c at the nodes (c = 0: of no case): profile 0 for all cases
+// and/or the case's own profile; nothing of an earlier case remains.
 void Set_Soil_Movement(int c) {
     const Soil_Movement_Data& sm = Soil_Movement;
     const int n = Pile_Nodes.n_Nodes;
     Soil_Movement.y_SoilMovement.Fill(0.0);
     if (Run_Options.b_SoilMoveAllCases && sm.n_SoilMovementPoints(0) > 1) Interpolate_Soil_Movement_At_Nodes(n, 0);
-    if (Run_Options.b_SoilMovePerCase && c <= k_MaxCaseProfiles && sm.n_SoilMovementPoints(c) > 1)
+    if (Run_Options.b_SoilMovePerCase && c >= 1 && c <= k_MaxCaseProfiles && sm.n_SoilMovementPoints(c) > 1)
         Interpolate_Soil_Movement_At_Nodes(n, c);
 }
 
 // Soil moduli before the first p-y curves: 0 above the ground, 50000 at and below it;
-// then the first rock pass gives the vuggy-limestone and massive-rock nodes theirs.
-void Set_Initial_Soil_Moduli() {
+// after each node the vuggy-limestone layers (and, for a load case, the massive-rock
+// layers) run their criteria: the first rock pass.
+void Set_Initial_Soil_Moduli(bool massive_rock_first) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     for (int i = 1; i <= nd.n_Nodes; ++i)
         nd.Es_Node(i) = nd.Z_Node(i) >= Soil_Profile.X_GroundSurface ? k_InitialSoilModulus : 0.0;
-    Run_First_Rock_Pass();
-}
-
-// Head condition, axial load and head values of a case set up.
-void Set_Head_Condition(const Head_Condition& head, double thrust) {
-    Solver_State_Data& s = Solver_State;
-    s.V_TipShear = 0.0;
-    s.Q_Axial = thrust;
-    s.i_Type_BC = head.type;
-    const double v1 = head.value1, v2 = head.value2;
-    switch (s.i_Type_BC) {
-        case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
-        case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
-        case k_HeadShearRestraint: s.V_Head = v1; s.Kr_Head = v2; break;
-        case k_HeadDeflectionMoment: s.Y_Head = v1; s.M_Head = v2; break;
-        case k_HeadDeflectionSlope: s.Y_Head = v1; s.S_Head = v2; break;
-        default: break;
-    }
+    Run_First_Rock_Pass(massive_rock_first);
 }
 
 bool Uses_Section_Tables() { return Run_Options.i_Analysis_Type >= k_AnalysisNonlinearEI; }
@@ -259,28 +243,57 @@ Head_Condition Case_Head_Condition(int c) {
 
 double Case_Thrust(int c) { return LRFD_Run() ? LRFD_Combinations.ComboP(c) : Load_Cases.LoadAxial(c); }
 
-// In this order: profile, node positions, loads and stiffness, sections and layers, soil
-// movement, the log line, a clean start, initial moduli, head condition, section tables.
-void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
+// The head values that the condition type uses: 1 V, M; 2 V, S; 3 V, Kr; 4 y, M; 5 y, S.
+void Set_Head_Condition(const Head_Condition& head, double thrust) {
+    Solver_State_Data& s = Solver_State;
+    s.V_TipShear = 0.0;
+    s.Q_Axial = thrust;
+    s.i_Type_BC = head.type;
+    const double v1 = head.value1, v2 = head.value2;
+    switch (s.i_Type_BC) {
+        case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
+        case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
+        case k_HeadShearRestraint: s.V_Head = v1; s.Kr_Head = v2; break;
+        case k_HeadDeflectionMoment: s.Y_Head = v1; s.M_Head = v2; break;
+        case k_HeadDeflectionSlope: s.Y_Head = v1; s.S_Head = v2; break;
+        default: break;
+    }
+}
+
+// Nodes at the spacing of the pile's length, their loads and elastic stiffness, sections,
+// layers and soil movement; in LRFD runs the node loads of case c are its combination's.
+void Lay_Out_Pile_Nodes(Node_Loads loads, int c) {
     const int n = Pile_Nodes.n_Nodes;
-    Run_State.i_DistLoadMode = Run_Options.b_DistLoadPerCase ? c : 0;
     Place_Nodes_Along_Pile();
-    Set_Node_Loads_And_Stiffness();
+    Set_Node_Loads_And_Stiffness(loads);
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
     if (LRFD_Run()) Compute_LRFD_Distributed_Loads();
     Set_Soil_Movement(c);
-    Msg_Line("Computing lateral response of pile for load number " + Fmt_I0(c));
-    Clear_Warning_Counts();
+    if (LRFD_Run() && loads != Node_Loads::Keep) {
+        Pile_Nodes.q_DistLoad_Node.Fill(0.0);
+        if (loads == Node_Loads::Case)
+            for (int i = 1; i <= n; ++i) Pile_Nodes.q_DistLoad_Node(i) = fn_Factored_Distributed_Load(i, c);
+    }
+}
+
+// A solution starts from rest: no deflection, the preset soil moduli and the first rock pass.
+void Start_Pile_From_Rest(bool massive_rock_first) {
     Pile_Nodes.y_Node.Fill(0.0);
     Solver_State.y_Imaginary1 = 0.0;
     Solver_State.y_Imaginary2 = 0.0;
-    if (LRFD_Run()) {
-        Warn_Of_Unusable_Load_Groups();
-        Pile_Nodes.q_DistLoad_Node.Fill(0.0);
-        for (int i = 1; i <= n; ++i) Pile_Nodes.q_DistLoad_Node(i) = fn_Factored_Distributed_Load(i, c);
-    }
-    Set_Initial_Soil_Moduli();
+    Set_Initial_Soil_Moduli(massive_rock_first);
+}
+
+// In this order: profile, nodes, the log line, a clean start, initial moduli with the
+// first rock pass, head condition, section tables.
+void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
+    Run_State.i_DistLoadMode = Run_Options.b_DistLoadPerCase ? c : 0;
+    Lay_Out_Pile_Nodes(Node_Loads::Case, c);
+    Msg_Line("Computing lateral response of pile for load number " + Fmt_I0(c));
+    Clear_Warning_Counts();
+    if (LRFD_Run()) Warn_Of_Unusable_Load_Groups();
+    Start_Pile_From_Rest(true);
     if (Stopped()) return;
     Set_Head_Condition(head, thrust);
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
@@ -289,11 +302,14 @@ void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
 void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thrust(c)); }
 
 // Converged: the largest change of deflection within the tolerance after more than five
-// iterations. Beyond ten iterations a head deflection at the deflection limit ends the case.
-Case_Outcome Iterate_Case_To_Convergence(int c) {
+// iterations. After rules.deflection_limit_after iterations a head deflection at the
+// deflection limit ends the iteration.
+Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     Solver_State_Data& s = Solver_State;
-    Compute_PY_Curves(k_FirstPyPass);
-    if (Stopped()) return {Iteration_Result::Stopped, 0};
+    if (rules.first_py_pass) {
+        Compute_PY_Curves(k_FirstPyPass);
+        if (Stopped()) return {Iteration_Result::Stopped, 0};
+    }
     const int limit = Run_Options.IterationsLimit;
     for (int it = 1; it <= limit; ++it) {
         Clear_Case_Maxima();
@@ -302,11 +318,11 @@ Case_Outcome Iterate_Case_To_Convergence(int c) {
             return {Iteration_Result::Stopped, it};
         }
         if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
-        Log_Iteration(c, it);
+        if (rules.log_case > 0) Log_Iteration(rules.log_case, it);
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
         if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {
-            if (it > k_IterationsBeforeConvergence) return {Iteration_Result::Converged, it};
-        } else if (it > k_IterationsBeforeDeflectionLimit &&
+            if (it > k_PassesBeforeConvergence) return {Iteration_Result::Converged, it};
+        } else if (it > rules.deflection_limit_after &&
                    std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit) {
             return {Iteration_Result::Deflection_Limit, it};
         }
@@ -318,6 +334,10 @@ Case_Outcome Iterate_Case_To_Convergence(int c) {
         }
     }
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
+}
+
+Case_Outcome Iterate_Case_To_Convergence(int c) {
+    return Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
 }
 
 void Stop_On_Case_Outcome(const Case_Outcome& outcome) {

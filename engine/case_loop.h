@@ -7,6 +7,21 @@ namespace quarn {
 // given back to the first converged case.
 void Run_Load_Case(int print_py_curves);
 
+// Where the node loads of a solution come from: the case's own profile (its combination's
+// factored loads in LRFD runs), the profile outside LRFD runs and none in them, or the
+// loads the nodes already hold.
+enum class Node_Loads { Case, Unfactored, Keep };
+
+// Lays the nodes along the pile at the current spacing with their elastic bending stiffness,
+// sections, soil layers and the soil movement of case c (0: the profile for all cases
+// only), and sets their loads as asked.
+void Lay_Out_Pile_Nodes(Node_Loads loads, int c);
+
+// Clears the deflections and presets the soil moduli: 0 above the ground, 50000 at and
+// below it, with the vuggy-limestone layers' criteria run after each node (and the
+// massive-rock layers' with massive_rock_first). May leave the stop code set.
+void Start_Pile_From_Rest(bool massive_rock_first);
+
 // A pile-head condition: its type (k_Head... of engine/solver_state.h) and its two given
 // values in the order of a load case: the shear (types 1 to 3) or the deflection (4 and 5),
 // then the moment (1 and 4), the slope (2 and 5) or the rotational stiffness (3).
@@ -24,10 +39,13 @@ Head_Condition Case_Head_Condition(int c);
 // The axial thrust of load case or LRFD combination c. (lb; kN)
 double Case_Thrust(int c);
 
+// The head condition and axial thrust (lb; kN) of the next solution; no tip shear yet.
+void Set_Head_Condition(const Head_Condition& head, double thrust);
+
 // Lays the nodes of case c along the pile and sets their loads, bending stiffness,
 // sections, soil layers, soil movement and initial soil moduli, then the pile-head
-// condition head and the axial thrust, and the bending stiffness for that thrust. Other
-// analyses set up their steps through it. May leave the stop code set.
+// condition head and the axial thrust, and the bending stiffness for that thrust. May leave
+// the stop code set.
 void Set_Up_Case(int c, const Head_Condition& head, double thrust);
 
 // Set_Up_Case with the case's own head condition and thrust.
@@ -47,6 +65,23 @@ struct Case_Outcome {
     Iteration_Result result;
     int iterations;
 };
+
+// Passes after which a load case's head deflection limit applies; the pile-head stiffness
+// steps apply it as soon as a solution could converge.
+inline constexpr int k_PassesBeforeDeflectionLimit = 10;
+inline constexpr int k_PassesBeforeConvergence = 5;  // a solution converges only after more passes
+
+// What a solution does besides the finite-difference passes and the p-y passes between them.
+struct Iteration_Rules {
+    bool first_py_pass;          // p-y curves of every layer before the first pass
+    int deflection_limit_after;  // the head deflection limit ends the iteration after this many passes
+    int log_case;                // case whose iteration lines are logged; 0 for none
+};
+
+// Iterates finite-difference solutions with new secant soil moduli (and, with section
+// tables, new bending stiffness) until the deflections stop changing. Writes no error block
+// of its own outcome (a small pivot stops the run within and ends as stopped).
+[[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
 // deflections stop changing, logging every iteration. Writes no error block of its own

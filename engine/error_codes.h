@@ -105,6 +105,8 @@ inline constexpr int k_Inp_MassiveRockMassModulusNegative = 89;  // massive rock
 inline constexpr int k_Inp_NoThrust = 90;                     // no axial thrust for the section tables
 inline constexpr int k_Inp_SectionWithoutTables = 91;         // a section type without bending properties
 inline constexpr int k_Inp_StrandTypeOutsideTable = 92;       // a strand type outside the strand table
+inline constexpr int k_Inp_ControlCode = 93;                  // a mode, head or distribution code of a stiffness,
+                                                              // pushover or buckling block outside its range
 inline constexpr int k_Inp_LRFDCombinationCount = 94;         // LRFD combinations outside 1 to 100
 inline constexpr int k_Inp_SectionLineOrLRFDPoints = 95;      // LRFD distributed-load point count; a strand or rebar
                                                               // line that is out of order or not recognized
@@ -152,7 +154,10 @@ inline constexpr int k_Run_CoverBelowZero = 41;               // bar circle: cov
 inline constexpr int k_Run_BundleCount = 42;                  // bar circle: bundle count outside 1 to 300
 inline constexpr int k_Run_BarsPerBundle = 43;                // bar circle: bars per bundle outside 1 to 3
 inline constexpr int k_Run_CircleRadius = 44;                 // bar circle: circle radius not above zero
+inline constexpr int k_Run_StiffnessIterationLimit = 45;       // a pile-head stiffness step reached the iteration limit
 inline constexpr int k_Run_SiltCurveShape = 46;              // cemented silt: no curve type fits its points
+inline constexpr int k_Run_NoBucklingTrial = 47;              // no buckling trial was successful
+inline constexpr int k_Run_PushoverStepFailed = 48;           // a pushover step passed the deflection or iteration limit
 inline constexpr int k_Run_NoMPhiTable = 50;                  // no moment-curvature table for a node's thrust
 inline constexpr int k_Run_OutputNotWritten = 51;             // an output file cannot be created, written or closed
 
@@ -186,6 +191,8 @@ inline constexpr int k_Warn_UnitWeightGeneric = -353;         // unit weights no
 inline constexpr int k_Warn_LiquefiedSandDepth = -354;        // liquefied sand deeper than 6 m
 inline constexpr int k_Warn_LowCapacityStrain = -355;         // moment capacity reached below a strain of 0.003
 inline constexpr int k_Warn_BucklingLoadReduced = -356;       // buckling compression reduced to the capacity
+inline constexpr int k_Warn_StiffnessStepNotSolved = -357;    // a pile-head stiffness step has no stiffness values
+inline constexpr int k_Warn_StiffnessModeRefused = -358;      // stiffness method refused: largest deflection or rotation 0
 inline constexpr int k_Warn_LRFDFailure = -400;               // an LRFD case overloaded the moment capacity
 inline constexpr int k_Warn_LRFDLoadTypeUnused = -401;       // an LRFD load group of a type outside 1 to 13
 inline constexpr int k_Warn_SoftClayStrengthUS = -3041;       // soft clay strength above 1250 psf

@@ -14,6 +14,8 @@ struct Head_Stiffness_Control_Data {
     double KmatrixShear;       // mode 0: largest head shear, from load case 1 (lb; kN)
     double KmatrixMoment;      // mode 0: largest head moment, from load case 1 (in-lb; kN-m)
     double KmatrixAxial;       // axial thrust of every step, from load case 1 (lb; kN)
+    bool b_StiffModeRefused;   // modes 1 and 2: a largest head deflection or rotation of 0 gives
+                               // no stiffness, and no step was solved
 };
 extern Head_Stiffness_Control_Data Head_Stiffness_Control;
 

@@ -40,6 +40,8 @@ struct Load_Case_Results_Data {
     Arr2<double, k_MaxLoadCases, k_SummaryColumns> LC_Summary;  // (c, k) of case c, columns k_Summary...
     Arr2<double, k_MaxLoadCases, k_HeadResultColumns> KM_CaseResults;  // (c, k) of case or stiffness step c,
                                                      // columns k_HeadResult...
+    Arr1<bool, k_MaxLoadCases> b_KM_StepSolved;      // stiffness step c converged with a non-zero head
+                                                     // deflection (steps 1..n) or rotation (n+1..2n)
     Arr3<double, k_MaxNodes, k_MaxResultCases, 5> LRFD_NodeResults;  // (i, c, k) of node i in case c:
                                                      // 1 deflection (in; m), 2 moment (lb-in; kN-m), 3 shear
                                                      // (lb; kN), 4 soil reaction (lb/in; kN/m), 5 bending

@@ -5,12 +5,10 @@
 #include <cmath>
 
 #include "load_case_results.h"
-#include "load_cases.h"
 #include "node_services.h"
 #include "pile_geometry.h"
 #include "pile_nodes.h"
 #include "pile_sections.h"
-#include "run_state.h"
 #include "section_types.h"
 #include "solver_state.h"
 
@@ -30,15 +28,9 @@ double Bending_Moment(int j, double h) {
     return Pile_Nodes.EI_Node(j) * (Y(j - 1) - 2.0 * Y(j) + Y(j + 1)) / (h * h);
 }
 
-// The head slope given for a type-5 head: the current stiffness step's while the
-// pile-head stiffness analysis runs, else the current load case's.
-double Given_Head_Slope() {
-    const int entry = Run_State.b_StiffnessRun ? Run_State.i_StiffStep : Run_State.i_LoadCase;
-    return Load_Cases.LoadCond2(entry);
-}
-
 // Head: central differences through the imaginary nodes; under a given slope (type 5)
-// the shear comes from a one-sided difference of the moment.
+// the shear comes from a one-sided difference of the moment and takes the slope of the
+// head condition being solved.
 void Head_Results(double h, double q) {
     Load_Case_Results_Data& r = Load_Case_Results;
     Solver_State_Data& s = Solver_State;
@@ -47,9 +39,9 @@ void Head_Results(double h, double q) {
     double v = Pile_Nodes.EI_Node(1) * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h * h * h) + q * slope;
     r.Cur_Slope = slope;
     if (s.i_Type_BC == k_HeadDeflectionSlope) {
-        slope = Given_Head_Slope();
+        slope = s.S_Head;
         v = q * slope + (4.0 * Bending_Moment(2, h) - 3.0 * m - Bending_Moment(3, h)) / (2.0 * h);
-        r.Cur_Slope = Load_Cases.LoadCond2(Run_State.i_LoadCase);
+        r.Cur_Slope = slope;
     }
     r.Cur_Moment = m;
     r.Cur_Shear = v;

@@ -164,7 +164,8 @@ void Get_Pile_Properties_At_Depth(double x) {
 }
 
 // A node belongs to the section whose top lies above it and whose bottom lies at or
-// below it; node 1 always belongs to section 1.
+// below it; node 1 always belongs to section 1. A section that holds no node (shorter
+// than one increment, or below a shortened tip) is marked empty: first and last node 0.
 void Assign_Nodes_To_Sections(int n_nodes) {
     Pile_Sections_Data& ps = Pile_Sections;
     const int n_sections = ps.n_Sections;
@@ -181,23 +182,15 @@ void Assign_Nodes_To_Sections(int n_nodes) {
             if (End(2 * a - 1, k_EndDepth) < x && x <= End(2 * a, k_EndDepth)) ps.NodeSection(j) = a;
         }
     }
-    ps.SectionFirstNode(1) = 1;
-    ps.SectionLastNode(n_sections) = n_nodes;
-    for (int s = 2; s <= n_sections; ++s) {
-        for (int j = 1; j <= n_nodes; ++j) {
-            if (ps.NodeSection(j) == s) {
-                ps.SectionFirstNode(s) = j;
-                break;
-            }
-        }
+    for (int s = 1; s <= n_sections; ++s) {
+        ps.SectionFirstNode(s) = 0;
+        ps.SectionLastNode(s) = 0;
     }
-    for (int s = 1; s < n_sections; ++s) {
-        for (int j = 2; j < n_nodes; ++j) {
-            if (ps.NodeSection(j) == s && ps.NodeSection(j + 1) != s) {
-                ps.SectionLastNode(s) = j;
-                break;
-            }
-        }
+    for (int j = 1; j <= n_nodes; ++j) {
+        const int s = ps.NodeSection(j);
+        if (s < 1 || s > n_sections) continue;
+        if (ps.SectionFirstNode(s) == 0) ps.SectionFirstNode(s) = j;
+        ps.SectionLastNode(s) = j;
     }
 }
 

@@ -25,7 +25,7 @@ void Lay_Nodes_Along_Pile();
 void Build_Node_Grid();
 
 // Maps nodes 1..n_nodes to the sections that hold them, and each section to its
-// first and last node.
+// first and last node (both 0 for a section that holds no node).
 void Assign_Nodes_To_Sections(int n_nodes);
 
 // True when section s is an elastic section (type 11 or 12).

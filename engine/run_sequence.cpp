@@ -15,6 +15,7 @@
 #include "errors_warnings.h"
 #include "head_stiffness_control.h"
 #include "input_file.h"
+#include "load_case_results.h"
 #include "load_cases.h"
 #include "message_blocks.h"
 #include "lrfd_combinations.h"
@@ -32,6 +33,7 @@
 #include "run_options.h"
 #include "run_state.h"
 #include "soil_profile.h"
+#include "solver_state.h"
 #include "warning_log.h"
 #include "echo/input_echo.h"
 #include "input/free_format.h"
@@ -39,6 +41,7 @@
 #include "input/unit_conversion.h"
 #include "results/head_response_summary.h"
 #include "results/head_stiffness_report.h"
+#include "results/pushover_report.h"
 #include "section/section_analysis.h"
 #include "soil/layering_correction.h"
 
@@ -295,7 +298,27 @@ void Run_Bending_Properties_Only(Run_Clock& clock) {
                          clock);
 }
 
-// The pile-head stiffness analysis on load case 1, which it borrows and gives back.
+// Head shear and moment of load case 1 (the first combination in LRFD runs): the values
+// its head condition gives, and those its solution computed for the others.
+void Set_Stiffness_Head_Loads() {
+    Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
+    const Load_Case_Results_Data& r = Load_Case_Results;
+    if (Run_Options.b_UseLRFD) {
+        k.KmatrixShear = LRFD_Combinations.ComboH(1);
+        k.KmatrixMoment = LRFD_Combinations.ComboM(1);
+        k.KmatrixAxial = LRFD_Combinations.ComboP(1);
+        return;
+    }
+    const int type = Load_Cases.i_LoadType(1);
+    const bool shear_given = type == k_HeadShearMoment || type == k_HeadShearSlope || type == k_HeadShearRestraint;
+    const bool moment_given = type == k_HeadShearMoment || type == k_HeadDeflectionMoment;
+    k.KmatrixShear = shear_given ? Load_Cases.LoadCond1(1) : r.KM_CaseResults(1, k_HeadResultShear);
+    k.KmatrixMoment = moment_given ? Load_Cases.LoadCond2(1) : r.KM_CaseResults(1, k_HeadResultMoment);
+    k.KmatrixAxial = Load_Cases.LoadAxial(1);
+}
+
+// The pile-head stiffness analysis; load case 1, whose entry it borrows, and the head loads
+// are given back afterwards.
 void Run_Head_Stiffness() {
     Out_Blank_Lines(Channel::Messages, 1);
     Msg_Line("Computing pile-head stiffness matrix components");
@@ -303,20 +326,18 @@ void Run_Head_Stiffness() {
     const double cond1 = Load_Cases.LoadCond1(1), cond2 = Load_Cases.LoadCond2(1);
     const double axial = Load_Cases.LoadAxial(1);
     const int type = Load_Cases.i_LoadType(1);
-    Head_Stiffness_Control.KmatrixShear = cond1;
-    Head_Stiffness_Control.KmatrixMoment = cond2;
-    Head_Stiffness_Control.KmatrixAxial = axial;
-    Run_State.b_StiffnessRun = true;
+    Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
+    Set_Stiffness_Head_Loads();
+    const double shear = k.KmatrixShear, moment = k.KmatrixMoment, thrust = k.KmatrixAxial;
     Run_Pile_Head_Stiffness_Analysis();
-    if (!Stopped()) Write_Pile_Head_Stiffness_Matrix();
-    Run_State.b_StiffnessRun = false;
+    Write_Pile_Head_Stiffness_Matrix();
     Load_Cases.LoadCond1(1) = cond1;
     Load_Cases.LoadCond2(1) = cond2;
     Load_Cases.LoadAxial(1) = axial;
     Load_Cases.i_LoadType(1) = type;
-    Head_Stiffness_Control.KmatrixShear = cond1;
-    Head_Stiffness_Control.KmatrixMoment = cond2;
-    Head_Stiffness_Control.KmatrixAxial = axial;
+    k.KmatrixShear = shear;
+    k.KmatrixMoment = moment;
+    k.KmatrixAxial = thrust;
 }
 
 // The optional analyses after the load cases, in order, while no stop code is set.
@@ -328,6 +349,7 @@ void Run_Optional_Analyses() {
     if (Run_Options.b_ComputePushover) {
         Run_Pushover_Analysis();
         if (Stopped()) return;
+        Write_Pushover_Results();
     } else {
         Write_Plot_Record(Plot_Int(0) + Plot_Int(0) + Plot_Int(0),
                           "Line 16: Number pushover steps computed, pushover BC type");

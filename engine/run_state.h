@@ -8,9 +8,7 @@ struct Run_State_Data {
     int i_Section;        // pile section being read or analysed
     int n_LoadCasesRun;   // number of cases the run's loop runs
     int i_LoadCase;       // load case being solved
-    int i_StiffStep;      // pile-head stiffness step being solved
     int i_DistLoadMode;   // distributed-load profile of the current case (case number, or 0)
-    bool b_StiffnessRun;  // true while the pile-head stiffness analysis runs
     bool b_UnitsConverted;  // guard of the one-time conversion to internal units
     int n_VerifyChecks;   // output verification: checks made
     int n_VerifyFailures; // output verification: checks that failed

@@ -43,6 +43,16 @@ bool Step_Count_Within(int n, int minimum, const std::string& head) {
     return false;
 }
 
+// A code of a control block from 0 to last, else input error 59 naming the code (what).
+bool Code_Within(int code, int last, const std::string& what) {
+    if (code >= 0 && code <= last) return true;
+    Stop_On_Input_Error(k_Inp_ControlCode, {"Problem:  The " + what + " = " + Fmt_I0(code) + " is not one of 0 to " +
+                                               Fmt_I0(last) + ".",
+                                           "Solution: Give a code from 0 to " + Fmt_I0(last) + " on line " +
+                                               Line_No() + "."});
+    return false;
+}
+
 // The point count and points of soil movement profile p, movements in mm stored in m in SI runs.
 bool Read_Movement_Profile(int p) {
     Soil_Movement_Data& m = Soil_Movement;
@@ -70,11 +80,13 @@ bool Read_Movement_Profile(int p) {
 void Read_Stiffness_Control() {
     Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
     int n;
-    if (!Read_Int(k.i_StiffMode) || !Read_Int(n) ||
-        !Step_Count_Within(n, 0, "The number of point for K matrix  = "))
+    const bool used = Run_Options.b_ComputeKmatrix;
+    if (!Read_Int(k.i_StiffMode) || (used && !Code_Within(k.i_StiffMode, 2, "pile-head stiffness method code")) ||
+        !Read_Int(n) || !Step_Count_Within(n, 0, "The number of point for K matrix  = "))
         return;
     k.n_StiffSteps = n;
-    if (!Read_Int(k.KmatrixValue3)) return;
+    if (!Read_Int(k.KmatrixValue3) || (used && !Code_Within(k.KmatrixValue3, 1, "K matrix distribution code")))
+        return;
     if (k.i_StiffMode == k_StiffModeGivenLimits && Read_Real(k.KmatrixDeflection)) Read_Real(k.KmatrixRotation);
 }
 
@@ -82,7 +94,9 @@ void Read_Pushover_Control() {
     Pushover_Control_Data& p = Pushover_Control;
     if (!Run_Options.b_ComputePushover) return;
     int n;
-    if (!Read_Int(p.i_PushoverHead) || !Read_Int(p.i_PushoverDist) || !Read_Int(n) ||
+    if (!Read_Int(p.i_PushoverHead) || !Code_Within(p.i_PushoverHead, 2, "pushover pile-head fixity code") ||
+        !Read_Int(p.i_PushoverDist) || !Code_Within(p.i_PushoverDist, 2, "pushover distribution code") ||
+        !Read_Int(n) ||
         !Step_Count_Within(n, 0, "The number of pushover steps = "))
         return;
     p.n_PushoverSteps = n;
@@ -99,7 +113,8 @@ void Read_Buckling_Control() {
     Buckling_Control_Data& b = Buckling_Control;
     if (!Run_Options.b_ComputePileBuckling) return;
     int n;
-    if (!Read_Int(b.i_BucklingHeadType) || !Read_Int(n) ||
+    if (!Read_Int(b.i_BucklingHeadType) ||
+        !Code_Within(b.i_BucklingHeadType, 2, "pile-head condition code for buckling") || !Read_Int(n) ||
         !Step_Count_Within(n, k_MinBucklingTrials, "The number of pile buckling steps = "))
         return;
     b.n_BucklingTrials = n;

@@ -90,6 +90,7 @@ double Node_Plastic_Moment(const Section_Record& r, double fy, double x) {
 void Set_Node_Capacities(int s) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double fy = Top_Yield_Stress(r);
+    if (Pile_Sections.SectionFirstNode(s) == 0) return;  // the section holds no node
     for (int j = Pile_Sections.SectionFirstNode(s); j <= Pile_Sections.SectionLastNode(s); ++j) {
         const double x = Pile_Nodes.X_Node(j);
         double ei;

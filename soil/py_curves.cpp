@@ -74,10 +74,11 @@ void Set_Layer_Node_Range(int layer) {
     Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(layer);
 }
 
-// Layers with nodes that the first rock pass runs: vuggy limestone and massive rock.
-bool In_First_Rock_Pass(int layer) {
+// Layers with nodes that the first rock pass runs: vuggy limestone, and massive rock when
+// asked for.
+bool In_First_Rock_Pass(int layer, bool with_massive_rock) {
     return Soil_Profile.i_TopNodeInLayer(layer) != 0 &&
-           (fn_Layer_Code_Is(layer, "Vuggy LS") || fn_Layer_Code_Is(layer, "MassRock"));
+           (fn_Layer_Code_Is(layer, "Vuggy LS") || (with_massive_rock && fn_Layer_Code_Is(layer, "MassRock")));
 }
 
 // Marks layer L as below rock and counts it as rock by its criterion's rule.
@@ -130,21 +131,21 @@ bool Run_Layer_Criterion(int layer) {
 // moduli nor the markers and the deflections stay 0. Rounds 2 to n_Nodes are stood for by
 // one more run of the criteria whose warnings count n_Nodes - 1 times; in each of them
 // every rock layer finds rock counted above it.
-void Run_First_Rock_Pass() {
+void Run_First_Rock_Pass(bool with_massive_rock) {
     Current_py_Params_Data& p = Current_py_Params;
     const int rounds = Pile_Nodes.n_Nodes;
     const int n_layers = Soil_Profile.i_Number_of_Layers;
     p.n_RockLayersAbove = 0;
     int n_rock = 0;
     for (int layer = 1; layer <= n_layers; ++layer) {
-        if (!In_First_Rock_Pass(layer)) continue;
+        if (!In_First_Rock_Pass(layer, with_massive_rock)) continue;
         if (!Run_Layer_Criterion(layer)) return;
         ++n_rock;
     }
     if (rounds < 2 || n_rock == 0) return;
     const Warning_Repeats later_rounds(rounds - 1);
     for (int layer = 1; layer <= n_layers; ++layer) {
-        if (!In_First_Rock_Pass(layer)) continue;
+        if (!In_First_Rock_Pass(layer, with_massive_rock)) continue;
         Set_Layer_Node_Range(layer);
         Call_Layer_Criterion(layer);
         p.b_BelowRockLayer(layer) = true;

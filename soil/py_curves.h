@@ -17,10 +17,10 @@ void Compute_PY_Curves(int pass_number);
 
 // The first rock pass of a case set-up, on the initial moduli of the nodes: the result of
 // running, after the initial modulus of each node in turn, the criterion of every layer
-// with nodes whose code is "Vuggy LS" or "MassRock" (rule B after each call), with the
-// moduli, warning counts and rock-layer markers those n_Nodes rounds leave, at a cost
-// linear in the number of nodes. A criterion's fatal error ends the pass at once.
-void Run_First_Rock_Pass();
+// with nodes whose code is "Vuggy LS" or, with_massive_rock, "MassRock" (rule B after each
+// call), with the moduli, warning counts and rock-layer markers those n_Nodes rounds leave,
+// at a cost linear in the number of nodes. A criterion's fatal error ends the pass at once.
+void Run_First_Rock_Pass(bool with_massive_rock);
 
 // Calls the criterion of layer L's code for its nodes i_LayerFirstNode..i_LayerLastNode
 // (set by the caller); false when the code has no criterion.

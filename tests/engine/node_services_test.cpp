@@ -102,6 +102,21 @@ TEST(NodesToSections, NodeAtASectionBottomBelongsToThatSection) {
     EXPECT_EQ(Pile_Sections.SectionLastNode(2), 13);
 }
 
+// A pile shortened above the second section (as the pile-length study does): the second
+// section holds no node and is marked empty, not left with the ranges of a longer pile.
+TEST(NodesToSections, SectionBelowAShortenedTipIsEmpty) {
+    Fill_Two_Sections();
+    Pile_Nodes.n_Nodes = 13;
+    for (int i = 1; i <= 13; ++i) Pile_Nodes.X_Node(i) = (i - 1) * 30.0;
+    Assign_Nodes_To_Sections(13);
+    for (int i = 1; i <= 11; ++i) Pile_Nodes.X_Node(i) = (i - 1) * 10.0;
+    Assign_Nodes_To_Sections(11);
+    EXPECT_EQ(Pile_Sections.SectionFirstNode(1), 1);
+    EXPECT_EQ(Pile_Sections.SectionLastNode(1), 11);
+    EXPECT_EQ(Pile_Sections.SectionFirstNode(2), 0);
+    EXPECT_EQ(Pile_Sections.SectionLastNode(2), 0);
+}
+
 // Nodes every 10 in along a 100 in pile; profile 0 given as (depth, load) pairs.
 void Set_Profile(std::initializer_list<std::pair<double, double>> points) {
     Clear_Model();
@@ -158,6 +173,7 @@ TEST(NodeResults, GivenHeadSlopeIsTheReportedSlope) {
     Assign_Nodes_To_Sections(Pile_Nodes.n_Nodes);
     for (int i = 1; i <= Pile_Nodes.n_Nodes + 1; ++i) Pile_Nodes.y_Node(i) = 0.05 - 0.001 * (i - 1) * 8.16;
     Solver_State.i_Type_BC = 5;
+    Solver_State.S_Head = p.cond2;
     Solver_State.y_Imaginary1 = 0.05 + 0.001 * 8.16;
     Compute_Node_Results(1);
     EXPECT_DOUBLE_EQ(Load_Case_Results.Head_Slope, -0.001);

@@ -1,0 +1,374 @@
+// Whole runs of an elastic pile in an elastic subgrade (beta L = 10, the same problem in
+// US and SI units) that ask for the pile-head stiffness, pushover, buckling and pile-length
+// study: each report block against its exact texts, its values against the closed forms
+// of a beam on an elastic foundation, the SI values against the US ones, and the plot
+// records; then the errors and warnings of the analyses.
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "echo/echo_fixture.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+std::string Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/optional/" + name); }
+
+// The problem of the data files in the units of each run.
+struct Run_Units {
+    const char* file;
+    bool us;
+    double length, force;  // metres per inch and kN per lb, or 1
+    double k, ei;          // Es per unit length (k b) and bending stiffness
+    double Beta() const { return std::pow(k / (4.0 * ei), 0.25); }
+};
+
+constexpr double k_MPerIn = 0.0254, k_KNPerLb = 4.4482216152605e-3;
+const double k_EI_US = 4.0e6 * 16286.0163162;
+const Run_Units k_Runs[] = {
+    {"elastic_pile_us.dat", true, 1.0, 1.0, 2400.0, k_EI_US},
+    {"elastic_pile_si.dat", false, k_MPerIn, k_KNPerLb, 2400.0 * k_KNPerLb / (k_MPerIn * k_MPerIn),
+     k_EI_US * k_KNPerLb * k_MPerIn * k_MPerIn},
+};
+
+// The numbers of a report row or plot record, read from the left.
+std::vector<double> Numbers(const std::string& line) {
+    std::vector<double> out;
+    const char* p = line.c_str();
+    while (*p) {
+        char* end = nullptr;
+        const double x = std::strtod(p, &end);
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        out.push_back(x);
+        p = end;
+    }
+    return out;
+}
+
+// Plot records whose label (from column 105) begins with tag.
+Lines Records(const Lines& plot, const std::string& tag) {
+    Lines out;
+    for (const std::string& line : plot)
+        if (line.size() > 104 && line.compare(104, tag.size(), tag) == 0) out.push_back(line);
+    return out;
+}
+
+std::string Label(const std::string& numbers, const std::string& label) {
+    return numbers + std::string(104 - numbers.size(), ' ') + label;
+}
+
+Lines Slice(const Lines& block, std::size_t from, std::size_t count) {
+    return {block.begin() + static_cast<long>(from), block.begin() + static_cast<long>(from + count)};
+}
+
+TEST(OptionalAnalysesThroughVod, StiffnessReportMatchesTheClosedForm) {
+    std::vector<double> k22_per_run;
+    for (const Run_Units& u : k_Runs) {
+        SCOPED_TRACE(u.file);
+        const Vod_Run run = Run_Vod(Data(u.file));
+        ASSERT_EQ(run.status, 0);
+        const Lines block = Lines_From(run.report, "                   Computed Pile-head Stiffness Matrix Values", 32);
+        ASSERT_EQ(block.size(), 32u);
+        const Lines texts = {
+            "                   Computed Pile-head Stiffness Matrix Values",
+            "                  K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head",
+            std::string(80, '-'), "",
+            "Computations are based on input pile-head deflection and rotation values.", "", "",
+            "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ",
+            "and rotation (Type 5) pile-head condition. ", "",
+            "  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)", "",
+            "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ",
+            "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ",
+            u.us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                 : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ",
+            "  -----------  -----------  -----------  -----------  -----------  -----------"};
+        Expect_Same_Lines(Slice(block, 0, 16), texts);
+        const Lines second = {
+            "", "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ",
+            "and rotation (Type 5) pile-head condition. ", "",
+            "  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)", "",
+            "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ",
+            u.us ? "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "
+                 : "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
+            u.us ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
+                 : "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ",
+            "  -----------  -----------  -----------  -----------  -----------  -----------"};
+        Expect_Same_Lines(Slice(block, 19, 10), second);
+        const double b = u.Beta(), k22 = u.k / b, k32 = u.k / (2 * b * b), k33 = u.k / (2 * b * b * b);
+        for (int j = 1; j <= 3; ++j) {
+            const std::vector<double> first = Numbers(block[15 + j]), turned = Numbers(block[28 + j]);
+            ASSERT_EQ(first.size(), 6u);
+            ASSERT_EQ(turned.size(), 6u);
+            EXPECT_NEAR(first[0], 0.1 * j * u.length, 1e-6 * u.length);
+            EXPECT_NEAR(first[4], k22, 0.01 * k22);
+            EXPECT_NEAR(first[5], k32, 0.01 * k32);
+            EXPECT_NEAR(turned[1], 0.002 * j / 3.0, 1e-6);
+            EXPECT_NEAR(turned[4], k32, 0.01 * k32);
+            EXPECT_NEAR(turned[5], k33, 0.01 * k33);
+        }
+        k22_per_run.push_back(Numbers(block[16])[4]);
+        EXPECT_NE(std::find(run.plot.begin(), run.plot.end(),
+                            Label("    3", "Line 14: Number of stiffness matrix K-values computed")),
+                  run.plot.end());
+        int records = 0;
+        for (const std::string& line : run.plot) {
+            if (line.find("  Line 15: V, M, K22, K23, K32, K33, ytop, theta") != 120) continue;
+            const std::vector<double> v = Numbers(line);
+            EXPECT_NEAR(v[2], k22, 0.01 * k22);
+            EXPECT_NEAR(v[5], k33, 0.01 * k33);
+            ++records;
+        }
+        EXPECT_EQ(records, 3);
+    }
+    EXPECT_NEAR(k22_per_run[1], k22_per_run[0] * k_KNPerLb / k_MPerIn, 2e-5 * k22_per_run[1]);
+}
+
+TEST(OptionalAnalysesThroughVod, PushoverReportMatchesTheClosedForm) {
+    for (const Run_Units& u : k_Runs) {
+        SCOPED_TRACE(u.file);
+        const Vod_Run run = Run_Vod(Data(u.file));
+        ASSERT_EQ(run.status, 0);
+        const Lines block = Lines_From(run.report, "                          Results of Push-over Analysis", 23);
+        ASSERT_EQ(block.size(), 23u);
+        const Lines texts = {
+            "                          Results of Push-over Analysis", std::string(80, '-'), "",
+            "Computation Methods Used for Push-over Analyses:",
+            " - Computations use both free-head and fixed-head conditions",
+            " - Computations use an arithmetic distribution of pile-head deflections", "",
+            Row("Number of push-over steps", "           3"), "", "", "", "", "",
+            "Pushover  Pile-head  Pile-head  Pile-head Max Moment  Max Shear  Depth to   Depth to ",
+            "  Point    Fixity   Deflection    Shear     in Pile    in Pile  Max Moment  Max Shear",
+            u.us ? " Number   Condition   inches       lbs    in-lb(abs)  lbs (abs)    feet       feet   "
+                 : " Number   Condition   meters       kN     kN-m (abs)  kN (abs)    meters     meters  ",
+            "-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------"};
+        Lines shown = Slice(block, 0, 17);
+        for (int i = 8; i <= 10; ++i) shown[i] = "";  // the three control values, checked below
+        Expect_Same_Lines(shown, texts);
+        EXPECT_EQ(block[8].substr(0, 57), Row("Minimum pushover deflection", ""));
+        EXPECT_NEAR(Numbers(block[8])[0], 0.1 * u.length, 1e-6 * u.length);
+        const double free_k = u.k / (2 * u.Beta()), fixed_k = u.k / u.Beta();
+        for (int i = 1; i <= 6; ++i) {
+            const std::string& row = block[16 + i];
+            EXPECT_EQ(row.substr(9, 10), i <= 3 ? " Free-head" : "Fixed-head");
+            const std::vector<double> v = Numbers(row);
+            ASSERT_EQ(v.size(), 7u) << row;
+            EXPECT_EQ(v[0], i);
+            const double y = 0.1 * ((i - 1) % 3 + 1) * u.length;
+            EXPECT_NEAR(v[1], y, 1e-6 * u.length);
+            const double expected = (i <= 3 ? free_k : fixed_k) * y;
+            EXPECT_NEAR(v[2], expected, 0.01 * expected);
+        }
+        EXPECT_EQ(Records(run.plot, "Line 16:").front().substr(0, 15), "    3    3    2");
+        const Lines line17 = Records(run.plot, "Line 17:");
+        ASSERT_EQ(line17.size(), 6u);
+        EXPECT_EQ(line17[5].substr(0, 10), "    6    5");
+    }
+}
+
+// The narrow report drops the two depth columns and puts four blanks between the others.
+TEST(OptionalAnalysesThroughVod, NarrowPushoverTableHasSixColumns) {
+    std::string input = Data("elastic_pile_us.dat");
+    const std::string from = "PrintNarrowReport NO";
+    input.replace(input.find(from), from.size(), "PrintNarrowReport YES");
+    const Vod_Run run = Run_Vod(input);
+    ASSERT_EQ(run.status, 0);
+    const Lines header = Lines_From(run.report, "Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear", 5);
+    const Lines expected = {
+        "Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear",
+        "  Point       Fixity      Deflection       Shear        in Pile       in Pile ",
+        " Number      Condition      inches          lbs       in-lb(abs)     lbs (abs)",
+        "--------    ----------    ----------    ----------    ----------    ----------"};
+    ASSERT_EQ(header.size(), 5u);
+    Expect_Same_Lines(Slice(header, 0, 4), expected);
+    EXPECT_EQ(header[4].substr(0, 26), "    1        Free-head    ");
+}
+
+TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
+    for (const Run_Units& u : k_Runs) {
+        SCOPED_TRACE(u.file);
+        const Vod_Run run = Run_Vod(Data(u.file));
+        ASSERT_EQ(run.status, 0);
+        const Lines block = Lines_From(run.report, "                        Results of Pile Buckling Analysis", 34);
+        ASSERT_EQ(block.size(), 34u);
+        const std::string force = u.us ? "lbs" : "kN", moment = u.us ? "in-lbs" : "m-kN";
+        EXPECT_EQ(block[3].substr(0, 57), "Maximum Compression Loading for Pile Buckling Analysis = ");
+        const Lines head = {"Pile-head Condition 0, Shear Force and Moment", ""};
+        Expect_Same_Lines(Slice(block, 5, 2), head);
+        EXPECT_EQ(block[8], "Moment     =              0. " + moment);
+        const Lines table = {
+            "   Trial          Axial        Pile Head        Maximum        Maximum  ",
+            "   Thrust         Thrust       Deflection       Moment          Shear   ",
+            u.us ? "   Number           lbs          inches         in-lbs           lbs    "
+                 : "   Number           kN           meters          kN-m            kN     ",
+            "------------   ------------   ------------   ------------   ------------"};
+        Expect_Same_Lines(Slice(block, 11, 4), table);
+        const double p_max = 6.0e6 * u.force;
+        EXPECT_NEAR(Numbers(block[3])[0], p_max, 1.0);
+        for (int i = 1; i <= 6; ++i) {
+            const std::vector<double> v = Numbers(block[14 + i]);
+            ASSERT_EQ(v.size(), 5u);
+            EXPECT_NEAR(v[1], (i - 1) * p_max / 5.0, 1.0);  // thrusts printed to the unit
+        }
+        EXPECT_EQ(block[23], "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+        EXPECT_EQ(block[25].substr(0, 57), "Pile buckling capacity estimated from hyperbolic curve = ");
+        const double critical = std::sqrt(u.k * u.ei);
+        EXPECT_NEAR(Numbers(block[25])[0], critical, 0.03 * critical);
+        EXPECT_EQ(block[26], Row("Maximum axial thrust from analysis", block[26].substr(57)));
+        EXPECT_EQ(block[26].substr(block[26].size() - force.size() - 1), " " + force);
+        const Lines line17a = Records(run.plot, "Line 17a:");
+        ASSERT_EQ(line17a.size(), 1u);
+        const std::vector<double> fit = Numbers(line17a[0]);
+        EXPECT_EQ(fit[0], 6.0);
+        EXPECT_NEAR(fit[1], p_max, 1e-6 * p_max);  // the fit lies beyond the largest thrust
+        EXPECT_EQ(Records(run.plot, "Line 18:").size(), 6u);
+    }
+}
+
+// Head deflection of the free-free beam of length L under head shear H.
+double Free_Beam_Head_Deflection(const Run_Units& u, double h, double length) {
+    const double b = u.Beta(), x = b * length;
+    return 2.0 * h * b / u.k * (std::sinh(x) * std::cosh(x) - std::sin(x) * std::cos(x)) /
+           (std::sinh(x) * std::sinh(x) - std::sin(x) * std::sin(x));
+}
+
+TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
+    for (const Run_Units& u : k_Runs) {
+        SCOPED_TRACE(u.file);
+        const Vod_Run run = Run_Vod(Data(u.file));
+        ASSERT_EQ(run.status, 0);
+        const Lines block = Lines_From(run.report, "            Pile-head Deflection vs. Pile Length for Load Case 1", 33);
+        ASSERT_EQ(block.size(), 33u);
+        const Lines head = {
+            "            Pile-head Deflection vs. Pile Length for Load Case 1", std::string(80, '-'), "",
+            "Boundary Condition Type 1, Shear and Moment", ""};
+        Expect_Same_Lines(Slice(block, 0, 5), head);
+        const Lines table = {
+            "    Pile       Pile Head       Maximum       Maximum",
+            "   Length      Deflection      Moment         Shear ",
+            u.us ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ",
+            "------------  ------------  ------------  ------------"};
+        Expect_Same_Lines(Slice(block, 10, 4), table);
+        const double h = 10000.0 * u.force, full = 1020.0 * u.length;
+        const Lines line12 = Records(run.plot, "Line 12:");
+        ASSERT_EQ(line12.size(), 19u);
+        for (int i = 1; i <= 19; ++i) {
+            const double length = (1.0 - 0.05 * (i - 1)) * full;
+            const std::vector<double> row = Numbers(block[13 + i]);
+            EXPECT_NEAR(row[0], u.us ? length / 12.0 : length, 1e-5 * full);
+            const double y0 = Free_Beam_Head_Deflection(u, h, length);
+            EXPECT_NEAR(row[1], y0, 0.01 * y0) << block[13 + i];
+            EXPECT_NEAR(Numbers(line12[i - 1])[0], length, 1e-6 * full);
+        }
+        EXPECT_EQ(Records(run.plot, "Line 11a:").front(),
+                  Label("   19", "Line 11a: Num. points on Ytop vs. pile length curve for load case 1"));
+    }
+}
+
+// A drilled shaft whose nominal axial capacity lies below the largest buckling thrust: the
+// thrusts are capped at the capacity with warning -356, and the largest moment of the
+// trials is compared with the nominal moment capacity in one unit.
+TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity) {
+    const Vod_Run run = Run_Vod(Data("shaft_buckling_us.dat"));
+    EXPECT_EQ(run.status, -356);
+    const Lines warning = {"WARNING:  The maximum compression loading specified for the pile buckling ",
+                           "          analysis exceeds the structural capacity of the pile. The maximum ",
+                           "          compression loading has been reduced to the axial compression ",
+                           "          capacity of the pile.", ""};
+    Expect_Same_Lines(Lines_From(run.report, warning[0], 5), warning);
+    const Lines capacity = Lines_From(run.report, "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     3997.346 kips    ", 1);
+    ASSERT_EQ(capacity.size(), 1u);
+    const Lines block = Lines_From(run.report, "                        Results of Pile Buckling Analysis", 21);
+    ASSERT_EQ(block.size(), 21u);
+    EXPECT_EQ(block[3], "Maximum Compression Loading for Pile Buckling Analysis =     3997346. lbs");
+    const Lines mn = Lines_From(run.report, " ----         ----------------     ------------------     ------------", 2);
+    ASSERT_EQ(mn.size(), 2u);
+    const double nominal = Numbers(mn[1])[2] * 1000.0;  // in-kip to in-lb
+    double largest = 0.0;
+    for (int i = 1; i <= 3; ++i) largest = std::max(largest, std::fabs(Numbers(block[14 + i])[3]));
+    EXPECT_EQ(block[19].substr(0, 18), "Maximum moment is ");
+    EXPECT_EQ(block[19].substr(24), "% of the plastic moment capacity of pile section 1");
+    EXPECT_NEAR(Numbers(block[19])[0], 100.0 * largest / nominal, 0.006);
+}
+
+// Edits of the US file: one line replaced.
+std::string Us_With(const std::string& from, const std::string& to) {
+    std::string input = Data("elastic_pile_us.dat");
+    input.replace(input.find(from), from.size(), to);
+    return input;
+}
+
+// Method 0 pushes the head to the shear and turns it to the moment that load case 1
+// computed: here a fixed head given a deflection, whose raw values are no shear or moment.
+TEST(OptionalAnalysesThroughVod, StiffnessFromLoadsTakesTheComputedHeadShearAndMoment) {
+    std::string input = Us_With("FOUNDATION STIFFNESS\n2\n3\n1\n0.3\n0.002\n", "FOUNDATION STIFFNESS\n0\n3\n1\n");
+    input.replace(input.find("1 1 10000.0 0.0 0.0 0"), 21, "1 5 0.1 0.0 0.0 1");
+    const Vod_Run run = Run_Vod(input);
+    ASSERT_EQ(run.status, 0);
+    const Lines block = Lines_From(run.report, "                   Computed Pile-head Stiffness Matrix Values", 32);
+    ASSERT_EQ(block.size(), 32u);
+    EXPECT_EQ(block[4], "Computations are based on the pile-head loads defined in Load Case 1");
+    const double head_shear = Numbers(Records(run.plot, "Line 13:").front())[0];
+    EXPECT_NEAR(Numbers(block[18])[2], std::fabs(head_shear), 1e-4 * std::fabs(head_shear));
+    const Run_Units& u = k_Runs[0];
+    const double head_moment = 0.1 * u.k / (2.0 * u.Beta() * u.Beta());
+    EXPECT_NEAR(Numbers(block[31])[3], head_moment, 0.01 * head_moment);
+}
+
+TEST(OptionalAnalysesThroughVod, ControlCodeOutOfRangeIsInputError93) {
+    const Vod_Run run = Run_Vod(Us_With("PILE PUSHOVER ANALYSIS DATA\n2\n", "PILE PUSHOVER ANALYSIS DATA\n3\n"));
+    EXPECT_EQ(run.status, 193);
+    const Lines block = Lines_From(run.report, "**** Input Data Error No. 93 ****", 4);
+    ASSERT_EQ(block.size(), 4u);
+    EXPECT_EQ(block[2], "Problem:  The pushover pile-head fixity code = 3 is not one of 0 to 2.");
+}
+
+// A deflection limit below every head deflection: the load case and the stiffness and
+// pushover steps converge before the limit applies, but no trial length and no buckling
+// trial is accepted.
+TEST(OptionalAnalysesThroughVod, NoAcceptedTrialGivesNoPointAndRuntimeError47) {
+    const Vod_Run run = Run_Vod(Us_With("MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.05\n"));
+    EXPECT_EQ(run.status, 247);
+    const Lines no_point = {"Axial Load =              0. lbs", "", "",
+                            "No computations for top deflection vs. pile length were successful for this load case.",
+                            "", "Results of last two iterations:", ""};
+    Expect_Same_Lines(Lines_From(run.report, no_point[0], 7), no_point);
+    EXPECT_EQ(Records(run.plot, "Line 11b:").front(),
+              Label("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1"));
+    const Lines block = Lines_From(run.report, "**** Runtime Error No. 47 ****", 8);
+    const Lines expected = {"**** Runtime Error No. 47 ****", "",
+                            "Problem: No computations for pile buckling were successful.",
+                            "         This may be due to either no pile-head loading being specified or ",
+                            "         by specification of pile-head loading that is too high to obtain ",
+                            "         a solution.",
+                            "Solution: Please revise the input data for control of pile buckling analyses.", ""};
+    Expect_Same_Lines(block, expected);
+    EXPECT_EQ(run.plot.back(), Label("    0  0.0000000E+00  0.0000000E+00",
+                                     "Line 18: Number of buckling points computed, Vtop, Mtop"));
+    EXPECT_NE(std::find(run.report.begin(), run.report.end(), "The analysis ended due to runtime error No. 47."),
+              run.report.end());
+}
+
+// A given rotation of 0 refuses the stiffness analysis with warning -358 and a report line.
+TEST(OptionalAnalysesThroughVod, ZeroRotationRefusesTheStiffnessMatrix) {
+    const Vod_Run run = Run_Vod(Us_With("0.3\n0.002\n", "0.3\n0.0\n"));
+    EXPECT_EQ(run.status, -358);
+    const Lines block = Lines_From(run.report, "Computations are based on input pile-head deflection and rotation values.", 7);
+    const Lines expected = {"Computations are based on input pile-head deflection and rotation values.", "", "",
+                            "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ",
+                            "and rotation (Type 5) pile-head condition. ", "",
+                            "Pile-head stiffness values were not computed because the maximum pile-head"};
+    Expect_Same_Lines(block, expected);
+    EXPECT_EQ(Records(run.plot, "Line 14:").front(), Label("    0", "Line 14: Number of stiffness matrix K-values computed"));
+    EXPECT_EQ(Records(run.plot, "Line 15:").size(), 0u);
+}
+
+}  // namespace
+}  // namespace quarn_test
