@@ -42,7 +42,9 @@ struct Load_Case_Results_Data {
                                                      // columns k_HeadResult...
     Arr1<bool, k_MaxLoadCases> b_KM_StepSolved;      // stiffness step c converged with a non-zero head
                                                      // deflection (steps 1..n) or rotation (n+1..2n)
-    Arr3<double, k_MaxNodes, k_MaxResultCases, 5> LRFD_NodeResults;  // (i, c, k) of node i in case c:
+    Arr3<double, k_MaxResultCases, k_MaxNodes, 5> LRFD_NodeResults;  // (c, i, k) of node i in case c
+                                                     // (a case's nodes side by side, so that a run
+                                                     // touches the pages of its own cases only):
                                                      // 1 deflection (in; m), 2 moment (lb-in; kN-m), 3 shear
                                                      // (lb; kN), 4 soil reaction (lb/in; kN/m), 5 bending
                                                      // stiffness (lb-in^2; kN-m^2)

@@ -1,4 +1,5 @@
-// Conversion of the input to internal units, once per run.
+// Conversion of the input to internal units, once per run. Only the entries the input gave
+// are converted (the rest are zero): a run touches no page of room it does not use.
 
 #include "input/unit_conversion.h"
 
@@ -52,14 +53,15 @@ void Convert_Input_Units_US() {
         Soil_Profile.X_GroundSurface *= k_InchesPerFoot;
         Convert_Soil_Profile();
         for (int p = 0; p <= k_MaxCaseProfiles; ++p)
-            for (int i = 1; i <= k_MaxSoilMovementPoints; ++i) Soil_Movement.X_SoilMovementProfile(i, p) *= k_InchesPerFoot;
+            for (int i = 1; i <= Soil_Movement.n_SoilMovementPoints(p); ++i)
+                Soil_Movement.X_SoilMovementProfile(i, p) *= k_InchesPerFoot;
         for (int k = 1; k <= k_MaxSectionEnds; ++k) Pile_Geometry.SectionSummary(k, 1) *= k_InchesPerFoot;
         for (int k = 1; k <= Printed_py_Depths.n_pyOutputDepths; ++k)
             Printed_py_Depths.PrintedPYRecord(k).Depth *= k_InchesPerFoot;
         Pile_Geometry.NumSectionEnds = 2 * Pile_Sections.n_Sections;
         for (int r = 1; r <= k_MaxPyModRows; ++r) py_Modifiers.X_pyMod(r) *= k_InchesPerFoot;
-        for (int k = 1; k <= k_MaxSoilPoints; ++k) User_py_Curves.UserPY_p(k, 0) *= k_InchesPerFoot;
-        for (int s = 1; s <= k_MaxSections; ++s) {
+        for (int k = 1; k <= 2 * Soil_Profile.i_Number_of_Layers; ++k) User_py_Curves.UserPY_p(k, 0) *= k_InchesPerFoot;
+        for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
             Section_Record& r = Pile_Sections.SectionRecord(s);
             r.SectionLength *= k_InchesPerFoot;
             r.XSectionTop *= k_InchesPerFoot;

@@ -104,11 +104,11 @@ void Store_Node_Results(int c, int i, double p) {
     r.Cur_SoilReaction = p;
     r.p_Node(i) = p;
     if (Fits(c, k_MaxResultCases)) {
-        r.LRFD_NodeResults(i, c, 1) = nd.y_Node(i);
-        r.LRFD_NodeResults(i, c, 2) = r.Cur_Moment;
-        r.LRFD_NodeResults(i, c, 3) = r.Cur_Shear;
-        r.LRFD_NodeResults(i, c, 4) = p;
-        r.LRFD_NodeResults(i, c, 5) = nd.EI_Node(i);
+        r.LRFD_NodeResults(c, i, 1) = nd.y_Node(i);
+        r.LRFD_NodeResults(c, i, 2) = r.Cur_Moment;
+        r.LRFD_NodeResults(c, i, 3) = r.Cur_Shear;
+        r.LRFD_NodeResults(c, i, 4) = p;
+        r.LRFD_NodeResults(c, i, 5) = nd.EI_Node(i);
     }
     if (i != 1 || !Fits(c, k_MaxLoadCases)) return;
     r.LC_Summary(c, k_SummaryHeadShear) = r.Cur_Shear;

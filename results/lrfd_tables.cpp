@@ -150,7 +150,7 @@ Judged Search_Section_Nodes(int s, int c, int k, double rf, Node_Capacity& node_
     if (first < 1 || last < first) return Unloaded(rf * own_capacity);
     Judged best{};
     for (int j = first; j <= last; ++j) {
-        const Judged node = Against(Load_Case_Results.LRFD_NodeResults(j, c, k), rf * node_capacity(j), j);
+        const Judged node = Against(Load_Case_Results.LRFD_NodeResults(c, j, k), rf * node_capacity(j), j);
         if (j == first || node.fraction > best.fraction) best = node;
     }
     return best;

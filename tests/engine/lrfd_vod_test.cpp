@@ -54,8 +54,8 @@ Node_Results Results_Of_Run(int cases) {
     for (int c = 1; c <= cases; ++c) {
         r.y.emplace_back(), r.m.emplace_back();
         for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) {
-            r.y.back().push_back(Load_Case_Results.LRFD_NodeResults(i, c, 1));
-            r.m.back().push_back(Load_Case_Results.LRFD_NodeResults(i, c, 2));
+            r.y.back().push_back(Load_Case_Results.LRFD_NodeResults(c, i, 1));
+            r.m.back().push_back(Load_Case_Results.LRFD_NodeResults(c, i, 2));
         }
     }
     return r;

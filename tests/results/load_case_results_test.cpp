@@ -130,7 +130,7 @@ TEST_F(LoadCaseResults, SummaryOnlyWritesNoReportButEveryRecordAndResult) {
     EXPECT_EQ(r.LC_Summary(1, 1), Pile_Nodes.y_Node(1));
     EXPECT_EQ(r.KM_CaseResults(1, 1), Pile_Nodes.y_Node(1));
     EXPECT_EQ(r.LC_Summary(1, 7), r.Max_Moment);
-    EXPECT_EQ(r.LRFD_NodeResults(101, 1, 1), Pile_Nodes.y_Node(101));
+    EXPECT_EQ(r.LRFD_NodeResults(1, 101, 1), Pile_Nodes.y_Node(101));
     EXPECT_EQ(r.p_Node(40), -Pile_Nodes.Es_Node(40) * Pile_Nodes.y_Node(40));
 }
 
@@ -195,7 +195,7 @@ TEST_F(LoadCaseResults, MaximumMomentDepthIsTheShallowestAndOutlivesAZeroCase) {
     const Load_Case_Results_Data& r = Load_Case_Results;
     EXPECT_GT(r.Max_Moment, 0.0);
     EXPECT_EQ(r.LC_Summary(1, 4), Pile_Nodes.X_Node(10));
-    EXPECT_EQ(r.LC_Summary(1, 7), r.LRFD_NodeResults(20, 1, 2));
+    EXPECT_EQ(r.LC_Summary(1, 7), r.LRFD_NodeResults(1, 20, 2));
     EXPECT_EQ(r.i_Section_MaxMomentNode(1, 1), 10);
     Set_Deflections(std::vector<double>(101, 0.0));
     Write_Load_Case_Results(2, 6);
@@ -211,7 +211,7 @@ TEST_F(LoadCaseResults, TinyDeflectionsPrintAsZero) {
     const Lines plot = capture_.Plot();
     ASSERT_EQ(plot.size(), 102u);
     for (std::size_t k = 1; k < plot.size(); ++k) EXPECT_EQ(plot[k].substr(k_PlotRealWidth, k_PlotRealWidth), Plot_Real(0.0));
-    EXPECT_EQ(Load_Case_Results.LRFD_NodeResults(5, 1, 1), 1e-25);
+    EXPECT_EQ(Load_Case_Results.LRFD_NodeResults(1, 5, 1), 1e-25);
     const Lines rows = Table_Rows(capture_.Report());
     ASSERT_EQ(rows.size(), 101u);
     EXPECT_EQ(rows[4].substr(11, 10), Real_Field(0.0, 10, Decimal_Mark::Point).substr(0, 10));
@@ -228,7 +228,7 @@ TEST_F(LoadCaseResults, CasesBeyondATablesRoomAreNotWrittenThere) {
     EXPECT_EQ(r.LC_Summary(101, 1), Pile_Nodes.y_Node(1));
     EXPECT_EQ(r.KM_CaseResults(101, 1), Pile_Nodes.y_Node(1));
     for (int c = 1; c <= k_MaxResultCases; ++c) {
-        EXPECT_EQ(r.LRFD_NodeResults(1, c, 1), 0.0);
+        EXPECT_EQ(r.LRFD_NodeResults(c, 1, 1), 0.0);
         EXPECT_EQ(r.i_Section_MaxMomentNode(1, c), 0);
     }
 }

@@ -156,7 +156,7 @@ TEST(LRFDPerformanceTable, ElasticPlasticSectionsAndTheGoverningNode) {
     }
     Load_Case_Results_Data& r = Load_Case_Results;
     r.Section_MaxMoment(1, 1) = -1.0e6, r.i_Section_MaxMomentNode(1, 1) = 3;
-    r.LRFD_NodeResults(5, 1, 2) = 1.2e6, r.LRFD_NodeResults(6, 1, 2) = -1.2e6, r.LRFD_NodeResults(7, 1, 2) = 1.0e6;
+    r.LRFD_NodeResults(1, 5, 2) = 1.2e6, r.LRFD_NodeResults(1, 6, 2) = -1.2e6, r.LRFD_NodeResults(1, 7, 2) = 1.0e6;
     r.Section_MaxMoment(3, 1) = 1.2e6;
     Write_LRFD_Performance_Table(LRFD_Table_Layout::Full);
     Write_LRFD_Governing_Cases();
