@@ -9,7 +9,6 @@
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
-#include "engine/lrfd_combinations.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
@@ -153,8 +152,10 @@ void Select_Curve_Thrusts() {
     if (Stopped()) return;
     Write_Thrust_Count(w.n_CurveThrusts);
     if (!first) return;
+    // The count announces the curves that follow: the factored thrusts, or the thrusts of
+    // the moment curves when a section given by them has set the run's list.
     if (Run_Options.b_UseLRFD)
-        Write_Plot_Record(Plot_Int(LRFD_Combinations.n_UniqueThrusts), "Line 3c : Number of axial thrusts for LRFD analyses");
+        Write_Plot_Record(Plot_Int(w.n_CurveThrusts), "Line 3c : Number of axial thrusts for LRFD analyses");
     else
         Write_Plot_Record(Plot_Int(MPhi_Tables.n_Thrusts), "Line 3a : Number of axial thrusts for conventional analysis");
 }

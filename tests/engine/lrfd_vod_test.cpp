@@ -160,5 +160,22 @@ TEST(LRFDThroughVod, ExampleFileGivesRealResults) {
     EXPECT_FALSE(Lines_From(run.report, "All LRFD load combinations have passed for all pile sections.", 1).empty());
 }
 
+// With a section given by three moment curves the run's thrusts are those of the curves,
+// not the two factored ones: the count of section 1's curves says three, and three follow.
+TEST(LRFDThroughVod, ThrustCountOfTheCurvesThatFollow) {
+    const std::string third_curve = "2000.0\n3\n120.0\n0.0005\n350.0\n0.002\n450.0\n0.01\n3000.0\n";
+    std::string input = Read_File(std::string(QUARN_EXAMPLES) + "/lrfd_barrette_si.dat");
+    input = Replaced(input, "600.0\n2\n0.0\n", "600.0\n3\n0.0\n");
+    input = Replaced(input, "0.01\n3000.0\n", "0.01\n" + third_curve);
+    const Vod_Run run = Run_Vod(input);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.plot[2], "    3" + std::string(99, ' ') + "Line 3c : Number of axial thrusts for LRFD analyses");
+    const std::string curve = "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1, Thrust ";
+    EXPECT_EQ(std::count_if(run.plot.begin(), run.plot.end(),
+                            [&](const std::string& l) { return l.find(curve) != std::string::npos; }),
+              3);
+    EXPECT_EQ(MPhi_Tables.n_Thrusts, 3);
+}
+
 }  // namespace
 }  // namespace quarn_test
