@@ -406,5 +406,26 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyLeavesTheLoadsOfTheLaterAnalyses
     }
 }
 
+// Two elastic-plastic sections, the lower one of a small plastic moment: the trial piles of
+// half the length and less lie wholly in the upper section, whose plastic moment is never
+// reached, so their rows are those of the same pile whose lower section never yields.
+TEST(OptionalAnalysesThroughVod, PileLengthStudyTakesThePlasticMomentsAtTheTrialNodes) {
+    std::string stiff = Data("plastic_sections_us.dat");
+    const std::string low = "1.0e5\n1.0e5\n";
+    stiff.replace(stiff.find(low), low.size(), "1.0e12\n1.0e12\n");
+    const Vod_Run plastic = Run_Vod(Data("plastic_sections_us.dat")), elastic = Run_Vod(stiff);
+    ASSERT_EQ(plastic.status, 0);
+    ASSERT_EQ(elastic.status, 0);
+    const std::string first = "   Length      Deflection      Moment         Shear ";
+    const Lines expected = Lines_From(elastic.report, first, 22), shown = Lines_From(plastic.report, first, 22);
+    ASSERT_EQ(expected.size(), 22u);
+    ASSERT_EQ(shown.size(), 22u);
+    const std::vector<double> half = Numbers(expected[13]);
+    EXPECT_EQ(half[0], 42.5);
+    const double y0 = Free_Beam_Head_Deflection(k_Runs[0], 10000.0, 510.0);
+    EXPECT_NEAR(half[1], y0, 0.01 * y0);
+    Expect_Same_Lines(Slice(shown, 13, 9), Slice(expected, 13, 9));
+}
+
 }  // namespace
 }  // namespace quarn_test
