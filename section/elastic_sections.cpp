@@ -86,13 +86,13 @@ double Node_Plastic_Moment(const Section_Record& r, double fy, double x) {
     }
 }
 
-// Plastic moment capacity of node j of section s at the node's distance from the head: the
-// top's at the head node.
+// Plastic moment capacity of section r at node j's distance from the head: the top's at the
+// head node.
 double fn_Node_Plastic_Moment(const Section_Record& r, int j) {
     return j == 1 ? r.El_MpTop : Node_Plastic_Moment(r, Top_Yield_Stress(r), Pile_Nodes.X_Node(j));
 }
 
-// Node j lies in section s: the head node, or a node below the section's top.
+// Node j lies in section r: the head node, or a node below the section's top.
 bool fn_Node_In_Section(const Section_Record& r, int j) {
     const double x = Pile_Nodes.X_Node(j);
     return j == 1 || (r.XSectionTop < x && x <= r.XSectionBottom);
