@@ -3,14 +3,30 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/output_files.h"
 
 namespace quarn_bench {
 
+// This process's scratch folder: benchmarks of other worktrees may run at the same time.
+inline std::filesystem::path Bench_Folder() {
+    return std::filesystem::temp_directory_path() / ("quarn-bench-" + std::to_string(getpid()));
+}
+
+// Removes the scratch folder when the benchmark program ends.
+struct Bench_Folder_Cleanup {
+    ~Bench_Folder_Cleanup() {
+        std::error_code ec;
+        std::filesystem::remove_all(Bench_Folder(), ec);
+    }
+};
+inline Bench_Folder_Cleanup g_BenchFolderCleanup;
+
 inline std::filesystem::path Open_Bench_Channels() {
     using namespace quarn;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarn-bench";
+    const std::filesystem::path dir = Bench_Folder();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir);

@@ -28,21 +28,33 @@ inline std::string Input_With_Increments(const std::string& file, int n) {
     return out.str();
 }
 
-// Runs the input file with n pile increments in an emptied scratch folder, then opens the
-// benchmark's run files for the steps it times; false when the run did not end normally.
-inline bool Run_With_Increments(const std::string& file, int n) {
+// A scratch folder of this process holding the input text as run.dat and the two file
+// lists (no moment-versus-EI names), emptied first.
+inline std::filesystem::path Prepare_Run_Folder(const std::string& input) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "quarn-bench-run";
+    const fs::path dir = Bench_Folder() / "run";
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir);
-    std::ofstream(dir / "run.dat") << Input_With_Increments(file, n);
+    std::ofstream(dir / "run.dat") << input;
     std::ofstream(dir / "NAMES.DAT") << "run.dat\nrun.out\nrun.plt\nrun.msg\n";
     std::ofstream(dir / "M_vs_EI_report_names.txt").flush();
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir);
+    return dir;
+}
+
+// Calls VOD in folder dir; its status.
+inline int Run_In(const std::filesystem::path& dir) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     const int status = VOD(0, 1);
-    fs::current_path(previous);
+    std::filesystem::current_path(previous);
+    return status;
+}
+
+// Runs the input file with n pile increments in an emptied scratch folder, then opens the
+// benchmark's run files for the steps it times; false when the run did not end normally.
+inline bool Run_With_Increments(const std::string& file, int n) {
+    const int status = Run_In(Prepare_Run_Folder(Input_With_Increments(file, n)));
     Open_Bench_Channels();
     return status == 0;
 }

@@ -1,8 +1,22 @@
 // The one instance of every model record, and their clearing at run start.
+//
+// A run starts from a model equal to a value-initialised one, so every run clears the whole
+// model (19 MB). The clearing must cost what the previous runs touched, not what the model
+// could hold: a fresh process has not even mapped most of those pages yet, and writing zeros
+// over them would cost a run far more than its analysis. So a record's whole pages are not
+// written but handed back to the system: the records are zero-initialised static storage,
+// which lives in private anonymous memory, and such pages read as zeros once given back
+// (a page nobody touched costs nothing). Only the part pages at either end of a record,
+// which it may share with other data, are zeroed in place.
 #include "model.h"
 
+#include <cstdint>
 #include <cstring>
-#include <type_traits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "results/output_verification.h"
 #include "section/section_work.h"
@@ -41,16 +55,25 @@ LRFD_Performance_Data LRFD_Performance;
 Section_Work_Data Section_Work;
 Output_Verification_Data Output_Verification;
 
-namespace {
-
-// Zeroes one record: all-zero bytes are 0, 0.0, false and (for texts) blanks.
-template <class Record>
-void Clear_Record(Record& record) {
-    static_assert(std::is_trivially_copyable_v<Record>, "a model record must be plain storage");
-    std::memset(&record, 0, sizeof record);
+// Zeroes n bytes from p: the whole pages among them are given back to the system (they
+// read as zeros when next touched), the rest is written. Where pages cannot be given back
+// like that, everything is written.
+void Zero_Bytes(void* p, std::size_t n) {
+    auto* bytes = static_cast<unsigned char*>(p);
+#ifdef __linux__
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes);
+    const std::uintptr_t first_page = (begin + page - 1) / page * page;
+    const std::uintptr_t end_page = (begin + n) / page * page;
+    if (end_page > first_page &&
+        madvise(reinterpret_cast<void*>(first_page), end_page - first_page, MADV_DONTNEED) == 0) {
+        std::memset(bytes, 0, first_page - begin);
+        std::memset(reinterpret_cast<void*>(end_page), 0, begin + n - end_page);
+        return;
+    }
+#endif
+    std::memset(bytes, 0, n);
 }
-
-}  // namespace
 
 void Clear_Model() {
     Clear_Record(Run_Files);

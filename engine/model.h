@@ -1,6 +1,9 @@
 // The shared model: every record of the engine, and the clearing of them all at run start.
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
+
 #include "buckling_control.h"
 #include "codes.h"
 #include "current_py_params.h"
@@ -32,6 +35,18 @@
 #include "warning_log.h"
 
 namespace quarn {
+
+// Zeroes n bytes from p, giving whole pages back to the system where it can (see model.cpp).
+void Zero_Bytes(void* p, std::size_t n);
+
+// Zeroes one record: all-zero bytes are 0, 0.0, false and (for texts) blanks. A record has
+// no initial values of its own, so its one instance is zero-filled static storage.
+template <class Record>
+void Clear_Record(Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>, "a model record must be plain storage");
+    static_assert(std::is_trivially_default_constructible_v<Record>, "a model record starts as all zeros");
+    Zero_Bytes(&record, sizeof record);
+}
 
 // Sets every field of every model record, the section analysis's working record included,
 // to zero, false or blank text.

@@ -2,6 +2,7 @@
 
 #include "report_primitives.h"
 
+#include <array>
 #include <cmath>
 
 #include "output_files.h"
@@ -22,15 +23,28 @@ constexpr int k_HeadingCentreColumn = 41;
 
 double Snap_To_Zero(double x) { return std::fabs(x) < k_ZeroMagnitude ? 0.0 : x; }
 
+// 10 to the power n exactly as std::pow gives it, looked up for the exponents of the
+// field widths (a report writes thousands of fields).
+double Power_Of_Ten(int n) {
+    constexpr int k_Largest = 40;
+    static const auto table = [] {
+        std::array<double, 2 * k_Largest + 1> t{};
+        for (int k = -k_Largest; k <= k_Largest; ++k) t[static_cast<std::size_t>(k + k_Largest)] = std::pow(10.0, k);
+        return t;
+    }();
+    if (n < -k_Largest || n > k_Largest) return std::pow(10.0, n);
+    return table[static_cast<std::size_t>(n + k_Largest)];
+}
+
 }  // namespace
 
 // Fixed or exponential by magnitude; every form is one blank and a field of w - 1.
 std::string Real_Field(double x, int w, Decimal_Mark mark) {
     const double x0 = Snap_To_Zero(x);
     const double a = std::fabs(x0);
-    const double upper = std::pow(10.0, w - 3) - 1.0;
-    const double middle = std::pow(10.0, 9 - w);
-    const double lower = std::pow(10.0, 7 - w);
+    const double upper = Power_Of_Ten(w - 3) - 1.0;
+    const double middle = Power_Of_Ten(9 - w);
+    const double lower = Power_Of_Ten(7 - w);
     const int wf = w - 1;
     if (std::isnan(x0)) {
         if (w >= static_cast<int>(k_NotANumber.size())) return Fmt_A("", w - 14) + std::string(k_NotANumber);

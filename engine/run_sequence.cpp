@@ -57,10 +57,11 @@ constexpr double k_EqDepthNotComputed = -10000.0;  // mark of an equivalent dept
 constexpr double k_DefaultSoftClayJ = 0.5;          // soft-clay factor J when the layer gives none
 constexpr int k_SectionRuleLength = 19;
 
-// Times of the run: entry and end of the section computations (0 until then).
+// Times of the run: its start, and the seconds spent computing the section tables (0
+// unless they were all computed).
 struct Run_Clock {
     double t0 = 0.0;
-    double t_MC = 0.0;
+    double mc_seconds = 0.0;
 };
 
 // Writes a fatal block to the run-message channel: two blank lines, the banner,
@@ -261,8 +262,10 @@ void Write_Thrust_Source_Line() {
     Out_Blank_Lines(Channel::Report, 1);
 }
 
-// Section tables of every section, with the report heading before the first.
-void Compute_All_Sections(const char* start_text, const char* end_text) {
+// Section tables of every section, with the report heading before the first; the
+// clock gets the time they took.
+void Compute_All_Sections(const char* start_text, const char* end_text, Run_Clock& clock) {
+    const double start = Wall_Clock_Seconds();
     for (Run_State.i_Section = 1; Run_State.i_Section <= Pile_Sections.n_Sections; ++Run_State.i_Section) {
         const std::string s = Fmt_I0(Run_State.i_Section);
         Msg_Line(start_text + s);
@@ -280,6 +283,7 @@ void Compute_All_Sections(const char* start_text, const char* end_text) {
         Msg_Line(end_text + s);
         Out_Blank_Lines(Channel::Messages, 1);
     }
+    clock.mc_seconds = Wall_Clock_Seconds() - start;
 }
 
 void Write_Plot_Line_2() {
@@ -290,9 +294,8 @@ void Write_Plot_Line_2() {
 void Run_Bending_Properties_Only(Run_Clock& clock) {
     Write_Plot_Line_2();
     Compute_All_Sections("Start computing nonlinear bending stiffness of EI only section ",
-                         "Completed computing nonlinear bending stiffness of EI only section ");
-    if (Stopped()) return;
-    clock.t_MC = Wall_Clock_Seconds();
+                         "Completed computing nonlinear bending stiffness of EI only section ",
+                         clock);
 }
 
 // Head shear and moment of load case 1 (the first combination in LRFD runs): the values
@@ -369,9 +372,9 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     if (Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI) {
         Assign_Nodes_To_Sections(Pile_Nodes.n_Nodes);
         Compute_All_Sections("Starting computation of nonlinear bending stiffness for section ",
-                             "Completed computation of nonlinear bending stiffness for section ");
+                             "Completed computation of nonlinear bending stiffness for section ",
+                             clock);
         if (Stopped()) return;
-        clock.t_MC = Wall_Clock_Seconds();
         if (Run_Options.b_UseLRFD) Match_Combination_Thrusts_To_Tables();
     }
     const int print_py_curves = Run_Options.b_Print_pyCurves;
@@ -433,8 +436,7 @@ int Close_Run(const Run_Clock& clock) {
     }
     if (code == 0) both("The analysis ended normally. ");
     if (Channel_Is_Open(Channel::Messages)) {
-        const double t_mc = clock.t_MC > 0.0 ? clock.t_MC - clock.t0 : 0.0;
-        Msg_Line("Runtime in moment-curvature computations = " + Seconds_Text(t_mc) + " seconds");
+        Msg_Line("Runtime in moment-curvature computations = " + Seconds_Text(clock.mc_seconds) + " seconds");
         Msg_Line("Total runtime for analysis               = " + Seconds_Text(Wall_Clock_Seconds() - clock.t0) +
                  " seconds");
     }

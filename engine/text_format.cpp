@@ -12,17 +12,27 @@ namespace quarn {
 
 namespace {
 
+constexpr std::size_t k_DigitRoom = 400;  // longest guarded text: 309 integer digits and the decimals
+
+// A number's text built on the stack: the formatting of one field allocates nothing.
+struct Digit_Text {
+    char c[k_DigitRoom];
+    std::size_t n = 0;
+    std::string_view View() const { return {c, n}; }
+};
+
 // Right-aligns s in w columns; a text longer than w becomes w asterisks.
-std::string Fit(std::string s, int w) {
-    if (w <= 0) return s;
+std::string Fit(std::string_view s, int w) {
+    if (w <= 0) return std::string(s);
     const auto width = static_cast<std::size_t>(w);
     if (s.size() > width) return std::string(width, '*');
-    return std::string(width - s.size(), ' ') + s;
+    std::string field(width - s.size(), ' ');
+    field.append(s);
+    return field;
 }
 
-std::string With_Mark(std::string s, Decimal_Mark mark) {
-    if (mark == Decimal_Mark::Comma) std::replace(s.begin(), s.end(), '.', ',');
-    return s;
+void With_Mark(Digit_Text& t, Decimal_Mark mark) {
+    if (mark == Decimal_Mark::Comma) std::replace(t.c, t.c + t.n, '.', ',');
 }
 
 // Infinite and not-a-number values are spelt out rather than left to the C library.
@@ -32,73 +42,94 @@ std::string Non_Finite(double x) {
 }
 
 // Drops the zero before the decimal point ("0.5" -> ".5", "-0.5" -> "-.5").
-std::string Without_Leading_Zero(std::string s) {
-    const std::size_t at = (!s.empty() && s[0] == '-') ? 1 : 0;
-    if (s.size() > at + 1 && s[at] == '0' && s[at + 1] == '.') s.erase(at, 1);
-    return s;
+void Without_Leading_Zero(Digit_Text& t) {
+    const std::size_t at = (t.n > 0 && t.c[0] == '-') ? 1 : 0;
+    if (t.n > at + 1 && t.c[at] == '0' && t.c[at + 1] == '.') {
+        std::copy(t.c + at + 1, t.c + t.n, t.c + at);
+        --t.n;
+    }
 }
 
 // Digits printed beyond the last one kept before rounding by hand. Three guard digits
-// decide the rounding unless the last two of them read "00", which a carry from further
-// digits may have produced; then enough digits are printed that the one after the last
-// kept is exact for any value a report shows.
+// decide the rounding unless they read "500": only then can a carry from further digits
+// (an exact 4999...) have changed the decision, and enough digits are printed that the one
+// after the last kept is exact for any value a report shows. (A carry that leaves any other
+// first guard digit decides the same way; one through a 9 rounds the kept digits up, as
+// the exact digits would.)
 constexpr int k_QuickGuardDigits = 3;
 constexpr int k_GuardDigits = 25;
 
 // |x| in the given notation with d + guard digits after the point, correctly rounded
 // by the library (which breaks exact ties to even: the hand rounding below does not).
-std::string Guarded_Digits(double a, std::chars_format notation, int d) {
-    char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, a, notation, d + k_QuickGuardDigits);
-    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+void Guarded_Digits(double a, std::chars_format notation, int d, Digit_Text& out) {
+    auto r = std::to_chars(out.c, out.c + k_DigitRoom, a, notation, d + k_QuickGuardDigits);
+    out.n = static_cast<std::size_t>(r.ptr - out.c);
+    const std::string_view text = out.View();
     const std::size_t end = notation == std::chars_format::scientific ? text.find('e') : text.size();
-    if (text.substr(end - 2, 2) != "00") return std::string(text);
-    r = std::to_chars(buf, buf + sizeof buf, a, notation, d + k_GuardDigits);
-    return std::string(buf, r.ptr);
+    if (text.substr(end - 3, 3) != "500") return;
+    r = std::to_chars(out.c, out.c + k_DigitRoom, a, notation, d + k_GuardDigits);
+    out.n = static_cast<std::size_t>(r.ptr - out.c);
 }
 
-// Rounds a plain decimal text of digits and at most one point (no sign) to d
-// decimals, halves away from zero, as formatted output of reals conventionally does.
-std::string Round_Decimal(const std::string& s, int d) {
-    const std::size_t point = s.find('.');
-    std::string digits = s.substr(0, point) + s.substr(point + 1);
-    const std::size_t keep = point + static_cast<std::size_t>(d);
-    const bool up = keep < digits.size() && digits[keep] >= '5';
-    digits.resize(keep);
-    if (up) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) digits.insert(0, 1, '1');
-        else ++digits[i - 1];
+// Rounds a plain decimal text of digits, one point and more than d decimals (no sign) to d
+// decimals, halves away from zero, as formatted output of reals conventionally does;
+// appends the result to out.
+void Round_Decimal(std::string_view s, int d, Digit_Text& out) {
+    const std::size_t kept = s.find('.') + 1 + static_cast<std::size_t>(d);  // through the d-th decimal
+    char* const first = out.c + out.n;
+    std::copy(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(kept), first);
+    out.n += kept;
+    if (s[kept] < '5') return;
+    for (char* c = out.c + out.n - 1; c >= first; --c) {
+        if (*c == '.') continue;
+        if (*c != '9') {
+            ++*c;
+            return;
+        }
+        *c = '0';
     }
-    const std::size_t int_len = digits.size() - static_cast<std::size_t>(d);
-    return digits.substr(0, int_len) + "." + digits.substr(int_len);
+    std::copy_backward(first, out.c + out.n, out.c + out.n + 1);  // all nines: a carry in front
+    *first = '1';
+    ++out.n;
 }
 
 // Fixed notation with d decimals; the point is kept even when d is 0 ("1235.").
-std::string Fixed_Digits(double x, int d) {
+void Fixed_Digits(double x, int d, Digit_Text& out) {
     d = std::max(d, 0);
-    return (x < 0 ? "-" : "") + Round_Decimal(Guarded_Digits(std::fabs(x), std::chars_format::fixed, d), d);
+    Digit_Text guarded;
+    Guarded_Digits(std::fabs(x), std::chars_format::fixed, d, guarded);
+    out.n = 0;
+    if (x < 0) out.c[out.n++] = '-';
+    Round_Decimal(guarded.View(), d, out);
 }
 
 // Scientific notation d.dddE+xx with d decimals.
-std::string Exponent_Digits(double x, int d) {
+void Exponent_Digits(double x, int d, Digit_Text& out) {
     d = std::max(d, 0);
-    const std::string s = Guarded_Digits(std::fabs(x), std::chars_format::scientific, d);
+    Digit_Text guarded;
+    Guarded_Digits(std::fabs(x), std::chars_format::scientific, d, guarded);
+    const std::string_view s = guarded.View();
     const std::size_t e = s.find('e');
-    std::string mantissa = Round_Decimal(s.substr(0, e), d);
-    int exponent = std::atoi(s.c_str() + e + 1);
-    if (mantissa[1] != '.') {  // 9.99.. rounded up to 10.0..
-        mantissa = Round_Decimal(mantissa.substr(0, 1) + "." + mantissa.substr(1, 1) +
-                                     mantissa.substr(3),
-                                 d);
+    const std::size_t digits_at = e + (s[e + 1] == '+' ? 2 : 1);  // past "e" and a plus sign
+    int exponent = 0;
+    std::from_chars(s.data() + digits_at, s.data() + s.size(), exponent);
+    out.n = 0;
+    if (x < 0) out.c[out.n++] = '-';
+    const std::size_t mantissa_at = out.n;
+    Round_Decimal(s.substr(0, e), d, out);
+    if (out.c[mantissa_at + 1] != '.') {  // 9.99.. rounded up to 10.0..: 1.00.. one power up
+        out.c[mantissa_at + 1] = '.';
+        out.c[mantissa_at + 2] = '0';
+        --out.n;
         ++exponent;
     }
     if (x == 0.0) exponent = 0;
     const int magnitude = std::abs(exponent);
-    const std::string exp_text = std::string("E") + (exponent < 0 ? '-' : '+') + (magnitude < 10 ? "0" : "") +
-                                 std::to_string(magnitude);
-    return (x < 0 ? "-" : "") + mantissa + exp_text;
+    out.c[out.n++] = 'E';
+    out.c[out.n++] = exponent < 0 ? '-' : '+';
+    if (magnitude < 10) out.c[out.n++] = '0';
+    const auto r = std::to_chars(out.c + out.n, out.c + k_DigitRoom, magnitude);
+    out.n = static_cast<std::size_t>(r.ptr - out.c);
 }
 
 }  // namespace
@@ -114,19 +145,27 @@ std::string Fmt_I0(long value) { return std::to_string(value); }
 
 std::string Fmt_F(double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Fit(Non_Finite(x), w);
-    std::string s = Fixed_Digits(x, d);
-    if (static_cast<int>(s.size()) > w) s = Without_Leading_Zero(s);
-    return Fit(With_Mark(s, mark), w);
+    Digit_Text t;
+    Fixed_Digits(x, d, t);
+    if (static_cast<int>(t.n) > w) Without_Leading_Zero(t);
+    With_Mark(t, mark);
+    return Fit(t.View(), w);
 }
 
 std::string Fmt_F0(double x, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Non_Finite(x);
-    return With_Mark(Fixed_Digits(x, d), mark);
+    Digit_Text t;
+    Fixed_Digits(x, d, t);
+    With_Mark(t, mark);
+    return std::string(t.View());
 }
 
 std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Fit(Non_Finite(x), w);
-    return Fit(With_Mark(Exponent_Digits(x, d), mark), w);
+    Digit_Text t;
+    Exponent_Digits(x, d, t);
+    With_Mark(t, mark);
+    return Fit(t.View(), w);
 }
 
 std::string Fmt_A(std::string_view text, int w) {

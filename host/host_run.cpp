@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -49,6 +51,7 @@ using File_Name = char[NAME_MAX + 1];
 // What the run owns in the output folder, kept where the stop-signal handler reads it.
 volatile sig_atomic_t g_out_fd = -1;     // the output folder
 volatile sig_atomic_t g_work_fd = -1;    // the work folder, made in it
+volatile sig_atomic_t g_work_files = 0;  // work files 0 to g_work_files - 1 may be in the work folder
 volatile sig_atomic_t g_lock_fd = -1;    // the lock file, locked
 File_Name g_work_name;                   // the work folder's name
 File_Name g_lock_name;                   // the lock file's name
@@ -81,12 +84,53 @@ void Work_File_Name(int i, File_Name& name) {
     name[n] = '\0';
 }
 
+// Work-file index of an output's name (STEM.out, STEM.plt, STEM.msg, STEM.mei-K.txt), or -1.
+int Output_Index(const char* name) {
+    static const char* const run_files[k_RunFiles] = {".out", ".plt", ".msg"};
+    const std::size_t stem = std::strlen(g_stem);
+    if (std::strncmp(name, g_stem, stem) != 0) return -1;
+    const char* rest = name + stem;
+    int i = -1;
+    for (int r = 0; r < k_RunFiles; ++r)
+        if (std::strcmp(rest, run_files[r]) == 0) i = k_FirstOutput + r;
+    constexpr std::string_view k_MEIInfix = ".mei-";
+    if (i < 0 && std::strncmp(rest, k_MEIInfix.data(), k_MEIInfix.size()) == 0) {
+        const long k = std::strtol(rest + k_MEIInfix.size(), nullptr, 10);
+        if (k >= 1 && k <= k_MEIReportNames) i = k_FirstMEIFile + static_cast<int>(k) - 1;
+    }
+    if (i < 0) return -1;
+    File_Name canonical;
+    Work_File_Name(i, canonical);
+    return std::strcmp(name, canonical) == 0 ? i : -1;
+}
+
+// Which outputs' names are present in the folder fd, by work-file index, from one listing of
+// the folder instead of a question per name (there are 2003 names); false when the folder
+// cannot be listed.
+bool List_Output_Names(int fd, std::vector<bool>& present) {
+    present.assign(k_WorkFiles, false);
+    const int copy = dup(fd);  // the listing closes the descriptor it reads
+    if (copy < 0) return false;
+    DIR* dir = fdopendir(copy);
+    if (!dir) {
+        close(copy);
+        return false;
+    }
+    rewinddir(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const int i = Output_Index(entry->d_name);
+        if (i >= 0) present[static_cast<std::size_t>(i)] = true;
+    }
+    closedir(dir);
+    return true;
+}
+
 // Removes the work folder with everything the run put in it (async-signal-safe).
 void Remove_Work_Folder() {
     const int work = g_work_fd;
     if (work < 0) return;
     File_Name name;
-    for (int i = 0; i < k_WorkFiles; ++i) {
+    for (int i = 0; i < g_work_files; ++i) {
         Work_File_Name(i, name);
         unlinkat(work, name, 0);
     }
@@ -221,7 +265,10 @@ std::string Take_Stem_Lock(const std::string& shown_folder) {
 // link (never written through), no folder, not the input data file itself.
 std::string Check_Output_Names(const struct stat& input, const fs::path& shown_folder) {
     File_Name name;
+    std::vector<bool> present;
+    const bool listed = List_Output_Names(g_out_fd, present);
     for (int i = k_FirstOutput; i < k_WorkFiles; ++i) {
+        if (listed && !present[static_cast<std::size_t>(i)]) continue;
         Work_File_Name(i, name);
         struct stat info;
         if (fstatat(g_out_fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -271,6 +318,7 @@ std::string Make_Work_Folder(const fs::path& out_folder, const fs::path& input) 
         return error;
     }
     g_work_fd = fd;
+    g_work_files = k_WorkFiles;
     File_Name file;
     std::string names = input.native() + "\n";
     for (int i = k_FirstOutput; i < k_FirstMEIFile; ++i) {
@@ -325,18 +373,24 @@ bool Run_Files_Written(int status) {
 std::string Put_Files_In_Place(const fs::path& shown_folder) {
     File_Name name;
     struct stat info;
+    std::vector<bool> written, earlier;  // by listings of the two folders when both can be listed
+    const bool listed = List_Output_Names(g_work_fd, written) && List_Output_Names(g_out_fd, earlier);
     for (int i = k_FirstMEIFile; i < k_WorkFiles; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (listed && (written[at] || !earlier[at])) continue;
         Work_File_Name(i, name);
-        if (fstatat(g_work_fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        if (!listed && fstatat(g_work_fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
         if (unlinkat(g_out_fd, name, 0) != 0 && errno != ENOENT)
             return "cannot remove the earlier moment-versus-EI report file " + (shown_folder / name).string() + ": " +
                    Reason(errno);
     }
     for (int i = k_WorkFiles - 1; i >= k_FirstOutput; --i) {
+        if (listed && i >= k_FirstMEIFile && !written[static_cast<std::size_t>(i)]) continue;
         Work_File_Name(i, name);
         if (renameat(g_work_fd, name, g_out_fd, name) == 0 || (errno == ENOENT && i >= k_FirstMEIFile)) continue;
         return "cannot put " + (shown_folder / name).string() + " in place: " + Reason(errno);
     }
+    g_work_files = k_FirstOutput;  // only the file lists are left
     return {};
 }
 

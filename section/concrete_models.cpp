@@ -19,9 +19,7 @@ constexpr double k_EcFactor = 57.0;                // Ec = 57000 sqrt(f'c psi) p
 constexpr double k_RuptureFactorBars = -0.0075;    // fr = -7.5 sqrt(f'c psi) psi, in ksi
 constexpr double k_RuptureFactorPrestress = -0.004;  // fr = -4 sqrt(f'c psi) psi, in ksi
 constexpr double k_PeakStrainFactor = 1.7;         // strain at peak = 1.7 f'c / Ec
-constexpr double k_CrushingStrain = 0.0038;        // beyond it the concrete has crushed
 constexpr double k_FallingBranchDrop = 0.15;       // the stress falls by 0.15 f'c up to crushing
-constexpr double k_CrushedStress = 0.001;          // residual stress of crushed concrete (ksi; kPa)
 
 // Strain of the fibre farthest from the compression edge at the search's trial depth,
 // with the prestress of the concrete.
@@ -58,45 +56,34 @@ void Compute_Concrete_Parameters(int model) {
     w.Fr_Concrete = fr / to_ksi;
 }
 
-// Slices in order from the compression edge: a tension slice beyond the modulus of rupture
-// (or any, when the thrust alone has cracked the section) cracks the concrete from there on.
+Concrete_Trial Start_Concrete_Trial() {
+    const Section_Work_Data& w = Section_Work;
+    Concrete_Trial t{};
+    t.none = w.i_ConcreteModel == k_ConcreteNone;
+    if (t.none) return t;
+    t.fc = w.Cur_Fc;
+    t.eps0 = w.Eps0_Concrete;
+    t.inv_eps0 = 1.0 / t.eps0;
+    t.fr = w.Fr_Concrete;
+    t.fall_rate = k_FallingBranchDrop * t.fc / (k_CrushingStrain - t.eps0);
+    t.thrust_cracked = w.b_TensionCracked;
+    t.cracked = Extreme_Tension_Strain() < w.EpsCrack_Concrete;
+    return t;
+}
+
+void Finish_Concrete_Trial(const Concrete_Trial& t) {
+    if (!t.none) Section_Work.b_ConcreteCracked = t.cracked;
+}
+
 void Compute_Concrete_Stresses() {
     Section_Work_Data& w = Section_Work;
     if (w.i_ConcreteModel == k_ConcreteNone) {
         w.ConcSliceStress.Fill(0.0);
         return;
     }
-    const int n = w.n_Slices;
-    const double fc = w.Cur_Fc;
-    const double eps0 = w.Eps0_Concrete;
-    const double inv_eps0 = 1.0 / eps0;
-    const double fr = w.Fr_Concrete;
-    const bool thrust_cracked = w.b_TensionCracked;
-    const double fall_rate = k_FallingBranchDrop * fc / (k_CrushingStrain - eps0);
-    const double* strain = w.SliceStrain.v;
-    double* stress = w.ConcSliceStress.v;
-    bool cracked = Extreme_Tension_Strain() < w.EpsCrack_Concrete;
-    for (int i = 0; i < n; ++i) {
-        const double e = strain[i];
-        double f = 0.0;
-        if (e <= 0.0) {
-            if (!cracked) {
-                const double x = -e * inv_eps0;
-                const double s = -fc * (2.0 * x - x * x);
-                if (s < fr || thrust_cracked) cracked = true;
-                else f = s;
-            }
-        } else if (e <= eps0) {
-            const double x = e * inv_eps0;
-            f = fc * (2.0 * x - x * x);
-        } else if (e <= k_CrushingStrain) {
-            f = fc - fall_rate * (e - eps0);
-        } else {
-            f = k_CrushedStress;
-        }
-        stress[i] = f;
-    }
-    w.b_ConcreteCracked = cracked;
+    Concrete_Trial t = Start_Concrete_Trial();
+    for (int i = 1; i <= w.n_Slices; ++i) w.ConcSliceStress(i) = Concrete_Slice_Stress(t, w.SliceStrain(i));
+    Finish_Concrete_Trial(t);
 }
 
 // The outer concrete's constants with the parabola over the whole compression range; a

@@ -4,8 +4,52 @@
 
 namespace quarn {
 
+inline constexpr double k_CrushingStrain = 0.0038;  // beyond it the concrete has crushed
+inline constexpr double k_CrushedStress = 0.001;    // residual stress of crushed concrete (ksi; kPa)
+
 // Ec, modulus of rupture, strain at peak stress and cracking strain for the model code.
 void Compute_Concrete_Parameters(int model);
+
+// The outer concrete's law for one trial state, applied slice by slice in order from the
+// compression edge: a tension slice beyond the modulus of rupture (or any, when the thrust
+// alone has cracked the section) cracks the concrete from there on.
+struct Concrete_Trial {
+    bool none;            // no concrete model: every stress is 0
+    double fc;            // f'c
+    double eps0;          // strain at peak stress
+    double inv_eps0;      // 1 / eps0
+    double fr;            // modulus of rupture (negative)
+    double fall_rate;     // slope of the falling branch
+    bool thrust_cracked;  // the thrust alone has cracked the section
+    bool cracked;         // the concrete has cracked so far in this trial
+};
+
+// The law of the current trial, cracked from the start when the extreme fibre is.
+Concrete_Trial Start_Concrete_Trial();
+
+// Stress of the next slice, at strain e.
+inline double Concrete_Slice_Stress(Concrete_Trial& t, double e) {
+    if (t.none) return 0.0;
+    if (e <= 0.0) {
+        if (t.cracked) return 0.0;
+        const double x = -e * t.inv_eps0;
+        const double s = -t.fc * (2.0 * x - x * x);
+        if (s < t.fr || t.thrust_cracked) {
+            t.cracked = true;
+            return 0.0;
+        }
+        return s;
+    }
+    if (e <= t.eps0) {
+        const double x = e * t.inv_eps0;
+        return t.fc * (2.0 * x - x * x);
+    }
+    if (e <= k_CrushingStrain) return t.fc - t.fall_rate * (e - t.eps0);
+    return k_CrushedStress;
+}
+
+// Ends the trial: b_ConcreteCracked (left as it is without a concrete model).
+void Finish_Concrete_Trial(const Concrete_Trial& t);
 
 // Stress of every slice of the outer concrete; sets b_ConcreteCracked for the trial.
 void Compute_Concrete_Stresses();

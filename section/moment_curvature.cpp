@@ -325,15 +325,17 @@ void Store_Curves() {
                           "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load " +
                               Plot_Units("(kips), Nom. Moment Cap. (in-kips)", "(kN), Nom. Moment Cap. (kN-m)") +
                               ", Section " + Fmt_I0(s) + ", Thrust " + Fmt_I0(t));
+        const std::string point_label =
+            Plot_Units("Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+                       "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=") +
+            Fmt_I0(s) + ", AxLd#=" + Fmt_I0(t) + ", CurvPnt#=";
         for (int i = 1; i <= n; ++i) {
             MPhi_Tables.MPhi_Moment(s, t, i) = w.Cur_MPhi_Moment(i, k);
             MPhi_Tables.MPhi_EI(s, t, i) = w.Cur_MPhi_EI(i, k);
             MPhi_Tables.MPhi_Curvature(s, t, i) = w.Cur_MPhi_Curvature(i, k);
             Write_Plot_Record(Plot_Real(w.Cur_MPhi_Moment(i, k)) + Plot_Real(w.Cur_MPhi_EI(i, k)) +
                                   Plot_Real(w.Cur_MPhi_Curvature(i, k)),
-                              Plot_Units("Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
-                                         "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=") +
-                                  Fmt_I0(s) + ", AxLd#=" + Fmt_I0(t) + ", CurvPnt#=" + Fmt_I0(i));
+                              point_label + Fmt_I0(i));
         }
     }
 }

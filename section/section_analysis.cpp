@@ -4,12 +4,11 @@
 #include "section/section_analysis.h"
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
-#include <type_traits>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/model.h"
 #include "engine/mphi_tables.h"
 #include "engine/pile_sections.h"
 #include "engine/run_options.h"
@@ -60,12 +59,6 @@ constexpr Type_Codes k_TypeCodes[14] = {
 
 double Circle_Area(double d) { return 0.25 * std::numbers::pi * d * d; }
 double Circle_Inertia(double d) { return std::numbers::pi / 64.0 * std::pow(d, 4); }
-
-// Every field of the working section to zero: nothing of the section before remains.
-void Clear_Section_Work() {
-    static_assert(std::is_trivially_copyable_v<Section_Work_Data>, "the working section must be plain storage");
-    std::memset(&Section_Work, 0, sizeof Section_Work);
-}
 
 // The entries of section s in the tables are refilled by its analysis.
 void Clear_Section_Tables(int s) {
@@ -269,7 +262,7 @@ void Compute_Section_Nonlinear_EI() {
     if (Stopped()) return;
     Section_Record& r = Pile_Sections.SectionRecord(s);
     const int code = r.i_PileSectionType;
-    Clear_Section_Work();
+    Clear_Record(Section_Work);  // nothing of the section before remains
     Clear_Section_Tables(s);
     Set_Common_Fields(r);
     r.AxialCapacity = r.AxialTensileCapacity = 0.0;

@@ -107,11 +107,17 @@ void Compute_Rebar_Slice_Areas() {
     Section_Work_Data& w = Section_Work;
     w.BarSliceArea.Fill(0.0);
     w.SegAreaWork.Fill(0.0);
+    // A bar's extent is its nominal diameter. A strand's is the circle of its area, centred
+    // on it: the nominal diameter of a seven-wire strand is wider than that circle, and the
+    // circle hung from the top of the wider extent would shift every strand towards the
+    // compression edge, so that a symmetric pile would bend under its prestress alone.
+    const bool strands = w.i_SectionKind >= k_FirstPrestressedKind;
     for (int i = 1; i <= w.NumBars; ++i) {
         const double d_equivalent = std::sqrt(4.0 * w.Cur_BarArea(i) / std::numbers::pi);
-        const double y_top = w.BarYt(i) + 0.5 * w.Cur_BarDiameter(i);
+        const double extent = strands ? d_equivalent : w.Cur_BarDiameter(i);
+        const double y_top = w.BarYt(i) + 0.5 * extent;
         int top, bottom;
-        Distribute_Circle(d_equivalent, y_top, y_top - w.Cur_BarDiameter(i), w.Cur_BarArea(i), top, bottom);
+        Distribute_Circle(d_equivalent, y_top, y_top - extent, w.Cur_BarArea(i), top, bottom);
         for (int k = top; k <= bottom; ++k) w.BarSliceArea(k) += w.SegAreaWork(k);
     }
     w.BarFirstSlice = w.BarLastSlice = 0;

@@ -38,17 +38,36 @@ double Part_Moment(const Slice_Array& force, int first, int last) {
     return m;
 }
 
-// Outer concrete: stresses, slice forces and F_Concrete.
-void Concrete_Force() {
+// Outer concrete and bars or strands: the bar stresses, then in one pass over the slices
+// the concrete stresses and the slice forces of both, summed into F_Concrete and F_Rebar.
+// Each running sum keeps its slice order; in one pass its additions overlap the other work.
+void Concrete_And_Rebar_Force() {
     Section_Work_Data& w = Section_Work;
-    Compute_Concrete_Stresses();
-    w.F_Concrete = Slice_Forces(w.ConcSliceArea, w.ConcSliceStress, w.ConcSliceForce, 1, w.n_Slices);
-}
-
-// Bars or strands: stresses, slice forces and F_Rebar.
-void Rebar_Force() {
     Compute_Rebar_Stresses();
-    Compute_Rebar_Force();
+    if (w.i_ConcreteModel == k_ConcreteNone) w.ConcSliceStress.Fill(0.0);
+    Concrete_Trial trial = Start_Concrete_Trial();
+    const double* strain = w.SliceStrain.v;
+    const double *conc_area = w.ConcSliceArea.v, *bar_area = w.BarSliceArea.v, *bar_stress = w.BarSliceStress.v;
+    double *conc_stress = w.ConcSliceStress.v, *conc_force = w.ConcSliceForce.v, *bar_force = w.BarSliceForce.v;
+    const bool bars = w.BarFirstSlice != 0;
+    const int bar_first = bars ? w.BarFirstSlice - 1 : 0, bar_end = bars ? w.BarLastSlice : 0;
+    double concrete = 0.0, rebar = 0.0;
+    auto add_concrete = [&](int i) {
+        conc_stress[i] = Concrete_Slice_Stress(trial, strain[i]);
+        conc_force[i] = conc_area[i] * conc_stress[i];
+        concrete += conc_force[i];
+    };
+    int i = 0;
+    for (; i < bar_first; ++i) add_concrete(i);
+    for (; i < bar_end; ++i) {
+        add_concrete(i);
+        bar_force[i] = bar_area[i] * bar_stress[i];
+        rebar += bar_force[i];
+    }
+    for (; i < w.n_Slices; ++i) add_concrete(i);
+    Finish_Concrete_Trial(trial);
+    w.F_Concrete = concrete;
+    w.F_Rebar = rebar;
 }
 
 // Casing or pipe wall: stresses, slice forces and F_Casing.
@@ -97,33 +116,28 @@ void Compute_Axial_Thrust_Force(double c) {
     case k_DrilledShaftOrRoundPile:
     case k_NoncircularPileShaft:
     case k_CompositePile:
-        Concrete_Force();
-        Rebar_Force();
+        Concrete_And_Rebar_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar;
         break;
     case k_SquarePileWithCore:
-        Concrete_Force();
-        Rebar_Force();
+        Concrete_And_Rebar_Force();
         Core_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core;
         break;
     case k_DrilledShaftWithPipeInsert:
-        Concrete_Force();
-        Rebar_Force();
+        Concrete_And_Rebar_Force();
         Core_Force();
         Inner_Concrete_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
         break;
     case k_DrilledShaftWithPermanentCasing:
-        Concrete_Force();
+        Concrete_And_Rebar_Force();
         Casing_Force();
-        Rebar_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar;
         break;
     case k_DrilledShaftWithCasingAndCore:
-        Concrete_Force();
+        Concrete_And_Rebar_Force();
         Casing_Force();
-        Rebar_Force();
         Core_Force();
         Inner_Concrete_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar + w.F_Core + w.F_InnerConcrete;

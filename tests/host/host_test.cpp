@@ -178,6 +178,46 @@ TEST(Host, UsageAndMissingInput) {
     EXPECT_EQ(missing.out, "");
 }
 
+// The lines of a run's file but those that differ from run to run: the run times, the
+// date and time, and the folder of the input file that the file list names.
+std::vector<std::string> Without_Times(std::vector<std::string> lines) {
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i - 1].rfind("Path to file locations", 0) == 0) lines[i] = "<folder>";
+    std::erase_if(lines, [](const std::string& l) {
+        return l.find("runtime") != std::string::npos || l.find("Runtime") != std::string::npos ||
+               (l.find("Date:  ") != std::string::npos && l.find("Time:  ") != std::string::npos);
+    });
+    return lines;
+}
+
+// A run in this process after runs of other sizes (a larger model, a smaller one, section
+// tables with their moment-versus-EI files) writes what a fresh process writes.
+TEST(Host, InProcessRunAfterOtherSizesMatchesFreshProcess) {
+    const std::string examples = QUARN_EXAMPLES;
+    const std::string large = examples + "/every_block_us.dat", small = examples + "/shaft_elastic_us.dat",
+                      sections = examples + "/prestressed_ei_only_us.dat";
+    const struct { std::string before, input; } cases[] = {
+        {large, small}, {small, large}, {large, sections}, {sections, small}};
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before + " then " + c.input);
+        const std::string dir = Fresh_Dir("sizes-" + std::to_string(++k));
+        const std::string input = Read_File(c.input);
+        Write(dir + "/sub/run.dat", input);
+        ASSERT_LE(Run_Host(dir, "sub/run.dat").exit_code, 1);
+        Run_Vod(Read_File(c.before));
+        const Vod_Run again = Run_Vod(input);
+        EXPECT_EQ(Without_Times(Read_Lines(dir + "/sub/run.out")), Without_Times(again.report));
+        EXPECT_EQ(Read_Lines(dir + "/sub/run.plt"), again.plot);
+        EXPECT_EQ(Without_Times(Read_Lines(dir + "/sub/run.msg")), Without_Times(again.messages));
+        for (std::size_t m = 1; m <= again.mei_files.size(); ++m) {
+            const std::string fresh_mei = dir + "/sub/run.mei-" + std::to_string(m) + ".txt";
+            EXPECT_EQ(Read_Lines(fresh_mei), Read_Lines(again.mei_files[m - 1])) << fresh_mei;
+        }
+        EXPECT_FALSE(fs::exists(dir + "/sub/run.mei-" + std::to_string(again.mei_files.size() + 1) + ".txt"));
+    }
+}
+
 // Each refusal names its reason on the error stream, prints no status and leaves no file.
 TEST(Host, PathsThatCannotBeUsedAreRefusedWithTheReason) {
     const std::string dir = Fresh_Dir("refused");

@@ -1,5 +1,5 @@
 // Section tables against closed forms: elastic section, steel pipe, Whitney stress block,
-// axial capacity of a drilled shaft.
+// axial capacity of a drilled shaft, uncracked stiffness of a prestressed pile.
 
 #include <cmath>
 
@@ -78,6 +78,36 @@ TEST(SectionClosedForm, DrilledShaftAxialCapacityFollowsFormula) {
     const Lines expected = {"Axial Structural Capacities:", "----------------------------", "",
                             "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     3997.346 kips    "};
     EXPECT_EQ(Block(out.report, expected[0], expected.size()), expected);
+}
+
+// The 14 in square pile of 8 strands (0.153 in^2, 270 ksi) on the square of half-side
+// 4.75 in under zero thrust, Pe = 0.8 x 0.7 fpu As. At rest the concrete strain e balances
+// the strands: Ac f'c (2x - x^2) + 28500 As (e + e_si) = 0 with x = e / e0 and the strands'
+// initial strain e_si = -Pe / (28000 As). The curve starts as a straight line through the
+// origin whose slope is the tangent moduli at that strain over the uncracked section:
+// Ec,t (Ig - sum As y^2) + 28500 sum As y^2, Ec,t = 2 f'c / e0 (1 - x).
+TEST(SectionClosedForm, SymmetricPrestressedPileStartsAtItsUncrackedTangentStiffness) {
+    Start_Section_Run(k_USCS, k_AnalysisEIOnly);
+    Set_Thrusts({0.0});
+    Square_Prestressed_Pile(1);
+    ASSERT_TRUE(Analyse_Sections());
+    Finish_Section_Run();
+    const double fc = 6.0, ec = 57.0 * std::sqrt(6000.0), e0 = 1.7 * fc / ec;  // ksi
+    const double es_law = 28500.0, es_input = 28000.0;                          // ksi
+    const double as = 8 * 0.153, ac = 14.0 * 14.0 - as;
+    const double pe = 0.8 * 0.7 * 270.0 * as;  // kips
+    const double e_si = -pe / (es_input * as);
+    const double a = -ac * fc / (e0 * e0), b = 2.0 * ac * fc / e0 + es_law * as, c = es_law * as * e_si;
+    const double e = 2.0 * c / (-b - std::sqrt(b * b - 4.0 * a * c));  // the root below the peak
+    const double et = 2.0 * fc / e0 * (1.0 - e / e0);
+    const double steel_i = 6 * 0.153 * 4.75 * 4.75;  // six strands 4.75 in off the bending axis
+    const double ei = et * (std::pow(14.0, 4) / 12.0 - steel_i) + es_law * steel_i;
+
+    const double phi1 = MPhi_Tables.MPhi_Curvature(1, 1, 1), phi2 = MPhi_Tables.MPhi_Curvature(1, 1, 2);
+    const double m1 = MPhi_Tables.MPhi_Moment(1, 1, 1), m2 = MPhi_Tables.MPhi_Moment(1, 1, 2);
+    const double m_at_zero_curvature = m1 - phi1 * (m2 - m1) / (phi2 - phi1);
+    EXPECT_NEAR(m_at_zero_curvature, 0.0, 1e-3 * m1);
+    EXPECT_NEAR(MPhi_Tables.MPhi_EI(1, 1, 1), ei, 0.01 * ei);
 }
 
 }  // namespace
