@@ -120,12 +120,13 @@ void Compute_Rebar_Slice_Areas() {
         Distribute_Circle(d_equivalent, y_top, y_top - extent, w.Cur_BarArea(i), top, bottom);
         for (int k = top; k <= bottom; ++k) w.BarSliceArea(k) += w.SegAreaWork(k);
     }
-    w.BarFirstSlice = w.BarLastSlice = 0;
+    w.BarFirstSlice = w.BarLastSlice = w.n_BarAreaSlices = 0;
     for (int k = 1; k <= w.n_Slices; ++k) {
         w.ConcSliceArea(k) -= w.BarSliceArea(k);
         if (w.BarSliceArea(k) == 0.0) continue;
         if (w.BarFirstSlice == 0) w.BarFirstSlice = k;
         w.BarLastSlice = k;
+        w.BarAreaSlices(++w.n_BarAreaSlices) = k;
     }
 }
 

@@ -108,6 +108,8 @@ struct Section_Work_Data {
     double TotalBarArea;                                // sum of BarSliceArea (in^2; m^2)
     int BarFirstSlice;                                  // first slice holding bar area (0 without bars)
     int BarLastSlice;                                   // last slice holding bar area
+    Arr1<int, k_NumSlices> BarAreaSlices;               // the slices holding bar area, from the top
+    int n_BarAreaSlices;                                // number of them
     int CoreTopSlice;                                   // slice holding the top of the core sliced last
     int CoreBottomSlice;                                // slice holding the bottom of that core
     Arr1<double, k_MaxVertices> SegAreaWork;            // cumulative segment areas while slicing (in^2; m^2)

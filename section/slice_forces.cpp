@@ -2,6 +2,8 @@
 
 #include "section/slice_forces.h"
 
+#include <algorithm>
+
 #include "engine/codes.h"
 #include "engine/section_types.h"
 #include "section/concrete_models.h"
@@ -38,34 +40,36 @@ double Part_Moment(const Slice_Array& force, int first, int last) {
     return m;
 }
 
-// Outer concrete and bars or strands: the bar stresses, then in one pass over the slices
-// the concrete stresses and the slice forces of both, summed into F_Concrete and F_Rebar.
-// Each running sum keeps its slice order; in one pass its additions overlap the other work.
+// Outer concrete and bars or strands: the stresses and slice forces of both, summed into
+// F_Concrete and F_Rebar in slice order. A slice force of zero leaves a sum as it is, so
+// such slices are not summed: once the concrete has cracked, the strains fall from slice to
+// slice, and every slice from one in tension on carries nothing; the bar sum runs over the
+// slices that hold bar area.
 void Concrete_And_Rebar_Force() {
     Section_Work_Data& w = Section_Work;
     Compute_Rebar_Stresses();
     if (w.i_ConcreteModel == k_ConcreteNone) w.ConcSliceStress.Fill(0.0);
     Concrete_Trial trial = Start_Concrete_Trial();
+    const int n = w.n_Slices;
     const double* strain = w.SliceStrain.v;
     const double *conc_area = w.ConcSliceArea.v, *bar_area = w.BarSliceArea.v, *bar_stress = w.BarSliceStress.v;
     double *conc_stress = w.ConcSliceStress.v, *conc_force = w.ConcSliceForce.v, *bar_force = w.BarSliceForce.v;
-    const bool bars = w.BarFirstSlice != 0;
-    const int bar_first = bars ? w.BarFirstSlice - 1 : 0, bar_end = bars ? w.BarLastSlice : 0;
-    double concrete = 0.0, rebar = 0.0;
-    auto add_concrete = [&](int i) {
+    double concrete = 0.0;
+    int i = 0;
+    for (; i < n; ++i) {
+        if (trial.cracked && strain[i] <= 0.0 && strain[n - 1] <= strain[i]) break;
         conc_stress[i] = Concrete_Slice_Stress(trial, strain[i]);
         conc_force[i] = conc_area[i] * conc_stress[i];
         concrete += conc_force[i];
-    };
-    int i = 0;
-    for (; i < bar_first; ++i) add_concrete(i);
-    for (; i < bar_end; ++i) {
-        add_concrete(i);
-        bar_force[i] = bar_area[i] * bar_stress[i];
-        rebar += bar_force[i];
     }
-    for (; i < w.n_Slices; ++i) add_concrete(i);
+    std::fill(conc_stress + i, conc_stress + n, 0.0);
+    std::fill(conc_force + i, conc_force + n, 0.0);
     Finish_Concrete_Trial(trial);
+    double rebar = 0.0;
+    if (w.BarFirstSlice != 0) {
+        for (int k = w.BarFirstSlice - 1; k < w.BarLastSlice; ++k) bar_force[k] = bar_area[k] * bar_stress[k];
+        for (int k = 1; k <= w.n_BarAreaSlices; ++k) rebar += bar_force[w.BarAreaSlices(k) - 1];
+    }
     w.F_Concrete = concrete;
     w.F_Rebar = rebar;
 }
