@@ -169,8 +169,6 @@ Lines MassiveRockInputModulusSI() {
     };
 }
 
-void Fill_Massive_Rock_Default(const Unit_Factors& f) { Fill_Massive_Rock(f); }
-
 struct Block_Case {
     const char* name;
     int code, units;
@@ -252,6 +250,12 @@ Rock_Run Run_Rock_Layer(int code, int units, void (*fill)(const Unit_Factors&), 
     return {capture.Report(), capture.Messages()};
 }
 
+// Massive rock of q_u 4000 psi with the modulus column at psi.
+void Massive_Rock_Of_4000_Psi_With(Arr1<double, k_MaxSoilPoints>& modulus, double psi, const Unit_Factors& f) {
+    Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
+    Fill_Rock(modulus, psi * f.stress, psi * f.stress);
+}
+
 // Each of the 8 nodes of the rock layer records the warning once; none is on an interface.
 // The SI strength bounds of weak rock are 100 and 1000 psi converted exactly.
 TEST(RockChecks, WarningsOfUnusualRockValues) {
@@ -285,25 +289,13 @@ TEST(RockChecks, WarningsOfUnusualRockValues) {
         {"vuggy limestone 2500 psi", k_VuggyLimestoneCode, k_USCS, Fill_Vuggy_Limestone,
          [](const Unit_Factors& f) { Fill_Rock(Soil_Profile.c_ProfilePoint, 2500.0 * f.stress, 2500.0 * f.stress); }, 0, 0},
         {"massive rock E_m / q_u = 5", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Em_ProfilePoint, 20000.0 * f.stress, 20000.0 * f.stress);
-         }, -330, 8},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Em_ProfilePoint, 20000.0, f); }, -330, 8},
         {"massive rock E_m / q_u = 100", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Em_ProfilePoint, 400000.0 * f.stress, 400000.0 * f.stress);
-         }, 0, 0},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Em_ProfilePoint, 400000.0, f); }, 0, 0},
         {"massive rock E_i / q_u = 50", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Ei_ProfilePoint, 200000.0 * f.stress, 200000.0 * f.stress);
-         }, -331, 8},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Ei_ProfilePoint, 200000.0, f); }, -331, 8},
         {"massive rock E_i / q_u = 200", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Ei_ProfilePoint, 800000.0 * f.stress, 800000.0 * f.stress);
-         }, 0, 0},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Ei_ProfilePoint, 800000.0, f); }, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
