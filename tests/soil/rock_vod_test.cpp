@@ -51,26 +51,22 @@ TEST(RockThroughVod, SteelPipeInSandOverMassiveRock) {
     EXPECT_NEAR(si / k_MetresPerInch, us, 5e-6 * us);
 }
 
+// The number of plot records whose label, from column 105, is label.
+long Records_Labelled(const std::vector<std::string>& plot, const std::string& label) {
+    return std::count_if(plot.begin(), plot.end(),
+                         [&](const std::string& l) { return l.size() > 104 && l.substr(104) == label; });
+}
+
 // The p-y curves printed in the rock through the run: the block's heading in the report
 // and plot Line 7 with the output depth's number.
 TEST(RockThroughVod, CurvesPrintedInRock) {
     const Vod_Run shaft = Run_Vod(Soil_Data("shaft_weak_rock_us.dat"));
     EXPECT_TRUE(Has_Line(shaft.report, "p-y Curve Computed Using Weak Rock Criteria"));
-    EXPECT_EQ(std::count_if(shaft.plot.begin(), shaft.plot.end(),
-                            [](const std::string& l) {
-                                return l.size() > 104 &&
-                                       l.substr(104) == "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 2";
-                            }),
-              1);
+    EXPECT_EQ(Records_Labelled(shaft.plot, "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 2"), 1);
     const Vod_Run pipe = Run_Vod(Soil_Data("pipe_massive_rock_si.dat"));
     EXPECT_TRUE(Has_Line(pipe.report, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009"));
     EXPECT_TRUE(Has_Line(pipe.report, "   The rock type is (sedimentary) sandstones, Hoek-Brown Material Constant mi = 17"));
-    EXPECT_EQ(std::count_if(pipe.plot.begin(), pipe.plot.end(),
-                            [](const std::string& l) {
-                                return l.size() > 104 &&
-                                       l.substr(104) == "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1";
-                            }),
-              1);
+    EXPECT_EQ(Records_Labelled(pipe.plot, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1"), 1);
 }
 
 }  // namespace
