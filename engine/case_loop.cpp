@@ -32,6 +32,7 @@
 #include "engine/solver_state.h"
 #include "engine/unit_labels.h"
 #include "results/load_case_results_report.h"
+#include "section/elastic_sections.h"
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
 #include "soil/py_print_pass.h"
@@ -260,13 +261,15 @@ void Set_Head_Condition(const Head_Condition& head, double thrust) {
     }
 }
 
-// Nodes at the spacing of the pile's length, their loads and elastic stiffness, sections,
-// layers and soil movement; in LRFD runs the node loads of case c are its combination's.
+// Nodes at the spacing of the pile's length, their loads and elastic stiffness, sections with
+// the plastic moments there, layers and soil movement; in LRFD runs the node loads of case c
+// are its combination's.
 void Lay_Out_Pile_Nodes(Node_Loads loads, int c) {
     const int n = Pile_Nodes.n_Nodes;
     Place_Nodes_Along_Pile();
     Set_Node_Loads_And_Stiffness(loads);
     Assign_Nodes_To_Sections(n);
+    Set_Node_Plastic_Moments();
     Assign_Nodes_To_Layers(n);
     if (LRFD_Run()) Compute_LRFD_Distributed_Loads();
     Set_Soil_Movement(c);

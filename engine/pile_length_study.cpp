@@ -131,9 +131,12 @@ void Write_Length_Study(int c) {
 }  // namespace
 
 // Lengths shorter than the ground depth plus 5 % of the pile are not solved; a failing trial
-// ends the trials quietly. The pile gets its length back at the end.
+// ends the trials quietly. The pile gets its length back at the end, and its nodes the load
+// terms of the case's solution: the last trial's belong to the nodes of a shorter pile, and
+// the stiffness and pushover steps take the load terms the nodes hold.
 void Run_Pile_Length_Study(int c) {
     const double full_length = Pile_Geometry.X_PileTip;
+    const Arr1<double, k_MaxNodes> case_loads = Pile_Nodes.q_DistLoad_Node;
     const double shortest = Soil_Profile.X_GroundSurface + k_LengthStep * full_length;
     const int kept_cases = Load_Cases.n_LoadCases;
     Load_Cases.n_LoadCases = k_StudyCases;
@@ -147,6 +150,7 @@ void Run_Pile_Length_Study(int c) {
     Write_Length_Study(c);
     Pile_Nodes.h_NodeSpacing = full_length / Run_Options.n_PileIncrements;
     Pile_Geometry.X_PileTip = full_length;
+    Pile_Nodes.q_DistLoad_Node = case_loads;
     Run_Options.b_PrintSummaryOnly = false;
     Load_Cases.n_LoadCases = kept_cases;
 }

@@ -86,25 +86,34 @@ double Node_Plastic_Moment(const Section_Record& r, double fy, double x) {
     }
 }
 
+// Plastic moment capacity of section r at node j's distance from the head: the top's at the
+// head node.
+double fn_Node_Plastic_Moment(const Section_Record& r, int j) {
+    return j == 1 ? r.El_MpTop : Node_Plastic_Moment(r, Top_Yield_Stress(r), Pile_Nodes.X_Node(j));
+}
+
+// Node j lies in section r: the head node, or a node below the section's top.
+bool fn_Node_In_Section(const Section_Record& r, int j) {
+    const double x = Pile_Nodes.X_Node(j);
+    return j == 1 || (r.XSectionTop < x && x <= r.XSectionBottom);
+}
+
 // Plastic moment and shear capacities and the bending stiffness of the section's nodes.
 void Set_Node_Capacities(int s) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
-    const double fy = Top_Yield_Stress(r);
     if (Pile_Sections.SectionFirstNode(s) == 0) return;  // the section holds no node
     for (int j = Pile_Sections.SectionFirstNode(s); j <= Pile_Sections.SectionLastNode(s); ++j) {
+        if (!fn_Node_In_Section(r, j)) continue;
         const double x = Pile_Nodes.X_Node(j);
         double ei;
+        Pile_Nodes.Node_PlasticMomentCapacity(j) = fn_Node_Plastic_Moment(r, j);
         if (j == 1) {
-            Pile_Nodes.Node_PlasticMomentCapacity(1) = r.El_MpTop;
             Pile_Nodes.Node_ShearCapacity(1) = r.ShearCapacity;
             ei = r.El_Modulus * r.El_InertiaTop;
-        } else if (r.XSectionTop < x && x <= r.XSectionBottom) {
+        } else {
             ei = Along_Section(r, r.El_Modulus * r.El_InertiaTop, r.El_Modulus * r.El_InertiaBottom, x);
             Pile_Nodes.Node_ShearCapacity(j) =
                 r.b_Tapered ? Along_Section(r, r.ShearCapacity, r.ShearCapacityBottom, x) : r.ShearCapacity;
-            Pile_Nodes.Node_PlasticMomentCapacity(j) = Node_Plastic_Moment(r, fy, x);
-        } else {
-            continue;
         }
         Pile_Nodes.EI_Node(j) = ei;
         Msg_Line("Node " + Fmt_I(j, 3) + "   Mom. Cap. = " + Fmt_F(Pile_Nodes.Node_PlasticMomentCapacity(j), 15, 1, Msg_Mark()) +
@@ -137,6 +146,18 @@ void Compute_Elastic_Section_EI(int s) {
     }
     Rpt_Line("Moment-curvature properties were derived from elastic section properties");
     Out_Blank_Lines(Channel::Report, 2);
+}
+
+// A pile shortened by the pile-length study lays its nodes at other depths, so each layout
+// takes the capacities at the nodes' own depths.
+void Set_Node_Plastic_Moments() {
+    if (Run_Options.i_Analysis_Type != k_AnalysisNonlinearEI) return;
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
+        const Section_Record& r = Pile_Sections.SectionRecord(s);
+        if (r.i_PileSectionType != k_SectionElasticPlastic || Pile_Sections.SectionFirstNode(s) == 0) continue;
+        for (int j = Pile_Sections.SectionFirstNode(s); j <= Pile_Sections.SectionLastNode(s); ++j)
+            if (fn_Node_In_Section(r, j)) Pile_Nodes.Node_PlasticMomentCapacity(j) = fn_Node_Plastic_Moment(r, j);
+    }
 }
 
 // Elastic up to the top's plastic moment at curvature phi_y (point 100), then nearly flat

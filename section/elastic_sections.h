@@ -8,4 +8,8 @@ namespace quarn {
 void Compute_Elastic_Section_EI(int s);
 void Compute_Elastic_Plastic_EI(int s);
 
+// Plastic moment capacity of every node of an elastic-plastic section at the node's distance
+// from the head, in runs with section tables.
+void Set_Node_Plastic_Moments();
+
 }  // namespace quarn

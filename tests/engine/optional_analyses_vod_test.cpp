@@ -370,5 +370,62 @@ TEST(OptionalAnalysesThroughVod, ZeroRotationRefusesTheStiffnessMatrix) {
     EXPECT_EQ(Records(run.plot, "Line 15:").size(), 0u);
 }
 
+// A distributed load over the top 10 ft and a pile-length study on the last load case: the
+// study's trials re-mesh shorter piles, yet the stiffness and pushover steps that follow
+// must meet the load where the case put it, as in the same run without the study.
+TEST(OptionalAnalysesThroughVod, PileLengthStudyLeavesTheLoadsOfTheLaterAnalyses) {
+    auto run_with_study_code = [](const std::string& code) {
+        std::string input = Us_With("UseDistributedLoading NO", "UseDistributedLoading ONE");
+        const std::string from = "1 1 10000.0 0.0 0.0 0\n";
+        input.replace(input.find(from), from.size(), "1 1 10000.0 0.0 0.0 " + code + "\n2\n1 0.0 100.0\n2 10.0 0.0\n");
+        return Run_Vod(input);
+    };
+    const Vod_Run with_study = run_with_study_code("0"), without = run_with_study_code("1");
+    ASSERT_EQ(with_study.status, 0);
+    ASSERT_EQ(without.status, 0);
+    ASSERT_EQ(Records(with_study.plot, "Line 11a:").size(), 1u);
+    for (const char* first : {"                   Computed Pile-head Stiffness Matrix Values",
+                              "                          Results of Push-over Analysis"}) {
+        SCOPED_TRACE(first);
+        const Lines expected = Lines_From(without.report, first, 30);
+        ASSERT_EQ(expected.size(), 30u);
+        Expect_Same_Lines(Lines_From(with_study.report, first, 30), expected);
+    }
+    auto records_of = [](const Lines& plot, const std::string& tag) {  // Line 15's label follows its numbers
+        Lines out;
+        for (const std::string& line : plot)
+            if (line.find(tag) != std::string::npos) out.push_back(line);
+        return out;
+    };
+    const std::pair<const char*, std::size_t> kinds[] = {{"Line 15:", 3}, {"Line 17:", 6}};
+    for (const auto& [tag, count] : kinds) {
+        SCOPED_TRACE(tag);
+        const Lines records = records_of(without.plot, tag);
+        ASSERT_EQ(records.size(), count);
+        Expect_Same_Lines(records_of(with_study.plot, tag), records);
+    }
+}
+
+// Two elastic-plastic sections, the lower one of a small plastic moment: the trial piles of
+// half the length and less lie wholly in the upper section, whose plastic moment is never
+// reached, so their rows are those of the same pile whose lower section never yields.
+TEST(OptionalAnalysesThroughVod, PileLengthStudyTakesThePlasticMomentsAtTheTrialNodes) {
+    std::string stiff = Data("plastic_sections_us.dat");
+    const std::string low = "1.0e5\n1.0e5\n";
+    stiff.replace(stiff.find(low), low.size(), "1.0e12\n1.0e12\n");
+    const Vod_Run plastic = Run_Vod(Data("plastic_sections_us.dat")), elastic = Run_Vod(stiff);
+    ASSERT_EQ(plastic.status, 0);
+    ASSERT_EQ(elastic.status, 0);
+    const std::string first = "   Length      Deflection      Moment         Shear ";
+    const Lines expected = Lines_From(elastic.report, first, 22), shown = Lines_From(plastic.report, first, 22);
+    ASSERT_EQ(expected.size(), 22u);
+    ASSERT_EQ(shown.size(), 22u);
+    const std::vector<double> half = Numbers(expected[13]);
+    EXPECT_EQ(half[0], 42.5);
+    const double y0 = Free_Beam_Head_Deflection(k_Runs[0], 10000.0, 510.0);
+    EXPECT_NEAR(half[1], y0, 0.01 * y0);
+    Expect_Same_Lines(Slice(shown, 13, 9), Slice(expected, 13, 9));
+}
+
 }  // namespace
 }  // namespace quarn_test
