@@ -132,9 +132,9 @@ void Write_PY_Layer_Top(int layer, std::string_view word) {
                    fn_Report_Depth(Soil_Profile.XLayerTop(layer)), 3, Unit_Labels.c_UnitLengthLarge.Str());
 }
 
-void Write_PY_Depth_Lines(int layer, double z) {
+void Write_PY_Depth_Lines(int layer, double z, int number_width) {
     const std::string depth_unit = Unit_Labels.c_UnitLengthLarge.Str();
-    Write_PY_Integer("Soil Layer Number", layer);
+    Write_PY_Parameter("Soil Layer Number", Fmt_I(layer, number_width));
     Write_PY_Layer_Top(layer);
     Write_PY_Value("Depth of p-y curve below pile head", fn_Report_Depth(z), 3, depth_unit);
     Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(z - Soil_Profile.X_GroundSurface), 3,
