@@ -39,13 +39,8 @@ double Subgrade_Modulus(int layer, double z) {
 // Report block of the curve at depth z: layer, depths, diameter, modulus, multipliers.
 void Write_Curve_Parameters(int layer, double z, double b, double k, double pm, double ym) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const std::string depth_unit = u.c_UnitLengthLarge.Str();
     Write_PY_Block_Heading("p-y Curve for Elastic Subgrade");
-    Write_PY_Parameter("Soil Layer Number            ", Fmt_I(layer, 10));
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(z), 3, depth_unit);
-    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(z - Soil_Profile.X_GroundSurface), 3,
-                   depth_unit);
+    Write_PY_Depth_Lines(layer, z, 10);
     Write_PY_Value("Pile diameter              ", b, 3, u.c_UnitLength.Str());
     Write_PY_Value("Elastic subgrade modulus   ", k, 3, u.c_UnitSubgradeModulus.Str());
     Write_PY_Value("p-multiplier               ", pm, 5);

@@ -72,13 +72,9 @@ double Resistance(const Loess_Curve& n, double y) {
 // Report block of the curve at temporary node i.
 void Write_Parameters(int layer, int i, const Loess_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const std::string ft = u.c_UnitLengthLarge.Str(), stress = u.c_UnitStress.Str();
-    const double zg = n.z - Soil_Profile.X_GroundSurface;
+    const std::string stress = u.c_UnitStress.Str();
     Write_PY_Block_Heading("p-y Curve for Loess");
-    Write_PY_Parameter("Soil Layer Number               ", Fmt_I(layer, 10));
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(Soil_Profile.X_GroundSurface + zg), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(zg), 3, ft);
+    Write_PY_Ground_Depth_Lines(layer, n.z - Soil_Profile.X_GroundSurface, 10);
     Write_PY_Value("Pile diameter                  ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
     Write_PY_Value(Pile_Nodes.X_Node(i) >= 2.0 * n.b ? "Cone tip resistance             "
                                                      : "Depth Adj. Cone tip resistance  ",

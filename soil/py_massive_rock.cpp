@@ -312,16 +312,13 @@ double Resistance(const Node_Curve& n, double y) { return y > 0.0 ? y / (y / n.p
 void Write_Parameters(int layer, const Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
     const bool us = Run_In_US_Units();
-    const std::string ft = u.c_UnitLengthLarge.Str(), stress = u.c_UnitStress.Str(), fpl = u.c_UnitForcePerLength.Str();
+    const std::string stress = u.c_UnitStress.Str(), fpl = u.c_UnitForcePerLength.Str();
     const bool input_mass_modulus = n.e_mass_input > 0.0;
     auto real = [](const char* label, double x, std::string_view unit = {}) {
         Write_PY_Parameter(label, Real_Field(x, 12, Rpt_Mark()), unit);
     };
     Write_PY_Block_Heading("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-    Write_PY_Parameter("Soil Layer Number             ", Fmt_I(layer, 10));
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head", fn_Report_Depth(n.z), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(n.z_ground), 3, ft);
+    Write_PY_Depth_Lines(layer, n.z, 10);
     Write_PY_Value("Pile diameter                 ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
     real("Bending Stiffness of pile     ", n.ei, us ? "lb-in^2" : "kN-m^2");
     Write_PY_Value("Uniaxial compressive strength ", n.qu, 3, stress);

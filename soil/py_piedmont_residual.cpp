@@ -121,13 +121,8 @@ const Test_Lines k_TestLines[] = {
 // Report block of the curve.
 void Write_Parameters(int layer, const Piedmont_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const std::string ft = u.c_UnitLengthLarge.Str();
-    const double zg = n.z - Soil_Profile.X_GroundSurface;
     Write_PY_Block_Heading("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
-    Write_PY_Parameter("Soil Layer Number               ", Fmt_I(layer, 10));
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(Soil_Profile.X_GroundSurface + zg), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(zg), 3, ft);
+    Write_PY_Ground_Depth_Lines(layer, n.z - Soil_Profile.X_GroundSurface, 10);
     Write_PY_Value("Pile diameter                  ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
     if (n.test >= k_SPT && n.test <= k_PMT) {
         const Test_Lines& t = k_TestLines[n.test - 1];

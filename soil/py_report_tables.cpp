@@ -132,13 +132,26 @@ void Write_PY_Layer_Top(int layer, std::string_view word) {
                    fn_Report_Depth(Soil_Profile.XLayerTop(layer)), 3, Unit_Labels.c_UnitLengthLarge.Str());
 }
 
-void Write_PY_Depth_Lines(int layer, double z) {
+namespace {
+
+// The layer number, the depth of the layer's top and the curve's depths below the pile
+// head and below the ground surface.
+void Write_Depth_Lines(int layer, double below_head, double below_ground, int number_width) {
     const std::string depth_unit = Unit_Labels.c_UnitLengthLarge.Str();
-    Write_PY_Integer("Soil Layer Number", layer);
+    Write_PY_Parameter("Soil Layer Number", Fmt_I(layer, number_width));
     Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head", fn_Report_Depth(z), 3, depth_unit);
-    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(z - Soil_Profile.X_GroundSurface), 3,
-                   depth_unit);
+    Write_PY_Value("Depth of p-y curve below pile head", fn_Report_Depth(below_head), 3, depth_unit);
+    Write_PY_Value("Depth of p-y curve below ground surface", fn_Report_Depth(below_ground), 3, depth_unit);
+}
+
+}  // namespace
+
+void Write_PY_Depth_Lines(int layer, double z, int number_width) {
+    Write_Depth_Lines(layer, z, z - Soil_Profile.X_GroundSurface, number_width);
+}
+
+void Write_PY_Ground_Depth_Lines(int layer, double z_ground, int number_width) {
+    Write_Depth_Lines(layer, Soil_Profile.X_GroundSurface + z_ground, z_ground, number_width);
 }
 
 void Write_PY_Slope_Angles() {

@@ -39,10 +39,14 @@ void Write_PY_Block_Heading(std::string_view heading);
 // or m; word is the spelling of "Layer" the criterion uses.
 void Write_PY_Layer_Top(int layer, std::string_view word = "Layer");
 
-// The lines that open most criteria's blocks: the layer number (12 columns), the depth of
-// the layer's top, and the depths of the curve at depth z below the pile head and below
-// the ground surface, in ft or m.
-void Write_PY_Depth_Lines(int layer, double z);
+// The lines that open most criteria's blocks: the layer number (number_width columns),
+// the depth of the layer's top, and the depths of the curve at depth z below the pile head
+// and below the ground surface, in ft or m.
+void Write_PY_Depth_Lines(int layer, double z, int number_width = 12);
+
+// The same lines for the criteria that reckon from the ground: the curve at depth z_ground
+// below the ground surface, below the pile head at the ground surface's depth plus z_ground.
+void Write_PY_Ground_Depth_Lines(int layer, double z_ground, int number_width = 12);
 
 // The ground slope, pile batter and effective slope angles in degrees.
 void Write_PY_Slope_Angles();

@@ -64,12 +64,8 @@ double Printed_y(const Node_Curve& n, int j) {
 // Report block of the curve.
 void Write_Parameters(int layer, const Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
-    const std::string ft = u.c_UnitLengthLarge.Str();
     Write_PY_Block_Heading("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
-    Write_PY_Integer("Soil Layer Number           ", layer);
-    Write_PY_Layer_Top(layer);
-    Write_PY_Value("Depth of p-y curve below pile head      ", fn_Report_Depth(Soil_Profile.X_GroundSurface + n.z_ground), 3, ft);
-    Write_PY_Value("Depth of p-y curve below ground surface ", fn_Report_Depth(n.z_ground), 3, ft);
+    Write_PY_Ground_Depth_Lines(layer, n.z_ground);
     Write_PY_Value("Pile diameter                ", fn_Report_Diameter(n.b), 3, u.c_UnitLengthSmall.Str());
     Write_PY_Value("Uniaxial compressive strength", 2.0 * n.su, 3, u.c_UnitStress.Str());
     Write_PY_Value("p-multiplier                 ", n.pm, 5);

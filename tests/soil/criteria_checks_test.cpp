@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criterion_errors.h"
 #include "engine/errors_warnings.h"
 #include "engine/model.h"
 #include "print_pass_model.h"
@@ -181,23 +182,6 @@ TEST(SandModuli, DefaultSubgradeModulusOfAnInputOfZero) {
     }
 }
 
-// The block of an error to the run-message file and the report, the report ending with
-// the closing line of the fatal error.
-struct Error_Case {
-    const char* name;
-    int code;
-    void (*fill)();
-    int stop;
-    Lines messages, report;
-};
-
-Lines With_Closing(Lines block, const std::string& id) {
-    const bool input = id.rfind("INP", 0) == 0;
-    block.insert(block.end(), {"", "", std::string("Quarn ended prematurely due to ") + (input ? "input" : "runtime") +
-                                           " error number " + id});
-    return block;
-}
-
 const Lines k_Error12Messages = {
     "**** Input Data Error No. 12 ****", "",
     "An error was detected that is related to an incompatibility between the input ",
@@ -346,18 +330,7 @@ const Error_Case k_Errors[] = {
      [] { Both(Soil_Profile.c_ProfilePoint, k_NaN); }, 238, {}, {}},
 };
 
-TEST(CriterionErrors, EachStopsTheRunWithItsBlock) {
-    for (const Error_Case& e : k_Errors) {
-        SCOPED_TRACE(e.name);
-        Channel_Capture capture;
-        Set_Up_Print_Model(e.code, k_USCS);
-        e.fill();
-        Run_Criterion_Of_Layer_1();
-        EXPECT_EQ(Run_State.i_ErrorFlag, e.stop);
-        EXPECT_EQ(capture.Messages(), e.messages);
-        EXPECT_EQ(capture.Report(), e.report);
-    }
-}
+TEST(CriterionErrors, EachStopsTheRunWithItsBlock) { Expect_Errors_With_Blocks(k_Errors); }
 
 // A strength outside the usual range at a depth between soil points: the warning of the
 // criterion and the unit system at each of the 11 nodes of the layer.

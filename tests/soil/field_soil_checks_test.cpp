@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criterion_errors.h"
 #include "engine/error_codes.h"
 #include "engine/model.h"
 #include "print_cases.h"
@@ -116,23 +117,6 @@ TEST(FieldSoilModuli, CementedSiltNegativeModulusIsWarned) {
     EXPECT_EQ(messages, Lines(10, "An error ocurred"));
 }
 
-// The block of an error to the run-message file and the report, the report ending with
-// the closing line of the fatal error.
-struct Error_Case {
-    const char* name;
-    int code;
-    void (*fill)();
-    int stop;
-    Lines messages, report;
-};
-
-Lines With_Closing(Lines block, const std::string& id) {
-    const bool input = id.rfind("INP", 0) == 0;
-    block.insert(block.end(), {"", "", std::string("Quarn ended prematurely due to ") + (input ? "input" : "runtime") +
-                                           " error number " + id});
-    return block;
-}
-
 Lines Error70(const std::string& cycles) {
     return {"", "", "**** Input Data Error No. 70 ****", "",
             "Problem: Soil layer 1 is a loess and the input value for the number of cycles of loading = " + cycles,
@@ -198,18 +182,7 @@ const Error_Case k_Errors[] = {
      111, k_Error11, With_Closing(k_Error11, "INP00011")},
 };
 
-TEST(FieldSoilErrors, EachStopsTheRunWithItsBlock) {
-    for (const Error_Case& e : k_Errors) {
-        SCOPED_TRACE(e.name);
-        Channel_Capture capture;
-        Set_Up_Print_Model(e.code, k_USCS);
-        e.fill();
-        Run_Criterion_Of_Layer_1();
-        EXPECT_EQ(Run_State.i_ErrorFlag, e.stop);
-        EXPECT_EQ(capture.Messages(), e.messages);
-        EXPECT_EQ(capture.Report(), e.report);
-    }
-}
+TEST(FieldSoilErrors, EachStopsTheRunWithItsBlock) { Expect_Errors_With_Blocks(k_Errors); }
 
 // Loess checks its number of cycles before any node, in the print pass as well.
 TEST(FieldSoilErrors, LoessChecksCyclesInThePrintPass) {

@@ -12,6 +12,7 @@
 #include "engine/load_case_results.h"
 #include "engine/model.h"
 #include "engine/node_results.h"
+#include "soil_vod_checks.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -19,38 +20,21 @@ namespace {
 
 using namespace quarn;
 
-std::string Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/soil/" + name); }
-
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The run converged, ended normally and verified its output; the soil reactions p = Es y
-// (trapezoids over the nodes) balance the head shear within 1%.
+// The run converged, ended normally and verified its output; the soil reactions balance
+// the head shear within 1%.
 void Expect_Converged_In_Equilibrium(const Vod_Run& run, double head_shear) {
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Has_Line(run.messages, "The convergence criteria have been met for load case 1"));
-    EXPECT_TRUE(Has_Line(run.messages, "The analysis ended normally. "));
-    EXPECT_TRUE(Has_Line(run.report,
-                         "Output Verification: Computed forces and moments are within specified convergence limits."));
-    const int n = Pile_Nodes.n_Nodes;
-    const double h = Pile_Nodes.h_NodeSpacing;
-    double force = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        EXPECT_GE(Pile_Nodes.Es_Node(i), 0.0) << "node " << i;
-        force += Pile_Nodes.Es_Node(i) * Pile_Nodes.y_Node(i) * ((i == 1 || i == n) ? h / 2.0 : h);
-    }
-    EXPECT_NEAR(force, head_shear, 0.01 * head_shear);
+    Expect_Converged_And_Verified(run);
+    EXPECT_NEAR(Solved_Soil_Reactions().force, head_shear, 0.01 * head_shear);
 }
 
 // Liquefied sand, hybrid liquefied sand, loess, cemented silt and Piedmont residual soil
 // from the top down: the SI run gives the US head deflection to 6 significant figures.
 TEST(FieldSoilsThroughVod, FiveCriteriaGiveTheSameResponseInUSAndSIUnits) {
     constexpr double k_HeadShearUS = 20000.0, k_MetresPerInch = 0.0254;
-    const Vod_Run us = Run_Vod(Data("field_soils_us.dat"));
+    const Vod_Run us = Run_Vod(Soil_Data("field_soils_us.dat"));
     Expect_Converged_In_Equilibrium(us, k_HeadShearUS);
     const double y_us = Pile_Nodes.y_Node(1);
-    const Vod_Run si = Run_Vod(Data("field_soils_si.dat"));
+    const Vod_Run si = Run_Vod(Soil_Data("field_soils_si.dat"));
     Expect_Converged_In_Equilibrium(si, k_HeadShearUS * 0.0044482216152605);
     const double y_si = Pile_Nodes.y_Node(1);
     EXPECT_GT(y_us, 0.0);
@@ -59,7 +43,7 @@ TEST(FieldSoilsThroughVod, FiveCriteriaGiveTheSameResponseInUSAndSIUnits) {
 
 // The US input with its soil layers replaced by layers (the lines after the count).
 std::string With_Layers(int count, const std::string& layers) {
-    std::string in = Data("field_soils_us.dat");
+    std::string in = Soil_Data("field_soils_us.dat");
     const std::size_t start = in.find("SOIL LAYERS\n"), end = in.find("PILE BATTER AND SLOPE");
     return in.substr(0, start) + "SOIL LAYERS\n" + std::to_string(count) + "\n" + layers + in.substr(end);
 }

@@ -22,6 +22,11 @@ void Fill_Both(Arr1<T, k_MaxSoilPoints>& column, T value) {
     column(1) = column(2) = value;
 }
 
+// The subgrade modulus k of layer 1 (pci) at its top and bottom.
+void Fill_k(const Unit_Factors& f, double k_pci) {
+    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = k_pci * f.unit_weight;
+}
+
 }  // namespace
 
 void Fill_Soft_Clay(const Unit_Factors& f) {
@@ -55,19 +60,19 @@ void Fill_Stiff_Clay(const Unit_Factors& f) {
 
 void Fill_Stiff_Clay_k(const Unit_Factors& f) {
     Fill_Stiff_Clay(f);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 500.0 * f.unit_weight;
+    Fill_k(f, 500.0);
 }
 
 void Fill_Sand(const Unit_Factors& f) {
     Fill_Both(Soil_Profile.Phi_ProfilePoint, 35.0);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 90.0 * f.unit_weight;
+    Fill_k(f, 90.0);
 }
 
 void Fill_Sand_Default_k(const Unit_Factors&) { Fill_Both(Soil_Profile.Phi_ProfilePoint, 35.0); }
 
 void Fill_API_Sand(const Unit_Factors& f) {
     Fill_Both(Soil_Profile.Phi_ProfilePoint, 32.0);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 60.0 * f.unit_weight;
+    Fill_k(f, 60.0);
 }
 
 void Fill_API_Sand_Default_k(const Unit_Factors&) { Fill_Both(Soil_Profile.Phi_ProfilePoint, 32.0); }
@@ -137,17 +142,17 @@ void Fill_Cemented_Silt_Default_k(const Unit_Factors& f) {
 
 void Fill_Cemented_Silt_k100(const Unit_Factors& f) {
     Fill_Cemented_Silt_Default_k(f);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 100.0 * f.unit_weight;
+    Fill_k(f, 100.0);
 }
 
 void Fill_Cemented_Silt_k20(const Unit_Factors& f) {
     Fill_Cemented_Silt_Default_k(f);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 20.0 * f.unit_weight;
+    Fill_k(f, 20.0);
 }
 
 void Fill_Cemented_Silt_k10(const Unit_Factors& f) {
     Fill_Cemented_Silt_Default_k(f);
-    Soil_Profile.kLayerTop(1) = Soil_Profile.kLayerBottom(1) = 10.0 * f.unit_weight;
+    Fill_k(f, 10.0);
 }
 
 }  // namespace quarn_test

@@ -19,10 +19,6 @@ using namespace quarn;
 constexpr int k_SoftClay = 1, k_SoftClayJ = 2, k_StiffClayFreeWater = 3, k_StiffClayNoFreeWater = 4,
               k_StiffClayNoFreeWaterK = 5, k_Sand = 6, k_APISand = 7, k_UserCurves = 17;
 
-struct Point {
-    double y, p;
-};
-
 struct Curve_Case {
     const char* name;
     int code;
@@ -230,13 +226,6 @@ const Curve_Case k_Cases[] = {
              {0.06096, 245.177569}}},
 };
 
-// Line 7 label and Line 8 tail of a criterion in US and SI runs (cyclic tails only where
-// they differ).
-struct Plot_Labels {
-    int code;
-    const char *line7_us, *line7_si, *line8_us, *line8_si, *cyclic8_us, *cyclic8_si;
-};
-
 const Plot_Labels k_Labels[] = {
     {k_SoftClay, "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
      "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ", "): y(in), p(lb/in), for soft clay",
@@ -267,12 +256,6 @@ const Plot_Labels k_Labels[] = {
      "): y(in), p(lb/in), for user-input p-y curve", "): y(m),  p(kN/m),  for user-input p-y curve", nullptr, nullptr},
 };
 
-const Plot_Labels& Labels_Of(int code) {
-    for (const Plot_Labels& l : k_Labels)
-        if (l.code == code) return l;
-    return k_Labels[0];
-}
-
 // Prints the case's curve in the unit system and returns the plot records.
 std::vector<std::string> Printed_Plot(const Curve_Case& c, int units) {
     Channel_Capture capture;
@@ -290,23 +273,8 @@ TEST(PrintedCurves, PointsAgreeWithHandCalculationsInBothUnitSystems) {
         for (int units : {k_USCS, k_SI}) {
             const bool us = units == k_USCS;
             SCOPED_TRACE(std::string(c.name) + (us ? ", US" : ", SI"));
-            const std::vector<std::string> plot = Printed_Plot(c, units);
-            const std::vector<Point>& expected = us ? c.us : c.si;
-            ASSERT_EQ(plot.size(), 18u);
-            const Plot_Labels& l = Labels_Of(c.code);
-            const std::vector<double> head = Plot_Numbers(plot[0], 1);
-            Expect_Six_Figures(head[0], k_PrintDepthUS * Factors(units).length, "output depth");
-            EXPECT_EQ(plot[0].substr(15, 5), "   17");
-            EXPECT_EQ(Plot_Label(plot[0]), std::string(us ? l.line7_us : l.line7_si) + "1");
-            const char* tail = us ? l.line8_us : l.line8_si;
-            if (c.cyclic && l.cyclic8_us != nullptr) tail = us ? l.cyclic8_us : l.cyclic8_si;
-            for (std::size_t k = 1; k <= 17; ++k) {
-                const std::vector<double> yp = Plot_Numbers(plot[k], 2);
-                const std::string point = "point " + std::to_string(k);
-                Expect_Six_Figures(yp[0], expected[k - 1].y, point + " y");
-                Expect_Six_Figures(yp[1], expected[k - 1].p, point + " p");
-                EXPECT_EQ(Plot_Label(plot[k]), "Line 8(" + std::to_string(k) + tail);
-            }
+            Expect_Printed_Curve(Printed_Plot(c, units), k_PrintDepthUS * Factors(units).length, us ? c.us : c.si,
+                                 Labels_Of(k_Labels, c.code), us, c.cyclic);
         }
     }
 }

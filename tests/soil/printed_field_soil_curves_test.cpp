@@ -21,10 +21,6 @@ using namespace quarn;
 
 constexpr int k_LiquefiedSand = 8, k_HybridSand = 9, k_Piedmont = 12, k_Loess = 14, k_CementedSilt = 15;
 
-struct Point {
-    double y, p;
-};
-
 struct Curve_Case {
     const char* name;
     int code;
@@ -259,12 +255,6 @@ const Curve_Case k_Cases[] = {
              {0.225, 6.50829695}}},
 };
 
-// Line 7 label and Line 8 tail of a criterion in US and SI runs.
-struct Plot_Labels {
-    int code;
-    const char *line7_us, *line7_si, *line8_us, *line8_si;
-};
-
 const Plot_Labels k_Labels[] = {
     {k_LiquefiedSand, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
@@ -282,12 +272,6 @@ const Plot_Labels k_Labels[] = {
      "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
      "): y(in), p(lb/in), for cemented c-phi", "): y(m),  p(kN/m),  for cemented c-phi"},
 };
-
-const Plot_Labels& Labels_Of(int code) {
-    for (const Plot_Labels& l : k_Labels)
-        if (l.code == code) return l;
-    return k_Labels[0];
-}
 
 // Lays out the case's soil in the unit system with its loading.
 void Set_Up_Case(const Curve_Case& c, int units) {
@@ -311,20 +295,8 @@ TEST(PrintedFieldSoilCurves, PointsAgreeWithHandCalculationsInBothUnitSystems) {
         for (int units : {k_USCS, k_SI}) {
             const bool us = units == k_USCS;
             SCOPED_TRACE(std::string(c.name) + (us ? ", US" : ", SI"));
-            const std::vector<std::string> plot = Printed_Plot(c, units);
-            const std::vector<Point>& expected = us ? c.us : c.si;
-            ASSERT_EQ(plot.size(), 18u);
-            const Plot_Labels& l = Labels_Of(c.code);
-            Expect_Six_Figures(Plot_Numbers(plot[0], 1)[0], c.depth_us * Factors(units).length, "output depth");
-            EXPECT_EQ(plot[0].substr(15, 5), "   17");
-            EXPECT_EQ(Plot_Label(plot[0]), std::string(us ? l.line7_us : l.line7_si) + "1");
-            for (std::size_t k = 1; k <= 17; ++k) {
-                const std::vector<double> yp = Plot_Numbers(plot[k], 2);
-                const std::string point = "point " + std::to_string(k);
-                Expect_Six_Figures(yp[0], expected[k - 1].y, point + " y");
-                Expect_Six_Figures(yp[1], expected[k - 1].p, point + " p");
-                EXPECT_EQ(Plot_Label(plot[k]), "Line 8(" + std::to_string(k) + (us ? l.line8_us : l.line8_si));
-            }
+            Expect_Printed_Curve(Printed_Plot(c, units), c.depth_us * Factors(units).length, us ? c.us : c.si,
+                                 Labels_Of(k_Labels, c.code), us);
         }
     }
 }

@@ -4,6 +4,7 @@
 // criteria's warnings and errors with their blocks.
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -169,8 +170,6 @@ Lines MassiveRockInputModulusSI() {
     };
 }
 
-void Fill_Massive_Rock_Default(const Unit_Factors& f) { Fill_Massive_Rock(f); }
-
 struct Block_Case {
     const char* name;
     int code, units;
@@ -252,15 +251,42 @@ Rock_Run Run_Rock_Layer(int code, int units, void (*fill)(const Unit_Factors&), 
     return {capture.Report(), capture.Messages()};
 }
 
+using Rock_Fill = void (*)(const Unit_Factors&);
+
+// A rock layer of code in US units, filled and then changed, whose analysis pass stops the
+// run with stop and writes its blocks to the report and to the run-message file.
+struct Rock_Error_Case {
+    const char* name;
+    int code;
+    Rock_Fill fill, change;
+    int stop;
+    Lines report, messages;
+};
+
+// Each case stops the run with its stop code and writes its blocks.
+void Expect_Rock_Errors(std::span<const Rock_Error_Case> cases) {
+    for (const Rock_Error_Case& r : cases) {
+        SCOPED_TRACE(r.name);
+        const Rock_Run run = Run_Rock_Layer(r.code, k_USCS, r.fill, r.change);
+        EXPECT_EQ(Run_State.i_ErrorFlag, r.stop);
+        EXPECT_EQ(Block_At(run.report, r.report), r.report);
+        EXPECT_EQ(Block_At(run.messages, r.messages), r.messages);
+    }
+}
+
+// Massive rock of q_u 4000 psi with the modulus column at psi.
+void Massive_Rock_Of_4000_Psi_With(Arr1<double, k_MaxSoilPoints>& modulus, double psi, const Unit_Factors& f) {
+    Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
+    Fill_Rock(modulus, psi * f.stress, psi * f.stress);
+}
+
 // Each of the 8 nodes of the rock layer records the warning once; none is on an interface.
 // The SI strength bounds of weak rock are 100 and 1000 psi converted exactly.
 TEST(RockChecks, WarningsOfUnusualRockValues) {
-    using Fill = void (*)(const Unit_Factors&);
     struct Row {
         const char* name;
         int code, units;
-        Fill fill;
-        void (*change)(const Unit_Factors&);
+        Rock_Fill fill, change;
         int warning, count;  // the warning and its count (count 0: no warning recorded at all)
     };
     const Row rows[] = {
@@ -285,25 +311,13 @@ TEST(RockChecks, WarningsOfUnusualRockValues) {
         {"vuggy limestone 2500 psi", k_VuggyLimestoneCode, k_USCS, Fill_Vuggy_Limestone,
          [](const Unit_Factors& f) { Fill_Rock(Soil_Profile.c_ProfilePoint, 2500.0 * f.stress, 2500.0 * f.stress); }, 0, 0},
         {"massive rock E_m / q_u = 5", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Em_ProfilePoint, 20000.0 * f.stress, 20000.0 * f.stress);
-         }, -330, 8},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Em_ProfilePoint, 20000.0, f); }, -330, 8},
         {"massive rock E_m / q_u = 100", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Em_ProfilePoint, 400000.0 * f.stress, 400000.0 * f.stress);
-         }, 0, 0},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Em_ProfilePoint, 400000.0, f); }, 0, 0},
         {"massive rock E_i / q_u = 50", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Ei_ProfilePoint, 200000.0 * f.stress, 200000.0 * f.stress);
-         }, -331, 8},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Ei_ProfilePoint, 200000.0, f); }, -331, 8},
         {"massive rock E_i / q_u = 200", k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
-         [](const Unit_Factors& f) {
-             Fill_Rock(Soil_Profile.qu_ProfilePoint, 4000.0 * f.stress, 4000.0 * f.stress);
-             Fill_Rock(Soil_Profile.Ei_ProfilePoint, 800000.0 * f.stress, 800000.0 * f.stress);
-         }, 0, 0},
+         [](const Unit_Factors& f) { Massive_Rock_Of_4000_Psi_With(Soil_Profile.Ei_ProfilePoint, 800000.0, f); }, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -323,15 +337,6 @@ TEST(RockChecks, WarningsOfUnusualRockValues) {
 // Fatal errors of the rock criteria: the stop code and the block in the report and in the
 // run-message file (the first node of the rock layer lies at 72 in).
 TEST(RockChecks, ErrorsStopTheRunWithTheirBlocks) {
-    using Fill = void (*)(const Unit_Factors&);
-    struct Row {
-        const char* name;
-        int code;
-        Fill fill;
-        void (*change)(const Unit_Factors&);
-        int stop;
-        Lines report, messages;
-    };
     const Lines k_Error62 = {"**** Input Data Error No. 62 ****", "",
                              "Problem:   The input value for compressive strength is less than or equal to zero.", "",
                              "Solution:  Check the input values for layer 2"};
@@ -359,7 +364,7 @@ TEST(RockChecks, ErrorsStopTheRunWithTheirBlocks) {
                              "was found to be invalid because it was either less than zero or more than ", "100 percent.", "",
                              "Solution:  Check your input data and revise in the data for RQD.", "",
                              "The interpolated value of RQD =   1.5000E+02 %", ""};
-    const Row rows[] = {
+    const Rock_Error_Case cases[] = {
         {"weak rock of negative strength", k_WeakRockCode, Fill_Weak_Rock,
          [](const Unit_Factors&) { Fill_Rock(Soil_Profile.c_ProfilePoint, -5.0, -5.0); }, 162, k_Error62, k_Error62},
         {"weak rock k_rm 0.02", k_WeakRockCode, Fill_Weak_Rock,
@@ -375,13 +380,7 @@ TEST(RockChecks, ErrorsStopTheRunWithTheirBlocks) {
          error82("Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "),
          error82("Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ")},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const Rock_Run run = Run_Rock_Layer(r.code, k_USCS, r.fill, r.change);
-        EXPECT_EQ(Run_State.i_ErrorFlag, r.stop);
-        EXPECT_EQ(Block_At(run.report, r.report), r.report);
-        EXPECT_EQ(Block_At(run.messages, r.messages), r.messages);
-    }
+    Expect_Rock_Errors(cases);
     // Both moduli 0: the intact-modulus ratio warning comes before the error.
     EXPECT_EQ(Warning_Log.WarnCount(331), 1);
     // Weak rock's k_rm error keeps its published identifier, with the stop code in its digits.
@@ -415,39 +414,25 @@ TEST(RockChecks, PoissonsRatioJustBelowOneHalfPasses) {
 // a division by zero or the power of a negative number: a compressive strength of 0 in
 // vuggy limestone or massive rock (87), a negative initial modulus of weak rock (88).
 TEST(RockChecks, RockWithoutACurveStopsTheRun) {
-    using Fill = void (*)(const Unit_Factors&);
-    struct Row {
-        const char* name;
-        int code;
-        Fill fill;
-        void (*change)(const Unit_Factors&);
-        int stop;
-        Lines block;
-    };
     const Lines k_Error87 = {"**** Input Data Error No. 87 ****", "",
                              "Problem:  The uniaxial compressive strength of the rock in layer 2 is less than or equal",
                              "          to zero at depth = 72.000 in, so its p-y curve is not defined.", "",
                              "Solution: Check the input values of uniaxial compressive strength for layer 2", ""};
-    const Row rows[] = {
+    const Lines k_Error88 = {"**** Input Data Error No. 88 ****", "",
+                             "Problem:  The p-y curve for weak rock in layer 2 at depth = 72.000 in",
+                             "          has no initial straight part: the initial modulus of rock Eir is ",
+                             "          zero or negative, or the compressive strength is negative.", "",
+                             "Solution: Check the input values of Eir and compressive strength for layer 2", ""};
+    const Rock_Error_Case cases[] = {
         {"vuggy limestone of no strength", k_VuggyLimestoneCode, Fill_Vuggy_Limestone,
-         [](const Unit_Factors&) { Fill_Rock(Soil_Profile.c_ProfilePoint, 0.0, 0.0); }, 187, k_Error87},
+         [](const Unit_Factors&) { Fill_Rock(Soil_Profile.c_ProfilePoint, 0.0, 0.0); }, 187, k_Error87, k_Error87},
         {"massive rock of no strength", k_MassiveRockCode, Fill_Massive_Rock_Default,
-         [](const Unit_Factors&) { Fill_Rock(Soil_Profile.qu_ProfilePoint, 0.0, 0.0); }, 187, k_Error87},
+         [](const Unit_Factors&) { Fill_Rock(Soil_Profile.qu_ProfilePoint, 0.0, 0.0); }, 187, k_Error87, k_Error87},
         {"weak rock of negative initial modulus", k_WeakRockCode, Fill_Weak_Rock,
          [](const Unit_Factors&) { Soil_Profile.kLayerTop(2) = Soil_Profile.kLayerBottom(2) = -50000.0; }, 188,
-         {"**** Input Data Error No. 88 ****", "",
-          "Problem:  The p-y curve for weak rock in layer 2 at depth = 72.000 in",
-          "          has no initial straight part: the initial modulus of rock Eir is ",
-          "          zero or negative, or the compressive strength is negative.", "",
-          "Solution: Check the input values of Eir and compressive strength for layer 2", ""}},
+         k_Error88, k_Error88},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const Rock_Run run = Run_Rock_Layer(r.code, k_USCS, r.fill, r.change);
-        EXPECT_EQ(Run_State.i_ErrorFlag, r.stop);
-        EXPECT_EQ(Block_At(run.report, r.block), r.block);
-        EXPECT_EQ(Block_At(run.messages, r.block), r.block);
-    }
+    Expect_Rock_Errors(cases);
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ namespace {
 
 using namespace quarn;
 
-struct Point {
-    double y, p;
-};
-
-void Fill_Massive_Rock_Default(const Unit_Factors& f) { Fill_Massive_Rock(f); }
-
 struct Curve_Case {
     const char* name;
     int code;
@@ -87,11 +81,6 @@ const Curve_Case k_Cases[] = {
              {0.023706846, 2475.98412}}},
 };
 
-struct Plot_Labels {
-    int code;
-    const char *line7_us, *line7_si, *line8_us, *line8_si;
-};
-
 const Plot_Labels k_Labels[] = {
     {k_WeakRockCode, "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
      "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ", "): y(in), p(lb/in), for weak rock",
@@ -103,12 +92,6 @@ const Plot_Labels k_Labels[] = {
      "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ",
      "): y (in), p (lb/in), for Massive Rock", "): y (m),  p (kN/m),  for Massive Rock"},
 };
-
-const Plot_Labels& Labels_Of(int code) {
-    for (const Plot_Labels& l : k_Labels)
-        if (l.code == code) return l;
-    return k_Labels[0];
-}
 
 // Prints the case's curve at depth_us (in) in the unit system and returns the plot records.
 std::vector<std::string> Printed_Plot(const Curve_Case& c, int units, double depth_us = k_RockDepthUS) {
@@ -125,20 +108,8 @@ TEST(RockCurves, PointsAgreeWithHandCalculationsInBothUnitSystems) {
         for (int units : {k_USCS, k_SI}) {
             const bool us = units == k_USCS;
             SCOPED_TRACE(std::string(c.name) + (us ? ", US" : ", SI"));
-            const std::vector<std::string> plot = Printed_Plot(c, units);
-            const std::vector<Point>& expected = us ? c.us : c.si;
-            ASSERT_EQ(plot.size(), 18u);
-            const Plot_Labels& l = Labels_Of(c.code);
-            Expect_Six_Figures(Plot_Numbers(plot[0], 1)[0], k_RockDepthUS * Factors(units).length, "output depth");
-            EXPECT_EQ(plot[0].substr(15, 5), "   17");
-            EXPECT_EQ(Plot_Label(plot[0]), std::string(us ? l.line7_us : l.line7_si) + "1");
-            for (std::size_t k = 1; k <= 17; ++k) {
-                const std::vector<double> yp = Plot_Numbers(plot[k], 2);
-                const std::string point = "point " + std::to_string(k);
-                Expect_Six_Figures(yp[0], expected[k - 1].y, point + " y");
-                Expect_Six_Figures(yp[1], expected[k - 1].p, point + " p");
-                EXPECT_EQ(Plot_Label(plot[k]), "Line 8(" + std::to_string(k) + (us ? l.line8_us : l.line8_si));
-            }
+            Expect_Printed_Curve(Printed_Plot(c, units), k_RockDepthUS * Factors(units).length, us ? c.us : c.si,
+                                 Labels_Of(k_Labels, c.code), us);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/model.h"
 #include "engine/report_primitives.h"
+#include "lookup_fixture.h"
 #include "soil/rock_lookups.h"
 #include "soil/soil_lookups.h"
 #include "soil_profile_builder.h"
@@ -18,17 +19,7 @@ using namespace quarn;
 
 constexpr int k_SoftClay = 1, k_Sand = 6, k_HybridLiquefiedSand = 9, k_WeakRock = 10, k_MassiveRock = 13;
 
-class RockLookup : public testing::Test {
-  protected:
-    void SetUp() override {
-        Clear_Model();
-        Set_Unit_Labels(k_USCS);
-        Run_Options.IUNITS = k_USCS;
-        Pile_Geometry.X_PileTip = 1000.0;
-        Pile_Nodes.h_NodeSpacing = 10.0;
-    }
-    Channel_Capture capture_;
-};
+class RockLookup : public Lookup_Test {};
 
 // Two layers meeting at 120 in, with the strength column c and the massive rock's own
 // column qu: each layer's value at the interface comes from its own column.

@@ -49,27 +49,10 @@ inline void Set_Up_Rock_Model(int code, int units, double pm = 1.0, double ym = 
 }
 
 // The print pass of layer 2's criterion at depth_us (in, converted to the run's units).
-inline void Print_Rock_Curve(double depth_us = k_RockDepthUS) {
-    using namespace quarn;
-    const double depth = depth_us * Factors(Run_Options.IUNITS).length;
-    Run_Options.b_Print_pyCurves = 1;
-    Printed_py_Depths.n_pyOutputDepths = 1;
-    Pile_Nodes.X_Node(1) = Printed_py_Depths.PyOutputDepth(1) = Printed_py_Depths.PrintedPYRecord(1).Depth = depth;
-    Assign_PY_Output_Depths_To_Layers(1);
-    Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(2);
-    Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(2);
-    ASSERT_TRUE(Call_Layer_Criterion(2));
-}
+inline void Print_Rock_Curve(double depth_us = k_RockDepthUS) { Print_Curve_Of_Layer(2, depth_us); }
 
 // The analysis pass of layer 2's criterion over the grid's nodes at their deflections.
-inline void Run_Rock_Criterion() {
-    using namespace quarn;
-    Run_Options.b_Print_pyCurves = 0;
-    Assign_Nodes_To_Layers(Pile_Nodes.n_Nodes);
-    Current_py_Params.i_LayerFirstNode = Soil_Profile.i_TopNodeInLayer(2);
-    Current_py_Params.i_LayerLastNode = Soil_Profile.i_BottomNodeInLayer(2);
-    ASSERT_TRUE(Call_Layer_Criterion(2));
-}
+inline void Run_Rock_Criterion() { Run_Criterion_Of_Layer(2); }
 
 // Weak rock: q_ur 500 to 800 psi, RQD 40 to 70 %, E_ir 50000 to 80000 psi, k_rm 0.0001 to 0.0004.
 inline void Fill_Weak_Rock(const Unit_Factors& f) {
@@ -100,6 +83,8 @@ inline void Fill_Massive_Rock(const Unit_Factors& f, double em_top = 0.0, double
     Fill_Rock(sp.Em_ProfilePoint, em_top * f.stress, em_bottom * f.stress);
 }
 
+// The massive rock with its rock mass modulus computed, and with 400000 to 700000 psi input.
+inline void Fill_Massive_Rock_Default(const Unit_Factors& f) { Fill_Massive_Rock(f); }
 inline void Fill_Massive_Rock_Option_2(const Unit_Factors& f) { Fill_Massive_Rock(f, 400000.0, 700000.0); }
 
 }  // namespace quarn_test

@@ -5,6 +5,7 @@
 
 #include "engine/model.h"
 #include "engine/report_primitives.h"
+#include "lookup_fixture.h"
 #include "soil/soil_lookups.h"
 #include "soil_profile_builder.h"
 #include "support/channel_capture.h"
@@ -16,17 +17,7 @@ using namespace quarn;
 
 constexpr int k_SoftClay = 1, k_Sand = 6, k_WeakRock = 10, k_Piedmont = 12, k_ElasticSG = 16, k_FrozenSoil = 18;
 
-class SoilLookup : public testing::Test {
-  protected:
-    void SetUp() override {
-        Clear_Model();
-        Set_Unit_Labels(k_USCS);
-        Run_Options.IUNITS = k_USCS;
-        Pile_Geometry.X_PileTip = 1000.0;
-        Pile_Nodes.h_NodeSpacing = 10.0;
-    }
-    Channel_Capture capture_;
-};
+class SoilLookup : public Lookup_Test {};
 
 TEST_F(SoilLookup, StrengthAtAnInterfaceFollowsTheSoilClasses) {
     struct Row {

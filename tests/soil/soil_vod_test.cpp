@@ -11,14 +11,13 @@
 #include "engine/load_case_results.h"
 #include "engine/model.h"
 #include "engine/node_results.h"
+#include "soil_vod_checks.h"
 #include "vod_run.h"
 
 namespace quarn_test {
 namespace {
 
 using namespace quarn;
-
-std::string Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/soil/" + name); }
 
 struct Head_Response {
     double deflection;  // head deflection (in; m)
@@ -38,10 +37,10 @@ Head_Response Solved_Response() {
 // Soft clay over sand over stiff clay without free water, with the layering correction:
 // the SI run gives the US head deflection and maximum moment to 6 significant figures.
 TEST(SoilThroughVod, LayeredProfileGivesTheSameResponseInUSAndSIUnits) {
-    const Vod_Run us = Run_Vod(Data("layered_us.dat"));
+    const Vod_Run us = Run_Vod(Soil_Data("layered_us.dat"));
     ASSERT_EQ(us.status, 0);
     const Head_Response r_us = Solved_Response();
-    const Vod_Run si = Run_Vod(Data("layered_si.dat"));
+    const Vod_Run si = Run_Vod(Soil_Data("layered_si.dat"));
     ASSERT_EQ(si.status, 0);
     const Head_Response r_si = Solved_Response();
     constexpr double k_MetresPerInch = 0.0254, k_KNmPerInLb = 0.0044482216152605 * 0.0254;
@@ -54,7 +53,7 @@ TEST(SoilThroughVod, LayeredProfileGivesTheSameResponseInUSAndSIUnits) {
 // converges and ends normally, and the soil reactions p = Es y balance the head shear and
 // moment (trapezoids over the nodes, within 1%).
 TEST(SoilThroughVod, DrilledShaftInSoftClayConvergesInEquilibrium) {
-    const Vod_Run run = Run_Vod(Data("shaft_soft_clay_us.dat"));
+    const Vod_Run run = Run_Vod(Soil_Data("shaft_soft_clay_us.dat"));
     ASSERT_EQ(run.status, 0);
     EXPECT_NE(std::find(run.messages.begin(), run.messages.end(), "The convergence criteria have been met for load case 1"),
               run.messages.end());
@@ -66,17 +65,10 @@ TEST(SoilThroughVod, DrilledShaftInSoftClayConvergesInEquilibrium) {
     Compute_Node_Results(1);
     EXPECT_NEAR(Load_Case_Results.Cur_Shear, k_HeadShear, 0.01 * k_HeadShear);
     EXPECT_NEAR(Load_Case_Results.Cur_Moment, k_HeadMoment, 0.01 * k_HeadMoment);
-    const int n = Pile_Nodes.n_Nodes;
-    const double h = Pile_Nodes.h_NodeSpacing;
-    double force = 0.0, moment = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        EXPECT_GE(Pile_Nodes.Es_Node(i), 0.0) << "node " << i;
-        const double p = Pile_Nodes.Es_Node(i) * Pile_Nodes.y_Node(i) * ((i == 1 || i == n) ? h / 2.0 : h);
-        force += p;
-        moment += p * Pile_Nodes.X_Node(i);
-    }
-    EXPECT_NEAR(force, k_HeadShear, 0.01 * k_HeadShear);
-    EXPECT_NEAR(moment, -k_HeadMoment, 0.01 * (k_HeadMoment + k_HeadShear * Pile_Nodes.X_Node(n) / 10.0));
+    const Soil_Reactions r = Solved_Soil_Reactions();
+    EXPECT_NEAR(r.force, k_HeadShear, 0.01 * k_HeadShear);
+    EXPECT_NEAR(r.moment, -k_HeadMoment,
+                0.01 * (k_HeadMoment + k_HeadShear * Pile_Nodes.X_Node(Pile_Nodes.n_Nodes) / 10.0));
 }
 
 }  // namespace
