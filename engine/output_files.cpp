@@ -91,6 +91,12 @@ void Out(Channel ch, std::string_view text) {
     c.line_open = true;
 }
 
+std::string& Out_Buffer(Channel ch) {
+    Channel_File& c = Of(ch);
+    c.line_open = true;
+    return c.pending;
+}
+
 void Out_End_Line(Channel ch) {
     Channel_File& c = Of(ch);
     Emit(ch, c.pending);

@@ -29,6 +29,7 @@ std::FILE* Create_Output_File(const std::string& path);
 Decimal_Mark Channel_Mark(Channel ch);  // decimal mark of the numbers written to ch
 
 void Out(Channel ch, std::string_view text);       // append to the current line
+std::string& Out_Buffer(Channel ch);               // the current line, for fields appended in place
 void Out_End_Line(Channel ch);                     // end the current line (an empty one if none)
 void Out_Line(Channel ch, std::string_view text);  // text ending the current line
 void Out_Blank_Lines(Channel ch, int n);           // n empty lines (ends a pending line first)

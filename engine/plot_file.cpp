@@ -21,11 +21,21 @@ std::string Plot_Real(double x) { return Fmt_ES(x, k_PlotRealWidth, k_PlotRealDe
 
 std::string Plot_Gap() { return Fmt_X(k_PlotGapWidth); }
 
+// The record is built in the plot channel's current line, which is empty between records.
 void Write_Plot_Record(std::string_view numbers, std::string_view label) {
-    std::string line(numbers);
+    std::string& line = Out_Buffer(Channel::Plot);
+    line.append(numbers);
     Tab_To(line, k_PlotLabelColumn);
-    line += label;
-    Out_Line(Channel::Plot, line);
+    line.append(label);
+    Out_End_Line(Channel::Plot);
+}
+
+void Write_Plot_Reals(std::initializer_list<double> values, std::string_view label) {
+    std::string& line = Out_Buffer(Channel::Plot);
+    for (const double x : values) Put_ES(line, x, k_PlotRealWidth, k_PlotRealDecimals);
+    Tab_To(line, k_PlotLabelColumn);
+    line.append(label);
+    Out_End_Line(Channel::Plot);
 }
 
 void Write_Plot_Record_Unpadded(std::string_view numbers, std::string_view label) {

@@ -3,6 +3,7 @@
 // written with the decimal point.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace quarn {
 std::string Plot_Int(int i);      // I5
 std::string Plot_Real(double x);  // ES15.7
 std::string Plot_Gap();           // 10X
+
+// Writes a record of reals (ES15.7 each), blanks up to column 104, and the label from
+// column 105, each field appended straight to the plot line.
+void Write_Plot_Reals(std::initializer_list<double> values, std::string_view label);
 
 // Writes the numbers, blanks up to column 104, and the label from column 105.
 void Write_Plot_Record(std::string_view numbers, std::string_view label);

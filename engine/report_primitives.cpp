@@ -39,7 +39,7 @@ double Power_Of_Ten(int n) {
 }  // namespace
 
 // Fixed or exponential by magnitude; every form is one blank and a field of w - 1.
-std::string Real_Field(double x, int w, Decimal_Mark mark) {
+void Put_Real(std::string& line, double x, int w, Decimal_Mark mark) {
     const double x0 = Snap_To_Zero(x);
     const double a = std::fabs(x0);
     const double upper = Power_Of_Ten(w - 3) - 1.0;
@@ -47,41 +47,64 @@ std::string Real_Field(double x, int w, Decimal_Mark mark) {
     const double lower = Power_Of_Ten(7 - w);
     const int wf = w - 1;
     if (std::isnan(x0)) {
-        if (w >= static_cast<int>(k_NotANumber.size())) return Fmt_A("", w - 14) + std::string(k_NotANumber);
-        return std::string(k_NotANumber.substr(0, static_cast<std::size_t>(std::max(w, 0))));
+        if (w < static_cast<int>(k_NotANumber.size())) {
+            line.append(k_NotANumber.substr(0, static_cast<std::size_t>(std::max(w, 0))));
+            return;
+        }
+        Put_X(line, w - static_cast<int>(k_NotANumber.size()));
+        line.append(k_NotANumber);
+        return;
     }
+    line.push_back(' ');
+    if (x0 == 0.0 || a < k_TinyMagnitude) Put_F(line, 0.0, wf, w - 8, mark);
+    else if (a > upper) Put_ES(line, x0, wf, w - 8, mark);
+    else if (a > 1000.0) Put_F(line, x0, wf, 0, mark);
+    else if (a > middle) Put_F(line, x0, wf, w - 6, mark);
+    else if (a >= lower) Put_F(line, x0, wf, w - 5, mark);
+    else Put_ES(line, x0, wf, w - 8, mark);
+}
+
+std::string Real_Field(double x, int w, Decimal_Mark mark) {
     std::string field;
-    if (x0 == 0.0 || a < k_TinyMagnitude) field = Fmt_F(0.0, wf, w - 8, mark);
-    else if (a > upper) field = Fmt_ES(x0, wf, w - 8, mark);
-    else if (a > 1000.0) field = Fmt_F(x0, wf, 0, mark);
-    else if (a > middle) field = Fmt_F(x0, wf, w - 6, mark);
-    else if (a >= lower) field = Fmt_F(x0, wf, w - 5, mark);
-    else field = Fmt_ES(x0, wf, w - 8, mark);
-    return " " + field;
+    Put_Real(field, x, w, mark);
+    return field;
+}
+
+void Put_Real_12(std::string& line, double x, Decimal_Mark mark) {
+    const double x0 = Snap_To_Zero(x);
+    const double a = std::fabs(x0);
+    if (std::isnan(x0)) {
+        line.append("Not-a-Number");
+        return;
+    }
+    const bool zero = x0 == 0.0 || a < k_TinyMagnitude;
+    if (!zero && (a > 99999999.99 || a < 0.00001)) {
+        Put_ES(line, x0, 12, 5, mark);
+        return;
+    }
+    line.push_back(' ');
+    if (zero) Put_F(line, 0.0, 11, 5, mark);
+    else if (a > 99999.99999) Put_F(line, x0, 11, 0, mark);
+    else if (a > 0.001) Put_F(line, x0, 11, 5, mark);
+    else Put_F(line, x0, 11, 8, mark);
 }
 
 std::string Real_Field_12(double x, Decimal_Mark mark) {
-    const double x0 = Snap_To_Zero(x);
-    const double a = std::fabs(x0);
-    if (std::isnan(x0)) return Fmt_A("Not-a-Number", 12);
-    if (x0 == 0.0 || a < k_TinyMagnitude) return " " + Fmt_F(0.0, 11, 5, mark);
-    if (a > 99999999.99) return Fmt_ES(x0, 12, 5, mark);
-    if (a > 99999.99999) return " " + Fmt_F(x0, 11, 0, mark);
-    if (a > 0.001) return " " + Fmt_F(x0, 11, 5, mark);
-    if (a >= 0.00001) return " " + Fmt_F(x0, 11, 8, mark);
-    return Fmt_ES(x0, 12, 5, mark);
+    std::string field;
+    Put_Real_12(field, x, mark);
+    return field;
 }
 
-void Write_Real(double x, int w) { Out(Channel::Report, Real_Field(x, w, Rpt_Mark())); }
+void Write_Real(double x, int w) { Put_Real(Out_Buffer(Channel::Report), x, w, Rpt_Mark()); }
 
-void Write_Real_12(double x) { Out(Channel::Report, Real_Field_12(x, Rpt_Mark())); }
+void Write_Real_12(double x) { Put_Real_12(Out_Buffer(Channel::Report), x, Rpt_Mark()); }
 
 void Write_Integer(int i, int& w) {
     if (w < 1 || w > 16) w = 10;
-    Out(Channel::Report, Fmt_I(i, w));
+    Put_I(Out_Buffer(Channel::Report), i, w);
 }
 
-void Write_Blanks(int n) { Out(Channel::Report, Fmt_X(n)); }
+void Write_Blanks(int n) { Put_X(Out_Buffer(Channel::Report), n); }
 
 void Write_Text10(std::string_view text) { Out(Channel::Report, Fmt_A(text, 10)); }
 

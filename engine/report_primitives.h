@@ -9,9 +9,12 @@
 
 namespace quarn {
 
-// The field Write_Real writes: x in exactly w columns, format chosen by magnitude.
+// The field Write_Real writes: x in exactly w columns, format chosen by magnitude;
+// appended to line, or as a text of its own.
+void Put_Real(std::string& line, double x, int w, Decimal_Mark mark);
 std::string Real_Field(double x, int w, Decimal_Mark mark);
 // The 12-column field of the p-y curve tables.
+void Put_Real_12(std::string& line, double x, Decimal_Mark mark);
 std::string Real_Field_12(double x, Decimal_Mark mark);
 
 void Write_Real(double x, int w);

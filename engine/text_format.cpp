@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace quarn {
 
@@ -21,14 +22,19 @@ struct Digit_Text {
     std::string_view View() const { return {c, n}; }
 };
 
-// Right-aligns s in w columns; a text longer than w becomes w asterisks.
-std::string Fit(std::string_view s, int w) {
-    if (w <= 0) return std::string(s);
+// Appends s right-aligned in w columns; a text longer than w becomes w asterisks.
+void Put_Fit(std::string& line, std::string_view s, int w) {
+    if (w <= 0) {
+        line.append(s);
+        return;
+    }
     const auto width = static_cast<std::size_t>(w);
-    if (s.size() > width) return std::string(width, '*');
-    std::string field(width - s.size(), ' ');
-    field.append(s);
-    return field;
+    if (s.size() > width) {
+        line.append(width, '*');
+        return;
+    }
+    line.append(width - s.size(), ' ');
+    line.append(s);
 }
 
 void With_Mark(Digit_Text& t, Decimal_Mark mark) {
@@ -36,7 +42,7 @@ void With_Mark(Digit_Text& t, Decimal_Mark mark) {
 }
 
 // Infinite and not-a-number values are spelt out rather than left to the C library.
-std::string Non_Finite(double x) {
+std::string_view Non_Finite(double x) {
     if (std::isnan(x)) return "NaN";
     return x < 0 ? "-Infinity" : "Infinity";
 }
@@ -134,26 +140,58 @@ void Exponent_Digits(double x, int d, Digit_Text& out) {
 
 }  // namespace
 
+void Put_I(std::string& line, long value, int w, int m) {
+    const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    char digits[std::numeric_limits<unsigned long>::digits10 + 1];
+    const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
+    const auto count = static_cast<std::size_t>(r.ptr - digits);
+    const std::size_t zeros = m > 0 && static_cast<std::size_t>(m) > count ? static_cast<std::size_t>(m) - count : 0;
+    const std::size_t length = (value < 0 ? 1 : 0) + zeros + count;
+    if (w > 0 && length > static_cast<std::size_t>(w)) {
+        line.append(static_cast<std::size_t>(w), '*');
+        return;
+    }
+    if (w > 0) line.append(static_cast<std::size_t>(w) - length, ' ');
+    if (value < 0) line.push_back('-');
+    line.append(zeros, '0');
+    line.append(digits, count);
+}
+
+void Put_F(std::string& line, double x, int w, int d, Decimal_Mark mark) {
+    if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
+    Digit_Text t;
+    Fixed_Digits(x, d, t);
+    if (static_cast<int>(t.n) > w) Without_Leading_Zero(t);
+    With_Mark(t, mark);
+    Put_Fit(line, t.View(), w);
+}
+
+void Put_ES(std::string& line, double x, int w, int d, Decimal_Mark mark) {
+    if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
+    Digit_Text t;
+    Exponent_Digits(x, d, t);
+    With_Mark(t, mark);
+    Put_Fit(line, t.View(), w);
+}
+
+void Put_X(std::string& line, int n) { line.append(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+
 std::string Fmt_I(long value, int w, int m) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (m > 0 && static_cast<int>(digits.size()) < m) digits.insert(0, m - digits.size(), '0');
-    if (value < 0) digits.insert(0, 1, '-');
-    return Fit(digits, w);
+    std::string field;
+    Put_I(field, value, w, m);
+    return field;
 }
 
 std::string Fmt_I0(long value) { return std::to_string(value); }
 
 std::string Fmt_F(double x, int w, int d, Decimal_Mark mark) {
-    if (!std::isfinite(x)) return Fit(Non_Finite(x), w);
-    Digit_Text t;
-    Fixed_Digits(x, d, t);
-    if (static_cast<int>(t.n) > w) Without_Leading_Zero(t);
-    With_Mark(t, mark);
-    return Fit(t.View(), w);
+    std::string field;
+    Put_F(field, x, w, d, mark);
+    return field;
 }
 
 std::string Fmt_F0(double x, int d, Decimal_Mark mark) {
-    if (!std::isfinite(x)) return Non_Finite(x);
+    if (!std::isfinite(x)) return std::string(Non_Finite(x));
     Digit_Text t;
     Fixed_Digits(x, d, t);
     With_Mark(t, mark);
@@ -161,11 +199,9 @@ std::string Fmt_F0(double x, int d, Decimal_Mark mark) {
 }
 
 std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark) {
-    if (!std::isfinite(x)) return Fit(Non_Finite(x), w);
-    Digit_Text t;
-    Exponent_Digits(x, d, t);
-    With_Mark(t, mark);
-    return Fit(t.View(), w);
+    std::string field;
+    Put_ES(field, x, w, d, mark);
+    return field;
 }
 
 std::string Fmt_A(std::string_view text, int w) {
@@ -174,7 +210,11 @@ std::string Fmt_A(std::string_view text, int w) {
     return s;
 }
 
-std::string Fmt_X(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+std::string Fmt_X(int n) {
+    std::string field;
+    Put_X(field, n);
+    return field;
+}
 
 void Tab_To(std::string& line, int c) {
     const auto col = static_cast<std::size_t>(std::max(c - 1, 0));

@@ -19,6 +19,13 @@ std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Poi
 std::string Fmt_A(std::string_view text, int w);   // Aw: cut or blank-padded to w
 std::string Fmt_X(int n);                          // nX: n blanks
 
+// The same fields appended to line in place, without a text of their own: the writers of
+// long tables put every field straight into the line being built.
+void Put_I(std::string& line, long value, int w, int m = 0);
+void Put_F(std::string& line, double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Point);
+void Put_ES(std::string& line, double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Point);
+void Put_X(std::string& line, int n);
+
 // Tc: pads line with blanks so that the next field starts at column c (1-based);
 // a line already past column c is left as it is.
 void Tab_To(std::string& line, int c);

@@ -46,9 +46,7 @@ void Write_Plot_Line_10(int i, double y, double m, double v, double p) {
     const char* tail = Run_In_US_Units()
                            ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                            : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-    Write_Plot_Record(Plot_Real(Pile_Nodes.X_Node(i)) + Plot_Real(y) + Plot_Real(m) + Plot_Real(v) + Plot_Real(p) +
-                          Plot_Real(Pile_Nodes.EI_Node(i)),
-                      "Line 10(" + Fmt_I(i, 3) + tail);
+    Write_Plot_Reals({Pile_Nodes.X_Node(i), y, m, v, p, Pile_Nodes.EI_Node(i)}, "Line 10(" + Fmt_I(i, 3) + tail);
 }
 
 // The case maxima and the per-case equilibrium maxima start afresh; the depths of the

@@ -49,9 +49,8 @@ void Write_Curve_Records(int s, int t, const std::string& curve_label, const std
                           Plot_Real(MPhi_Tables.MPhi_NomMomentCap(s, t)),
                       curve_label);
     for (int k = 1; k <= n; ++k) {
-        Write_Plot_Record(Plot_Real(MPhi_Tables.MPhi_Moment(s, t, k)) + Plot_Real(MPhi_Tables.MPhi_EI(s, t, k)) +
-                              Plot_Real(MPhi_Tables.MPhi_Curvature(s, t, k)),
-                          point_label + Fmt_I0(s) + ", AxLd#=" + Fmt_I0(t) + point_word + Fmt_I0(k));
+        Write_Plot_Reals({MPhi_Tables.MPhi_Moment(s, t, k), MPhi_Tables.MPhi_EI(s, t, k), MPhi_Tables.MPhi_Curvature(s, t, k)},
+                         point_label + Fmt_I0(s) + ", AxLd#=" + Fmt_I0(t) + point_word + Fmt_I0(k));
     }
 }
 

@@ -42,12 +42,15 @@ void Write_MEI_Report_File(int s, int t, int k) {
     }
     const double to_moment = Section_In_US_Units() ? k_InchPoundsPerInchKip : 1.0;
     bool written = true;
+    std::string line;
     for (int i = 1; i <= w.n_CurvePoints(k) && written; ++i) {
         double moment = w.Cur_MPhi_Moment(i, k) * to_moment;
         double curvature = w.Cur_MPhi_Curvature(i, k);
         if (std::isnan(moment) || std::isnan(curvature)) moment = curvature = 0.0;
-        const std::string line = Fmt_ES(moment, k_FieldWidth, k_FieldDecimals) +
-                                 Fmt_ES(curvature, k_FieldWidth, k_FieldDecimals) + "\n";
+        line.clear();
+        Put_ES(line, moment, k_FieldWidth, k_FieldDecimals);
+        Put_ES(line, curvature, k_FieldWidth, k_FieldDecimals);
+        line.push_back('\n');
         written = std::fputs(line.c_str(), file) != EOF;
     }
     if (!written) Note_Output_Failure(name, errno);

@@ -333,9 +333,8 @@ void Store_Curves() {
             MPhi_Tables.MPhi_Moment(s, t, i) = w.Cur_MPhi_Moment(i, k);
             MPhi_Tables.MPhi_EI(s, t, i) = w.Cur_MPhi_EI(i, k);
             MPhi_Tables.MPhi_Curvature(s, t, i) = w.Cur_MPhi_Curvature(i, k);
-            Write_Plot_Record(Plot_Real(w.Cur_MPhi_Moment(i, k)) + Plot_Real(w.Cur_MPhi_EI(i, k)) +
-                                  Plot_Real(w.Cur_MPhi_Curvature(i, k)),
-                              point_label + Fmt_I0(i));
+            Write_Plot_Reals({w.Cur_MPhi_Moment(i, k), w.Cur_MPhi_EI(i, k), w.Cur_MPhi_Curvature(i, k)},
+                             point_label + Fmt_I0(i));
         }
     }
 }

@@ -94,9 +94,8 @@ void Write_Curve_Records(int s, int j, double capacity) {
     const std::string label = Run_In_US_Units() ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
                                    : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
     for (int r = 1; r <= n; ++r) {
-        Write_Plot_Record(Plot_Real(MPhi_Tables.MPhi_Moment(s, j, r)) + Plot_Real(MPhi_Tables.MPhi_EI(s, j, r)) +
-                              Plot_Real(MPhi_Tables.MPhi_Curvature(s, j, r)),
-                          label + Fmt_I0(s) + ", AxLd#=" + Fmt_I0(j) + ", CurvPnt#=" + Fmt_I0(r));
+        Write_Plot_Reals({MPhi_Tables.MPhi_Moment(s, j, r), MPhi_Tables.MPhi_EI(s, j, r), MPhi_Tables.MPhi_Curvature(s, j, r)},
+                         label + Fmt_I0(s) + ", AxLd#=" + Fmt_I0(j) + ", CurvPnt#=" + Fmt_I0(r));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/plot_file.h"
 #include "engine/report_primitives.h"
 #include "engine/text_format.h"
+#include "support/channel_capture.h"
 
 namespace quarn {
 namespace {
@@ -101,11 +102,36 @@ TEST(ReportNumbers, PyTableField) {
     EXPECT_EQ(Real_Field_12(k_NaN, Decimal_Mark::Point), "Not-a-Number");
 }
 
+// Fields appended to a line that holds text already: the text stays, the field follows it
+// exactly as its own text reads; the sign goes before the zeros of Iw.m.
+TEST(TextFormat, FieldsAppendedInPlace) {
+    std::string line = "ab";
+    Put_I(line, -7, 6, 3);
+    Put_F(line, -0.5, 4, 2, Decimal_Mark::Comma);
+    Put_ES(line, 9.99996, 11, 4);
+    Put_X(line, 2);
+    Put_Real(line, 1.0e-30, 10, Decimal_Mark::Point);
+    Put_Real_12(line, 2.0e-6, Decimal_Mark::Point);
+    Put_I(line, -1234, 4);
+    EXPECT_EQ(line, std::string("ab") + "  -007" + "-,50" + " 1.0000E+01" + "  " + "      0.00" + " 2.00000E-06" + "****");
+}
+
 TEST(PlotRecords, NumberFields) {
     EXPECT_EQ(Plot_Int(3), "    3");
     EXPECT_EQ(Plot_Real(123.45678), "  1.2345678E+02");
     EXPECT_EQ(Plot_Real(-0.5), " -5.0000000E-01");
     EXPECT_EQ(Plot_Gap(), "          ");
+}
+
+// A record of reals: ES15.7 fields, blanks to column 104, the label from column 105.
+TEST(PlotRecords, RecordOfReals) {
+    quarn_test::Channel_Capture capture;
+    Write_Plot_Reals({123.45678, -0.5, 0.0}, "Line 5 : label");
+    Write_Plot_Reals({}, "Line 6");
+    const std::vector<std::string> plot = capture.Plot();
+    ASSERT_EQ(plot.size(), 2u);
+    EXPECT_EQ(plot[0], "  1.2345678E+02 -5.0000000E-01  0.0000000E+00" + std::string(59, ' ') + "Line 5 : label");
+    EXPECT_EQ(plot[1], std::string(104, ' ') + "Line 6");
 }
 
 }  // namespace
