@@ -2,13 +2,17 @@
 // with the wedge of sloping ground.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/capacities.h"
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
+#include "engine/fixed_array.h"
 #include "engine/message_blocks.h"
 #include "engine/node_services.h"
 #include "engine/pile_geometry.h"
@@ -111,33 +115,88 @@ void Subgrade_Modulus(int layer, Node_Curve& n) {
     if (bottom != top) n.k += (n.z_head - sp.XLayerTop(layer)) * (bottom - top) / (sp.XLayerBottom(layer) - sp.XLayerTop(layer));
 }
 
+// Terms of a node that follow from its friction angle and the effective slope alone. The
+// passes of a case find the same two values at a node and take the terms from its record
+// instead of recomputing the trigonometry.
+struct Sand_Node_Terms {
+    bool valid;                 // the record holds the terms of phi_degrees and theta
+    double phi_degrees, theta;  // friction angle (degrees) and effective slope (rad) they follow from
+    Sand_Angles s;              // wedge angles and earth-pressure coefficients
+    API_Sand_Coefficients c;    // C1 to C3 as printed (C2 and C3 with the sloping active coefficient)
+    double pud_factor;          // pud / (b gamma' z) of sloping ground
+    double d;                   // cos^2 t - cos^2 phi; the slope reaches the friction angle below k_ZeroAngle
+    double kas;                 // active coefficient of the sloping ground
+    double tan_beta, tan_alpha, tan_bp;  // tan beta, tan alpha, tan(beta - phi)
+    double wedge_k0, side_k0;   // wedge and side terms of K0 in pus
+    double slope_term;          // tan t tan beta
+};
+
+Arr1<Sand_Node_Terms, k_MaxNodes> g_NodeTerms;  // by node number
+
+// Equal bit for bit, so that a record is reused only where recomputing would give the same bits.
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The terms of friction angle phi_degrees on ground of effective slope theta.
+Sand_Node_Terms Compute_Node_Terms(double phi_degrees, double theta) {
+    Sand_Node_Terms w{};
+    w.valid = true;
+    w.phi_degrees = phi_degrees;
+    w.theta = theta;
+    w.s = fn_Sand_Angles(phi_degrees / k_DegreesPerRadian);
+    const Sand_Angles& s = w.s;
+    const double t = std::fabs(theta);
+    const double tan_beta = std::tan(s.beta), tan_phi = std::tan(s.phi), tan_alpha = std::tan(s.alpha);
+    const double tan4_beta = std::pow(tan_beta, 4);
+    w.c = fn_API_Sand_Coefficients(s);
+    w.pud_factor = s.k0 * tan_phi * tan4_beta + s.ka * (std::pow(tan_beta, 8) - 1.0);
+    if (t <= k_ZeroAngle) return w;
+    w.d = std::pow(std::cos(t), 2) - std::pow(std::cos(s.phi), 2);
+    if (w.d < k_ZeroAngle) return w;
+    const double d = w.d;
+    w.kas = std::cos(t) * (std::cos(t) - std::sqrt(d)) / (std::cos(t) + std::sqrt(d));
+    w.tan_beta = tan_beta;
+    w.tan_alpha = tan_alpha;
+    w.tan_bp = std::tan(s.beta - s.phi);
+    const double sin_beta = std::sin(s.beta);
+    w.wedge_k0 = s.k0 * tan_phi * sin_beta / (std::cos(s.alpha) * w.tan_bp);
+    w.side_k0 = s.k0 * tan_beta * (tan_phi * sin_beta - tan_alpha);
+    w.slope_term = std::tan(t) * tan_beta;
+    w.c.c2 = tan_beta * tan_beta - w.kas;
+    w.c.c3 = tan4_beta * (tan_beta * tan_beta + s.k0 * tan_phi) - w.kas;
+    return w;
+}
+
+// The terms of node i for friction angle phi_degrees on the current effective slope:
+// the node's record when it holds them, else computed and kept there.
+const Sand_Node_Terms& Node_Terms(int i, double phi_degrees) {
+    const double theta = Pile_Geometry.EffectiveSlopeAngle;
+    Sand_Node_Terms& w = g_NodeTerms(i);
+    if (!w.valid || !Same_Bits(w.phi_degrees, phi_degrees) || !Same_Bits(w.theta, theta))
+        w = Compute_Node_Terms(phi_degrees, theta);
+    return w;
+}
+
 // Shallow and deep resistances on ground of effective slope theta; the slope factor F
 // carries over from the previous node when the node's deflection gives it no side.
 // False after k_Inp_ApiSandSlopeOverFriction.
-bool Ultimate_Resistance(int layer, int i, Node_Curve& n, double& f) {
-    const Sand_Angles& s = n.s;
-    const double theta = Pile_Geometry.EffectiveSlopeAngle, t = std::fabs(theta);
-    const double tan_beta = std::tan(s.beta), tan_phi = std::tan(s.phi), tan_alpha = std::tan(s.alpha);
-    const double tan4_beta = std::pow(tan_beta, 4);
-    n.c = fn_API_Sand_Coefficients(s);
-    n.pud = (s.k0 * tan_phi * tan4_beta + s.ka * (std::pow(tan_beta, 8) - 1.0)) * n.b * n.gamma * n.z;
+bool Ultimate_Resistance(int layer, int i, const Sand_Node_Terms& w, Node_Curve& n, double& f) {
+    const double theta = w.theta, t = std::fabs(theta);
+    n.c = w.c;
     if (t <= k_ZeroAngle) {
         n.pus = (n.c.c1 * n.x + n.c.c2 * n.b) * n.gamma * n.z;
         n.pud = n.c.c3 * n.b * n.gamma * n.z;
         n.pu = std::min(n.pus, n.pud);
         return true;
     }
-    const double d = std::pow(std::cos(t), 2) - std::pow(std::cos(s.phi), 2);
-    if (d < k_ZeroAngle) {
+    n.pud = w.pud_factor * n.b * n.gamma * n.z;
+    if (w.d < k_ZeroAngle) {
         Report_Slope_Over_Friction_Angle(layer, n.phi_degrees);
         return false;
     }
-    const double kas = std::cos(t) * (std::cos(t) - std::sqrt(d)) / (std::cos(t) + std::sqrt(d));
-    const double tan_bp = std::tan(s.beta - s.phi), sin_beta = std::sin(s.beta), x = n.x;
-    const double wedge_k0 = s.k0 * tan_phi * sin_beta / (std::cos(s.alpha) * tan_bp);
-    const double side_k0 = s.k0 * tan_beta * (tan_phi * sin_beta - tan_alpha);
-    n.pus = n.gamma * n.z * (x * wedge_k0 + tan_beta * (n.b + x * tan_beta * tan_alpha) / tan_bp + x * side_k0 - n.b * kas);
-    const double slope_term = std::tan(t) * tan_beta;
+    const double tan_beta = w.tan_beta, tan_alpha = w.tan_alpha, tan_bp = w.tan_bp, x = n.x;
+    n.pus = n.gamma * n.z *
+            (x * w.wedge_k0 + tan_beta * (n.b + x * tan_beta * tan_alpha) / tan_bp + x * w.side_k0 - n.b * w.kas);
+    const double slope_term = w.slope_term;
     const double y = Pile_Nodes.y_Node(i);
     if ((y > k_SignTolerance && theta > k_SignTolerance) || (y < -k_SignTolerance && theta < k_SignTolerance) ||
         (y == 0.0 && theta > k_SignTolerance))
@@ -147,13 +206,11 @@ bool Ultimate_Resistance(int layer, int i, Node_Curve& n, double& f) {
     if (f > k_NoWedge) {
         const double r = slope_term / f, m = (4.0 * r - 3.0) * r * r + 1.0;
         n.pus = n.gamma * n.z *
-                (tan_beta / tan_bp * (x * tan_alpha * tan_beta / f + n.b) / f - n.b * kas + m * wedge_k0 * x +
-                 m * side_k0 * x);
+                (tan_beta / tan_bp * (x * tan_alpha * tan_beta / f + n.b) / f - n.b * w.kas + m * w.wedge_k0 * x +
+                 m * w.side_k0 * x);
     }
     if (f <= k_ZeroAngle) n.pus = n.pud;
     n.pu = std::min(n.pus, n.pud);
-    n.c.c2 = tan_beta * tan_beta - kas;
-    n.c.c3 = tan4_beta * (tan_beta * tan_beta + s.k0 * tan_phi) - kas;
     return true;
 }
 
@@ -251,7 +308,8 @@ void py_API_Sand(int layer) {
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
         if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_Warn_ApiSandFrictionAngle);
         Subgrade_Modulus(layer, n);
-        n.s = fn_Sand_Angles(n.phi_degrees / k_DegreesPerRadian);
+        const Sand_Node_Terms& w = Node_Terms(i, n.phi_degrees);
+        n.s = w.s;
         cp.Cur_py_Phi = n.s.phi;
         cp.Cur_py_Alpha = n.s.alpha;
         cp.Cur_py_Beta = n.s.beta;
@@ -264,7 +322,7 @@ void py_API_Sand(int layer) {
         }
         n.z = n.z_head - Soil_Profile.X_GroundSurface;
         n.x = fn_Equivalent_Depth(layer, n.z_head);
-        if (!Ultimate_Resistance(layer, i, n, f)) return;
+        if (!Ultimate_Resistance(layer, i, w, n, f)) return;
         if (n.k == 0.0) {
             n.k = fn_API_Sand_Default_k(n.s.phi, n.gamma, Run_Options.IUNITS);
             if (Stopped()) return;
