@@ -108,10 +108,22 @@ struct Text {
         s.erase(s.find_last_not_of(' ') + 1);
         return s;
     }
-    bool Is_Blank() const { return Trimmed().empty(); }
-    bool operator==(std::string_view s) const { return Trimmed() == Trim_Right(s); }
+    bool Is_Blank() const {
+        return std::all_of(c, c + N, [](char ch) { return Read_As(ch) == ' '; });
+    }
+    // Equal to s, trailing blanks of both aside: Trimmed() == s without trailing blanks,
+    // compared in place.
+    bool operator==(std::string_view s) const {
+        const std::string_view t = Trim_Right(s);
+        if (t.size() > static_cast<std::size_t>(N)) return false;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (Read_As(c[i]) != t[i]) return false;
+        return std::all_of(c + t.size(), c + N, [](char ch) { return Read_As(ch) == ' '; });
+    }
 
   private:
+    // A cleared character reads as a blank.
+    static char Read_As(char ch) { return ch == '\0' ? ' ' : ch; }
     static std::string_view Trim_Right(std::string_view s) {
         const std::size_t e = s.find_last_not_of(' ');
         return e == std::string_view::npos ? std::string_view{} : s.substr(0, e + 1);

@@ -1,8 +1,10 @@
-// Line reader of the input data file.
+// Line reader of the input data file: the file is read in blocks, and each line taken
+// from the block up to its line feed.
 
 #include "input_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace quarn {
@@ -11,12 +13,42 @@ namespace {
 std::FILE* g_input = nullptr;
 int g_line_number = 0;
 constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t k_BlockSize = 16384;  // bytes read from the file at a time
+char g_block[k_BlockSize];                  // the block read last
+std::size_t g_next = 0, g_end = 0;          // its unread bytes: g_block[g_next .. g_end)
+
+// Reads the next block; false at the end of the file or on a read error.
+bool Read_Block() {
+    g_next = 0;
+    g_end = std::fread(g_block, 1, k_BlockSize, g_input);
+    return g_end > 0;
+}
+
+// Appends to line the bytes up to the next line feed, which is consumed; false when the
+// file has no byte left.
+bool Take_Line(std::string& line) {
+    if (g_next == g_end && !Read_Block()) return false;
+    do {
+        const char* from = g_block + g_next;
+        const std::size_t left = g_end - g_next;
+        const auto* feed = static_cast<const char*>(std::memchr(from, '\n', left));
+        if (feed != nullptr) {
+            line.append(from, feed);
+            g_next += static_cast<std::size_t>(feed - from) + 1;
+            return true;
+        }
+        line.append(from, left);
+        g_next = g_end;
+    } while (Read_Block());
+    return true;
+}
 }  // namespace
 
 bool Open_Input_File(const std::string& path) {
     Close_Input_File();
     g_input = std::fopen(path.c_str(), "rb");
     g_line_number = 0;
+    g_next = g_end = 0;
     return g_input != nullptr;
 }
 
@@ -25,6 +57,7 @@ bool Input_File_Is_Open() { return g_input != nullptr; }
 void Close_Input_File() {
     if (g_input) std::fclose(g_input);
     g_input = nullptr;
+    g_next = g_end = 0;
 }
 
 long Input_File_Size() {
@@ -38,13 +71,7 @@ long Input_File_Size() {
 
 bool Read_Input_Line(std::string& line) {
     line.clear();
-    if (!g_input) return false;
-    int ch = std::fgetc(g_input);
-    if (ch == EOF) return false;
-    while (ch != EOF && ch != '\n') {
-        line.push_back(static_cast<char>(ch));
-        ch = std::fgetc(g_input);
-    }
+    if (!g_input || !Take_Line(line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // Editors on Windows may start a file with a UTF-8 byte-order mark: not part of the text.
     if (g_line_number == 0 && line.rfind(k_ByteOrderMark, 0) == 0) line.erase(0, k_ByteOrderMark.size());

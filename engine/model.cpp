@@ -20,6 +20,7 @@
 
 #include "results/output_verification.h"
 #include "section/section_work.h"
+#include "soil/api_sand_nodes.h"
 
 namespace quarn {
 
@@ -54,6 +55,7 @@ Study_Results_Data Study_Results;
 LRFD_Performance_Data LRFD_Performance;
 Section_Work_Data Section_Work;
 Output_Verification_Data Output_Verification;
+API_Sand_Nodes_Data API_Sand_Nodes;
 
 // Zeroes n bytes from p: the whole pages among them are given back to the system (they
 // read as zeros when next touched), the rest is written. Where pages cannot be given back
@@ -107,6 +109,7 @@ void Clear_Model() {
     Clear_Record(LRFD_Performance);
     Clear_Record(Section_Work);
     Clear_Record(Output_Verification);
+    Clear_Record(API_Sand_Nodes);
 }
 
 // Criterion codes by number; 18 has no criterion, 19 and 20 are unused.

@@ -48,8 +48,8 @@ void Clear_Record(Record& record) {
     Zero_Bytes(&record, sizeof record);
 }
 
-// Sets every field of every model record, the section analysis's working record included,
-// to zero, false or blank text.
+// Sets every field of every model record, the working records of the section analysis and
+// of the API sand criterion included, to zero, false or blank text.
 void Clear_Model();
 
 // Fills the table of the twenty soil-criterion code names (run start).

@@ -71,21 +71,32 @@ bool Set_Flag_Option(const Text<k_FileNameLength>& line) {
     return false;
 }
 
-// A pair of exclusive flags set by a mode word: ONE, ALL or NO.
-bool Set_Mode_Option(const Text<k_FileNameLength>& line, const std::string& name, bool& all_cases, bool& per_case) {
-    if (line == name + " ONE") {
-        all_cases = true;
-        per_case = false;
-    } else if (line == name + " ALL") {
-        all_cases = false;
-        per_case = true;
-    } else if (line == name + " NO") {
-        all_cases = false;
-        per_case = false;
-    } else {
-        return false;
+// Option lines that set a pair of exclusive flags by a mode word: ONE (one profile for all
+// cases), ALL (each case its own) or NO.
+struct Mode_Option {
+    const char* one;
+    const char* all;
+    const char* no;
+    bool Run_Options_Data::*all_cases;
+    bool Run_Options_Data::*per_case;
+};
+const Mode_Option k_ModeOptions[] = {
+    {"UseDistributedLoading ONE", "UseDistributedLoading ALL", "UseDistributedLoading NO",
+     &Run_Options_Data::b_DistLoadAllCases, &Run_Options_Data::b_DistLoadPerCase},
+    {"UseSoilMovement ONE", "UseSoilMovement ALL", "UseSoilMovement NO", &Run_Options_Data::b_SoilMoveAllCases,
+     &Run_Options_Data::b_SoilMovePerCase},
+};
+
+// Sets the flags of a mode option line; false when line is none of them.
+bool Set_Mode_Option(const Text<k_FileNameLength>& line) {
+    for (const Mode_Option& option : k_ModeOptions) {
+        const bool one = line == option.one, all = line == option.all;
+        if (!one && !all && !(line == option.no)) continue;
+        Run_Options.*option.all_cases = one;
+        Run_Options.*option.per_case = all;
+        return true;
     }
-    return true;
+    return false;
 }
 
 // The number of pile increments: 40 to 500, else k_Inp_FewPileIncrements or k_Inp_ManyPileIncrements.
@@ -185,10 +196,7 @@ void Read_Interaction_Code(const Text<k_FileNameLength>& option_line) {
 // Takes the action of one option line; false when the line is no option line.
 bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
     Run_Options_Data& o = Run_Options;
-    if (Set_Flag_Option(line) ||
-        Set_Mode_Option(line, "UseDistributedLoading", o.b_DistLoadAllCases, o.b_DistLoadPerCase) ||
-        Set_Mode_Option(line, "UseSoilMovement", o.b_SoilMoveAllCases, o.b_SoilMovePerCase))
-        return true;
+    if (Set_Flag_Option(line) || Set_Mode_Option(line)) return true;
     if (line == "Units USCS" || line == "Units SI") {
         o.IUNITS = line == "Units SI" ? k_SI : k_USCS;
         Set_Unit_Defaults(o.IUNITS);

@@ -22,6 +22,7 @@
 #include "engine/soil_movement.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_labels.h"
+#include "soil/api_sand_nodes.h"
 #include "soil/py_criteria.h"
 #include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
@@ -115,24 +116,6 @@ void Subgrade_Modulus(int layer, Node_Curve& n) {
     if (bottom != top) n.k += (n.z_head - sp.XLayerTop(layer)) * (bottom - top) / (sp.XLayerBottom(layer) - sp.XLayerTop(layer));
 }
 
-// Terms of a node that follow from its friction angle and the effective slope alone. The
-// passes of a case find the same two values at a node and take the terms from its record
-// instead of recomputing the trigonometry.
-struct Sand_Node_Terms {
-    bool valid;                 // the record holds the terms of phi_degrees and theta
-    double phi_degrees, theta;  // friction angle (degrees) and effective slope (rad) they follow from
-    Sand_Angles s;              // wedge angles and earth-pressure coefficients
-    API_Sand_Coefficients c;    // C1 to C3 as printed (C2 and C3 with the sloping active coefficient)
-    double pud_factor;          // pud / (b gamma' z) of sloping ground
-    double d;                   // cos^2 t - cos^2 phi; the slope reaches the friction angle below k_ZeroAngle
-    double kas;                 // active coefficient of the sloping ground
-    double tan_beta, tan_alpha, tan_bp;  // tan beta, tan alpha, tan(beta - phi)
-    double wedge_k0, side_k0;   // wedge and side terms of K0 in pus
-    double slope_term;          // tan t tan beta
-};
-
-Arr1<Sand_Node_Terms, k_MaxNodes> g_NodeTerms;  // by node number
-
 // Equal bit for bit, so that a record is reused only where recomputing would give the same bits.
 bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -167,10 +150,11 @@ Sand_Node_Terms Compute_Node_Terms(double phi_degrees, double theta) {
 }
 
 // The terms of node i for friction angle phi_degrees on the current effective slope:
-// the node's record when it holds them, else computed and kept there.
+// the node's record when it holds them, else computed and kept there. The passes of a
+// case find the same two values at a node and so skip the trigonometry.
 const Sand_Node_Terms& Node_Terms(int i, double phi_degrees) {
     const double theta = Pile_Geometry.EffectiveSlopeAngle;
-    Sand_Node_Terms& w = g_NodeTerms(i);
+    Sand_Node_Terms& w = API_Sand_Nodes.Terms(i);
     if (!w.valid || !Same_Bits(w.phi_degrees, phi_degrees) || !Same_Bits(w.theta, theta))
         w = Compute_Node_Terms(phi_degrees, theta);
     return w;
@@ -276,20 +260,50 @@ void Write_Curve(int layer, int i, const Node_Curve& n) {
     }
 }
 
-// Lookups of node i in the criterion's order; false when one set the stop code.
-bool Look_Up_Node(int i, Node_Curve& n) {
-    n.z_head = fn_py_Node_Depth(i);
+// The key of node i at depth z_head below the head.
+Sand_Node_Key Node_Key(int i, double z_head) {
+    return {Pile_Nodes.X_Node(i), z_head, Pile_Nodes.h_NodeSpacing, Pile_Geometry.X_PileTip};
+}
+
+bool Same_Key(const Sand_Node_Key& a, const Sand_Node_Key& b) {
+    return Same_Bits(a.x_along, b.x_along) && Same_Bits(a.z_head, b.z_head) && Same_Bits(a.h, b.h) &&
+           Same_Bits(a.tip, b.tip);
+}
+
+// The table lookups of node i at depth z_head in the criterion's order; false when one
+// set the stop code.
+bool Look_Up_Tables(int i, double z_head, Sand_Node_Lookup& r) {
     Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
     if (Stopped()) return false;
-    n.b = Pile_Geometry.CurPileProps(k_CurWidth);
-    n.gamma = fn_Avg_Eff_Unit_Weight(n.z_head);
+    r.b = Pile_Geometry.CurPileProps(k_CurWidth);
+    r.gamma = fn_Avg_Eff_Unit_Weight(z_head);
     if (Stopped()) return false;
-    n.phi_degrees = fn_Phi_at_Depth_X(n.z_head);
+    r.phi_degrees = fn_Phi_at_Depth_X(z_head);
     if (Stopped()) return false;
-    n.pm = fn_pMultiplier_at_Depth_X(n.z_head);
+    r.pm = fn_pMultiplier_at_Depth_X(z_head);
     if (Stopped()) return false;
-    n.ym = fn_yMultiplier_at_Depth_X(n.z_head);
+    r.ym = fn_yMultiplier_at_Depth_X(z_head);
     return !Stopped();
+}
+
+// Lookups of node i: from the node's record when it holds those of the node's key, else
+// looked up and kept there. False when a lookup set the stop code.
+bool Look_Up_Node(int i, Node_Curve& n) {
+    n.z_head = fn_py_Node_Depth(i);
+    const Sand_Node_Key key = Node_Key(i, n.z_head);
+    Sand_Node_Lookup& r = API_Sand_Nodes.Lookup(i);
+    if (!r.valid || !Same_Key(r.key, key)) {
+        r.valid = false;
+        if (!Look_Up_Tables(i, n.z_head, r)) return false;
+        r.key = key;
+        r.valid = true;
+    }
+    n.b = r.b;
+    n.gamma = r.gamma;
+    n.phi_degrees = r.phi_degrees;
+    n.pm = r.pm;
+    n.ym = r.ym;
+    return true;
 }
 
 }  // namespace
