@@ -1,9 +1,11 @@
-// Soil criteria through VOD on input files: a layered profile in US and SI units, and a
-// drilled shaft in soft clay that converges and is in equilibrium.
+// Soil criteria through VOD on input files: a layered profile in US and SI units, a
+// drilled shaft in soft clay that converges and is in equilibrium, and API sand whose
+// curves follow their nodes' depths.
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,53 @@ TEST(SoilThroughVod, DrilledShaftInSoftClayConvergesInEquilibrium) {
     EXPECT_NEAR(r.force, k_HeadShear, 0.01 * k_HeadShear);
     EXPECT_NEAR(r.moment, -k_HeadMoment,
                 0.01 * (k_HeadMoment + k_HeadShear * Pile_Nodes.X_Node(Pile_Nodes.n_Nodes) / 10.0));
+}
+
+// The lines that contain tag, in order.
+std::vector<std::string> Lines_With(const std::vector<std::string>& lines, const std::string& tag) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (line.find(tag) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+// Two layers of API sand whose unit weight and friction angle vary with depth, with printed
+// curves between the nodes and the pile-length study on the 40 ft shaft: each printed curve
+// reads the soil at its own depth (hand values), and the trial on the pile shortened to
+// 38 ft gives, to the last digit, the first row of a run on a 38 ft shaft.
+TEST(SoilThroughVod, APISandCurvesFollowTheDepthsOfPrintedCurvesAndShortenedPiles) {
+    const std::string input = Soil_Data("api_sand_us.dat");
+    const Vod_Run full = Run_Vod(input);
+    Expect_Converged_And_Verified(full);
+    // Layer 1 (0 to 10 ft): 50 to 60 pcf, 30 to 31 degrees; layer 2 (10 to 50 ft): 62 pcf,
+    // 32 to 34 degrees. At 5.3 ft: (50 + 55.3) / 2 = 52.65 pcf and 30.53 degrees; at 17.7 ft:
+    // (10 x 55 + 7.7 x 62) / 17.7 = 58.045 pcf and 32 + 2 x 7.7 / 40 = 32.385 degrees.
+    const std::string depth = "Depth of p-y curve below pile head                     =       ";
+    const std::string gamma = "Average effective unit weight                          =       ";
+    const std::string phi = "Angle of friction                                      =       ";
+    for (const auto& [z, g, f] : {std::tuple{" 5.300", "52.650", "30.530"}, std::tuple{"17.700", "58.045", "32.385"}}) {
+        const std::vector<std::string> block = Lines_From(full.report, depth + z + " ft", 9);
+        ASSERT_EQ(block.size(), 9u) << z;
+        EXPECT_EQ(block[4], gamma + g + " pcf");
+        EXPECT_EQ(block[8], phi + f + " degrees");
+    }
+    std::string shorter = input;
+    const std::string length = "\n11\n40.0\n";
+    ASSERT_EQ(shorter.find(length), shorter.rfind(length));
+    shorter.replace(shorter.find(length), length.size(), "\n11\n38.0\n");
+    const Vod_Run cut = Run_Vod(shorter);
+    Expect_Converged_And_Verified(cut);
+    const std::string rule = "------------  ------------  ------------  ------------";
+    const std::vector<std::string> full_rows = Lines_From(full.report, rule, 3), cut_rows = Lines_From(cut.report, rule, 2);
+    ASSERT_EQ(full_rows.size(), 3u);
+    ASSERT_EQ(cut_rows.size(), 2u);
+    EXPECT_EQ(full_rows[2].substr(0, 15), "   38.00000    ");
+    EXPECT_EQ(full_rows[2], cut_rows[1]);
+    const std::string line_12 = "Line 12: pile length (in)";
+    const std::vector<std::string> full_12 = Lines_With(full.plot, line_12), cut_12 = Lines_With(cut.plot, line_12);
+    ASSERT_GE(full_12.size(), 2u);
+    ASSERT_GE(cut_12.size(), 1u);
+    EXPECT_EQ(full_12[1], cut_12[0]);
 }
 
 }  // namespace
