@@ -36,8 +36,8 @@ void Put_Fit(std::string& line, std::string_view s, int w) {
         line.append(width, '*');
         return;
     }
-    line.append(width - s.size(), ' ');
-    line.append(s);
+    line.append(width, ' ');
+    std::copy(s.begin(), s.end(), line.end() - static_cast<std::ptrdiff_t>(s.size()));
 }
 
 void With_Mark(Digit_Text& t, Decimal_Mark mark) {
@@ -119,6 +119,14 @@ constexpr auto k_PowersOfTen = [] {
     return p;
 }();
 
+// The same powers as doubles, each exact (5^22 < 2^53).
+constexpr auto k_DoublePowersOfTen = [] {
+    std::array<double, k_MaxScalePower + 1> p{};
+    p[0] = 1.0;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0;
+    return p;
+}();
+
 int Bit_Width(U128 v) {
     const auto high = static_cast<std::uint64_t>(v >> 64);
     return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(v));
@@ -182,19 +190,46 @@ bool Scale_Exactly(double a, int k, Scaled_Value& v) {
     return true;
 }
 
+// "00" to "99": the digits of whole numbers are written two at a time.
+constexpr auto k_DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Number of decimal digits of q (none for 0): from its bit width (log10(2) ~ 1233 / 4096)
+// and one comparison.
+int Decimal_Digits(std::uint64_t q) {
+    constexpr int k_Log10Of2Scaled = 1233;
+    constexpr int k_Log10Of2Shift = 12;
+    const int t = (std::bit_width(q) * k_Log10Of2Scaled) >> k_Log10Of2Shift;  // digits - 1 or digits
+    return t + (q >= static_cast<std::uint64_t>(k_PowersOfTen[static_cast<std::size_t>(t)]) ? 1 : 0);
+}
+
 // Appends the digits of q with a point before the last d, zeros put in front so that at
 // least one digit precedes the point (q = 5, d = 2: "0.05"; q = 1235, d = 0: "1235.").
 void Put_Point_Digits(std::uint64_t q, int d, Digit_Text& out) {
-    char text[k_MaxScalePower + std::numeric_limits<std::uint64_t>::digits10 + 3];
-    char* const end = text + sizeof text;
-    char* p = end;
-    if (d == 0) *--p = '.';
-    for (int placed = 1; q != 0 || placed <= d + 1; ++placed) {
-        *--p = static_cast<char>('0' + q % 10);
-        q /= 10;
-        if (placed == d) *--p = '.';
+    const int total = std::max(Decimal_Digits(q), d + 1);
+    char* const first = out.c + out.n;
+    char* p = first + 1 + total;  // the digits first, one place to the right, then the point
+    for (; q >= 100; q /= 100) {
+        p -= 2;
+        std::copy_n(k_DigitPairs.data() + 2 * (q % 100), 2, p);
     }
-    out.n = static_cast<std::size_t>(std::copy(p, end, out.c + out.n) - out.c);
+    if (q >= 10) {
+        p -= 2;
+        std::copy_n(k_DigitPairs.data() + 2 * q, 2, p);
+    } else {
+        *--p = static_cast<char>('0' + q);
+    }
+    std::fill(first + 1, p, '0');
+    const int whole = total - d;
+    std::copy_n(first + 1, whole, first);
+    first[whole] = '.';
+    out.n += static_cast<std::size_t>(total + 1);
 }
 
 // Fixed notation with d decimals; the point is kept even when d is 0 ("1235.").
@@ -216,13 +251,14 @@ void Fixed_Digits(double x, int d, Digit_Text& out) {
 // binary exponent (log10(2) = 0.30102999566398...) and a comparison with the power of ten
 // above; the caller's exact check settles the rest.
 int Power_Of_Ten_Estimate(double a) {
-    constexpr double k_Log10Of2 = 0.301029995663981195;
+    constexpr int k_Log10Of2Scaled = 78913;  // log10(2) x 2^18, rounded down
+    constexpr int k_Log10Of2Shift = 18;
     const Binary_Value b = Binary_Parts(a);
     const int log2_floor = b.e + std::bit_width(b.m) - 1;  // 2^log2_floor <= a
-    const int estimate = static_cast<int>(std::floor(log2_floor * k_Log10Of2));  // true value or one less
+    const int estimate = (log2_floor * k_Log10Of2Scaled) >> k_Log10Of2Shift;  // true value or one less
     const int above = estimate + 1;
     if (above < -k_MaxScalePower || above > k_MaxScalePower) return estimate;
-    const auto power = static_cast<double>(k_PowersOfTen[static_cast<std::size_t>(std::abs(above))]);
+    const double power = k_DoublePowersOfTen[static_cast<std::size_t>(std::abs(above))];
     return (above >= 0 ? a >= power : a * power >= 1.0) ? above : estimate;
 }
 
