@@ -34,11 +34,12 @@ Channel_File& Of(Channel ch) { return g_channels[static_cast<int>(ch)]; }
 // Where the lines of a channel go while its file is not open.
 std::FILE* Fallback(Channel ch) { return ch == Channel::Plot ? nullptr : stderr; }
 
+// Writes a line that ends in its newline.
 void Emit(Channel ch, const std::string& line) {
     Channel_File& c = Of(ch);
     std::FILE* f = c.file ? c.file : Fallback(ch);
     if (!f) return;
-    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fputc('\n', f) != EOF;
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
     if (!written && c.file) Note_Output_Failure(c.path, errno);
 }
 
@@ -108,6 +109,7 @@ std::string& Out_Buffer(Channel ch) {
 
 void Out_End_Line(Channel ch) {
     Channel_File& c = Of(ch);
+    c.pending.push_back('\n');
     Emit(ch, c.pending);
     c.pending.clear();
     c.line_open = false;
