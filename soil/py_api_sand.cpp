@@ -48,20 +48,7 @@ constexpr double k_StaticA0 = 3.0, k_StaticASlope = 0.8;  // static A = max(0.9,
 constexpr double k_PrintStepOfPi = std::numbers::pi / 16.0;  // 17 points to y = pi A pu / (k z)
 constexpr double k_FlatPrintStepUS = 0.05, k_FlatPrintStepSI = 0.00127;  // step when k z is 0 (in; m)
 
-// Soil and pile values at one node and the curve built from them.
-struct Node_Curve {
-    double z_head, z, x;    // depth below the head, below the ground, equivalent depth (in; m)
-    double b;               // pile diameter (in; m)
-    double gamma;           // average effective unit weight (pci; kN/m3)
-    double phi_degrees;     // friction angle (degrees)
-    Sand_Angles s;          // wedge angles and earth-pressure coefficients
-    double k;               // subgrade modulus (pci; kN/m3)
-    bool default_k;         // the layer uses the internal default k
-    API_Sand_Coefficients c;  // C1 to C3 as printed (with the sloping active coefficient)
-    double pus, pud, pu;    // shallow, deep and governing resistances (lb/in; kN/m)
-    double a, apu;          // factor A and A pu (lb/in; kN/m)
-    double pm, ym;          // p- and y-multipliers
-};
+using Node_Curve = Sand_Node_Curve;
 
 // k_Inp_ApiSandZeroFrictionAngle: a friction angle of zero below the first node of a layer.
 void Report_Zero_Friction_Angle(int layer) {
@@ -122,8 +109,6 @@ bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 // The terms of friction angle phi_degrees on ground of effective slope theta.
 Sand_Node_Terms Compute_Node_Terms(double phi_degrees, double theta) {
     Sand_Node_Terms w{};
-    w.valid = true;
-    w.phi_degrees = phi_degrees;
     w.theta = theta;
     w.s = fn_Sand_Angles(phi_degrees / k_DegreesPerRadian);
     const Sand_Angles& s = w.s;
@@ -146,17 +131,6 @@ Sand_Node_Terms Compute_Node_Terms(double phi_degrees, double theta) {
     w.slope_term = std::tan(t) * tan_beta;
     w.c.c2 = tan_beta * tan_beta - w.kas;
     w.c.c3 = tan4_beta * (tan_beta * tan_beta + s.k0 * tan_phi) - w.kas;
-    return w;
-}
-
-// The terms of node i for friction angle phi_degrees on the current effective slope:
-// the node's record when it holds them, else computed and kept there. The passes of a
-// case find the same two values at a node and so skip the trigonometry.
-const Sand_Node_Terms& Node_Terms(int i, double phi_degrees) {
-    const double theta = Pile_Geometry.EffectiveSlopeAngle;
-    Sand_Node_Terms& w = API_Sand_Nodes.Terms(i);
-    if (!w.valid || !Same_Bits(w.phi_degrees, phi_degrees) || !Same_Bits(w.theta, theta))
-        w = Compute_Node_Terms(phi_degrees, theta);
     return w;
 }
 
@@ -260,70 +234,76 @@ void Write_Curve(int layer, int i, const Node_Curve& n) {
     }
 }
 
-// The key of node i at depth z_head below the head.
-Sand_Node_Key Node_Key(int i, double z_head) {
-    return {Pile_Nodes.X_Node(i), z_head, Pile_Nodes.h_NodeSpacing, Pile_Geometry.X_PileTip};
+// The key of node i of the layer at depth z_head below the head.
+Sand_Node_Key Node_Key(int layer, int i, double z_head) {
+    return {Pile_Nodes.X_Node(i), z_head, Pile_Nodes.h_NodeSpacing, Pile_Geometry.X_PileTip,
+            Pile_Geometry.EffectiveSlopeAngle, layer};
 }
 
 bool Same_Key(const Sand_Node_Key& a, const Sand_Node_Key& b) {
     return Same_Bits(a.x_along, b.x_along) && Same_Bits(a.z_head, b.z_head) && Same_Bits(a.h, b.h) &&
-           Same_Bits(a.tip, b.tip);
+           Same_Bits(a.tip, b.tip) && Same_Bits(a.theta, b.theta) && a.layer == b.layer;
 }
 
-// The table lookups of node i at depth z_head in the criterion's order; false when one
-// set the stop code.
-bool Look_Up_Tables(int i, double z_head, Sand_Node_Lookup& r) {
+// Lookups of node i in the criterion's order; false when one set the stop code.
+bool Look_Up_Node(int i, Node_Curve& n) {
     Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
     if (Stopped()) return false;
-    r.b = Pile_Geometry.CurPileProps(k_CurWidth);
-    r.gamma = fn_Avg_Eff_Unit_Weight(z_head);
+    n.b = Pile_Geometry.CurPileProps(k_CurWidth);
+    n.gamma = fn_Avg_Eff_Unit_Weight(n.z_head);
     if (Stopped()) return false;
-    r.phi_degrees = fn_Phi_at_Depth_X(z_head);
+    n.phi_degrees = fn_Phi_at_Depth_X(n.z_head);
     if (Stopped()) return false;
-    r.pm = fn_pMultiplier_at_Depth_X(z_head);
+    n.pm = fn_pMultiplier_at_Depth_X(n.z_head);
     if (Stopped()) return false;
-    r.ym = fn_yMultiplier_at_Depth_X(z_head);
+    n.ym = fn_yMultiplier_at_Depth_X(n.z_head);
     return !Stopped();
 }
 
-// Lookups of node i: from the node's record when it holds those of the node's key, else
-// looked up and kept there. False when a lookup set the stop code.
-bool Look_Up_Node(int i, Node_Curve& n) {
-    n.z_head = fn_py_Node_Depth(i);
-    const Sand_Node_Key key = Node_Key(i, n.z_head);
-    Sand_Node_Lookup& r = API_Sand_Nodes.Lookup(i);
-    if (!r.valid || !Same_Key(r.key, key)) {
-        r.valid = false;
-        if (!Look_Up_Tables(i, n.z_head, r)) return false;
-        r.key = key;
-        r.valid = true;
-    }
-    n.b = r.b;
-    n.gamma = r.gamma;
-    n.phi_degrees = r.phi_degrees;
-    n.pm = r.pm;
-    n.ym = r.ym;
+// The part of the curve of node i that does not depend on its deflection: lookups,
+// subgrade modulus (the default k where the layer asks for it), angle terms, depth below
+// the ground and factor A. False when a lookup set the stop code.
+bool Fill_Node(int layer, int i, const Sand_Node_Key& key, Sand_Node& r) {
+    Node_Curve& n = r.n;
+    n.z_head = key.z_head;
+    if (!Look_Up_Node(i, n)) return false;
+    Subgrade_Modulus(layer, n);
+    r.w = Compute_Node_Terms(n.phi_degrees, key.theta);
+    n.s = r.w.s;
+    n.z = n.z_head - Soil_Profile.X_GroundSurface;
+    if (n.k == 0.0) n.k = fn_API_Sand_Default_k(n.s.phi, n.gamma, Run_Options.IUNITS);
+    n.a = Run_Options.b_CyclicLoading ? k_CyclicA : std::max(k_CyclicA, k_StaticA0 - k_StaticASlope * n.z / n.b);
     return true;
+}
+
+// Record of node i of the layer: kept while it belongs to the node's key, else filled
+// anew; null when a lookup set the stop code.
+Sand_Node* Node_Record(int layer, int i) {
+    const Sand_Node_Key key = Node_Key(layer, i, fn_py_Node_Depth(i));
+    Sand_Node& r = API_Sand_Nodes.Node(i);
+    if (r.valid && Same_Key(r.key, key)) return &r;
+    r.valid = false;
+    if (!Fill_Node(layer, i, key, r)) return nullptr;
+    r.key = key;
+    r.valid = true;
+    return &r;
 }
 
 }  // namespace
 
-// Per node: lookups, friction-angle warning, subgrade modulus, checks, depths, ultimate
-// resistance, default k and factor A; then the modulus, which reads the deflection
-// relative to the soil movement whether or not soil movement is in use, or the printed
-// curve.
+// Per node: the fixed part of the curve, friction-angle warning, checks, equivalent depth,
+// ultimate resistance and A pu; then the modulus, which reads the deflection relative to
+// the soil movement whether or not soil movement is in use, or the printed curve.
 void py_API_Sand(int layer) {
     Current_py_Params_Data& cp = Current_py_Params;
     double f = 0.0;
     for (int i = cp.i_LayerFirstNode; i <= cp.i_LayerLastNode; ++i) {
-        Node_Curve n;
-        if (!Look_Up_Node(i, n)) return;
+        Sand_Node* r = Node_Record(layer, i);
+        if (r == nullptr) return;
+        Node_Curve& n = r->n;
         cp.Cur_py_Diameter = n.b;
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
         if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_Warn_ApiSandFrictionAngle);
-        Subgrade_Modulus(layer, n);
-        const Sand_Node_Terms& w = Node_Terms(i, n.phi_degrees);
-        n.s = w.s;
         cp.Cur_py_Phi = n.s.phi;
         cp.Cur_py_Alpha = n.s.alpha;
         cp.Cur_py_Beta = n.s.beta;
@@ -334,14 +314,8 @@ void py_API_Sand(int layer) {
             Report_Zero_Friction_Angle(layer);
             return;
         }
-        n.z = n.z_head - Soil_Profile.X_GroundSurface;
         n.x = fn_Equivalent_Depth(layer, n.z_head);
-        if (!Ultimate_Resistance(layer, i, w, n, f)) return;
-        if (n.k == 0.0) {
-            n.k = fn_API_Sand_Default_k(n.s.phi, n.gamma, Run_Options.IUNITS);
-            if (Stopped()) return;
-        }
-        n.a = Run_Options.b_CyclicLoading ? k_CyclicA : std::max(k_CyclicA, k_StaticA0 - k_StaticASlope * n.z / n.b);
+        if (!Ultimate_Resistance(layer, i, r->w, n, f)) return;
         n.apu = n.a * n.pu;
         if (Run_Options.b_Print_pyCurves) {
             Write_Curve(layer, i, n);
