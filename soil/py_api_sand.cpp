@@ -111,13 +111,13 @@ Sand_Node_Terms Compute_Node_Terms(double phi_degrees, double theta) {
     Sand_Node_Terms w{};
     w.theta = theta;
     w.s = fn_Sand_Angles(phi_degrees / k_DegreesPerRadian);
-    const Sand_Angles& s = w.s;
+    w.c = fn_API_Sand_Coefficients(w.s);
     const double t = std::fabs(theta);
+    if (t <= k_ZeroAngle) return w;  // flat ground reads the angles and C1 to C3 alone
+    const Sand_Angles& s = w.s;
     const double tan_beta = std::tan(s.beta), tan_phi = std::tan(s.phi), tan_alpha = std::tan(s.alpha);
     const double tan4_beta = std::pow(tan_beta, 4);
-    w.c = fn_API_Sand_Coefficients(s);
     w.pud_factor = s.k0 * tan_phi * tan4_beta + s.ka * (std::pow(tan_beta, 8) - 1.0);
-    if (t <= k_ZeroAngle) return w;
     w.d = std::pow(std::cos(t), 2) - std::pow(std::cos(s.phi), 2);
     if (w.d < k_ZeroAngle) return w;
     const double d = w.d;
