@@ -108,6 +108,8 @@ struct Text {
         s.erase(s.find_last_not_of(' ') + 1);
         return s;
     }
+    // Character i (from 0) as the text reads: a cleared character is a blank.
+    char At(int i) const { return Read_As(c[i]); }
     bool Is_Blank() const {
         return std::all_of(c, c + N, [](char ch) { return Read_As(ch) == ' '; });
     }

@@ -3,14 +3,13 @@
 #include "soil/py_curves.h"
 
 #include <cmath>
-#include <string>
+#include <string_view>
 
 #include "engine/codes.h"
 #include "engine/current_py_params.h"
 #include "engine/errors_warnings.h"
 #include "engine/pile_nodes.h"
 #include "engine/soil_profile.h"
-#include "engine/text_format.h"
 #include "soil/py_criteria.h"
 
 namespace quarn {
@@ -51,19 +50,10 @@ const Criterion_Entry k_Criteria[] = {
 
 constexpr int k_CodeNameLength = 8;  // characters of a code name compared
 
-// The first eight characters of layer L's code name, blank-padded; empty for a code
-// outside the table.
-std::string Layer_Code_Name(int layer) {
-    const int code = Soil_Profile.i_SoilLayer_py_Type(layer);
-    if (code < 1 || code > k_NumPyTypes) return {};
-    return Criterion_Codes.c_pyTypeName(code).Str().substr(0, k_CodeNameLength);
-}
-
 // The criterion of layer L's code; none for "Frz Soil", "Undefined" and unknown codes.
 const Criterion_Entry* Criterion_Of_Layer(int layer) {
-    const std::string name = Layer_Code_Name(layer);
     for (const Criterion_Entry& e : k_Criteria) {
-        if (Fmt_A(e.name, k_CodeNameLength) == name) return &e;
+        if (fn_Layer_Code_Is(layer, e.name)) return &e;
     }
     return nullptr;
 }
@@ -103,9 +93,17 @@ void Apply_Rock_Rule(int layer, Rock_Rule rule) {
 
 }  // namespace
 
-// Compares the first eight characters, blank-padded.
+// Compares the first eight characters of the code name with name cut or blank-padded to
+// eight; a code outside the table has no name.
 bool fn_Layer_Code_Is(int layer, std::string_view name) {
-    return Layer_Code_Name(layer) == Fmt_A(name, k_CodeNameLength);
+    const int code = Soil_Profile.i_SoilLayer_py_Type(layer);
+    if (code < 1 || code > k_NumPyTypes) return false;
+    const auto& code_name = Criterion_Codes.c_pyTypeName(code);
+    for (int k = 0; k < k_CodeNameLength; ++k) {
+        const char wanted = static_cast<std::size_t>(k) < name.size() ? name[k] : ' ';
+        if (code_name.At(k) != wanted) return false;
+    }
+    return true;
 }
 
 // The criterion alone, for callers that set the node range and markers themselves.
