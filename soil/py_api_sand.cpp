@@ -48,8 +48,6 @@ constexpr double k_StaticA0 = 3.0, k_StaticASlope = 0.8;  // static A = max(0.9,
 constexpr double k_PrintStepOfPi = std::numbers::pi / 16.0;  // 17 points to y = pi A pu / (k z)
 constexpr double k_FlatPrintStepUS = 0.05, k_FlatPrintStepSI = 0.00127;  // step when k z is 0 (in; m)
 
-using Node_Curve = Sand_Node_Curve;
-
 // k_Inp_ApiSandZeroFrictionAngle: a friction angle of zero below the first node of a layer.
 void Report_Zero_Friction_Angle(int layer) {
     const std::vector<std::string> block = {
@@ -89,7 +87,7 @@ void Report_Slope_Over_Friction_Angle(int layer, double phi_degrees) {
 
 // Subgrade modulus at the node: linear over the layer from its input values; a top value
 // of 0 or less asks for the default (both input values then read 0) and gives 0 here.
-void Subgrade_Modulus(int layer, Node_Curve& n) {
+void Subgrade_Modulus(int layer, Sand_Node_Curve& n) {
     Soil_Profile_Data& sp = Soil_Profile;
     const double top = sp.kLayerTop(layer);
     n.default_k = top <= 0.0;
@@ -137,7 +135,7 @@ Sand_Node_Terms Compute_Node_Terms(double phi_degrees, double theta) {
 // Shallow and deep resistances on ground of effective slope theta; the slope factor F
 // carries over from the previous node when the node's deflection gives it no side.
 // False after k_Inp_ApiSandSlopeOverFriction.
-bool Ultimate_Resistance(int layer, int i, const Sand_Node_Terms& w, Node_Curve& n, double& f) {
+bool Ultimate_Resistance(int layer, int i, const Sand_Node_Terms& w, Sand_Node_Curve& n, double& f) {
     const double theta = w.theta, t = std::fabs(theta);
     n.c = w.c;
     if (t <= k_ZeroAngle) {
@@ -173,13 +171,13 @@ bool Ultimate_Resistance(int layer, int i, const Sand_Node_Terms& w, Node_Curve&
 }
 
 // The curve at deflection y >= 0; 0 at and above the ground surface. (lb/in; kN/m)
-double Resistance(const Node_Curve& n, double y) {
+double Resistance(const Sand_Node_Curve& n, double y) {
     if (n.z < k_SurfaceDepth) return 0.0;
     return n.apu * std::tanh(n.k * n.z * y / n.apu);
 }
 
 // Report block of the curve.
-void Write_Parameters(int layer, const Node_Curve& n) {
+void Write_Parameters(int layer, const Sand_Node_Curve& n) {
     const Unit_Labels_Data& u = Unit_Labels;
     const std::string ft = u.c_UnitLengthLarge.Str(), fpl = u.c_UnitForcePerLength.Str();
     const bool us = Run_In_US_Units();
@@ -215,7 +213,7 @@ void Write_Parameters(int layer, const Node_Curve& n) {
 }
 
 // The printed curve of temporary node i: 17 points evenly spaced to pi A pu / (k z).
-void Write_Curve(int layer, int i, const Node_Curve& n) {
+void Write_Curve(int layer, int i, const Sand_Node_Curve& n) {
     Write_Parameters(layer, n);
     Write_PY_Table_Heading(Run_Options.IUNITS);
     Write_PY_Plot_Line_7("API Sand", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
@@ -246,7 +244,7 @@ bool Same_Key(const Sand_Node_Key& a, const Sand_Node_Key& b) {
 }
 
 // Lookups of node i in the criterion's order; false when one set the stop code.
-bool Look_Up_Node(int i, Node_Curve& n) {
+bool Look_Up_Node(int i, Sand_Node_Curve& n) {
     Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
     if (Stopped()) return false;
     n.b = Pile_Geometry.CurPileProps(k_CurWidth);
@@ -264,7 +262,7 @@ bool Look_Up_Node(int i, Node_Curve& n) {
 // subgrade modulus (the default k where the layer asks for it), angle terms, depth below
 // the ground and factor A. False when a lookup set the stop code.
 bool Fill_Node(int layer, int i, const Sand_Node_Key& key, Sand_Node& r) {
-    Node_Curve& n = r.n;
+    Sand_Node_Curve& n = r.n;
     n.z_head = key.z_head;
     if (!Look_Up_Node(i, n)) return false;
     Subgrade_Modulus(layer, n);
@@ -300,7 +298,7 @@ void py_API_Sand(int layer) {
     for (int i = cp.i_LayerFirstNode; i <= cp.i_LayerLastNode; ++i) {
         Sand_Node* r = Node_Record(layer, i);
         if (r == nullptr) return;
-        Node_Curve& n = r->n;
+        Sand_Node_Curve& n = r->n;
         cp.Cur_py_Diameter = n.b;
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
         if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_Warn_ApiSandFrictionAngle);
