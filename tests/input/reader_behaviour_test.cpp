@@ -2,10 +2,13 @@
 // options, sorting and merging of lists, soil, section and strand details.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
+#include "engine/input_file.h"
 #include "engine/model.h"
 #include "input_test_support.h"
 #include "vod_run.h"
@@ -49,6 +52,25 @@ TEST(ReaderValues, WindowsLineEndsReadAsUnixOnes) {
     const Vod_Run bad = Run_Vod(With_CR_LF(k_US + "LOADINGS\nEND\n"));
     EXPECT_EQ(bad.status, 199);
     EXPECT_EQ(Aligned_Block(bad.report, Unrecognized_Line_Block("LOADINGS")), Unrecognized_Line_Block("LOADINGS"));
+}
+
+// Lines come back whole however the file is read: a line longer than a read block, a
+// carriage return and its line feed on either side of a block's end, an empty line, and a
+// last line without a line feed.
+TEST(ReaderValues, LinesComeBackWholeWhateverTheirLength) {
+    const Lines lines = {std::string(16383, 'a'), std::string(40000, 'b') + "c", "", "last"};
+    const std::string text = lines[0] + "\r\n" + lines[1] + "\n" + lines[2] + "\r\n" + lines[3];
+    const std::string path = (std::filesystem::path(Test_Scratch_Root()) / "long-lines.dat").string();
+    std::ofstream(path, std::ios::binary) << text;
+    ASSERT_TRUE(Open_Input_File(path));
+    std::string line;
+    for (const std::string& expected : lines) {
+        ASSERT_TRUE(Read_Input_Line(line));
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_FALSE(Read_Input_Line(line));
+    EXPECT_EQ(Input_Line_Number(), 4);
+    Close_Input_File();
 }
 
 // A misspelt option line is named in the run-message file and counted in the report's
