@@ -65,7 +65,7 @@ void Set_Node_Loads_And_Stiffness(Node_Loads loads) {
     const bool from_profile = loads != Node_Loads::Keep && !LRFD_Run();
     for (int i = 1; i <= nd.n_Nodes; ++i) {
         if (from_profile) nd.q_DistLoad_Node(i) = fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode);
-        Get_Pile_Properties_At_Depth(nd.X_Node(i));
+        Get_Pile_Properties_At_Node(i);
         nd.EI_Node(i) = nd.EI_Initial_Node(i) = Pile_Geometry.CurPileProps(k_CurEI);
     }
 }

@@ -58,6 +58,7 @@ LRFD_Performance_Data LRFD_Performance;
 Section_Work_Data Section_Work;
 Output_Verification_Data Output_Verification;
 API_Sand_Nodes_Data API_Sand_Nodes;
+Node_Properties_Data Node_Properties;
 
 // Zeroes n bytes from p: the whole pages among them are given back to the system (they
 // read as zeros when next touched), the rest is written. Where pages cannot be given back
@@ -121,6 +122,7 @@ void Clear_Model() {
     Clear_Record(Section_Work);
     Clear_Record(Output_Verification);
     Clear_Record(API_Sand_Nodes);
+    Clear_Record(Node_Properties);
 }
 
 // Criterion codes by number; 18 has no criterion, 19 and 20 are unused.

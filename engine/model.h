@@ -16,6 +16,7 @@
 #include "lrfd_node_loads.h"
 #include "lrfd_performance.h"
 #include "mphi_tables.h"
+#include "node_properties.h"
 #include "pile_geometry.h"
 #include "pile_nodes.h"
 #include "pile_sections.h"
@@ -48,8 +49,8 @@ void Clear_Record(Record& record) {
     Zero_Bytes(&record, sizeof record);
 }
 
-// Sets every field of every model record, the working records of the section analysis and
-// of the API sand criterion included, to zero, false or blank text.
+// Sets every field of every model record, the working records of the node services, the
+// section analysis and the API sand criterion included, to zero, false or blank text.
 void Clear_Model();
 
 // Fills the table of the twenty soil-criterion code names (run start).

@@ -56,7 +56,7 @@ void Head_Results(double h, double q) {
 // Combined axial and bending stress at node i: |Q|/A + |M| c/I.
 void Node_Stress(int i, double q) {
     Load_Case_Results_Data& r = Load_Case_Results;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    Get_Pile_Properties_At_Node(i);
     const Arr1<double, 5>& p = Pile_Geometry.CurPileProps;
     r.Cur_TotalStress = 0.0;
     if (p(k_CurInertia) != 0.0 && p(k_CurArea) != 0.0) {

@@ -2,10 +2,12 @@
 
 #include "node_services.h"
 
+#include "node_properties.h"
 #include "pile_geometry.h"
 #include "pile_nodes.h"
 #include "pile_sections.h"
 #include "run_options.h"
+#include "same_bits.h"
 #include "section_types.h"
 
 namespace quarn {
@@ -161,6 +163,17 @@ void Get_Pile_Properties_At_Depth(double x) {
         return;
     }
     Props_Of_End(n_ends);
+}
+
+void Get_Pile_Properties_At_Node(int i) {
+    const double x = Pile_Nodes.X_Node(i);
+    Node_Pile_Properties& r = Node_Properties.Node(i);
+    if (r.known && Same_Bits(r.x, x)) {
+        Pile_Geometry.CurPileProps = r.props;
+        return;
+    }
+    Get_Pile_Properties_At_Depth(x);
+    r = {true, x, Pile_Geometry.CurPileProps};
 }
 
 // A node belongs to the section whose top lies above it and whose bottom lies at or

@@ -16,6 +16,10 @@ inline constexpr int k_CurSecondDim = 5;  // second dimension: pole diameter of 
 // pile (in; m), interpolated between the section ends of the section depth table.
 void Get_Pile_Properties_At_Depth(double x);
 
+// Sets CurPileProps to the properties at node i, at its distance X_Node(i) from the head:
+// the node's kept ones while that distance is the same bit for bit, else looked up and kept.
+void Get_Pile_Properties_At_Node(int i);
+
 // Lays the n_Nodes nodes along the pile from the head, h_NodeSpacing apart, the last
 // exactly at the tip (X_Node).
 void Lay_Nodes_Along_Pile();

@@ -2,9 +2,7 @@
 // with the wedge of sloping ground.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "engine/pile_nodes.h"
 #include "engine/printed_py_depths.h"
 #include "engine/run_options.h"
+#include "engine/same_bits.h"
 #include "engine/soil_movement.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_labels.h"
@@ -100,9 +99,6 @@ void Subgrade_Modulus(int layer, Sand_Node_Curve& n) {
     n.k = top;
     if (bottom != top) n.k += (n.z_head - sp.XLayerTop(layer)) * (bottom - top) / (sp.XLayerBottom(layer) - sp.XLayerTop(layer));
 }
-
-// Equal bit for bit, so that a record is reused only where recomputing would give the same bits.
-bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // The terms of friction angle phi_degrees on ground of effective slope theta.
 Sand_Node_Terms Compute_Node_Terms(double phi_degrees, double theta) {
@@ -245,7 +241,7 @@ bool Same_Key(const Sand_Node_Key& a, const Sand_Node_Key& b) {
 
 // Lookups of node i in the criterion's order; false when one set the stop code.
 bool Look_Up_Node(int i, Sand_Node_Curve& n) {
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    Get_Pile_Properties_At_Node(i);
     if (Stopped()) return false;
     n.b = Pile_Geometry.CurPileProps(k_CurWidth);
     n.gamma = fn_Avg_Eff_Unit_Weight(n.z_head);

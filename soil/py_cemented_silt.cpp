@@ -314,7 +314,7 @@ void Write_Curve(int layer, int i, const Silt_Curve& n) {
 // when the run stops.
 bool Look_Up_Node(int layer, int i, Silt_Curve& n) {
     n.z = fn_py_Node_Depth(i);
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    Get_Pile_Properties_At_Node(i);
     n.b = Pile_Geometry.CurPileProps(k_CurWidth);
     n.pm = fn_pMultiplier_at_Depth_X(n.z);
     if (Stopped()) return false;

@@ -71,7 +71,7 @@ void py_Elastic_Subgrade(int layer) {
         if (Stopped()) return;
         const double ym = fn_yMultiplier_at_Depth_X(z);
         if (Stopped()) return;
-        Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+        Get_Pile_Properties_At_Node(i);
         if (Stopped()) return;
         const double b = Pile_Geometry.CurPileProps(k_CurWidth);
         Current_py_Params.Cur_py_Diameter = b;

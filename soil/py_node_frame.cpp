@@ -85,7 +85,7 @@ bool Look_Up_Multipliers_And_Diameter(int i, double z, double& pm, double& ym, d
     if (Stopped()) return false;
     ym = fn_yMultiplier_at_Depth_X(z);
     if (Stopped()) return false;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    Get_Pile_Properties_At_Node(i);
     if (Stopped()) return false;
     b = Pile_Geometry.CurPileProps(k_CurWidth);
     Current_py_Params.Cur_py_Diameter = b;

@@ -294,7 +294,7 @@ void Subgrade_Modulus(int layer, Node_Curve& n) {
 bool Build_Node_Curve(int layer, int i, Node_Curve& n) {
     n.z = fn_py_Node_Depth(i);
     const double y_out = fn_Side_Deflection(i, n.z);
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    Get_Pile_Properties_At_Node(i);
     n.b = Pile_Geometry.CurPileProps(k_CurWidth);
     n.gamma = fn_Avg_Eff_Unit_Weight(n.z);
     if (Stopped()) return false;

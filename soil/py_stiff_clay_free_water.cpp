@@ -200,7 +200,7 @@ void py_Stiff_Clay_Free_Water(int layer) {
         if (Stopped()) return;
         n.ym = fn_yMultiplier_at_Depth_X(n.z);
         if (Stopped()) return;
-        Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+        Get_Pile_Properties_At_Node(i);
         n.b = Pile_Geometry.CurPileProps(k_CurWidth);
         n.c = fn_c(n.z);
         if (Stopped()) return;

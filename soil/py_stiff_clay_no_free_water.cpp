@@ -223,7 +223,7 @@ void Stiff_Clay_No_Free_Water(int layer, const Variant& v) {
         if (Stopped()) return;
         n.ym = fn_yMultiplier_at_Depth_X(n.z);
         if (Stopped()) return;
-        Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+        Get_Pile_Properties_At_Node(i);
         if (Stopped()) return;
         n.b = Pile_Geometry.CurPileProps(k_CurWidth);
         n.c = fn_c(n.z);

@@ -102,7 +102,7 @@ void py_User_Input_Curves(int layer) {
     Current_py_Params_Data& cp = Current_py_Params;
     for (int i = cp.i_LayerFirstNode; i <= cp.i_LayerLastNode; ++i) {
         const double z = fn_py_Node_Depth(i);
-        Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+        Get_Pile_Properties_At_Node(i);
         const double b = Pile_Geometry.CurPileProps(k_CurWidth);
         cp.Cur_py_Diameter = b;
         const double pm = fn_pMultiplier_at_Depth_X(z);

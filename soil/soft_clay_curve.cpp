@@ -124,7 +124,7 @@ bool Look_Up_Soft_Clay_Node(int i, bool with_j, Soft_Clay_Node& v) {
     v.z = fn_py_Node_Depth(i);
     v.xs = v.z - Soil_Profile.X_GroundSurface;
     v.j = 0.0;
-    Get_Pile_Properties_At_Depth(Pile_Nodes.X_Node(i));
+    Get_Pile_Properties_At_Node(i);
     if (Stopped()) return false;
     v.b = Pile_Geometry.CurPileProps(k_CurWidth);
     v.c = fn_c(v.z);

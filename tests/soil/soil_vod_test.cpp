@@ -81,30 +81,38 @@ std::vector<std::string> Lines_With(const std::vector<std::string>& lines, const
     return out;
 }
 
-// Two layers of API sand whose unit weight and friction angle vary with depth, with printed
-// curves between the nodes and the pile-length study on the 40 ft shaft: each printed curve
-// reads the soil at its own depth (hand values), and the trial on the pile shortened to
-// 38 ft gives, to the last digit, the first row of a run on a 38 ft shaft.
+// Two layers of API sand whose unit weight and friction angle vary with depth, around a
+// shaft of 36 in over 30 in, with printed curves between the nodes and the pile-length study
+// on the 40 ft shaft: each printed curve reads the pile and the soil at its own depth (hand
+// values), and the trial on the pile shortened to 38 ft gives, to the last digit, the first
+// row of a run on a 38 ft shaft.
 TEST(SoilThroughVod, APISandCurvesFollowTheDepthsOfPrintedCurvesAndShortenedPiles) {
     const std::string input = Soil_Data("api_sand_us.dat");
     const Vod_Run full = Run_Vod(input);
     Expect_Converged_And_Verified(full);
     // Layer 1 (0 to 10 ft): 50 to 60 pcf, 30 to 31 degrees; layer 2 (10 to 50 ft): 62 pcf,
     // 32 to 34 degrees. At 5.3 ft: (50 + 55.3) / 2 = 52.65 pcf and 30.53 degrees; at 17.7 ft:
-    // (10 x 55 + 7.7 x 62) / 17.7 = 58.045 pcf and 32 + 2 x 7.7 / 40 = 32.385 degrees.
+    // (10 x 55 + 7.7 x 62) / 17.7 = 58.045 pcf and 32 + 2 x 7.7 / 40 = 32.385 degrees; at
+    // 25.3 ft, below the 20 ft of the 36 in section: (550 + 15.3 x 62) / 25.3 = 59.233 pcf
+    // and 32.765 degrees.
     const std::string depth = "Depth of p-y curve below pile head                     =       ";
+    const std::string diameter = "Pile diameter                                          =       ";
     const std::string gamma = "Average effective unit weight                          =       ";
     const std::string phi = "Angle of friction                                      =       ";
-    for (const auto& [z, g, f] : {std::tuple{" 5.300", "52.650", "30.530"}, std::tuple{"17.700", "58.045", "32.385"}}) {
+    const std::tuple<const char*, const char*, const char*, const char*> curves[] = {
+        {" 5.300", "36.000", "52.650", "30.530"}, {"17.700", "36.000", "58.045", "32.385"},
+        {"25.300", "30.000", "59.233", "32.765"}};
+    for (const auto& [z, b, g, f] : curves) {
         const std::vector<std::string> block = Lines_From(full.report, depth + z + " ft", 9);
         ASSERT_EQ(block.size(), 9u) << z;
+        EXPECT_EQ(block[3], diameter + b + " in");
         EXPECT_EQ(block[4], gamma + g + " pcf");
         EXPECT_EQ(block[8], phi + f + " degrees");
     }
     std::string shorter = input;
-    const std::string length = "\n11\n40.0\n";
-    ASSERT_EQ(shorter.find(length), shorter.rfind(length));
-    shorter.replace(shorter.find(length), length.size(), "\n11\n38.0\n");
+    const std::string second_section = "\n11\n20.00\n";
+    ASSERT_EQ(shorter.find(second_section), shorter.rfind(second_section));
+    shorter.replace(shorter.find(second_section), second_section.size(), "\n11\n18.00\n");
     const Vod_Run cut = Run_Vod(shorter);
     Expect_Converged_And_Verified(cut);
     const std::string rule = "------------  ------------  ------------  ------------";
