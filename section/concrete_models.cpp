@@ -75,6 +75,30 @@ void Finish_Concrete_Trial(const Concrete_Trial& t) {
     if (!t.none) Section_Work.b_ConcreteCracked = t.cracked;
 }
 
+double Concrete_Force_Sum(double c, double phi) {
+    const Section_Work_Data& w = Section_Work;
+    Concrete_Trial t = Start_Concrete_Trial();
+    if (t.none) return 0.0;
+    const int n = w.n_Slices;
+    const double* y = w.SliceY.v;
+    const double* area = w.ConcSliceArea.v;
+    const double e_last = (c - y[n - 1]) * phi;
+    double sum = 0.0;
+    int i = 0;
+    for (; i < n; ++i) {  // the compression slices from the edge: no cracking to follow
+        const double e = (c - y[i]) * phi;
+        if (!(e > 0.0)) break;
+        sum += area[i] * Concrete_Compression_Stress(t, e);
+    }
+    for (; i < n; ++i) {
+        const double e = (c - y[i]) * phi;
+        if (Concrete_Done(t, e, e_last)) break;
+        sum += area[i] * Concrete_Slice_Stress(t, e);
+    }
+    Finish_Concrete_Trial(t);
+    return sum;
+}
+
 void Compute_Concrete_Stresses() {
     Section_Work_Data& w = Section_Work;
     if (w.i_ConcreteModel == k_ConcreteNone) {

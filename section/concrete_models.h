@@ -27,6 +27,17 @@ struct Concrete_Trial {
 // The law of the current trial, cracked from the start when the extreme fibre is.
 Concrete_Trial Start_Concrete_Trial();
 
+// Stress at a compressive strain e > 0: the parabola up to the peak, the falling line up to
+// crushing, the residual stress beyond.
+inline double Concrete_Compression_Stress(const Concrete_Trial& t, double e) {
+    if (e <= t.eps0) {
+        const double x = e * t.inv_eps0;
+        return t.fc * (2.0 * x - x * x);
+    }
+    if (e <= k_CrushingStrain) return t.fc - t.fall_rate * (e - t.eps0);
+    return k_CrushedStress;
+}
+
 // Stress of the next slice, at strain e.
 inline double Concrete_Slice_Stress(Concrete_Trial& t, double e) {
     if (t.none) return 0.0;
@@ -40,16 +51,22 @@ inline double Concrete_Slice_Stress(Concrete_Trial& t, double e) {
         }
         return s;
     }
-    if (e <= t.eps0) {
-        const double x = e * t.inv_eps0;
-        return t.fc * (2.0 * x - x * x);
-    }
-    if (e <= k_CrushingStrain) return t.fc - t.fall_rate * (e - t.eps0);
-    return k_CrushedStress;
+    return Concrete_Compression_Stress(t, e);
+}
+
+// Once the concrete has cracked, a slice in tension and at least as strained as the last
+// slice carries nothing, nor does any slice after it: the strains fall from slice to slice.
+inline bool Concrete_Done(const Concrete_Trial& t, double e, double e_last) {
+    return t.cracked && e <= 0.0 && e_last <= e;
 }
 
 // Ends the trial: b_ConcreteCracked (left as it is without a concrete model).
 void Finish_Concrete_Trial(const Concrete_Trial& t);
+
+// Net force of the outer concrete at neutral-axis depth c and curvature phi: the slice forces
+// summed from the compression edge up to the slice after which nothing is carried, as the
+// slice tables would hold them; b_ConcreteCracked for the trial.
+double Concrete_Force_Sum(double c, double phi);
 
 // Stress of every slice of the outer concrete; sets b_ConcreteCracked for the trial.
 void Compute_Concrete_Stresses();

@@ -52,7 +52,9 @@ double fn_Axial_Force_Residual(double c, double p) {
 
 // Each iteration evaluates the residual at c and c -+ h (the trial depth stays c for the
 // cracking test) and steps by Newton; a small step at a residual worse than the best one met
-// restarts from the best depth; convergence needs a small step and a small residual.
+// restarts from the best depth; convergence needs a small step and a small residual. The
+// residuals are net forces alone; at convergence the last evaluation, at c + h, is repeated
+// from the same state with every slice table filled, for the moment of the point.
 void Find_Neutral_Axis(int k) {
     Section_Work_Data& w = Section_Work;
     const double to_units = !Section_In_US_Units() ? k_MetresPerInch : 1.0;
@@ -68,8 +70,10 @@ void Find_Neutral_Axis(int k) {
     double c = w.c_NA_Prev;
     double best_c = c, best_r = 0.0;
     for (int iteration = 1;; ++iteration) {
+        const double trial = w.c_NA_Trial;
         const double r0 = Residual_At(c, p);
         const double r_minus = Residual_At(c - h, p);
+        const bool cracked_before_last = w.b_ConcreteCracked;
         const double r_plus = Residual_At(c + h, p);
         const double slope = (r_plus - r_minus) / (2.0 * h);
         if (std::isnan(r0) || std::isnan(slope)) {
@@ -92,6 +96,10 @@ void Find_Neutral_Axis(int k) {
             continue;
         }
         if (std::fabs(step) <= tolerance && std::fabs(r0) <= residual_tolerance) {
+            w.c_NA_Trial = trial;
+            w.b_ConcreteCracked = cracked_before_last;
+            Compute_Trial_Slice_State(c + h);
+            w.c_NA_Trial = c_next;
             w.Cur_MPhi_NADepth(w.i_Curv, k) = c_next;
             return;
         }

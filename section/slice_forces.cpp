@@ -57,7 +57,7 @@ void Concrete_And_Rebar_Force() {
     double concrete = 0.0;
     int i = 0;
     for (; i < n; ++i) {
-        if (trial.cracked && strain[i] <= 0.0 && strain[n - 1] <= strain[i]) break;
+        if (Concrete_Done(trial, strain[i], strain[n - 1])) break;
         conc_stress[i] = Concrete_Slice_Stress(trial, strain[i]);
         conc_force[i] = conc_area[i] * conc_stress[i];
         concrete += conc_force[i];
@@ -72,6 +72,17 @@ void Concrete_And_Rebar_Force() {
     }
     w.F_Concrete = concrete;
     w.F_Rebar = rebar;
+}
+
+// Outer concrete and bars or strands: with their slice tables, or their net forces alone.
+void Concrete_And_Rebar(double c, double phi, bool tables) {
+    Section_Work_Data& w = Section_Work;
+    if (tables) {
+        Concrete_And_Rebar_Force();
+        return;
+    }
+    w.F_Rebar = Bar_Force_Sum(c, phi);
+    w.F_Concrete = Concrete_Force_Sum(c, phi);
 }
 
 // Casing or pipe wall: stresses, slice forces and F_Casing.
@@ -103,44 +114,42 @@ void Inner_Concrete_Force() {
     w.F_InnerConcrete = Slice_Forces(w.InnerConcSliceArea, w.InnerConcSliceStress, w.InnerConcSliceForce, 1, w.n_Slices);
 }
 
-}  // namespace
-
-void Compute_Slice_Strains(double phi, double c) {
+// The part forces of the slicing case at depth c for the current point's curvature, summed
+// into F_TotalAxial; the tables of the outer concrete and the bars only when asked for (the
+// other parts work from the slice strains and always fill theirs).
+void Sum_Part_Forces(double c, bool tables) {
     Section_Work_Data& w = Section_Work;
-    const double* y = w.SliceY.v;
-    double* e = w.SliceStrain.v;
-    for (int i = 0; i < k_NumSlices; ++i) e[i] = (c - y[i]) * phi;
-}
-
-void Compute_Axial_Thrust_Force(double c) {
-    Section_Work_Data& w = Section_Work;
-    Compute_Slice_Strains(w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust), c);
-    switch (w.i_SectionType) {
+    const double phi = w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust);
+    const int type = w.i_SectionType;
+    const bool concrete_and_bars_only =
+        type == k_SquarePile || type == k_DrilledShaftOrRoundPile || type == k_NoncircularPileShaft || type == k_CompositePile;
+    if (tables || !concrete_and_bars_only) Compute_Slice_Strains(phi, c);
+    switch (type) {
     case k_SquarePile:
     case k_DrilledShaftOrRoundPile:
     case k_NoncircularPileShaft:
     case k_CompositePile:
-        Concrete_And_Rebar_Force();
+        Concrete_And_Rebar(c, phi, tables);
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar;
         break;
     case k_SquarePileWithCore:
-        Concrete_And_Rebar_Force();
+        Concrete_And_Rebar(c, phi, tables);
         Core_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core;
         break;
     case k_DrilledShaftWithPipeInsert:
-        Concrete_And_Rebar_Force();
+        Concrete_And_Rebar(c, phi, tables);
         Core_Force();
         Inner_Concrete_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
         break;
     case k_DrilledShaftWithPermanentCasing:
-        Concrete_And_Rebar_Force();
+        Concrete_And_Rebar(c, phi, tables);
         Casing_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar;
         break;
     case k_DrilledShaftWithCasingAndCore:
-        Concrete_And_Rebar_Force();
+        Concrete_And_Rebar(c, phi, tables);
         Casing_Force();
         Core_Force();
         Inner_Concrete_Force();
@@ -153,6 +162,19 @@ void Compute_Axial_Thrust_Force(double c) {
     default: break;
     }
 }
+
+}  // namespace
+
+void Compute_Slice_Strains(double phi, double c) {
+    Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    double* e = w.SliceStrain.v;
+    for (int i = 0; i < k_NumSlices; ++i) e[i] = (c - y[i]) * phi;
+}
+
+void Compute_Axial_Thrust_Force(double c) { Sum_Part_Forces(c, false); }
+
+void Compute_Trial_Slice_State(double c) { Sum_Part_Forces(c, true); }
 
 // Slices without bar area keep a zero force.
 void Compute_Rebar_Force() {

@@ -7,9 +7,14 @@ namespace quarn {
 // SliceStrain(i) = (c - SliceY(i)) phi; c the neutral-axis depth below the compression edge.
 void Compute_Slice_Strains(double phi, double c);
 
-// Strains, stresses and forces of the parts of the slicing case at depth c for the current
-// point's curvature; their sum into F_TotalAxial.
+// Net axial force of the parts of the slicing case at depth c for the current point's
+// curvature into F_TotalAxial, with the trial's cracking and yield flags. The outer concrete
+// and the bars are summed slice by slice without filling their slice tables.
 void Compute_Axial_Thrust_Force(double c);
+
+// The same trial with every slice table filled: strains, stresses and forces of each part,
+// the state the part moments are taken from.
+void Compute_Trial_Slice_State(double c);
 
 void Compute_Rebar_Force();
 void Compute_Casing_Force();

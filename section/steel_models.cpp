@@ -57,13 +57,21 @@ double Prestress_Steel_Stress(const Prestress_Steel& p, double e) {
     return e > 0.0 ? f : -f;
 }
 
+// Elastic-perfectly-plastic stress at strain e.
+double Elastic_Plastic_Stress(double modulus, double fy, double e) { return std::min(fy, std::max(-fy, modulus * e)); }
+
+// True when a steel part yields: the strains fall linearly from the compression edge, so its
+// end slices, at strains e_first and e_last, are the extremes.
+bool Yields(double modulus, double fy, double e_first, double e_last) {
+    return std::max(std::fabs(modulus * e_first), std::fabs(modulus * e_last)) > fy;
+}
+
 // Elastic-perfectly-plastic stress of slices first..last into stress; true when one yields.
-// The strains fall linearly from the compression edge, so the end slices are the extremes.
 bool Elastic_Plastic(double modulus, double fy, int first, int last, Arr1<double, k_NumSlices>& stress) {
     const double* strain = Section_Work.SliceStrain.v;
     double* f = stress.v;
-    for (int i = first - 1; i < last; ++i) f[i] = std::min(fy, std::max(-fy, modulus * strain[i]));
-    return std::max(std::fabs(modulus * strain[first - 1]), std::fabs(modulus * strain[last - 1])) > fy;
+    for (int i = first - 1; i < last; ++i) f[i] = Elastic_Plastic_Stress(modulus, fy, strain[i]);
+    return Yields(modulus, fy, strain[first - 1], strain[last - 1]);
 }
 
 }  // namespace
@@ -82,6 +90,35 @@ void Compute_Rebar_Stresses() {
     const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
     for (int i = 1; i <= w.n_Slices; ++i)
         w.BarSliceStress(i) = to_units * Prestress_Steel_Stress(p, w.SliceStrain(i) + w.Eps_SteelInitial);
+}
+
+double Bar_Force_Sum(double c, double phi) {
+    Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    const double* area = w.BarSliceArea.v;
+    const int* slices = w.BarAreaSlices.v;
+    double sum = 0.0;
+    switch (w.i_SectionKind) {
+    case k_KindSteelPipe: return sum;
+    case k_KindReinforcingBars: {
+        const double modulus = w.Cur_SteelE, fy = w.Cur_SteelStrength;
+        if (Yields(modulus, fy, (c - y[0]) * phi, (c - y[w.n_Slices - 1]) * phi) && w.NumBars > 0)
+            w.b_SteelYielded = true;
+        for (int k = 0; k < w.n_BarAreaSlices; ++k) {
+            const int i = slices[k] - 1;
+            sum += area[i] * Elastic_Plastic_Stress(modulus, fy, (c - y[i]) * phi);
+        }
+        return sum;
+    }
+    default: break;
+    }
+    const Prestress_Steel p = Prestress_Steel_Of_Kind(w.i_SectionKind);
+    const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
+    for (int k = 0; k < w.n_BarAreaSlices; ++k) {
+        const int i = slices[k] - 1;
+        sum += area[i] * (to_units * Prestress_Steel_Stress(p, (c - y[i]) * phi + w.Eps_SteelInitial));
+    }
+    return sum;
 }
 
 void Compute_Casing_Steel_Stresses() {
