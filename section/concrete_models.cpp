@@ -36,6 +36,27 @@ double Tension_Parabola(double e) {
     return -w.Cur_Fc * (2.0 * x - x * x);
 }
 
+// Continues the sum of the slice forces at depth c from slice i on: the compression slices,
+// then the slices of the whole law up to the one after which nothing is carried.
+double Finish_Concrete_Sum(Concrete_Trial& t, double c, double phi, int i, double sum) {
+    const Section_Work_Data& w = Section_Work;
+    const int n = w.n_Slices;
+    const double* y = w.SliceY.v;
+    const double* area = w.ConcSliceArea.v;
+    const double e_last = (c - y[n - 1]) * phi;
+    for (; i < n; ++i) {  // no cracking to follow while in compression
+        const double e = (c - y[i]) * phi;
+        if (!(e > 0.0)) break;
+        sum += area[i] * Concrete_Compression_Stress(t, e);
+    }
+    for (; i < n; ++i) {
+        const double e = (c - y[i]) * phi;
+        if (Concrete_Done(t, e, e_last)) break;
+        sum += area[i] * Concrete_Slice_Stress(t, e);
+    }
+    return sum;
+}
+
 }  // namespace
 
 void Compute_Concrete_Parameters(int model) {
@@ -75,28 +96,32 @@ void Finish_Concrete_Trial(const Concrete_Trial& t) {
     if (!t.none) Section_Work.b_ConcreteCracked = t.cracked;
 }
 
-double Concrete_Force_Sum(double c, double phi) {
+void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concrete_Trial* ends) {
     const Section_Work_Data& w = Section_Work;
-    Concrete_Trial t = Start_Concrete_Trial();
-    if (t.none) return 0.0;
-    const int n = w.n_Slices;
+    const Concrete_Trial start = Start_Concrete_Trial();
+    for (int j = 0; j < n; ++j) {
+        sum[j] = 0.0;
+        ends[j] = start;
+    }
+    if (start.none) return;
+    const int slices = w.n_Slices;
     const double* y = w.SliceY.v;
     const double* area = w.ConcSliceArea.v;
-    const double e_last = (c - y[n - 1]) * phi;
-    double sum = 0.0;
     int i = 0;
-    for (; i < n; ++i) {  // the compression slices from the edge: no cracking to follow
-        const double e = (c - y[i]) * phi;
-        if (!(e > 0.0)) break;
-        sum += area[i] * Concrete_Compression_Stress(t, e);
+    if (n == 3) {  // the compression slices common to the three depths, side by side
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+        for (; i < slices; ++i) {
+            const double e0 = (c[0] - y[i]) * phi, e1 = (c[1] - y[i]) * phi, e2 = (c[2] - y[i]) * phi;
+            if (!(e0 > 0.0 && e1 > 0.0 && e2 > 0.0)) break;
+            s0 += area[i] * Concrete_Compression_Stress(start, e0);
+            s1 += area[i] * Concrete_Compression_Stress(start, e1);
+            s2 += area[i] * Concrete_Compression_Stress(start, e2);
+        }
+        sum[0] = s0;
+        sum[1] = s1;
+        sum[2] = s2;
     }
-    for (; i < n; ++i) {
-        const double e = (c - y[i]) * phi;
-        if (Concrete_Done(t, e, e_last)) break;
-        sum += area[i] * Concrete_Slice_Stress(t, e);
-    }
-    Finish_Concrete_Trial(t);
-    return sum;
+    for (int j = 0; j < n; ++j) sum[j] = Finish_Concrete_Sum(ends[j], c[j], phi, i, sum[j]);
 }
 
 void Compute_Concrete_Stresses() {

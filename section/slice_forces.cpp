@@ -74,17 +74,6 @@ void Concrete_And_Rebar_Force() {
     w.F_Rebar = rebar;
 }
 
-// Outer concrete and bars or strands: with their slice tables, or their net forces alone.
-void Concrete_And_Rebar(double c, double phi, bool tables) {
-    Section_Work_Data& w = Section_Work;
-    if (tables) {
-        Concrete_And_Rebar_Force();
-        return;
-    }
-    w.F_Rebar = Bar_Force_Sum(c, phi);
-    w.F_Concrete = Concrete_Force_Sum(c, phi);
-}
-
 // Casing or pipe wall: stresses, slice forces and F_Casing.
 void Casing_Force() {
     Compute_Casing_Steel_Stresses();
@@ -114,42 +103,40 @@ void Inner_Concrete_Force() {
     w.F_InnerConcrete = Slice_Forces(w.InnerConcSliceArea, w.InnerConcSliceStress, w.InnerConcSliceForce, 1, w.n_Slices);
 }
 
-// The part forces of the slicing case at depth c for the current point's curvature, summed
-// into F_TotalAxial; the tables of the outer concrete and the bars only when asked for (the
-// other parts work from the slice strains and always fill theirs).
-void Sum_Part_Forces(double c, bool tables) {
+// The slicing cases with outer concrete and bars or strands, and those with nothing else.
+bool With_Concrete_And_Bars(int type) {
+    return type == k_SquarePile || type == k_DrilledShaftOrRoundPile || type == k_NoncircularPileShaft ||
+           type == k_CompositePile || type == k_SquarePileWithCore || type == k_DrilledShaftWithPipeInsert ||
+           type == k_DrilledShaftWithPermanentCasing || type == k_DrilledShaftWithCasingAndCore;
+}
+bool Concrete_And_Bars_Only(int type) {
+    return type == k_SquarePile || type == k_DrilledShaftOrRoundPile || type == k_NoncircularPileShaft ||
+           type == k_CompositePile;
+}
+
+// The forces of the parts beyond the outer concrete and the bars, from the slice strains,
+// and the net force F_TotalAxial of the slicing case, its parts summed in their order.
+void Other_Parts_And_Total() {
     Section_Work_Data& w = Section_Work;
-    const double phi = w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust);
-    const int type = w.i_SectionType;
-    const bool concrete_and_bars_only =
-        type == k_SquarePile || type == k_DrilledShaftOrRoundPile || type == k_NoncircularPileShaft || type == k_CompositePile;
-    if (tables || !concrete_and_bars_only) Compute_Slice_Strains(phi, c);
-    switch (type) {
+    switch (w.i_SectionType) {
     case k_SquarePile:
     case k_DrilledShaftOrRoundPile:
     case k_NoncircularPileShaft:
-    case k_CompositePile:
-        Concrete_And_Rebar(c, phi, tables);
-        w.F_TotalAxial = w.F_Concrete + w.F_Rebar;
-        break;
+    case k_CompositePile: w.F_TotalAxial = w.F_Concrete + w.F_Rebar; break;
     case k_SquarePileWithCore:
-        Concrete_And_Rebar(c, phi, tables);
         Core_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core;
         break;
     case k_DrilledShaftWithPipeInsert:
-        Concrete_And_Rebar(c, phi, tables);
         Core_Force();
         Inner_Concrete_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
         break;
     case k_DrilledShaftWithPermanentCasing:
-        Concrete_And_Rebar(c, phi, tables);
         Casing_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar;
         break;
     case k_DrilledShaftWithCasingAndCore:
-        Concrete_And_Rebar(c, phi, tables);
         Casing_Force();
         Core_Force();
         Inner_Concrete_Force();
@@ -163,6 +150,11 @@ void Sum_Part_Forces(double c, bool tables) {
     }
 }
 
+double Current_Curvature() {
+    const Section_Work_Data& w = Section_Work;
+    return w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust);
+}
+
 }  // namespace
 
 void Compute_Slice_Strains(double phi, double c) {
@@ -172,16 +164,34 @@ void Compute_Slice_Strains(double phi, double c) {
     for (int i = 0; i < k_NumSlices; ++i) e[i] = (c - y[i]) * phi;
 }
 
-void Compute_Axial_Thrust_Force(double c) { Sum_Part_Forces(c, false); }
-
-void Compute_Trial_Slice_State(double c) { Sum_Part_Forces(c, true); }
-
-// Slices without bar area keep a zero force.
-void Compute_Rebar_Force() {
+void Compute_Axial_Thrust_Forces(int n, const double* c, double* force, bool& cracked_before_last) {
     Section_Work_Data& w = Section_Work;
-    w.F_Rebar = w.BarFirstSlice == 0 ? 0.0
-                                     : Slice_Forces(w.BarSliceArea, w.BarSliceStress, w.BarSliceForce, w.BarFirstSlice,
-                                                    w.BarLastSlice);
+    const double phi = Current_Curvature();
+    const int type = w.i_SectionType;
+    const bool concrete_and_bars = With_Concrete_And_Bars(type);
+    double concrete[k_SearchDepths], rebar[k_SearchDepths];
+    Concrete_Trial ends[k_SearchDepths];
+    if (concrete_and_bars) {
+        Bar_Force_Sums(n, c, phi, rebar);
+        Concrete_Force_Sums(n, c, phi, concrete, ends);
+    }
+    for (int j = 0; j < n; ++j) {
+        cracked_before_last = w.b_ConcreteCracked;
+        if (concrete_and_bars) {
+            Finish_Concrete_Trial(ends[j]);
+            w.F_Concrete = concrete[j];
+            w.F_Rebar = rebar[j];
+        }
+        if (!Concrete_And_Bars_Only(type)) Compute_Slice_Strains(phi, c[j]);
+        Other_Parts_And_Total();
+        force[j] = w.F_TotalAxial;
+    }
+}
+
+void Compute_Trial_Slice_State(double c) {
+    Compute_Slice_Strains(Current_Curvature(), c);
+    if (With_Concrete_And_Bars(Section_Work.i_SectionType)) Concrete_And_Rebar_Force();
+    Other_Parts_And_Total();
 }
 
 void Compute_Casing_Force() {

@@ -74,6 +74,36 @@ bool Elastic_Plastic(double modulus, double fy, int first, int last, Arr1<double
     return Yields(modulus, fy, strain[first - 1], strain[last - 1]);
 }
 
+// Bar_Force_Sums for N depths at once: the slices holding bar area in order, each slice's
+// force at every depth added to that depth's sum.
+template <int N>
+void Bar_Sums(const double* c, double phi, double* sum) {
+    Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    const double* area = w.BarSliceArea.v;
+    const int* slices = w.BarAreaSlices.v;
+    double s[N] = {};
+    if (w.i_SectionKind == k_KindReinforcingBars) {
+        const double modulus = w.Cur_SteelE, fy = w.Cur_SteelStrength;
+        for (int j = 0; j < N; ++j)
+            if (Yields(modulus, fy, (c[j] - y[0]) * phi, (c[j] - y[w.n_Slices - 1]) * phi) && w.NumBars > 0)
+                w.b_SteelYielded = true;
+        for (int k = 0; k < w.n_BarAreaSlices; ++k) {
+            const int i = slices[k] - 1;
+            for (int j = 0; j < N; ++j) s[j] += area[i] * Elastic_Plastic_Stress(modulus, fy, (c[j] - y[i]) * phi);
+        }
+    } else if (w.i_SectionKind != k_KindSteelPipe) {
+        const Prestress_Steel p = Prestress_Steel_Of_Kind(w.i_SectionKind);
+        const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
+        for (int k = 0; k < w.n_BarAreaSlices; ++k) {
+            const int i = slices[k] - 1;
+            for (int j = 0; j < N; ++j)
+                s[j] += area[i] * (to_units * Prestress_Steel_Stress(p, (c[j] - y[i]) * phi + w.Eps_SteelInitial));
+        }
+    }
+    for (int j = 0; j < N; ++j) sum[j] = s[j];
+}
+
 }  // namespace
 
 void Compute_Rebar_Stresses() {
@@ -92,33 +122,9 @@ void Compute_Rebar_Stresses() {
         w.BarSliceStress(i) = to_units * Prestress_Steel_Stress(p, w.SliceStrain(i) + w.Eps_SteelInitial);
 }
 
-double Bar_Force_Sum(double c, double phi) {
-    Section_Work_Data& w = Section_Work;
-    const double* y = w.SliceY.v;
-    const double* area = w.BarSliceArea.v;
-    const int* slices = w.BarAreaSlices.v;
-    double sum = 0.0;
-    switch (w.i_SectionKind) {
-    case k_KindSteelPipe: return sum;
-    case k_KindReinforcingBars: {
-        const double modulus = w.Cur_SteelE, fy = w.Cur_SteelStrength;
-        if (Yields(modulus, fy, (c - y[0]) * phi, (c - y[w.n_Slices - 1]) * phi) && w.NumBars > 0)
-            w.b_SteelYielded = true;
-        for (int k = 0; k < w.n_BarAreaSlices; ++k) {
-            const int i = slices[k] - 1;
-            sum += area[i] * Elastic_Plastic_Stress(modulus, fy, (c - y[i]) * phi);
-        }
-        return sum;
-    }
-    default: break;
-    }
-    const Prestress_Steel p = Prestress_Steel_Of_Kind(w.i_SectionKind);
-    const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
-    for (int k = 0; k < w.n_BarAreaSlices; ++k) {
-        const int i = slices[k] - 1;
-        sum += area[i] * (to_units * Prestress_Steel_Stress(p, (c - y[i]) * phi + w.Eps_SteelInitial));
-    }
-    return sum;
+void Bar_Force_Sums(int n, const double* c, double phi, double* sum) {
+    if (n == 3) return Bar_Sums<3>(c, phi, sum);
+    for (int j = 0; j < n; ++j) Bar_Sums<1>(c + j, phi, sum + j);
 }
 
 void Compute_Casing_Steel_Stresses() {
