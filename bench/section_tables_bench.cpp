@@ -48,6 +48,7 @@ void Set_Up_Model(int n_sections) {
     Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
     Set_Unit_Labels(k_USCS);
     const std::filesystem::path dir = quarn_bench::Open_Bench_Channels();
+    Run_Files.b_MEI_ReportNamesRead = true;
     Run_Files.n_MEI_ReportNames = k_MaxMEIReportNames;
     for (int k = 1; k <= k_MaxMEIReportNames; ++k)
         Run_Files.c_MEI_ReportName(k).Set((dir / ("mei-" + std::to_string(k) + ".txt")).string());

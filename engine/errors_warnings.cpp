@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "model.h"
 #include "output_files.h"
 #include "report_primitives.h"
 #include "text_format.h"
@@ -331,11 +332,12 @@ const std::vector<std::string_view>& Warning_Text(int code) {
     return it == texts.end() ? none : it->second;
 }
 
+// Zeroed by pages given back: 10000 counts that a run mostly never touched cost nothing.
 void Clear_Warning_Counts() {
     const int input_warnings = Warning_Log.WarnCount(-k_Warn_UnknownOption);
-    Warning_Log.WarnCount.Fill(0);
+    Zero_Bytes(&Warning_Log.WarnCount, sizeof Warning_Log.WarnCount);
     Warning_Log.WarnCount(-k_Warn_UnknownOption) = input_warnings;
-    Warning_Log.b_WarningTextPrinted.Fill(false);
+    Zero_Bytes(&Warning_Log.b_WarningTextPrinted, sizeof Warning_Log.b_WarningTextPrinted);
 }
 
 // Per code counted, in increasing order of magnitude: its count and, once, its text.

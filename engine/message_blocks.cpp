@@ -9,6 +9,12 @@ void Write_Block(Channel ch, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) Out_Line(ch, line);
 }
 
+void Write_Message_Block(const std::string& banner, std::initializer_list<std::string> lines) {
+    std::vector<std::string> block = {"", "", banner, ""};
+    block.insert(block.end(), lines.begin(), lines.end());
+    Write_Block(Channel::Messages, block);
+}
+
 // The report first, then the run-message file.
 void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines) {
     Write_Block(Channel::Report, lines);

@@ -2,6 +2,7 @@
 // both the report and the run-message file.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace quarn {
 
 // Writes every line of the block to channel ch.
 void Write_Block(Channel ch, const std::vector<std::string>& lines);
+
+// Writes a fatal block to the run-message file: two blank lines, the banner, a blank line
+// and the text lines.
+void Write_Message_Block(const std::string& banner, std::initializer_list<std::string> lines);
 
 // Writes the block to the output report and then to the run-message file.
 void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines);

@@ -7,7 +7,9 @@
 // written but handed back to the system: the records are zero-initialised static storage,
 // which lives in private anonymous memory, and such pages read as zeros once given back
 // (a page nobody touched costs nothing). Only the part pages at either end of a record,
-// which it may share with other data, are zeroed in place.
+// which it may share with other data, are zeroed in place. Before the first clearing of a
+// process nothing has written the model yet, so that clearing has nothing to do: the first
+// run of a process touches no page of the model that it does not use itself.
 #include "model.h"
 
 #include <cstdint>
@@ -75,7 +77,16 @@ void Zero_Bytes(void* p, std::size_t n) {
     std::memset(bytes, 0, n);
 }
 
+namespace {
+
+bool g_ModelWritten = false;  // a clearing has been asked for: a run may have written the model since
+
+}  // namespace
+
 void Clear_Model() {
+    const bool clean = !g_ModelWritten;
+    g_ModelWritten = true;
+    if (clean) return;
     Clear_Record(Run_Files);
     Clear_Record(Run_State);
     Clear_Record(Warning_Log);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "errors_warnings.h"
@@ -14,12 +15,15 @@ namespace quarn {
 
 namespace {
 
+constexpr std::size_t k_ChannelBufferBytes = 16 * 1024;
+
 struct Channel_File {
     std::FILE* file = nullptr;
     std::string path;
     std::string pending;      // text of the current line not yet ended
     bool line_open = false;   // something was appended since the last end of line
     Decimal_Mark mark = Decimal_Mark::Point;
+    char buffer[k_ChannelBufferBytes];  // large writes: a report of 500 nodes in a few calls
 };
 
 Channel_File g_channels[3];
@@ -30,11 +34,12 @@ Channel_File& Of(Channel ch) { return g_channels[static_cast<int>(ch)]; }
 // Where the lines of a channel go while its file is not open.
 std::FILE* Fallback(Channel ch) { return ch == Channel::Plot ? nullptr : stderr; }
 
+// Writes a line that ends in its newline.
 void Emit(Channel ch, const std::string& line) {
     Channel_File& c = Of(ch);
     std::FILE* f = c.file ? c.file : Fallback(ch);
     if (!f) return;
-    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fputc('\n', f) != EOF;
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
     if (!written && c.file) Note_Output_Failure(c.path, errno);
 }
 
@@ -60,6 +65,7 @@ bool Open_Channel(Channel ch, const std::string& path, Decimal_Mark mark) {
     c.file = Create_Output_File(path);
     c.path = path;
     c.mark = mark;
+    if (c.file) std::setvbuf(c.file, c.buffer, _IOFBF, sizeof c.buffer);
     return c.file != nullptr;
 }
 
@@ -70,9 +76,13 @@ void Rewind_Channel(Channel ch) {
     c.pending.clear();
     c.line_open = false;
     if (!c.file) return;
-    // Emptied in place: the file is never opened again by its name.
-    if (std::fflush(c.file) != 0 || ftruncate(fileno(c.file), 0) != 0 || std::fseek(c.file, 0, SEEK_SET) != 0)
-        Note_Output_Failure(c.path, errno);
+    // Emptied in place: the file is never opened again by its name. A file still empty is
+    // left alone: truncating makes some file systems write the file back at once on close.
+    if (std::fflush(c.file) != 0) return Note_Output_Failure(c.path, errno);
+    struct stat status {};
+    if (fstat(fileno(c.file), &status) != 0) return Note_Output_Failure(c.path, errno);
+    if (status.st_size == 0) return;
+    if (ftruncate(fileno(c.file), 0) != 0 || std::fseek(c.file, 0, SEEK_SET) != 0) Note_Output_Failure(c.path, errno);
 }
 
 void Close_Channel(Channel ch) {
@@ -99,6 +109,7 @@ std::string& Out_Buffer(Channel ch) {
 
 void Out_End_Line(Channel ch) {
     Channel_File& c = Of(ch);
+    c.pending.push_back('\n');
     Emit(ch, c.pending);
     c.pending.clear();
     c.line_open = false;

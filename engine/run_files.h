@@ -14,6 +14,7 @@ struct Run_Files_Data {
     Text<k_FileNameLength> c_OutputFileName;       // line 2: output report
     Text<k_FileNameLength> c_PlotFileName;         // line 3: plot output file
     Text<k_FileNameLength> c_RunMessageFileName;   // line 4: run-message file
+    bool b_MEI_ReportNamesRead;                    // the names below were read in this run
     int n_MEI_ReportNames;                         // names read from M_vs_EI_report_names.txt
     Arr1<Text<k_FileNameLength>, k_MaxMEIReportNames> c_MEI_ReportName;  // moment-vs-EI report names
     Arr1<Text<k_FileNameLength>, 5> TitleLines;    // title lines of the input data file

@@ -20,6 +20,7 @@
 #include "message_blocks.h"
 #include "lrfd_combinations.h"
 #include "lrfd_loads.h"
+#include "mei_report_names.h"
 #include "model.h"
 #include "node_services.h"
 #include "optional_analyses.h"
@@ -63,14 +64,6 @@ struct Run_Clock {
     double t0 = 0.0;
     double mc_seconds = 0.0;
 };
-
-// Writes a fatal block to the run-message channel: two blank lines, the banner,
-// a blank line and the text lines.
-void Write_Message_Block(const std::string& banner, std::initializer_list<std::string> lines) {
-    std::vector<std::string> block = {"", "", banner, ""};
-    block.insert(block.end(), lines.begin(), lines.end());
-    Write_Block(Channel::Messages, block);
-}
 
 // Run step 1: a clean model, the criterion table and the run-start values.
 void Start_Run(int32_t decimal_style, Run_Clock& clock) {
@@ -175,29 +168,6 @@ void Open_Run_Files() {
             return;
         }
     }
-}
-
-// Run step 4: the moment-versus-EI report names, one per line, up to the list's room.
-void Read_MEI_Report_Names() {
-    std::FILE* list = std::fopen("M_vs_EI_report_names.txt", "r");
-    if (!list) {
-        Write_Message_Block("**** Runtime Error No. 12 ****",
-                            {"The file M_vs_EI_report_names.txt cannot be opened.",
-                             "No analysis was performed."});
-        Stop_Run(Error_Kind::Runtime, k_Run_MEINamesFile);
-        return;
-    }
-    Run_Files.n_MEI_ReportNames = 0;
-    std::string line;
-    int ch;
-    while (Run_Files.n_MEI_ReportNames < k_MaxMEIReportNames) {
-        line.clear();
-        while ((ch = std::fgetc(list)) != EOF && ch != '\n') line.push_back(static_cast<char>(ch));
-        if (ch == EOF && line.empty()) break;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        Run_Files.c_MEI_ReportName(++Run_Files.n_MEI_ReportNames).Set(line);
-    }
-    std::fclose(list);
 }
 
 // Run steps 5 to 7: the empty-file test, the tag and the input reader.
@@ -461,7 +431,7 @@ void Run_Steps(Run_Clock& clock) {
     if (Stopped()) return;
     Open_Run_Files();
     if (Stopped()) return;
-    Read_MEI_Report_Names();
+    Check_MEI_Report_Names();
     if (Stopped()) return;
     Read_Input_File();
     if (Stopped()) return;

@@ -3,9 +3,12 @@
 #include "text_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -33,8 +36,8 @@ void Put_Fit(std::string& line, std::string_view s, int w) {
         line.append(width, '*');
         return;
     }
-    line.append(width - s.size(), ' ');
-    line.append(s);
+    line.append(width, ' ');
+    std::copy(s.begin(), s.end(), line.end() - static_cast<std::ptrdiff_t>(s.size()));
 }
 
 void With_Mark(Digit_Text& t, Decimal_Mark mark) {
@@ -99,28 +102,202 @@ void Round_Decimal(std::string_view s, int d, Digit_Text& out) {
     ++out.n;
 }
 
+// Exact decimal scaling for the common case. Reals of ordinary size are rounded from
+// their binary value in 128-bit whole numbers: faster than guarded digits by an order of
+// magnitude, and exact. Values or decimal counts beyond that range take guarded digits.
+using U128 = unsigned __int128;
+
+constexpr int k_FractionBits = std::numeric_limits<double>::digits - 1;  // 52 stored bits
+constexpr int k_ExponentBias = std::numeric_limits<double>::max_exponent - 1 + k_FractionBits;  // 1075
+constexpr int k_MaxScalePower = 22;  // 10^22 < 2^74: a 53-bit mantissa times it fits in 127 bits
+constexpr int k_WorkBits = 127;      // room kept below 2^128 so that twice a rest still fits
+
+constexpr auto k_PowersOfTen = [] {
+    std::array<U128, k_MaxScalePower + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The same powers as doubles, each exact (5^22 < 2^53).
+constexpr auto k_DoublePowersOfTen = [] {
+    std::array<double, k_MaxScalePower + 1> p{};
+    p[0] = 1.0;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0;
+    return p;
+}();
+
+int Bit_Width(U128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(v));
+}
+
+// The binary value of a finite a >= 0 in whole numbers: a = m * 2^e exactly.
+struct Binary_Value {
+    std::uint64_t m;
+    int e;
+};
+
+Binary_Value Binary_Parts(double a) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const auto biased = static_cast<int>(bits >> k_FractionBits);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << k_FractionBits) - 1);
+    if (biased == 0) return {fraction, 1 - k_ExponentBias};  // zero and subnormals
+    return {fraction | (std::uint64_t{1} << k_FractionBits), biased - k_ExponentBias};
+}
+
+// a * 10^k split exactly into its whole part and whether the rest is a half or more.
+struct Scaled_Value {
+    std::uint64_t whole = 0;
+    bool half_or_more = false;
+};
+
+// Scales a >= 0 (finite) by 10^k from its binary value a = m * 2^e, with no rounding on the
+// way; false when the work would leave 127 bits or the whole part 64 bits.
+bool Scale_Exactly(double a, int k, Scaled_Value& v) {
+    if (k > k_MaxScalePower || k < -k_MaxScalePower) return false;
+    const auto [m, e] = Binary_Parts(a);
+    U128 num = m;
+    if (k >= 0) num *= k_PowersOfTen[static_cast<std::size_t>(k)];
+    if (e > 0) {
+        if (Bit_Width(num) + e > k_WorkBits) return false;
+        num <<= e;
+    }
+    U128 whole = 0;
+    if (k >= 0 && e >= 0) {  // a whole number
+        whole = num;
+    } else if (k >= 0) {  // num / 2^-e: a shift
+        const int shift = -e;
+        if (shift >= k_WorkBits) {  // num is below 2^127 and so below half of 2^shift
+            v = {};
+            return true;
+        }
+        whole = num >> shift;
+        v.half_or_more = ((num >> (shift - 1)) & 1) != 0;
+    } else {  // num / (10^-k * 2^-e)
+        const U128 power = k_PowersOfTen[static_cast<std::size_t>(-k)];
+        const int shift = e < 0 ? -e : 0;
+        if (Bit_Width(power) + shift > k_WorkBits) {  // a divisor of 2^127 or more: below a half
+            v = {};
+            return true;
+        }
+        const U128 den = power << shift;
+        whole = num / den;
+        v.half_or_more = 2 * (num - whole * den) >= den;
+    }
+    if (whole > std::numeric_limits<std::uint64_t>::max()) return false;
+    v.whole = static_cast<std::uint64_t>(whole);
+    return true;
+}
+
+// "00" to "99": the digits of whole numbers are written two at a time.
+constexpr auto k_DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Number of decimal digits of q (none for 0): from its bit width (log10(2) ~ 1233 / 4096)
+// and one comparison.
+int Decimal_Digits(std::uint64_t q) {
+    constexpr int k_Log10Of2Scaled = 1233;
+    constexpr int k_Log10Of2Shift = 12;
+    const int t = (std::bit_width(q) * k_Log10Of2Scaled) >> k_Log10Of2Shift;  // digits - 1 or digits
+    return t + (q >= static_cast<std::uint64_t>(k_PowersOfTen[static_cast<std::size_t>(t)]) ? 1 : 0);
+}
+
+// Appends the digits of q with a point before the last d, zeros put in front so that at
+// least one digit precedes the point (q = 5, d = 2: "0.05"; q = 1235, d = 0: "1235.").
+void Put_Point_Digits(std::uint64_t q, int d, Digit_Text& out) {
+    const int total = std::max(Decimal_Digits(q), d + 1);
+    char* const first = out.c + out.n;
+    char* p = first + 1 + total;  // the digits first, one place to the right, then the point
+    for (; q >= 100; q /= 100) {
+        p -= 2;
+        std::copy_n(k_DigitPairs.data() + 2 * (q % 100), 2, p);
+    }
+    if (q >= 10) {
+        p -= 2;
+        std::copy_n(k_DigitPairs.data() + 2 * q, 2, p);
+    } else {
+        *--p = static_cast<char>('0' + q);
+    }
+    std::fill(first + 1, p, '0');
+    const int whole = total - d;
+    std::copy_n(first + 1, whole, first);
+    first[whole] = '.';
+    out.n += static_cast<std::size_t>(total + 1);
+}
+
 // Fixed notation with d decimals; the point is kept even when d is 0 ("1235.").
 void Fixed_Digits(double x, int d, Digit_Text& out) {
     d = std::max(d, 0);
-    Digit_Text guarded;
-    Guarded_Digits(std::fabs(x), std::chars_format::fixed, d, guarded);
     out.n = 0;
     if (x < 0) out.c[out.n++] = '-';
+    Scaled_Value v;
+    if (Scale_Exactly(std::fabs(x), d, v) && v.whole < std::numeric_limits<std::uint64_t>::max()) {
+        Put_Point_Digits(v.whole + (v.half_or_more ? 1 : 0), d, out);
+        return;
+    }
+    Digit_Text guarded;
+    Guarded_Digits(std::fabs(x), std::chars_format::fixed, d, guarded);
     Round_Decimal(guarded.View(), d, out);
 }
 
-// Scientific notation d.dddE+xx with d decimals.
-void Exponent_Digits(double x, int d, Digit_Text& out) {
-    d = std::max(d, 0);
+// floor(log10(a)) for a > 0, most often exactly, else one less or one more: from the
+// binary exponent (log10(2) = 0.30102999566398...) and a comparison with the power of ten
+// above; the caller's exact check settles the rest.
+int Power_Of_Ten_Estimate(double a) {
+    constexpr int k_Log10Of2Scaled = 78913;  // log10(2) x 2^18, rounded down
+    constexpr int k_Log10Of2Shift = 18;
+    const Binary_Value b = Binary_Parts(a);
+    const int log2_floor = b.e + std::bit_width(b.m) - 1;  // 2^log2_floor <= a
+    const int estimate = (log2_floor * k_Log10Of2Scaled) >> k_Log10Of2Shift;  // true value or one less
+    const int above = estimate + 1;
+    if (above < -k_MaxScalePower || above > k_MaxScalePower) return estimate;
+    const double power = k_DoublePowersOfTen[static_cast<std::size_t>(std::abs(above))];
+    return (above >= 0 ? a >= power : a * power >= 1.0) ? above : estimate;
+}
+
+// The exact mantissa digits of a > 0 in scientific notation with d decimals: q of d + 1
+// digits rounded halves up, and the power of ten; false outside the exact range.
+bool Exact_Mantissa(double a, int d, std::uint64_t& q, int& exponent) {
+    if (d + 1 > k_MaxScalePower) return false;
+    exponent = Power_Of_Ten_Estimate(a);
+    const auto low = static_cast<std::uint64_t>(k_PowersOfTen[static_cast<std::size_t>(d)]);
+    const std::uint64_t high = 10 * low;
+    Scaled_Value v;
+    if (!Scale_Exactly(a, d - exponent, v)) return false;
+    if (v.whole < low || v.whole >= high) {  // the estimate was one off near a power of ten
+        exponent += v.whole < low ? -1 : 1;
+        if (!Scale_Exactly(a, d - exponent, v) || v.whole < low || v.whole >= high) return false;
+    }
+    q = v.whole + (v.half_or_more ? 1 : 0);
+    if (q == high) {  // 9.99.. rounded up to 10.0..: 1.00.. one power up
+        q = low;
+        ++exponent;
+    }
+    return true;
+}
+
+// The mantissa text of |x| in scientific notation with d decimals and its power of ten.
+int Mantissa_Digits(double x, int d, Digit_Text& out) {
+    const double a = std::fabs(x);
+    std::uint64_t q = 0;
+    int exponent = 0;
+    if (a == 0.0 || Exact_Mantissa(a, d, q, exponent)) {
+        Put_Point_Digits(q, d, out);
+        return exponent;
+    }
     Digit_Text guarded;
-    Guarded_Digits(std::fabs(x), std::chars_format::scientific, d, guarded);
+    Guarded_Digits(a, std::chars_format::scientific, d, guarded);
     const std::string_view s = guarded.View();
     const std::size_t e = s.find('e');
     const std::size_t digits_at = e + (s[e + 1] == '+' ? 2 : 1);  // past "e" and a plus sign
-    int exponent = 0;
     std::from_chars(s.data() + digits_at, s.data() + s.size(), exponent);
-    out.n = 0;
-    if (x < 0) out.c[out.n++] = '-';
     const std::size_t mantissa_at = out.n;
     Round_Decimal(s.substr(0, e), d, out);
     if (out.c[mantissa_at + 1] != '.') {  // 9.99.. rounded up to 10.0..: 1.00.. one power up
@@ -129,7 +306,15 @@ void Exponent_Digits(double x, int d, Digit_Text& out) {
         --out.n;
         ++exponent;
     }
-    if (x == 0.0) exponent = 0;
+    return exponent;
+}
+
+// Scientific notation d.dddE+xx with d decimals.
+void Exponent_Digits(double x, int d, Digit_Text& out) {
+    d = std::max(d, 0);
+    out.n = 0;
+    if (x < 0) out.c[out.n++] = '-';
+    const int exponent = Mantissa_Digits(x, d, out);
     const int magnitude = std::abs(exponent);
     out.c[out.n++] = 'E';
     out.c[out.n++] = exponent < 0 ? '-' : '+';

@@ -323,12 +323,13 @@ std::string Make_Work_Folder(const fs::path& out_folder, const fs::path& input) 
     std::string names = input.native() + "\n";
     for (int i = k_FirstOutput; i < k_FirstMEIFile; ++i) {
         Work_File_Name(i, file);
-        names += std::string(file) + "\n";
+        names.append(file).push_back('\n');
     }
     std::string mei_names;
+    mei_names.reserve(static_cast<std::size_t>(k_MEIReportNames) * (std::strlen(g_stem) + k_LongestMEISuffix.size() + 1));
     for (int i = k_FirstMEIFile; i < k_WorkFiles; ++i) {
         Work_File_Name(i, file);
-        mei_names += std::string(file) + "\n";
+        mei_names.append(file).push_back('\n');
     }
     Work_File_Name(0, file);
     const bool names_written = Write_Work_File(file, names);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/codes.h"
+#include "engine/errors_warnings.h"
+#include "engine/mei_report_names.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
 #include "engine/run_files.h"
@@ -30,6 +32,8 @@ std::string Pair_Text(int s, int t) { return "section " + Fmt_I0(s) + ", axial t
 void Write_MEI_Report_File(int s, int t, int k) {
     const Section_Work_Data& w = Section_Work;
     const int entry = (s - 1) * MPhi_Tables.n_MEI_ReportStride + t;
+    Read_MEI_Report_Names();
+    if (Stopped()) return;
     if (entry < 1 || entry > Run_Files.n_MEI_ReportNames) {
         Msg_Line("No file name is listed for the moment-versus-EI report of " + Pair_Text(s, t) + "; no file was written.");
         return;

@@ -98,6 +98,13 @@ Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& inpu
     return Call_In(dir, 1);
 }
 
+Vod_Run Run_Vod_Without_Report_Names(const std::string& input) {
+    const std::string dir = Scratch_Dir();
+    Write_File(fs::path(dir) / "run.dat", input);
+    Write_File(fs::path(dir) / "NAMES.DAT", "run.dat\nrun.out\nrun.plt\nrun.msg\n");
+    return Call_In(dir, 1);
+}
+
 std::vector<std::string> Without_Run_Times(std::vector<std::string> lines) {
     for (std::string& l : lines) {
         for (const char* head : {"Runtime in moment-curvature computations = ",

@@ -25,6 +25,9 @@ Vod_Run Run_Vod(const std::string& input, int decimal_style = 1, int mei_names =
 Vod_Run Run_Vod_With_Names(const std::string& names_dat, const std::string& input,
                            const std::string& mei_names = "");
 
+// Runs VOD in a folder without "M_vs_EI_report_names.txt".
+Vod_Run Run_Vod_Without_Report_Names(const std::string& input);
+
 // A folder of this test process under the temporary folder, removed when the tests end.
 std::string Test_Scratch_Root();
 

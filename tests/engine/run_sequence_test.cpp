@@ -124,6 +124,18 @@ TEST(RunSequence, ReportFileThatCannotBeWrittenIsRuntimeError51) {
     EXPECT_NE(err.find(err_block), std::string::npos) << err;
 }
 
+// The report-name list is checked at the run start, though its names are read only when a
+// report is first written: without it nothing of the input is read.
+TEST(RunSequence, MissingReportNameListIsRuntimeError12) {
+    const Vod_Run run = Run_Vod_Without_Report_Names(Read_File(std::string(QUARN_EXAMPLES) + "/prestressed_ei_only_us.dat"));
+    EXPECT_EQ(run.status, 212);
+    const Lines block = {"**** Runtime Error No. 12 ****", "", "The file M_vs_EI_report_names.txt cannot be opened.",
+                         "No analysis was performed."};
+    EXPECT_EQ(Lines_From(run.messages, block[0], block.size()), block);
+    EXPECT_EQ(Lines_From(run.messages, "Reading of input data completed", 1).size(), 0u);
+    EXPECT_TRUE(run.mei_files.empty());
+}
+
 TEST(RunSequence, DecimalCommaOnlyInReportAndMessages) {
     const Vod_Run point = Run_Vod("", 1);
     const Vod_Run comma = Run_Vod("", 2);

@@ -40,6 +40,34 @@ TEST(TextFormat, EditDescriptors) {
     EXPECT_EQ(Fmt_X(3), "   ");
 }
 
+// Rounding is of the double's exact binary value, halves away from zero: 0.125 and
+// 0.375 are exact ties, 2.675 and 1.005 lie just below theirs; very large, very small and
+// long fields give the same digits as ordinary ones.
+TEST(TextFormat, RoundsTheExactBinaryValue) {
+    struct Case { double x; int w; int d; bool exponent; const char* field; };
+    const Case cases[] = {
+        {0.125, 6, 2, false, "  0.13"},
+        {-0.125, 6, 2, false, " -0.13"},
+        {0.375, 6, 2, false, "  0.38"},
+        {2.675, 6, 2, false, "  2.67"},
+        {1.005, 6, 2, false, "  1.00"},
+        {0.1, 22, 20, false, "0.10000000000000000555"},    // 0.1000000000000000055511...
+        {1e20, 24, 2, false, "100000000000000000000.00"},
+        {5e-7, 10, 6, false, "  0.000000"},                  // 4.99999999999999977e-07
+        {1.5e-6, 10, 6, false, "  0.000002"},                // 1.50000000000000004e-06
+        {1000.0, 12, 4, true, "  1.0000E+03"},
+        {999.99995, 12, 4, true, "  1.0000E+03"},            // 9.99.. rounded up: one power up
+        {0.001, 12, 4, true, "  1.0000E-03"},
+        {1e23, 12, 4, true, "  1.0000E+23"},                 // 9.9999999999999992e22
+        {1.25e-5, 11, 1, true, "    1.3E-05"},               // 1.2500000000000001e-05
+        {2.5, 11, 0, true, "     3.E+00"},
+        {1.0e300, 12, 4, true, " 1.0000E+300"},
+        {4.9406564584124654e-324, 12, 4, true, " 4.9407E-324"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.exponent ? Fmt_ES(c.x, c.w, c.d) : Fmt_F(c.x, c.w, c.d), c.field) << c.x << " d=" << c.d;
+}
+
 TEST(TextFormat, DecimalComma) {
     EXPECT_EQ(Fmt_F(3.25, 6, 2, Decimal_Mark::Comma), "  3,25");
     EXPECT_EQ(Fmt_ES(1234.5, 12, 4, Decimal_Mark::Comma), "  1,2345E+03");

@@ -36,6 +36,7 @@ void Start_Section_Run(int units, int analysis_type, int mei_names) {
     Open_Channel(Channel::Report, g_dir + "/run.out", Decimal_Mark::Point);
     Open_Channel(Channel::Plot, g_dir + "/run.plt", Decimal_Mark::Point);
     Open_Channel(Channel::Messages, g_dir + "/run.msg", Decimal_Mark::Point);
+    Run_Files.b_MEI_ReportNamesRead = true;
     Run_Files.n_MEI_ReportNames = mei_names;
     for (int k = 1; k <= mei_names; ++k) Run_Files.c_MEI_ReportName(k).Set(g_dir + "/mei-" + std::to_string(k) + ".txt");
 }
