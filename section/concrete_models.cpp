@@ -36,20 +36,41 @@ double Tension_Parabola(double e) {
     return -w.Cur_Fc * (2.0 * x - x * x);
 }
 
-// Continues the sum of the slice forces at depth c from slice i on: the compression slices,
-// then the slices of the whole law up to the one after which nothing is carried.
-double Finish_Concrete_Sum(Concrete_Trial& t, double c, double phi, int i, double sum) {
+// The first slice from lo on, before hi, whose strain at depth c is not above limit (hi when
+// there is none). With phi > 0 the strains fall from slice to slice, so the slices above the
+// limit come first and bisection finds it.
+int First_Slice_Not_Above(double c, double phi, double limit, int lo, int hi) {
+    const double* y = Section_Work.SliceY.v;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if ((c - y[mid]) * phi > limit) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo;
+}
+
+// Sum of the slice forces at depth c from the compression edge up to the slice after which
+// nothing is carried, in slice order. The compression slices come first (phi > 0): their
+// forces are computed apart, those beyond the peak strain by the whole compression law and
+// those on the parabola by its formula alone, then summed in order; the slices after them
+// follow the whole law, slice by slice.
+double Concrete_Sum_At(Concrete_Trial& t, double c, double phi) {
     const Section_Work_Data& w = Section_Work;
     const int n = w.n_Slices;
     const double* y = w.SliceY.v;
     const double* area = w.ConcSliceArea.v;
-    const double e_last = (c - y[n - 1]) * phi;
-    for (; i < n; ++i) {  // no cracking to follow while in compression
-        const double e = (c - y[i]) * phi;
-        if (!(e > 0.0)) break;
-        sum += area[i] * Concrete_Compression_Stress(t, e);
+    int compressed = 0, peak = 0;
+    if (phi > 0.0) {
+        compressed = First_Slice_Not_Above(c, phi, 0.0, 0, n);
+        peak = First_Slice_Not_Above(c, phi, t.eps0, 0, compressed);
     }
-    for (; i < n; ++i) {
+    double force[k_NumSlices];
+    for (int i = 0; i < peak; ++i) force[i] = area[i] * Concrete_Compression_Stress(t, (c - y[i]) * phi);
+    for (int i = peak; i < compressed; ++i) force[i] = area[i] * Concrete_Parabola(t, (c - y[i]) * phi);
+    double sum = 0.0;
+    for (int i = 0; i < compressed; ++i) sum += force[i];
+    const double e_last = (c - y[n - 1]) * phi;
+    for (int i = compressed; i < n; ++i) {
         const double e = (c - y[i]) * phi;
         if (Concrete_Done(t, e, e_last)) break;
         sum += area[i] * Concrete_Slice_Stress(t, e);
@@ -97,31 +118,11 @@ void Finish_Concrete_Trial(const Concrete_Trial& t) {
 }
 
 void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concrete_Trial* ends) {
-    const Section_Work_Data& w = Section_Work;
     const Concrete_Trial start = Start_Concrete_Trial();
     for (int j = 0; j < n; ++j) {
-        sum[j] = 0.0;
         ends[j] = start;
+        sum[j] = start.none ? 0.0 : Concrete_Sum_At(ends[j], c[j], phi);
     }
-    if (start.none) return;
-    const int slices = w.n_Slices;
-    const double* y = w.SliceY.v;
-    const double* area = w.ConcSliceArea.v;
-    int i = 0;
-    if (n == 3) {  // the compression slices common to the three depths, side by side
-        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
-        for (; i < slices; ++i) {
-            const double e0 = (c[0] - y[i]) * phi, e1 = (c[1] - y[i]) * phi, e2 = (c[2] - y[i]) * phi;
-            if (!(e0 > 0.0 && e1 > 0.0 && e2 > 0.0)) break;
-            s0 += area[i] * Concrete_Compression_Stress(start, e0);
-            s1 += area[i] * Concrete_Compression_Stress(start, e1);
-            s2 += area[i] * Concrete_Compression_Stress(start, e2);
-        }
-        sum[0] = s0;
-        sum[1] = s1;
-        sum[2] = s2;
-    }
-    for (int j = 0; j < n; ++j) sum[j] = Finish_Concrete_Sum(ends[j], c[j], phi, i, sum[j]);
 }
 
 void Compute_Concrete_Stresses() {

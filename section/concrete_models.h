@@ -27,13 +27,16 @@ struct Concrete_Trial {
 // The law of the current trial, cracked from the start when the extreme fibre is.
 Concrete_Trial Start_Concrete_Trial();
 
+// The compression parabola at strain e, 0 < e <= the strain at peak stress.
+inline double Concrete_Parabola(const Concrete_Trial& t, double e) {
+    const double x = e * t.inv_eps0;
+    return t.fc * (2.0 * x - x * x);
+}
+
 // Stress at a compressive strain e > 0: the parabola up to the peak, the falling line up to
 // crushing, the residual stress beyond.
 inline double Concrete_Compression_Stress(const Concrete_Trial& t, double e) {
-    if (e <= t.eps0) {
-        const double x = e * t.inv_eps0;
-        return t.fc * (2.0 * x - x * x);
-    }
+    if (e <= t.eps0) return Concrete_Parabola(t, e);
     if (e <= k_CrushingStrain) return t.fc - t.fall_rate * (e - t.eps0);
     return k_CrushedStress;
 }
