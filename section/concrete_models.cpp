@@ -38,15 +38,17 @@ double Tension_Parabola(double e) {
 
 // The first slice from lo on, before hi, whose strain at depth c is not above limit (hi when
 // there is none). With phi > 0 the strains fall from slice to slice, so the slices above the
-// limit come first and bisection finds it.
+// limit come first: the search starts from the slice whose centroid lies where the strain
+// reaches the limit and steps from there to the first one not above it.
 int First_Slice_Not_Above(double c, double phi, double limit, int lo, int hi) {
-    const double* y = Section_Work.SliceY.v;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if ((c - y[mid]) * phi > limit) lo = mid + 1;
-        else hi = mid;
-    }
-    return lo;
+    const Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    const auto above = [&](int i) { return (c - y[i]) * phi > limit; };
+    const double estimate = (c - limit / phi) / (w.D_Section / w.n_Slices) + 0.5;
+    int i = !(estimate > lo) ? lo : estimate < hi ? static_cast<int>(estimate) : hi;
+    while (i < hi && above(i)) ++i;
+    while (i > lo && !above(i - 1)) --i;
+    return i;
 }
 
 // Sum of the slice forces at depth c from the compression edge up to the slice after which
