@@ -51,28 +51,30 @@ int First_Slice_Not_Above(double c, double phi, double limit, int lo, int hi) {
     return i;
 }
 
-// Sum of the slice forces at depth c from the compression edge up to the slice after which
-// nothing is carried, in slice order. The compression slices come first (phi > 0): their
-// forces are computed apart, those beyond the peak strain by the whole compression law and
-// those on the parabola by its formula alone, then summed in order; the slices after them
-// follow the whole law, slice by slice.
-double Concrete_Sum_At(Concrete_Trial& t, double c, double phi) {
+// The forces of the compression slices at depth c, which come first (phi > 0): those beyond
+// the peak strain by the whole compression law, those on the parabola by its formula alone.
+// Returns their count.
+int Compression_Forces(const Concrete_Trial& t, double c, double phi, double* force) {
+    const Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    const double* area = w.ConcSliceArea.v;
+    if (!(phi > 0.0)) return 0;
+    const int compressed = First_Slice_Not_Above(c, phi, 0.0, 0, w.n_Slices);
+    const int peak = First_Slice_Not_Above(c, phi, t.eps0, 0, compressed);
+    for (int i = 0; i < peak; ++i) force[i] = area[i] * Concrete_Compression_Stress(t, (c - y[i]) * phi);
+    for (int i = peak; i < compressed; ++i) force[i] = area[i] * Concrete_Parabola(t, (c - y[i]) * phi);
+    return compressed;
+}
+
+// Continues the sum at depth c from slice i on by the whole law, slice by slice, up to the
+// slice after which nothing is carried.
+double Finish_Concrete_Sum(Concrete_Trial& t, double c, double phi, int i, double sum) {
     const Section_Work_Data& w = Section_Work;
     const int n = w.n_Slices;
     const double* y = w.SliceY.v;
     const double* area = w.ConcSliceArea.v;
-    int compressed = 0, peak = 0;
-    if (phi > 0.0) {
-        compressed = First_Slice_Not_Above(c, phi, 0.0, 0, n);
-        peak = First_Slice_Not_Above(c, phi, t.eps0, 0, compressed);
-    }
-    double force[k_NumSlices];
-    for (int i = 0; i < peak; ++i) force[i] = area[i] * Concrete_Compression_Stress(t, (c - y[i]) * phi);
-    for (int i = peak; i < compressed; ++i) force[i] = area[i] * Concrete_Parabola(t, (c - y[i]) * phi);
-    double sum = 0.0;
-    for (int i = 0; i < compressed; ++i) sum += force[i];
     const double e_last = (c - y[n - 1]) * phi;
-    for (int i = compressed; i < n; ++i) {
+    for (; i < n; ++i) {
         const double e = (c - y[i]) * phi;
         if (Concrete_Done(t, e, e_last)) break;
         sum += area[i] * Concrete_Slice_Stress(t, e);
@@ -121,9 +123,30 @@ void Finish_Concrete_Trial(const Concrete_Trial& t) {
 
 void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concrete_Trial* ends) {
     const Concrete_Trial start = Start_Concrete_Trial();
+    double force[k_SearchDepths][k_NumSlices];
+    int compressed[k_SearchDepths] = {};
     for (int j = 0; j < n; ++j) {
         ends[j] = start;
-        sum[j] = start.none ? 0.0 : Concrete_Sum_At(ends[j], c[j], phi);
+        sum[j] = 0.0;
+        if (!start.none) compressed[j] = Compression_Forces(start, c[j], phi, force[j]);
+    }
+    // The compression slices in slice order, the depths' sums side by side so that none waits
+    // on another.
+    int i = 0;
+    if (n == k_SearchDepths) {
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+        for (const int common = std::min({compressed[0], compressed[1], compressed[2]}); i < common; ++i) {
+            s0 += force[0][i];
+            s1 += force[1][i];
+            s2 += force[2][i];
+        }
+        sum[0] = s0;
+        sum[1] = s1;
+        sum[2] = s2;
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int k = i; k < compressed[j]; ++k) sum[j] += force[j][k];
+        if (!start.none) sum[j] = Finish_Concrete_Sum(ends[j], c[j], phi, compressed[j], sum[j]);
     }
 }
 

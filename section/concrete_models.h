@@ -66,8 +66,8 @@ inline bool Concrete_Done(const Concrete_Trial& t, double e, double e_last) {
 // Ends the trial: b_ConcreteCracked (left as it is without a concrete model).
 void Finish_Concrete_Trial(const Concrete_Trial& t);
 
-// Net forces of the outer concrete at the n neutral-axis depths c (one, or the three of a
-// search iteration) for curvature phi under one trial law: each the sum of the slice forces
+// Net forces of the outer concrete at the n (at most k_SearchDepths) neutral-axis depths c
+// (one, or the three of a search iteration) for curvature phi under one trial law: each the sum of the slice forces
 // from the compression edge up to the slice after which nothing is carried, as the slice
 // tables would hold them. ends holds each depth's trial as its sum left it, for
 // Finish_Concrete_Trial in the order of the caller's evaluations.

@@ -7,9 +7,6 @@ namespace quarn {
 // SliceStrain(i) = (c - SliceY(i)) phi; c the neutral-axis depth below the compression edge.
 void Compute_Slice_Strains(double phi, double c);
 
-// Depths evaluated together by one iteration of the neutral-axis search.
-inline constexpr int k_SearchDepths = 3;
-
 // Net axial forces of the slicing case at the n (at most k_SearchDepths) neutral-axis depths
 // c for the current point's curvature, under the trial law of the search's trial depth, as n
 // successive evaluations leave them: force(j), F_TotalAxial and the cracking and yield flags
