@@ -67,10 +67,11 @@ inline bool Concrete_Done(const Concrete_Trial& t, double e, double e_last) {
 void Finish_Concrete_Trial(const Concrete_Trial& t);
 
 // Net forces of the outer concrete at the n (at most k_SearchDepths) neutral-axis depths c
-// (one, or the three of a search iteration) for curvature phi under one trial law: each the sum of the slice forces
-// from the compression edge up to the slice after which nothing is carried, as the slice
-// tables would hold them. ends holds each depth's trial as its sum left it, for
-// Finish_Concrete_Trial in the order of the caller's evaluations.
+// (one, or the three of a search iteration) for curvature phi under one trial law: each the
+// sum of the slice forces from the compression edge up to the slice after which nothing is
+// carried, in slice order, as the slice tables would hold them. ends holds each depth's
+// trial as its sum left it, for Finish_Concrete_Trial in the order of the caller's
+// evaluations.
 void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concrete_Trial* ends);
 
 // Stress of every slice of the outer concrete; sets b_ConcreteCracked for the trial.

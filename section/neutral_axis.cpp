@@ -28,7 +28,6 @@ double Residual_Tolerance(double p) {
     return k_ResidualFraction * (std::fabs(w.Cur_AxialCapacity) + std::fabs(w.Cur_AxialTensileCapacity) + std::fabs(p));
 }
 
-
 // k_Run_NeutralAxis (report only), then the stop code.
 void Report_Search_Failure(const char* first_line) {
     Rpt_Line("**** Runtime Error No. 16 ****");

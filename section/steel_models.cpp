@@ -57,6 +57,12 @@ double Prestress_Steel_Stress(const Prestress_Steel& p, double e) {
     return e > 0.0 ? f : -f;
 }
 
+// Stress of a prestressing steel in section units at the slice strain e, with the steel's
+// initial strain.
+double Strand_Stress(const Prestress_Steel& p, double to_units, double e) {
+    return to_units * Prestress_Steel_Stress(p, e + Section_Work.Eps_SteelInitial);
+}
+
 // Elastic-perfectly-plastic stress at strain e.
 double Elastic_Plastic_Stress(double modulus, double fy, double e) { return std::min(fy, std::max(-fy, modulus * e)); }
 
@@ -98,7 +104,7 @@ void Bar_Sums(const double* c, double phi, double* sum) {
         for (int k = 0; k < w.n_BarAreaSlices; ++k) {
             const int i = slices[k] - 1;
             for (int j = 0; j < N; ++j)
-                s[j] += area[i] * (to_units * Prestress_Steel_Stress(p, (c[j] - y[i]) * phi + w.Eps_SteelInitial));
+                s[j] += area[i] * Strand_Stress(p, to_units, (c[j] - y[i]) * phi);
         }
     }
     for (int j = 0; j < N; ++j) sum[j] = s[j];
@@ -119,11 +125,11 @@ void Compute_Rebar_Stresses() {
     const Prestress_Steel p = Prestress_Steel_Of_Kind(w.i_SectionKind);
     const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
     for (int i = 1; i <= w.n_Slices; ++i)
-        w.BarSliceStress(i) = to_units * Prestress_Steel_Stress(p, w.SliceStrain(i) + w.Eps_SteelInitial);
+        w.BarSliceStress(i) = Strand_Stress(p, to_units, w.SliceStrain(i));
 }
 
 void Bar_Force_Sums(int n, const double* c, double phi, double* sum) {
-    if (n == 3) return Bar_Sums<3>(c, phi, sum);
+    if (n == k_SearchDepths) return Bar_Sums<k_SearchDepths>(c, phi, sum);
     for (int j = 0; j < n; ++j) Bar_Sums<1>(c + j, phi, sum + j);
 }
 
