@@ -40,12 +40,13 @@ double Part_Moment(const Slice_Array& force, int first, int last) {
     return m;
 }
 
-// Outer concrete and bars or strands: the stresses and slice forces of both, summed into
-// F_Concrete and F_Rebar in slice order. A slice force of zero leaves a sum as it is, so
-// such slices are not summed: once the concrete has cracked, the strains fall from slice to
-// slice, and every slice from one in tension on carries nothing; the bar sum runs over the
-// slices that hold bar area.
-void Concrete_And_Rebar_Force() {
+// Outer concrete and bars or strands at depth c and curvature phi: the stresses and slice
+// forces of both, summed into F_Concrete and F_Rebar in slice order (the leading compression
+// slices by Compression_Stresses). A slice force of zero leaves a sum as it is, so such
+// slices are not summed: once the concrete has cracked, the strains fall from slice to slice,
+// and every slice from one in tension on carries nothing; the bar sum runs over the slices
+// that hold bar area.
+void Concrete_And_Rebar_Force(double c, double phi) {
     Section_Work_Data& w = Section_Work;
     Compute_Rebar_Stresses();
     if (w.i_ConcreteModel == k_ConcreteNone) w.ConcSliceStress.Fill(0.0);
@@ -55,7 +56,11 @@ void Concrete_And_Rebar_Force() {
     const double *conc_area = w.ConcSliceArea.v, *bar_area = w.BarSliceArea.v, *bar_stress = w.BarSliceStress.v;
     double *conc_stress = w.ConcSliceStress.v, *conc_force = w.ConcSliceForce.v, *bar_force = w.BarSliceForce.v;
     double concrete = 0.0;
-    int i = 0;
+    int i = Compression_Stresses(trial, c, phi, conc_stress);
+    for (int k = 0; k < i; ++k) {
+        conc_force[k] = conc_area[k] * conc_stress[k];
+        concrete += conc_force[k];
+    }
     for (; i < n; ++i) {
         if (Concrete_Done(trial, strain[i], strain[n - 1])) break;
         conc_stress[i] = Concrete_Slice_Stress(trial, strain[i]);
@@ -189,8 +194,9 @@ void Compute_Axial_Thrust_Forces(int n, const double* c, double* force, bool& cr
 }
 
 void Compute_Trial_Slice_State(double c) {
-    Compute_Slice_Strains(Current_Curvature(), c);
-    if (With_Concrete_And_Bars(Section_Work.i_SectionType)) Concrete_And_Rebar_Force();
+    const double phi = Current_Curvature();
+    Compute_Slice_Strains(phi, c);
+    if (With_Concrete_And_Bars(Section_Work.i_SectionType)) Concrete_And_Rebar_Force(c, phi);
     Other_Parts_And_Total();
 }
 
