@@ -15,15 +15,17 @@ namespace quarn {
 
 namespace {
 
-constexpr std::size_t k_ChannelBufferBytes = 16 * 1024;
+// Ended lines are gathered and written in blocks of this size: a report of 500 nodes in
+// a few writes, and no library call per line.
+constexpr std::size_t k_ChannelBlockBytes = 16 * 1024;
 
 struct Channel_File {
-    std::FILE* file = nullptr;
+    std::FILE* file = nullptr;  // unbuffered: the channel writes whole blocks
     std::string path;
     std::string pending;      // text of the current line not yet ended
+    std::string ended;        // ended lines not yet written to the file
     bool line_open = false;   // something was appended since the last end of line
     Decimal_Mark mark = Decimal_Mark::Point;
-    char buffer[k_ChannelBufferBytes];  // large writes: a report of 500 nodes in a few calls
 };
 
 Channel_File g_channels[3];
@@ -34,13 +36,20 @@ Channel_File& Of(Channel ch) { return g_channels[static_cast<int>(ch)]; }
 // Where the lines of a channel go while its file is not open.
 std::FILE* Fallback(Channel ch) { return ch == Channel::Plot ? nullptr : stderr; }
 
-// Writes a line that ends in its newline.
-void Emit(Channel ch, const std::string& line) {
+// Writes text (whole lines) to the channel's file, or where its lines go while it is not open.
+void Emit(Channel ch, const std::string& text) {
     Channel_File& c = Of(ch);
     std::FILE* f = c.file ? c.file : Fallback(ch);
-    if (!f) return;
-    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    if (!f || text.empty()) return;
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (!written && c.file) Note_Output_Failure(c.path, errno);
+}
+
+// Writes the ended lines gathered so far.
+void Write_Ended_Lines(Channel ch) {
+    Channel_File& c = Of(ch);
+    Emit(ch, c.ended);
+    c.ended.clear();
 }
 
 }  // namespace
@@ -65,7 +74,8 @@ bool Open_Channel(Channel ch, const std::string& path, Decimal_Mark mark) {
     c.file = Create_Output_File(path);
     c.path = path;
     c.mark = mark;
-    if (c.file) std::setvbuf(c.file, c.buffer, _IOFBF, sizeof c.buffer);
+    if (c.file) std::setvbuf(c.file, nullptr, _IONBF, 0);
+    c.ended.reserve(k_ChannelBlockBytes + k_ChannelBlockBytes / 4);
     return c.file != nullptr;
 }
 
@@ -74,6 +84,7 @@ bool Channel_Is_Open(Channel ch) { return Of(ch).file != nullptr; }
 void Rewind_Channel(Channel ch) {
     Channel_File& c = Of(ch);
     c.pending.clear();
+    c.ended.clear();
     c.line_open = false;
     if (!c.file) return;
     // Emptied in place: the file is never opened again by its name. A file still empty is
@@ -88,6 +99,7 @@ void Rewind_Channel(Channel ch) {
 void Close_Channel(Channel ch) {
     Channel_File& c = Of(ch);
     if (c.line_open) Out_End_Line(ch);
+    Write_Ended_Lines(ch);
     if (c.file && std::fclose(c.file) != 0) Note_Output_Failure(c.path, errno);
     c.file = nullptr;
     c.mark = Decimal_Mark::Point;
@@ -109,10 +121,10 @@ std::string& Out_Buffer(Channel ch) {
 
 void Out_End_Line(Channel ch) {
     Channel_File& c = Of(ch);
-    c.pending.push_back('\n');
-    Emit(ch, c.pending);
+    c.ended.append(c.pending).push_back('\n');
     c.pending.clear();
     c.line_open = false;
+    if (!c.file || c.ended.size() >= k_ChannelBlockBytes) Write_Ended_Lines(ch);
 }
 
 void Out_Line(Channel ch, std::string_view text) {

@@ -5,12 +5,14 @@
 #include "host_run.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,8 @@ constexpr std::size_t k_MaxListLine = 256;  // longest name a file list line hol
 constexpr int k_MEIReportNames = 2000;      // 20 sections x 100 thrusts
 constexpr int32_t k_DecimalComma = 2;
 constexpr int k_StatusOutputNotWritten = 200 + quarn::k_Run_OutputNotWritten;  // status after runtime error n: 200 + n
+constexpr std::string_view k_MEIInfix = ".mei-";    // STEM.mei-K.txt
+constexpr std::string_view k_MEIExtension = ".txt";
 constexpr std::string_view k_LongestMEISuffix = ".mei-2000.txt";
 constexpr std::size_t k_MaxStemLength = NAME_MAX - k_LongestMEISuffix.size();
 constexpr const char* k_LockSuffix = ".quarn-lock";
@@ -77,9 +81,9 @@ void Work_File_Name(int i, File_Name& name) {
         int d = 0;
         for (int k = i - k_FirstMEIFile + 1; k > 0; k /= 10) digits[d++] = static_cast<char>('0' + k % 10);
         put(g_stem);
-        put(".mei-");
+        put(k_MEIInfix.data());
         while (d > 0 && n < NAME_MAX) name[n++] = digits[--d];
-        put(".txt");
+        put(k_MEIExtension.data());
     }
     name[n] = '\0';
 }
@@ -93,7 +97,6 @@ int Output_Index(const char* name) {
     int i = -1;
     for (int r = 0; r < k_RunFiles; ++r)
         if (std::strcmp(rest, run_files[r]) == 0) i = k_FirstOutput + r;
-    constexpr std::string_view k_MEIInfix = ".mei-";
     if (i < 0 && std::strncmp(rest, k_MEIInfix.data(), k_MEIInfix.size()) == 0) {
         const long k = std::strtol(rest + k_MEIInfix.size(), nullptr, 10);
         if (k >= 1 && k <= k_MEIReportNames) i = k_FirstMEIFile + static_cast<int>(k) - 1;
@@ -304,6 +307,20 @@ bool Write_Work_File(const char* name, const std::string& text) {
     return close(fd) == 0;
 }
 
+// The moment-versus-EI report names as Work_File_Name gives them, one per line: STEM.mei-1.txt
+// to STEM.mei-2000.txt.
+std::string MEI_Name_List() {
+    const std::string prefix = std::string(g_stem) + std::string(k_MEIInfix);
+    std::string list;
+    list.reserve(static_cast<std::size_t>(k_MEIReportNames) * (std::strlen(g_stem) + k_LongestMEISuffix.size() + 1));
+    char digits[std::numeric_limits<int>::digits10 + 1];
+    for (int k = 1; k <= k_MEIReportNames; ++k) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, k);
+        list.append(prefix).append(digits, r.ptr).append(k_MEIExtension).push_back('\n');
+    }
+    return list;
+}
+
 // The work folder, made in the output folder so that the final renames stay on one
 // filesystem, with the two file lists: the input's full path and the outputs' bare names.
 std::string Make_Work_Folder(const fs::path& out_folder, const fs::path& input) {
@@ -325,12 +342,7 @@ std::string Make_Work_Folder(const fs::path& out_folder, const fs::path& input) 
         Work_File_Name(i, file);
         names.append(file).push_back('\n');
     }
-    std::string mei_names;
-    mei_names.reserve(static_cast<std::size_t>(k_MEIReportNames) * (std::strlen(g_stem) + k_LongestMEISuffix.size() + 1));
-    for (int i = k_FirstMEIFile; i < k_WorkFiles; ++i) {
-        Work_File_Name(i, file);
-        mei_names.append(file).push_back('\n');
-    }
+    const std::string mei_names = MEI_Name_List();
     Work_File_Name(0, file);
     const bool names_written = Write_Work_File(file, names);
     Work_File_Name(1, file);
