@@ -200,51 +200,60 @@ constexpr auto k_DigitPairs = [] {
     return pairs;
 }();
 
-// Number of decimal digits of q (none for 0): from its bit width (log10(2) ~ 1233 / 4096)
-// and one comparison.
-int Decimal_Digits(std::uint64_t q) {
-    constexpr int k_Log10Of2Scaled = 1233;
-    constexpr int k_Log10Of2Shift = 12;
-    const int t = (std::bit_width(q) * k_Log10Of2Scaled) >> k_Log10Of2Shift;  // digits - 1 or digits
-    return t + (q >= static_cast<std::uint64_t>(k_PowersOfTen[static_cast<std::size_t>(t)]) ? 1 : 0);
+// A field's text built from its end, in a buffer that starts blank: a field up to
+// k_FieldRoom wide goes to its line in one piece, blanks and text together.
+constexpr std::size_t k_FieldRoom = 64;  // an exact text has at most 20 whole digits, 22 decimals, point and sign
+
+struct Field_Text {
+    char text[k_FieldRoom];
+    char* first;  // the text is [first, End())
+
+    Field_Text() : first(text + k_FieldRoom) { std::fill_n(text, k_FieldRoom, ' '); }
+    const char* End() const { return text + k_FieldRoom; }
+    std::size_t Size() const { return static_cast<std::size_t>(End() - first); }
+    std::string_view View() const { return {first, Size()}; }
+    void Put(char c) { *--first = c; }
+    void Put_Pair(std::size_t r) {  // two digits of r < 100
+        first -= 2;
+        std::copy_n(k_DigitPairs.data() + 2 * r, 2, first);
+    }
+};
+
+// Puts the last n digits of q in front (zeros where q has fewer) and drops them from q.
+void Put_Low_Digits(std::uint64_t& q, int n, Field_Text& t) {
+    for (; n >= 2; n -= 2) {
+        t.Put_Pair(static_cast<std::size_t>(q % 100));
+        q /= 100;
+    }
+    if (n == 1) {
+        t.Put(static_cast<char>('0' + q % 10));
+        q /= 10;
+    }
 }
 
-// Appends the digits of q with a point before the last d, zeros put in front so that at
-// least one digit precedes the point (q = 5, d = 2: "0.05"; q = 1235, d = 0: "1235.").
-void Put_Point_Digits(std::uint64_t q, int d, Digit_Text& out) {
-    const int total = std::max(Decimal_Digits(q), d + 1);
-    char* const first = out.c + out.n;
-    char* p = first + 1 + total;  // the digits first, one place to the right, then the point
-    for (; q >= 100; q /= 100) {
-        p -= 2;
-        std::copy_n(k_DigitPairs.data() + 2 * (q % 100), 2, p);
-    }
-    if (q >= 10) {
-        p -= 2;
-        std::copy_n(k_DigitPairs.data() + 2 * q, 2, p);
-    } else {
-        *--p = static_cast<char>('0' + q);
-    }
-    std::fill(first + 1, p, '0');
-    const int whole = total - d;
-    std::copy_n(first + 1, whole, first);
-    first[whole] = '.';
-    out.n += static_cast<std::size_t>(total + 1);
+// Puts every digit of q in front, one at least.
+void Put_All_Digits(std::uint64_t q, Field_Text& t) {
+    for (; q >= 100; q /= 100) t.Put_Pair(static_cast<std::size_t>(q % 100));
+    if (q >= 10) t.Put_Pair(static_cast<std::size_t>(q));
+    else t.Put(static_cast<char>('0' + q));
 }
 
-// Fixed notation with d decimals; the point is kept even when d is 0 ("1235.").
-void Fixed_Digits(double x, int d, Digit_Text& out) {
-    d = std::max(d, 0);
-    out.n = 0;
-    if (x < 0) out.c[out.n++] = '-';
+char Point_Of(Decimal_Mark mark) { return mark == Decimal_Mark::Comma ? ',' : '.'; }
+
+// x in fixed notation with d decimals, exactly rounded, put in t; the point is kept even
+// when d is 0 ("1235."). A zero before the point is left out where the text would
+// otherwise be wider than w ("-.50" for -0.5 in 4 columns). False, with t untouched, for
+// values beyond the exact range.
+bool Exact_Fixed_Text(double x, int d, int w, Decimal_Mark mark, Field_Text& t) {
     Scaled_Value v;
-    if (Scale_Exactly(std::fabs(x), d, v) && v.whole < std::numeric_limits<std::uint64_t>::max()) {
-        Put_Point_Digits(v.whole + (v.half_or_more ? 1 : 0), d, out);
-        return;
-    }
-    Digit_Text guarded;
-    Guarded_Digits(std::fabs(x), std::chars_format::fixed, d, guarded);
-    Round_Decimal(guarded.View(), d, out);
+    if (!Scale_Exactly(std::fabs(x), d, v) || v.whole == std::numeric_limits<std::uint64_t>::max()) return false;
+    std::uint64_t q = v.whole + (v.half_or_more ? 1 : 0);
+    const std::size_t sign = x < 0 ? 1 : 0;
+    Put_Low_Digits(q, d, t);
+    t.Put(Point_Of(mark));
+    if (q != 0 || static_cast<long>(t.Size() + 1 + sign) <= w) Put_All_Digits(q, t);
+    if (sign) t.Put('-');
+    return true;
 }
 
 // floor(log10(a)) for a > 0, most often exactly, else one less or one more: from the
@@ -283,20 +292,50 @@ bool Exact_Mantissa(double a, int d, std::uint64_t& q, int& exponent) {
     return true;
 }
 
-// The mantissa text of |x| in scientific notation with d decimals and its power of ten.
-int Mantissa_Digits(double x, int d, Digit_Text& out) {
+// Puts the exponent part E+xx (at least two digits) in front of t.
+void Put_Exponent(int exponent, Field_Text& t) {
+    Put_All_Digits(static_cast<std::uint64_t>(std::abs(exponent)), t);
+    if (std::abs(exponent) < 10) t.Put('0');
+    t.Put(exponent < 0 ? '-' : '+');
+    t.Put('E');
+}
+
+// x in scientific notation d.dddE+xx with d decimals, exactly rounded, put in t; false,
+// with t untouched, for values beyond the exact range.
+bool Exact_Exponent_Text(double x, int d, Decimal_Mark mark, Field_Text& t) {
     const double a = std::fabs(x);
     std::uint64_t q = 0;
     int exponent = 0;
-    if (a == 0.0 || Exact_Mantissa(a, d, q, exponent)) {
-        Put_Point_Digits(q, d, out);
-        return exponent;
-    }
+    if (a != 0.0 && !Exact_Mantissa(a, d, q, exponent)) return false;
+    Put_Exponent(exponent, t);
+    Put_Low_Digits(q, d, t);
+    t.Put(Point_Of(mark));
+    Put_All_Digits(q, t);
+    if (x < 0) t.Put('-');
+    return true;
+}
+
+// Values beyond the exact range: guarded library digits rounded by hand.
+
+// Fixed notation with d decimals.
+void Guarded_Fixed_Text(double x, int d, Digit_Text& out) {
+    out.n = 0;
+    if (x < 0) out.c[out.n++] = '-';
     Digit_Text guarded;
-    Guarded_Digits(a, std::chars_format::scientific, d, guarded);
+    Guarded_Digits(std::fabs(x), std::chars_format::fixed, d, guarded);
+    Round_Decimal(guarded.View(), d, out);
+}
+
+// Scientific notation d.dddE+xx with d decimals.
+void Guarded_Exponent_Text(double x, int d, Digit_Text& out) {
+    out.n = 0;
+    if (x < 0) out.c[out.n++] = '-';
+    Digit_Text guarded;
+    Guarded_Digits(std::fabs(x), std::chars_format::scientific, d, guarded);
     const std::string_view s = guarded.View();
     const std::size_t e = s.find('e');
     const std::size_t digits_at = e + (s[e + 1] == '+' ? 2 : 1);  // past "e" and a plus sign
+    int exponent = 0;
     std::from_chars(s.data() + digits_at, s.data() + s.size(), exponent);
     const std::size_t mantissa_at = out.n;
     Round_Decimal(s.substr(0, e), d, out);
@@ -306,21 +345,19 @@ int Mantissa_Digits(double x, int d, Digit_Text& out) {
         --out.n;
         ++exponent;
     }
-    return exponent;
+    Field_Text tail;
+    Put_Exponent(exponent, tail);
+    const std::string_view exponent_text = tail.View();
+    out.n = static_cast<std::size_t>(std::copy(exponent_text.begin(), exponent_text.end(), out.c + out.n) - out.c);
 }
 
-// Scientific notation d.dddE+xx with d decimals.
-void Exponent_Digits(double x, int d, Digit_Text& out) {
-    d = std::max(d, 0);
-    out.n = 0;
-    if (x < 0) out.c[out.n++] = '-';
-    const int exponent = Mantissa_Digits(x, d, out);
-    const int magnitude = std::abs(exponent);
-    out.c[out.n++] = 'E';
-    out.c[out.n++] = exponent < 0 ? '-' : '+';
-    if (magnitude < 10) out.c[out.n++] = '0';
-    const auto r = std::to_chars(out.c + out.n, out.c + k_DigitRoom, magnitude);
-    out.n = static_cast<std::size_t>(r.ptr - out.c);
+// Appends the field's text right-aligned in w columns (w > 0); a text longer than w
+// becomes w asterisks.
+void Put_Field(std::string& line, const Field_Text& t, int w) {
+    const auto width = static_cast<std::size_t>(w);
+    if (t.Size() > width) line.append(width, '*');
+    else if (width <= k_FieldRoom) line.append(t.End() - width, width);
+    else line.append(width - t.Size(), ' ').append(t.View());
 }
 
 }  // namespace
@@ -344,19 +381,33 @@ void Put_I(std::string& line, long value, int w, int m) {
 
 void Put_F(std::string& line, double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
-    Digit_Text t;
-    Fixed_Digits(x, d, t);
-    if (static_cast<int>(t.n) > w) Without_Leading_Zero(t);
-    With_Mark(t, mark);
-    Put_Fit(line, t.View(), w);
+    d = std::max(d, 0);
+    Field_Text t;
+    if (Exact_Fixed_Text(x, d, w, mark, t)) {
+        if (w > 0) return Put_Field(line, t, w);
+        line.append(t.View());
+        return;
+    }
+    Digit_Text g;
+    Guarded_Fixed_Text(x, d, g);
+    if (static_cast<int>(g.n) > w) Without_Leading_Zero(g);
+    With_Mark(g, mark);
+    Put_Fit(line, g.View(), w);
 }
 
 void Put_ES(std::string& line, double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
-    Digit_Text t;
-    Exponent_Digits(x, d, t);
-    With_Mark(t, mark);
-    Put_Fit(line, t.View(), w);
+    d = std::max(d, 0);
+    Field_Text t;
+    if (Exact_Exponent_Text(x, d, mark, t)) {
+        if (w > 0) return Put_Field(line, t, w);
+        line.append(t.View());
+        return;
+    }
+    Digit_Text g;
+    Guarded_Exponent_Text(x, d, g);
+    With_Mark(g, mark);
+    Put_Fit(line, g.View(), w);
 }
 
 void Put_X(std::string& line, int n) { line.append(static_cast<std::size_t>(std::max(n, 0)), ' '); }
@@ -377,10 +428,13 @@ std::string Fmt_F(double x, int w, int d, Decimal_Mark mark) {
 
 std::string Fmt_F0(double x, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return std::string(Non_Finite(x));
-    Digit_Text t;
-    Fixed_Digits(x, d, t);
-    With_Mark(t, mark);
-    return std::string(t.View());
+    d = std::max(d, 0);
+    Field_Text t;
+    if (Exact_Fixed_Text(x, d, std::numeric_limits<int>::max(), mark, t)) return std::string(t.View());
+    Digit_Text g;
+    Guarded_Fixed_Text(x, d, g);
+    With_Mark(g, mark);
+    return std::string(g.View());
 }
 
 std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark) {

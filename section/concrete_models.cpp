@@ -36,6 +36,37 @@ double Tension_Parabola(double e) {
     return -w.Cur_Fc * (2.0 * x - x * x);
 }
 
+// The first slice from lo on, before hi, whose strain at depth c is not above limit (hi when
+// there is none), for strains that fall from slice to slice: the slices above the limit come
+// first. The search starts from the slice whose centroid lies where the strain reaches the
+// limit and steps from there to the first one not above it.
+int First_Slice_Not_Above(double c, double phi, double limit, int lo, int hi) {
+    const Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    const auto above = [&](int i) { return (c - y[i]) * phi > limit; };
+    const double estimate = (c - limit / phi) / (w.D_Section / w.n_Slices) + 0.5;
+    int i = !(estimate > lo) ? lo : estimate < hi ? static_cast<int>(estimate) : hi;
+    while (i < hi && above(i)) ++i;
+    while (i > lo && !above(i - 1)) --i;
+    return i;
+}
+
+// Continues the sum at depth c from slice i on by the whole law, slice by slice, up to the
+// slice after which nothing is carried.
+double Finish_Concrete_Sum(Concrete_Trial& t, double c, double phi, int i, double sum) {
+    const Section_Work_Data& w = Section_Work;
+    const int n = w.n_Slices;
+    const double* y = w.SliceY.v;
+    const double* area = w.ConcSliceArea.v;
+    const double e_last = (c - y[n - 1]) * phi;
+    for (; i < n; ++i) {
+        const double e = (c - y[i]) * phi;
+        if (Concrete_Done(t, e, e_last)) break;
+        sum += area[i] * Concrete_Slice_Stress(t, e);
+    }
+    return sum;
+}
+
 }  // namespace
 
 void Compute_Concrete_Parameters(int model) {
@@ -73,6 +104,47 @@ Concrete_Trial Start_Concrete_Trial() {
 
 void Finish_Concrete_Trial(const Concrete_Trial& t) {
     if (!t.none) Section_Work.b_ConcreteCracked = t.cracked;
+}
+
+int Compression_Stresses(const Concrete_Trial& t, double c, double phi, double* stress) {
+    const Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    if (t.none || !(phi > 0.0 && w.D_Section > 0.0)) return 0;
+    const int compressed = First_Slice_Not_Above(c, phi, 0.0, 0, w.n_Slices);
+    const int peak = First_Slice_Not_Above(c, phi, t.eps0, 0, compressed);
+    for (int i = 0; i < peak; ++i) stress[i] = Concrete_Compression_Stress(t, (c - y[i]) * phi);
+    for (int i = peak; i < compressed; ++i) stress[i] = Concrete_Parabola(t, (c - y[i]) * phi);
+    return compressed;
+}
+
+void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concrete_Trial* ends) {
+    const double* area = Section_Work.ConcSliceArea.v;
+    const Concrete_Trial start = Start_Concrete_Trial();
+    double stress[k_SearchDepths][k_NumSlices];
+    int compressed[k_SearchDepths] = {};
+    for (int j = 0; j < n; ++j) {
+        ends[j] = start;
+        sum[j] = 0.0;
+        compressed[j] = Compression_Stresses(start, c[j], phi, stress[j]);
+    }
+    // The compression slices in slice order, the depths' sums side by side so that none waits
+    // on another.
+    int i = 0;
+    if (n == k_SearchDepths) {
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+        for (const int common = std::min({compressed[0], compressed[1], compressed[2]}); i < common; ++i) {
+            s0 += area[i] * stress[0][i];
+            s1 += area[i] * stress[1][i];
+            s2 += area[i] * stress[2][i];
+        }
+        sum[0] = s0;
+        sum[1] = s1;
+        sum[2] = s2;
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int k = i; k < compressed[j]; ++k) sum[j] += area[k] * stress[j][k];
+        if (!start.none) sum[j] = Finish_Concrete_Sum(ends[j], c[j], phi, compressed[j], sum[j]);
+    }
 }
 
 void Compute_Concrete_Stresses() {

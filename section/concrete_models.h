@@ -27,6 +27,20 @@ struct Concrete_Trial {
 // The law of the current trial, cracked from the start when the extreme fibre is.
 Concrete_Trial Start_Concrete_Trial();
 
+// The compression parabola at strain e, 0 < e <= the strain at peak stress.
+inline double Concrete_Parabola(const Concrete_Trial& t, double e) {
+    const double x = e * t.inv_eps0;
+    return t.fc * (2.0 * x - x * x);
+}
+
+// Stress at a compressive strain e > 0: the parabola up to the peak, the falling line up to
+// crushing, the residual stress beyond.
+inline double Concrete_Compression_Stress(const Concrete_Trial& t, double e) {
+    if (e <= t.eps0) return Concrete_Parabola(t, e);
+    if (e <= k_CrushingStrain) return t.fc - t.fall_rate * (e - t.eps0);
+    return k_CrushedStress;
+}
+
 // Stress of the next slice, at strain e.
 inline double Concrete_Slice_Stress(Concrete_Trial& t, double e) {
     if (t.none) return 0.0;
@@ -40,16 +54,32 @@ inline double Concrete_Slice_Stress(Concrete_Trial& t, double e) {
         }
         return s;
     }
-    if (e <= t.eps0) {
-        const double x = e * t.inv_eps0;
-        return t.fc * (2.0 * x - x * x);
-    }
-    if (e <= k_CrushingStrain) return t.fc - t.fall_rate * (e - t.eps0);
-    return k_CrushedStress;
+    return Concrete_Compression_Stress(t, e);
+}
+
+// Once the concrete has cracked, a slice in tension and at least as strained as the last
+// slice carries nothing, nor does any slice after it: the strains fall from slice to slice.
+inline bool Concrete_Done(const Concrete_Trial& t, double e, double e_last) {
+    return t.cracked && e <= 0.0 && e_last <= e;
 }
 
 // Ends the trial: b_ConcreteCracked (left as it is without a concrete model).
 void Finish_Concrete_Trial(const Concrete_Trial& t);
+
+// Stresses of the leading compression slices at depth c and curvature phi under trial law t,
+// when the strains fall from slice to slice (phi > 0, the slices numbered down from the
+// compression edge): those beyond the peak strain by the whole compression law, those on the
+// parabola by its formula alone. Returns their count: 0 without a concrete model or when the
+// strains do not fall (the whole law then takes every slice).
+int Compression_Stresses(const Concrete_Trial& t, double c, double phi, double* stress);
+
+// Net forces of the outer concrete at the n (at most k_SearchDepths) neutral-axis depths c
+// (one, or the three of a search iteration) for curvature phi under one trial law: each the
+// sum of the slice forces from the compression edge up to the slice after which nothing is
+// carried, in slice order, as the slice tables would hold them. ends holds each depth's
+// trial as its sum left it, for Finish_Concrete_Trial in the order of the caller's
+// evaluations.
+void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concrete_Trial* ends);
 
 // Stress of every slice of the outer concrete; sets b_ConcreteCracked for the trial.
 void Compute_Concrete_Stresses();

@@ -160,14 +160,24 @@ void Select_Curve_Thrusts() {
         Write_Plot_Record(Plot_Int(MPhi_Tables.n_Thrusts), "Line 3a : Number of axial thrusts for conventional analysis");
 }
 
-// Largest signed concrete stress; the stress of largest magnitude of a steel part.
+// Largest signed concrete stress; the stress of largest magnitude of a steel part. That is
+// the stress of the first slice that reaches the largest value met (not-a-number stresses
+// are passed over), or the first slice's stress when it is not a number. The largest value
+// is found in four interleaved runs, so that no comparison waits on the one before it.
 double Largest_Stress(const Arr1<double, k_NumSlices>& stress, bool by_magnitude) {
-    double kept = stress(1);
-    for (int i = 2; i <= Section_Work.n_Slices; ++i) {
-        const double f = stress(i);
-        if (by_magnitude ? std::fabs(f) > std::fabs(kept) : f > kept) kept = f;
-    }
-    return kept;
+    const double* f = stress.v;
+    const int n = Section_Work.n_Slices;
+    const auto key = [by_magnitude](double x) { return by_magnitude ? std::fabs(x) : x; };
+    if (std::isnan(f[0])) return f[0];
+    double top[4] = {key(f[0]), key(f[0]), key(f[0]), key(f[0])};
+    int i = 1;
+    for (; i + 4 <= n; i += 4)
+        for (int r = 0; r < 4; ++r) top[r] = std::max(top[r], key(f[i + r]));
+    for (; i < n; ++i) top[0] = std::max(top[0], key(f[i]));
+    const double largest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
+    int first = 0;
+    while (key(f[first]) != largest) ++first;  // largest is the value of some slice
+    return f[first];
 }
 
 // Largest slice stresses of the parts of the section at point i of curve k.

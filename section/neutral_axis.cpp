@@ -28,12 +28,6 @@ double Residual_Tolerance(double p) {
     return k_ResidualFraction * (std::fabs(w.Cur_AxialCapacity) + std::fabs(w.Cur_AxialTensileCapacity) + std::fabs(p));
 }
 
-// Net axial force less p at depth c; the search's trial depth stays as it is.
-double Residual_At(double c, double p) {
-    Compute_Axial_Thrust_Force(c);
-    return Section_Work.F_TotalAxial - p;
-}
-
 // k_Run_NeutralAxis (report only), then the stop code.
 void Report_Search_Failure(const char* first_line) {
     Rpt_Line("**** Runtime Error No. 16 ****");
@@ -47,12 +41,18 @@ void Report_Search_Failure(const char* first_line) {
 
 double fn_Axial_Force_Residual(double c, double p) {
     Section_Work.c_NA_Trial = c;
-    return Residual_At(c, p);
+    double force;
+    bool cracked_before;
+    Compute_Axial_Thrust_Forces(1, &c, &force, cracked_before);
+    return force - p;
 }
 
-// Each iteration evaluates the residual at c and c -+ h (the trial depth stays c for the
-// cracking test) and steps by Newton; a small step at a residual worse than the best one met
-// restarts from the best depth; convergence needs a small step and a small residual.
+// Each iteration evaluates the residual at c, c - h and c + h, in that order and together
+// (the trial depth stays c for the cracking test), and steps by Newton; a small step at a
+// residual worse than the best one met restarts from the best depth; convergence needs a
+// small step and a small residual. The residuals are net forces alone; at convergence the
+// last evaluation, at c + h, is repeated from the same state with every slice table filled,
+// for the moment of the point.
 void Find_Neutral_Axis(int k) {
     Section_Work_Data& w = Section_Work;
     const double to_units = !Section_In_US_Units() ? k_MetresPerInch : 1.0;
@@ -68,9 +68,12 @@ void Find_Neutral_Axis(int k) {
     double c = w.c_NA_Prev;
     double best_c = c, best_r = 0.0;
     for (int iteration = 1;; ++iteration) {
-        const double r0 = Residual_At(c, p);
-        const double r_minus = Residual_At(c - h, p);
-        const double r_plus = Residual_At(c + h, p);
+        const double trial = w.c_NA_Trial;
+        const double depths[k_SearchDepths] = {c, c - h, c + h};
+        double force[k_SearchDepths];
+        bool cracked_before_last;
+        Compute_Axial_Thrust_Forces(k_SearchDepths, depths, force, cracked_before_last);
+        const double r0 = force[0] - p, r_minus = force[1] - p, r_plus = force[2] - p;
         const double slope = (r_plus - r_minus) / (2.0 * h);
         if (std::isnan(r0) || std::isnan(slope)) {
             Report_Search_Failure("The axial force of the section is not a number at a trial neutral-axis depth.");
@@ -92,6 +95,10 @@ void Find_Neutral_Axis(int k) {
             continue;
         }
         if (std::fabs(step) <= tolerance && std::fabs(r0) <= residual_tolerance) {
+            w.c_NA_Trial = trial;
+            w.b_ConcreteCracked = cracked_before_last;
+            Compute_Trial_Slice_State(c + h);
+            w.c_NA_Trial = c_next;
             w.Cur_MPhi_NADepth(w.i_Curv, k) = c_next;
             return;
         }

@@ -196,6 +196,9 @@ struct Section_Work_Data {
 };
 extern Section_Work_Data Section_Work;
 
+// Neutral-axis depths evaluated together by one iteration of the search: c, c - h, c + h.
+inline constexpr int k_SearchDepths = 3;
+
 // True when the section analysis works in US customary units, false in SI: the one test of
 // the section analysis's unit system.
 inline bool Section_In_US_Units() { return Section_Work.i_SectionUnits == k_USCS; }

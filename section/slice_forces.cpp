@@ -40,12 +40,13 @@ double Part_Moment(const Slice_Array& force, int first, int last) {
     return m;
 }
 
-// Outer concrete and bars or strands: the stresses and slice forces of both, summed into
-// F_Concrete and F_Rebar in slice order. A slice force of zero leaves a sum as it is, so
-// such slices are not summed: once the concrete has cracked, the strains fall from slice to
-// slice, and every slice from one in tension on carries nothing; the bar sum runs over the
-// slices that hold bar area.
-void Concrete_And_Rebar_Force() {
+// Outer concrete and bars or strands at depth c and curvature phi: the stresses and slice
+// forces of both, summed into F_Concrete and F_Rebar in slice order (the leading compression
+// slices by Compression_Stresses). A slice force of zero leaves a sum as it is, so such
+// slices are not summed: once the concrete has cracked, the strains fall from slice to slice,
+// and every slice from one in tension on carries nothing; the bar sum runs over the slices
+// that hold bar area.
+void Concrete_And_Rebar_Force(double c, double phi) {
     Section_Work_Data& w = Section_Work;
     Compute_Rebar_Stresses();
     if (w.i_ConcreteModel == k_ConcreteNone) w.ConcSliceStress.Fill(0.0);
@@ -55,9 +56,13 @@ void Concrete_And_Rebar_Force() {
     const double *conc_area = w.ConcSliceArea.v, *bar_area = w.BarSliceArea.v, *bar_stress = w.BarSliceStress.v;
     double *conc_stress = w.ConcSliceStress.v, *conc_force = w.ConcSliceForce.v, *bar_force = w.BarSliceForce.v;
     double concrete = 0.0;
-    int i = 0;
+    int i = Compression_Stresses(trial, c, phi, conc_stress);
+    for (int k = 0; k < i; ++k) {
+        conc_force[k] = conc_area[k] * conc_stress[k];
+        concrete += conc_force[k];
+    }
     for (; i < n; ++i) {
-        if (trial.cracked && strain[i] <= 0.0 && strain[n - 1] <= strain[i]) break;
+        if (Concrete_Done(trial, strain[i], strain[n - 1])) break;
         conc_stress[i] = Concrete_Slice_Stress(trial, strain[i]);
         conc_force[i] = conc_area[i] * conc_stress[i];
         concrete += conc_force[i];
@@ -103,44 +108,40 @@ void Inner_Concrete_Force() {
     w.F_InnerConcrete = Slice_Forces(w.InnerConcSliceArea, w.InnerConcSliceStress, w.InnerConcSliceForce, 1, w.n_Slices);
 }
 
-}  // namespace
-
-void Compute_Slice_Strains(double phi, double c) {
-    Section_Work_Data& w = Section_Work;
-    const double* y = w.SliceY.v;
-    double* e = w.SliceStrain.v;
-    for (int i = 0; i < k_NumSlices; ++i) e[i] = (c - y[i]) * phi;
+// The slicing cases with outer concrete and bars or strands, and those with nothing else.
+bool With_Concrete_And_Bars(int type) {
+    return type == k_SquarePile || type == k_DrilledShaftOrRoundPile || type == k_NoncircularPileShaft ||
+           type == k_CompositePile || type == k_SquarePileWithCore || type == k_DrilledShaftWithPipeInsert ||
+           type == k_DrilledShaftWithPermanentCasing || type == k_DrilledShaftWithCasingAndCore;
+}
+bool Concrete_And_Bars_Only(int type) {
+    return type == k_SquarePile || type == k_DrilledShaftOrRoundPile || type == k_NoncircularPileShaft ||
+           type == k_CompositePile;
 }
 
-void Compute_Axial_Thrust_Force(double c) {
+// The forces of the parts beyond the outer concrete and the bars, from the slice strains,
+// and the net force F_TotalAxial of the slicing case, its parts summed in their order.
+void Other_Parts_And_Total() {
     Section_Work_Data& w = Section_Work;
-    Compute_Slice_Strains(w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust), c);
     switch (w.i_SectionType) {
     case k_SquarePile:
     case k_DrilledShaftOrRoundPile:
     case k_NoncircularPileShaft:
-    case k_CompositePile:
-        Concrete_And_Rebar_Force();
-        w.F_TotalAxial = w.F_Concrete + w.F_Rebar;
-        break;
+    case k_CompositePile: w.F_TotalAxial = w.F_Concrete + w.F_Rebar; break;
     case k_SquarePileWithCore:
-        Concrete_And_Rebar_Force();
         Core_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core;
         break;
     case k_DrilledShaftWithPipeInsert:
-        Concrete_And_Rebar_Force();
         Core_Force();
         Inner_Concrete_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Rebar + w.F_Core + w.F_InnerConcrete;
         break;
     case k_DrilledShaftWithPermanentCasing:
-        Concrete_And_Rebar_Force();
         Casing_Force();
         w.F_TotalAxial = w.F_Concrete + w.F_Casing + w.F_Rebar;
         break;
     case k_DrilledShaftWithCasingAndCore:
-        Concrete_And_Rebar_Force();
         Casing_Force();
         Core_Force();
         Inner_Concrete_Force();
@@ -154,12 +155,49 @@ void Compute_Axial_Thrust_Force(double c) {
     }
 }
 
-// Slices without bar area keep a zero force.
-void Compute_Rebar_Force() {
+double Current_Curvature() {
+    const Section_Work_Data& w = Section_Work;
+    return w.Cur_MPhi_Curvature(w.i_Curv, w.i_Thrust);
+}
+
+}  // namespace
+
+void Compute_Slice_Strains(double phi, double c) {
     Section_Work_Data& w = Section_Work;
-    w.F_Rebar = w.BarFirstSlice == 0 ? 0.0
-                                     : Slice_Forces(w.BarSliceArea, w.BarSliceStress, w.BarSliceForce, w.BarFirstSlice,
-                                                    w.BarLastSlice);
+    const double* y = w.SliceY.v;
+    double* e = w.SliceStrain.v;
+    for (int i = 0; i < k_NumSlices; ++i) e[i] = (c - y[i]) * phi;
+}
+
+void Compute_Axial_Thrust_Forces(int n, const double* c, double* force, bool& cracked_before_last) {
+    Section_Work_Data& w = Section_Work;
+    const double phi = Current_Curvature();
+    const int type = w.i_SectionType;
+    const bool concrete_and_bars = With_Concrete_And_Bars(type);
+    double concrete[k_SearchDepths], rebar[k_SearchDepths];
+    Concrete_Trial ends[k_SearchDepths];
+    if (concrete_and_bars) {
+        Bar_Force_Sums(n, c, phi, rebar);
+        Concrete_Force_Sums(n, c, phi, concrete, ends);
+    }
+    for (int j = 0; j < n; ++j) {
+        cracked_before_last = w.b_ConcreteCracked;
+        if (concrete_and_bars) {
+            Finish_Concrete_Trial(ends[j]);
+            w.F_Concrete = concrete[j];
+            w.F_Rebar = rebar[j];
+        }
+        if (!Concrete_And_Bars_Only(type)) Compute_Slice_Strains(phi, c[j]);
+        Other_Parts_And_Total();
+        force[j] = w.F_TotalAxial;
+    }
+}
+
+void Compute_Trial_Slice_State(double c) {
+    const double phi = Current_Curvature();
+    Compute_Slice_Strains(phi, c);
+    if (With_Concrete_And_Bars(Section_Work.i_SectionType)) Concrete_And_Rebar_Force(c, phi);
+    Other_Parts_And_Total();
 }
 
 void Compute_Casing_Force() {

@@ -57,13 +57,57 @@ double Prestress_Steel_Stress(const Prestress_Steel& p, double e) {
     return e > 0.0 ? f : -f;
 }
 
+// Stress of a prestressing steel in section units at the slice strain e, with the steel's
+// initial strain.
+double Strand_Stress(const Prestress_Steel& p, double to_units, double e) {
+    return to_units * Prestress_Steel_Stress(p, e + Section_Work.Eps_SteelInitial);
+}
+
+// Elastic-perfectly-plastic stress at strain e.
+double Elastic_Plastic_Stress(double modulus, double fy, double e) { return std::min(fy, std::max(-fy, modulus * e)); }
+
+// True when a steel part yields: the strains fall linearly from the compression edge, so its
+// end slices, at strains e_first and e_last, are the extremes.
+bool Yields(double modulus, double fy, double e_first, double e_last) {
+    return std::max(std::fabs(modulus * e_first), std::fabs(modulus * e_last)) > fy;
+}
+
 // Elastic-perfectly-plastic stress of slices first..last into stress; true when one yields.
-// The strains fall linearly from the compression edge, so the end slices are the extremes.
 bool Elastic_Plastic(double modulus, double fy, int first, int last, Arr1<double, k_NumSlices>& stress) {
     const double* strain = Section_Work.SliceStrain.v;
     double* f = stress.v;
-    for (int i = first - 1; i < last; ++i) f[i] = std::min(fy, std::max(-fy, modulus * strain[i]));
-    return std::max(std::fabs(modulus * strain[first - 1]), std::fabs(modulus * strain[last - 1])) > fy;
+    for (int i = first - 1; i < last; ++i) f[i] = Elastic_Plastic_Stress(modulus, fy, strain[i]);
+    return Yields(modulus, fy, strain[first - 1], strain[last - 1]);
+}
+
+// Bar_Force_Sums for N depths at once: the slices holding bar area in order, each slice's
+// force at every depth added to that depth's sum.
+template <int N>
+void Bar_Sums(const double* c, double phi, double* sum) {
+    Section_Work_Data& w = Section_Work;
+    const double* y = w.SliceY.v;
+    const double* area = w.BarSliceArea.v;
+    const int* slices = w.BarAreaSlices.v;
+    double s[N] = {};
+    if (w.i_SectionKind == k_KindReinforcingBars) {
+        const double modulus = w.Cur_SteelE, fy = w.Cur_SteelStrength;
+        for (int j = 0; j < N; ++j)
+            if (Yields(modulus, fy, (c[j] - y[0]) * phi, (c[j] - y[w.n_Slices - 1]) * phi) && w.NumBars > 0)
+                w.b_SteelYielded = true;
+        for (int k = 0; k < w.n_BarAreaSlices; ++k) {
+            const int i = slices[k] - 1;
+            for (int j = 0; j < N; ++j) s[j] += area[i] * Elastic_Plastic_Stress(modulus, fy, (c[j] - y[i]) * phi);
+        }
+    } else if (w.i_SectionKind != k_KindSteelPipe) {
+        const Prestress_Steel p = Prestress_Steel_Of_Kind(w.i_SectionKind);
+        const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
+        for (int k = 0; k < w.n_BarAreaSlices; ++k) {
+            const int i = slices[k] - 1;
+            for (int j = 0; j < N; ++j)
+                s[j] += area[i] * Strand_Stress(p, to_units, (c[j] - y[i]) * phi);
+        }
+    }
+    for (int j = 0; j < N; ++j) sum[j] = s[j];
 }
 
 }  // namespace
@@ -81,7 +125,12 @@ void Compute_Rebar_Stresses() {
     const Prestress_Steel p = Prestress_Steel_Of_Kind(w.i_SectionKind);
     const double to_units = !Section_In_US_Units() ? k_KpaPerKsi : 1.0;
     for (int i = 1; i <= w.n_Slices; ++i)
-        w.BarSliceStress(i) = to_units * Prestress_Steel_Stress(p, w.SliceStrain(i) + w.Eps_SteelInitial);
+        w.BarSliceStress(i) = Strand_Stress(p, to_units, w.SliceStrain(i));
+}
+
+void Bar_Force_Sums(int n, const double* c, double phi, double* sum) {
+    if (n == k_SearchDepths) return Bar_Sums<k_SearchDepths>(c, phi, sum);
+    for (int j = 0; j < n; ++j) Bar_Sums<1>(c + j, phi, sum + j);
 }
 
 void Compute_Casing_Steel_Stresses() {

@@ -7,6 +7,8 @@
 
 #include "engine/codes.h"
 #include "engine/model.h"
+#include "section/section_work.h"
+#include "section/slice_forces.h"
 #include "section_run.h"
 
 using namespace quarn;
@@ -129,6 +131,59 @@ TEST(SectionKinds, SIRunsGiveTheUSResultsConverted) {
             << kind.name;
         EXPECT_NEAR(Pile_Sections.SectionRecord(1).AxialCapacity, axial_us * 0.0044482216, 1e-3 * axial_us * 0.0044482216)
             << kind.name;
+    }
+}
+
+// The search sums the part forces without filling the slice tables, three depths at a time:
+// at points of every kind's curves (uncracked, cracked, yielded, crushed) and at depths from
+// the edge to the far side, each sum equals that of the depth alone and that of the tables,
+// and the cracking and yield flags end the same.
+TEST(SectionKinds, SearchSumsEqualTheSliceTables) {
+    for (const Kind& kind : k_Kinds) {
+        Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
+        Set_Thrusts({0.0, 100.0});
+        kind.make();
+        ASSERT_TRUE(Analyse_Sections()) << kind.name;
+        Finish_Section_Run();
+        Section_Work_Data& w = Section_Work;
+        for (int k = 1; k <= w.n_CurveThrusts; ++k) {
+            const int n = w.n_CurvePoints(k);
+            for (int i : {1, n / 2, n}) {
+                w.i_Thrust = k;
+                w.i_Curv = i;
+                w.c_NA_Trial = w.Cur_MPhi_NADepth(i, k);
+                for (double c : {0.02 * w.D_Section, 0.3 * w.D_Section, w.c_NA_Trial, 0.7 * w.D_Section, w.D_Section}) {
+                    const double depths[k_SearchDepths] = {c, c - 1e-7, c + 1e-7};
+                    const bool cracked = w.b_ConcreteCracked;
+                    double together[k_SearchDepths];
+                    bool cracked_before_last;
+                    Compute_Axial_Thrust_Forces(k_SearchDepths, depths, together, cracked_before_last);
+                    const bool cracked_after_all = w.b_ConcreteCracked;
+                    w.b_ConcreteCracked = cracked;
+                    for (int j = 0; j < k_SearchDepths; ++j) {
+                        const std::string where = std::string(kind.name) + " curve " + std::to_string(k) + " point " +
+                                                  std::to_string(i) + " depth " + std::to_string(depths[j]);
+                        if (j == k_SearchDepths - 1) {
+                            EXPECT_EQ(w.b_ConcreteCracked, cracked_before_last) << where;
+                        }
+                        const bool cracked_before = w.b_ConcreteCracked;
+                        double alone;
+                        bool unused;
+                        w.b_SteelYielded = false;
+                        Compute_Axial_Thrust_Forces(1, &depths[j], &alone, unused);
+                        const bool cracked_after = w.b_ConcreteCracked, yielded = w.b_SteelYielded;
+                        w.b_ConcreteCracked = cracked_before;
+                        w.b_SteelYielded = false;
+                        Compute_Trial_Slice_State(depths[j]);
+                        EXPECT_EQ(alone, together[j]) << where;
+                        EXPECT_EQ(w.F_TotalAxial, alone) << where;
+                        EXPECT_EQ(w.b_ConcreteCracked, cracked_after) << where;
+                        EXPECT_EQ(w.b_SteelYielded, yielded) << where;
+                    }
+                    EXPECT_EQ(w.b_ConcreteCracked, cracked_after_all) << kind.name;
+                }
+            }
+        }
     }
 }
 
