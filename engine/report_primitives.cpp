@@ -23,17 +23,28 @@ constexpr int k_HeadingCentreColumn = 41;
 
 double Snap_To_Zero(double x) { return std::fabs(x) < k_ZeroMagnitude ? 0.0 : x; }
 
-// 10 to the power n exactly as std::pow gives it, looked up for the exponents of the
-// field widths (a report writes thousands of fields).
-double Power_Of_Ten(int n) {
-    constexpr int k_Largest = 40;
-    static const auto table = [] {
-        std::array<double, 2 * k_Largest + 1> t{};
-        for (int k = -k_Largest; k <= k_Largest; ++k) t[static_cast<std::size_t>(k + k_Largest)] = std::pow(10.0, k);
-        return t;
-    }();
-    if (n < -k_Largest || n > k_Largest) return std::pow(10.0, n);
-    return table[static_cast<std::size_t>(n + k_Largest)];
+// The magnitude bands of a field of width w (1 to k_WidestReal), from 10 to a power
+// exactly as std::pow gives it: computed once, for a report writes thousands of fields.
+constexpr int k_WidestReal = 40;
+
+struct Real_Bands {
+    double upper;   // 10^(w - 3) - 1: above it, exponent form
+    double middle;  // 10^(9 - w): above it (up to 1000), w - 6 decimals
+    double lower;   // 10^(7 - w): from it, w - 5 decimals; below it, exponent form
+};
+
+Real_Bands Bands_Of_Width(int w) {
+    return {std::pow(10.0, w - 3) - 1.0, std::pow(10.0, 9 - w), std::pow(10.0, 7 - w)};
+}
+
+const std::array<Real_Bands, k_WidestReal + 1> k_BandsByWidth = [] {
+    std::array<Real_Bands, k_WidestReal + 1> bands{};
+    for (int w = 0; w <= k_WidestReal; ++w) bands[static_cast<std::size_t>(w)] = Bands_Of_Width(w);
+    return bands;
+}();
+
+Real_Bands Bands(int w) {
+    return w >= 0 && w <= k_WidestReal ? k_BandsByWidth[static_cast<std::size_t>(w)] : Bands_Of_Width(w);
 }
 
 }  // namespace
@@ -42,9 +53,7 @@ double Power_Of_Ten(int n) {
 void Put_Real(std::string& line, double x, int w, Decimal_Mark mark) {
     const double x0 = Snap_To_Zero(x);
     const double a = std::fabs(x0);
-    const double upper = Power_Of_Ten(w - 3) - 1.0;
-    const double middle = Power_Of_Ten(9 - w);
-    const double lower = Power_Of_Ten(7 - w);
+    const auto [upper, middle, lower] = Bands(w);
     const int wf = w - 1;
     if (std::isnan(x0)) {
         if (w < static_cast<int>(k_NotANumber.size())) {

@@ -10,6 +10,7 @@
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/section_types.h"
+#include "engine/text_format.h"
 #include "results/load_case_blocks.h"
 
 namespace quarn {
@@ -81,11 +82,13 @@ void Write_Node_Table_Header(const Node_Table_Layout& layout) {
 
 // Each column's value in the column width, followed by the gap except after column 10.
 void Write_Node_Table_Row(const Node_Table_Layout& layout, const Node_Row_Values& values) {
+    std::string& line = Out_Buffer(Channel::Report);
+    const Decimal_Mark mark = Rpt_Mark();
     for (int slot = 1; slot <= k_NodeTableColumns; ++slot) {
         const int col = layout.columns(slot);
         if (col == k_NodeTableEmptySlot) continue;
-        Write_Real(values(col), layout.width);
-        if (col != k_NodeTableColumns) Write_Blanks(layout.gap);
+        Put_Real(line, values(col), layout.width, mark);
+        if (col != k_NodeTableColumns) Put_X(line, layout.gap);
     }
     Write_Blank_Line();
 }
