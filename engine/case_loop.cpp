@@ -24,6 +24,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_length_study.h"
 #include "engine/pile_nodes.h"
+#include "engine/pile_sections.h"
 #include "engine/plot_file.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
@@ -173,11 +174,12 @@ void Clear_Case_Maxima() {
     Load_Case_Results.Max_TotalStress = 0.0;
 }
 
-// The case's row of per-section maxima, before its results are written.
+// The case's row of per-section maxima, before its results are written: the run's sections
+// only (the others stay zero from the run start), for a row spans 20 sections' pages.
 void Clear_Case_Section_Results(int c) {
     if (c > k_MaxResultCases) return;
     Load_Case_Results_Data& r = Load_Case_Results;
-    for (int s = 1; s <= k_MaxSections; ++s) {
+    for (int s = 1; s <= std::min(Pile_Sections.n_Sections, k_MaxSections); ++s) {
         r.Section_MaxMoment(s, c) = 0.0;
         r.Section_MaxShear(s, c) = 0.0;
         r.i_Section_MaxMomentNode(s, c) = 0;
