@@ -30,11 +30,15 @@ void Write_Plot_Record(std::string_view numbers, std::string_view label) {
     Out_End_Line(Channel::Plot);
 }
 
-void Write_Plot_Reals(std::initializer_list<double> values, std::string_view label) {
+std::string& Start_Plot_Reals(std::initializer_list<double> values) {
     std::string& line = Out_Buffer(Channel::Plot);
     for (const double x : values) Put_ES(line, x, k_PlotRealWidth, k_PlotRealDecimals);
     Tab_To(line, k_PlotLabelColumn);
-    line.append(label);
+    return line;
+}
+
+void Write_Plot_Reals(std::initializer_list<double> values, std::string_view label) {
+    Start_Plot_Reals(values).append(label);
     Out_End_Line(Channel::Plot);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/load_case_results.h"
 #include "engine/load_cases.h"
 #include "engine/node_results.h"
+#include "engine/output_files.h"
 #include "engine/pile_nodes.h"
 #include "engine/pile_sections.h"
 #include "engine/plot_file.h"
@@ -46,7 +47,11 @@ void Write_Plot_Line_10(int i, double y, double m, double v, double p) {
     const char* tail = Run_In_US_Units()
                            ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                            : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-    Write_Plot_Reals({Pile_Nodes.X_Node(i), y, m, v, p, Pile_Nodes.EI_Node(i)}, "Line 10(" + Fmt_I(i, 3) + tail);
+    std::string& line = Start_Plot_Reals({Pile_Nodes.X_Node(i), y, m, v, p, Pile_Nodes.EI_Node(i)});
+    line.append("Line 10(");
+    Put_I(line, i, 3);
+    line.append(tail);
+    Out_End_Line(Channel::Plot);
 }
 
 // The case maxima and the per-case equilibrium maxima start afresh; the depths of the
