@@ -5,14 +5,12 @@
 #include "host_run.h"
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/capacities.h"
 #include "engine/error_codes.h"
 #include "engine/vod.h"
 
@@ -31,8 +30,8 @@ namespace quarn_host {
 
 namespace {
 
-constexpr std::size_t k_MaxListLine = 256;  // longest name a file list line holds
-constexpr int k_MEIReportNames = 2000;      // 20 sections x 100 thrusts
+constexpr auto k_MaxListLine = static_cast<std::size_t>(quarn::k_FileNameLength);  // longest name a list line holds
+constexpr int k_MEIReportNames = quarn::k_MaxMEIReportNames;
 constexpr int32_t k_DecimalComma = 2;
 constexpr int k_StatusOutputNotWritten = 200 + quarn::k_Run_OutputNotWritten;  // status after runtime error n: 200 + n
 constexpr std::string_view k_MEIInfix = ".mei-";    // STEM.mei-K.txt
@@ -49,6 +48,7 @@ constexpr int k_RunFiles = 3;
 constexpr int k_FirstOutput = k_ListFiles;
 constexpr int k_FirstMEIFile = k_ListFiles + k_RunFiles;
 constexpr int k_WorkFiles = k_FirstMEIFile + k_MEIReportNames;
+constexpr const char* k_RunFileSuffixes[k_RunFiles] = {".out", ".plt", ".msg"};
 
 using File_Name = char[NAME_MAX + 1];
 
@@ -66,7 +66,6 @@ File_Name g_stem;                        // the outputs' base name
 // async-signal-safe steps: the stop-signal handler calls it.
 void Work_File_Name(int i, File_Name& name) {
     static const char* const lists[k_ListFiles] = {"NAMES.DAT", "M_vs_EI_report_names.txt"};
-    static const char* const run_files[k_RunFiles] = {".out", ".plt", ".msg"};
     std::size_t n = 0;
     auto put = [&](const char* text) {
         while (*text && n < NAME_MAX) name[n++] = *text++;
@@ -75,7 +74,7 @@ void Work_File_Name(int i, File_Name& name) {
         put(lists[i]);
     } else if (i < k_FirstMEIFile) {
         put(g_stem);
-        put(run_files[i - k_FirstOutput]);
+        put(k_RunFileSuffixes[i - k_FirstOutput]);
     } else {
         char digits[8];
         int d = 0;
@@ -90,13 +89,12 @@ void Work_File_Name(int i, File_Name& name) {
 
 // Work-file index of an output's name (STEM.out, STEM.plt, STEM.msg, STEM.mei-K.txt), or -1.
 int Output_Index(const char* name) {
-    static const char* const run_files[k_RunFiles] = {".out", ".plt", ".msg"};
     const std::size_t stem = std::strlen(g_stem);
     if (std::strncmp(name, g_stem, stem) != 0) return -1;
     const char* rest = name + stem;
     int i = -1;
     for (int r = 0; r < k_RunFiles; ++r)
-        if (std::strcmp(rest, run_files[r]) == 0) i = k_FirstOutput + r;
+        if (std::strcmp(rest, k_RunFileSuffixes[r]) == 0) i = k_FirstOutput + r;
     if (i < 0 && std::strncmp(rest, k_MEIInfix.data(), k_MEIInfix.size()) == 0) {
         const long k = std::strtol(rest + k_MEIInfix.size(), nullptr, 10);
         if (k >= 1 && k <= k_MEIReportNames) i = k_FirstMEIFile + static_cast<int>(k) - 1;
@@ -307,18 +305,13 @@ bool Write_Work_File(const char* name, const std::string& text) {
     return close(fd) == 0;
 }
 
-// The moment-versus-EI report names as Work_File_Name gives them, one per line: STEM.mei-1.txt
-// to STEM.mei-2000.txt.
-std::string MEI_Name_List() {
-    const std::string prefix = std::string(g_stem) + std::string(k_MEIInfix);
-    std::string list;
-    list.reserve(static_cast<std::size_t>(k_MEIReportNames) * (std::strlen(g_stem) + k_LongestMEISuffix.size() + 1));
-    char digits[std::numeric_limits<int>::digits10 + 1];
-    for (int k = 1; k <= k_MEIReportNames; ++k) {
-        const auto r = std::to_chars(digits, digits + sizeof digits, k);
-        list.append(prefix).append(digits, r.ptr).append(k_MEIExtension).push_back('\n');
+// Appends the names of work files first to end - 1, one per line.
+void Append_Work_File_Names(int first, int end, std::string& list) {
+    File_Name name;
+    for (int i = first; i < end; ++i) {
+        Work_File_Name(i, name);
+        list.append(name).push_back('\n');
     }
-    return list;
 }
 
 // The work folder, made in the output folder so that the final renames stay on one
@@ -337,12 +330,9 @@ std::string Make_Work_Folder(const fs::path& out_folder, const fs::path& input) 
     g_work_fd = fd;
     g_work_files = k_WorkFiles;
     File_Name file;
-    std::string names = input.native() + "\n";
-    for (int i = k_FirstOutput; i < k_FirstMEIFile; ++i) {
-        Work_File_Name(i, file);
-        names.append(file).push_back('\n');
-    }
-    const std::string mei_names = MEI_Name_List();
+    std::string names = input.native() + "\n", mei_names;
+    Append_Work_File_Names(k_FirstOutput, k_FirstMEIFile, names);
+    Append_Work_File_Names(k_FirstMEIFile, k_WorkFiles, mei_names);
     Work_File_Name(0, file);
     const bool names_written = Write_Work_File(file, names);
     Work_File_Name(1, file);
