@@ -10,6 +10,7 @@
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
 #include "engine/run_options.h"
+#include "engine/solver_state.h"
 
 namespace quarn {
 
@@ -23,6 +24,11 @@ Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& lo
     Update_Node_EI_For_Case_Thrust();
     if (Stopped()) return {Iteration_Result::Stopped, 0};
     return Iterate_Pile_Solution({rules.first_py_pass, rules.deflection_limit_after, 0});
+}
+
+bool fn_Solution_Within_Limits() {
+    return !(std::fabs(Pile_Nodes.y_Node(1)) > Run_Options.MaxDeflectionLimit) &&
+           std::fabs(Solver_State.dy_MaxChange) < Run_Options.ConvergenceTolerance;
 }
 
 int fn_Iteration_Counter(const Case_Outcome& outcome) {

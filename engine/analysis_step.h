@@ -23,6 +23,10 @@ struct Step_Rules {
 Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& log_line, const Head_Condition& head,
                                   double thrust);
 
+// True when the solved pile's head deflection is within the deflection limit and its last
+// largest change of deflection strictly within the tolerance: a point a study counts.
+bool fn_Solution_Within_Limits();
+
 // The iteration counter where an iteration ended: the limit plus 1 when it ran out.
 int fn_Iteration_Counter(const Case_Outcome& outcome);
 

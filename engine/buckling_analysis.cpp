@@ -21,7 +21,6 @@
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
-#include "engine/solver_state.h"
 #include "engine/study_results.h"
 #include "engine/unit_labels.h"
 
@@ -82,9 +81,7 @@ bool Run_Trial(int k, int& rows) {
                              "Computing lateral response of pile buckling trial " + Fmt_I0(k),
                              {b.i_BucklingHeadType + 1, b.V_BucklingHead, second}, thrust);
     if (it.result != Iteration_Result::Converged) return false;
-    if (std::fabs(Pile_Nodes.y_Node(1)) > Run_Options.MaxDeflectionLimit ||
-        !(std::fabs(Solver_State.dy_MaxChange) < Run_Options.ConvergenceTolerance))
-        return true;
+    if (!fn_Solution_Within_Limits()) return true;
     const Pile_Response p = fn_Pile_Response();
     ++rows;
     r.P_BucklingTrial(rows) = thrust;

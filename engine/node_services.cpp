@@ -22,8 +22,6 @@ constexpr int k_EndInertia = 4;
 constexpr int k_EndModulus = 5;
 constexpr int k_EndArea = 6;
 
-// Elastic shape codes.
-
 constexpr double k_PiOver64 = 0.04908738521234052;   // circle inertia pi D^4 / 64
 constexpr double k_PiOver4 = 0.7853981633974483;     // circle area pi D^2 / 4
 constexpr double k_RectangleInertiaDivisor = 12.0;   // rectangle inertia b d^3 / 12 = A d^2 / 12

@@ -11,7 +11,6 @@ inline constexpr int k_CurArea = 3;       // cross-sectional area (in^2; m^2)
 inline constexpr int k_CurEI = 4;         // bending stiffness (lb-in^2; kN-m^2)
 inline constexpr int k_CurSecondDim = 5;  // second dimension: pole diameter of an embedded pole (in; m)
 
-
 // Sets CurPileProps to the section properties at distance x from the head along the
 // pile (in; m), interpolated between the section ends of the section depth table.
 void Get_Pile_Properties_At_Depth(double x);

@@ -3,7 +3,6 @@
 
 #include "engine/pile_length_study.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/analysis_step.h"
@@ -41,9 +40,7 @@ bool Run_Length_Trial(int c, int k, double length) {
         "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(k),
         Case_Head_Condition(c), Case_Thrust(c));
     if (it.result != Iteration_Result::Converged) return false;
-    if (std::fabs(Pile_Nodes.y_Node(1)) > Run_Options.MaxDeflectionLimit ||
-        !(std::fabs(Solver_State.dy_MaxChange) < Run_Options.ConvergenceTolerance))
-        return true;
+    if (!fn_Solution_Within_Limits()) return true;
     const Pile_Response p = fn_Pile_Response();
     const int i = ++r.n_LengthStudyPoints(c);
     r.X_LengthStudy(i) = Pile_Nodes.X_Node(Pile_Nodes.n_Nodes);
