@@ -11,6 +11,8 @@
 #include "engine/pile_nodes.h"
 #include "engine/run_options.h"
 #include "engine/solver_state.h"
+#include "engine/text_format.h"
+#include "engine/unit_labels.h"
 
 namespace quarn {
 
@@ -29,6 +31,22 @@ Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& lo
 bool fn_Solution_Within_Limits() {
     return !(std::fabs(Pile_Nodes.y_Node(1)) > Run_Options.MaxDeflectionLimit) &&
            std::fabs(Solver_State.dy_MaxChange) < Run_Options.ConvergenceTolerance;
+}
+
+std::array<std::string, 2> Head_Value_Lines(const Head_Condition& head) {
+    const Decimal_Mark mark = Rpt_Mark();
+    const std::string length = Unit_Labels.c_UnitLength.Trimmed(), force = Unit_Labels.c_UnitForce.Trimmed();
+    const std::string moment = length + "-" + force;
+    const std::string first = head.type <= k_HeadShearRestraint
+                                  ? "Shear      = " + Fmt_F(head.value1, 15, 0, mark) + " " + force
+                                  : "Deflection = " + Fmt_F(head.value1, 15, 5, mark) + " " + length;
+    switch (head.type) {
+        case k_HeadShearMoment:
+        case k_HeadDeflectionMoment: return {first, "Moment     = " + Fmt_F(head.value2, 15, 0, mark) + " " + moment};
+        case k_HeadShearSlope:
+        case k_HeadDeflectionSlope: return {first, "Slope      = " + Fmt_F(head.value2, 15, 5, mark)};
+        default: return {first, "Rot. Rest. = " + Fmt_ES(head.value2, 15, 7, mark) + " " + moment + "/Radian"};
+    }
 }
 
 int fn_Iteration_Counter(const Case_Outcome& outcome) {

@@ -2,6 +2,7 @@
 // the case solution's node layout and iteration, and the response read from it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/case_loop.h"
@@ -26,6 +27,10 @@ Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& lo
 // True when the solved pile's head deflection is within the deflection limit and its last
 // largest change of deflection strictly within the tolerance: a point a study counts.
 bool fn_Solution_Within_Limits();
+
+// The report's two lines of a head condition of type 1 to 5: the shear or the deflection,
+// then the moment, the slope or the rotational restraint.
+std::array<std::string, 2> Head_Value_Lines(const Head_Condition& head);
 
 // The iteration counter where an iteration ended: the limit plus 1 when it ran out.
 int fn_Iteration_Counter(const Case_Outcome& outcome);

@@ -44,9 +44,6 @@ struct Buckling_Fit {
 };
 
 
-// The moment label: the length label, a hyphen and the force label (in-lbs; m-kN).
-std::string Moment_Label() { return Unit_Labels.c_UnitLength.Trimmed() + "-" + Unit_Labels.c_UnitForce.Trimmed(); }
-
 // The largest thrust is lowered to the axial capacity of a nonlinear section 1 when that
 // capacity was computed in this run and is smaller.
 void Cap_Thrust_By_Axial_Capacity() {
@@ -148,22 +145,15 @@ void Write_Fit_Line(const std::string& label, double x, const std::string& unit)
 
 void Write_Head_Loading() {
     const Buckling_Control_Data& b = Buckling_Control;
-    const Decimal_Mark mark = Rpt_Mark();
-    const std::string force = Unit_Labels.c_UnitForce.Trimmed();
     static const char* const k_Titles[3] = {"Pile-head Condition 0, Shear Force and Moment",
                                             "Pile-head Condition 1, Shear Force and Pile-head Slope",
                                             "Pile-head Condition 2, Shear Force and Rotational Restraint"};
     if (b.i_BucklingHeadType < k_HeadShearMomentCode || b.i_BucklingHeadType > k_HeadShearRestraintCode) return;
     Rpt_Line(k_Titles[b.i_BucklingHeadType]);
     Out_Blank_Lines(Channel::Report, 1);
-    Rpt_Line("Shear      = " + Fmt_F(Load_Cases.LoadCond1(1), 15, 0, mark) + " " + force);
-    const double second = Load_Cases.LoadCond2(1);
-    if (b.i_BucklingHeadType == k_HeadShearMomentCode)
-        Rpt_Line("Moment     = " + Fmt_F(second, 15, 0, mark) + " " + Moment_Label());
-    else if (b.i_BucklingHeadType == k_HeadShearSlopeCode)
-        Rpt_Line("Slope      = " + Fmt_F(second, 15, 5, mark));
-    else
-        Rpt_Line("Rot. Rest. = " + Fmt_ES(second, 15, 7, mark) + " " + Moment_Label() + "/Radian");
+    for (const std::string& line :
+         Head_Value_Lines({b.i_BucklingHeadType + 1, Load_Cases.LoadCond1(1), Load_Cases.LoadCond2(1)}))
+        Rpt_Line(line);
 }
 
 // Runtime error 47: no trial succeeded; the stop code is set without a closing line.

@@ -52,39 +52,17 @@ bool Run_Length_Trial(int c, int k, double length) {
 
 // The case's head condition: its title, the two head values and the axial load.
 void Write_Head_Condition(int c) {
+    static const char* const k_Titles[] = {
+        "Boundary Condition Type 1, Shear and Moment", "Boundary Condition Type 2, Shear and Slope",
+        "Boundary Condition Type 3, Shear and Rotational Restraint", "Boundary Condition Type 4, Deflection and Moment",
+        "Boundary Condition Type 5, Deflection and Slope"};
     const Load_Cases_Data& lc = Load_Cases;
-    const Decimal_Mark mark = Rpt_Mark();
-    const std::string length = Unit_Labels.c_UnitLength.Trimmed(), force = Unit_Labels.c_UnitForce.Trimmed();
-    const std::string moment = length + "-" + force;
-    const std::string shear_line = "Shear      = " + Fmt_F(lc.LoadCond1(c), 15, 0, mark) + " " + force;
-    const std::string deflection_line = "Deflection = " + Fmt_F(lc.LoadCond1(c), 15, 5, mark) + " " + length;
-    const std::string moment_line = "Moment     = " + Fmt_F(lc.LoadCond2(c), 15, 0, mark) + " " + moment;
-    const std::string slope_line = "Slope      = " + Fmt_F(lc.LoadCond2(c), 15, 5, mark);
-    std::string title, first, second;
-    switch (lc.i_LoadType(c)) {
-        case k_HeadShearMoment:
-            title = "Boundary Condition Type 1, Shear and Moment", first = shear_line, second = moment_line;
-            break;
-        case k_HeadShearSlope:
-            title = "Boundary Condition Type 2, Shear and Slope", first = shear_line, second = slope_line;
-            break;
-        case k_HeadShearRestraint:
-            title = "Boundary Condition Type 3, Shear and Rotational Restraint", first = shear_line;
-            second = "Rot. Rest. = " + Fmt_ES(lc.LoadCond2(c), 15, 7, mark) + " " + moment + "/Radian";
-            break;
-        case k_HeadDeflectionMoment:
-            title = "Boundary Condition Type 4, Deflection and Moment", first = deflection_line, second = moment_line;
-            break;
-        case k_HeadDeflectionSlope:
-            title = "Boundary Condition Type 5, Deflection and Slope", first = deflection_line, second = slope_line;
-            break;
-        default: return;
-    }
-    Rpt_Line(title);
+    const int type = lc.i_LoadType(c);
+    if (type < k_HeadShearMoment || type > k_HeadDeflectionSlope) return;
+    Rpt_Line(k_Titles[type - k_HeadShearMoment]);
     Out_Blank_Lines(Channel::Report, 1);
-    Rpt_Line(first);
-    Rpt_Line(second);
-    Rpt_Line("Axial Load = " + Fmt_F(lc.LoadAxial(c), 15, 0, mark) + " " + force);
+    for (const std::string& line : Head_Value_Lines({type, lc.LoadCond1(c), lc.LoadCond2(c)})) Rpt_Line(line);
+    Rpt_Line("Axial Load = " + Fmt_F(lc.LoadAxial(c), 15, 0, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed());
 }
 
 // The table of the points (lengths in feet in US runs) and plot Lines 11a and 12, or the

@@ -3,12 +3,14 @@
 // pile-head stiffnesses, the free-head pushover, the free-head buckling load sqrt(k EI)
 // and the head deflection of the finite free beam at every trial length.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/analysis_step.h"
 #include "engine/buckling_control.h"
 #include "engine/case_loop.h"
 #include "engine/head_stiffness_control.h"
@@ -18,6 +20,7 @@
 #include "engine/optional_analyses.h"
 #include "engine/pile_length_study.h"
 #include "engine/pushover_control.h"
+#include "engine/report_primitives.h"
 #include "engine/study_results.h"
 #include "support/channel_capture.h"
 #include "support/elastic_pile.h"
@@ -299,6 +302,43 @@ TEST(PileLengthStudy, HeadDeflectionIsTheFiniteFreeBeamAtEveryLength) {
     EXPECT_NEAR(r.Y_LengthStudy(19), rigid, 0.02 * rigid);
     EXPECT_EQ(Pile_Geometry.X_PileTip, p.length);
     EXPECT_EQ(Pile_Nodes.h_NodeSpacing, p.length / p.increments);
+}
+
+// The two head-value lines of the buckling and pile-length reports for every head type, in
+// US units with a decimal point and in SI units with a decimal comma.
+TEST(OptionalAnalyses, HeadValueLinesOfEveryHeadType) {
+    struct Case {
+        Head_Condition head;
+        std::array<std::string, 2> us, si;
+    };
+    const Case cases[] = {
+        {{1, 50000.0, -250000.0},
+         {"Shear      =          50000. lbs", "Moment     =        -250000. in-lbs"},
+         {"Shear      =          50000, kN", "Moment     =        -250000, m-kN"}},
+        {{2, 50000.0, 0.0025},
+         {"Shear      =          50000. lbs", "Slope      =         0.00250"},
+         {"Shear      =          50000, kN", "Slope      =         0,00250"}},
+        {{3, 50000.0, 1.5e9},
+         {"Shear      =          50000. lbs", "Rot. Rest. =   1.5000000E+09 in-lbs/Radian"},
+         {"Shear      =          50000, kN", "Rot. Rest. =   1,5000000E+09 m-kN/Radian"}},
+        {{4, 0.25, 1000.0},
+         {"Deflection =         0.25000 in", "Moment     =           1000. in-lbs"},
+         {"Deflection =         0,25000 m", "Moment     =           1000, m-kN"}},
+        {{5, -0.25, 0.0},
+         {"Deflection =        -0.25000 in", "Slope      =         0.00000"},
+         {"Deflection =        -0,25000 m", "Slope      =         0,00000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head.type);
+        {
+            Channel_Capture capture;
+            Set_Unit_Labels(k_USCS);
+            EXPECT_EQ(Head_Value_Lines(c.head), c.us);
+        }
+        Channel_Capture capture(Decimal_Mark::Comma);
+        Set_Unit_Labels(k_SI);
+        EXPECT_EQ(Head_Value_Lines(c.head), c.si);
+    }
 }
 
 }  // namespace
