@@ -434,9 +434,9 @@ void Run_In_Work_Folder(const Host_Request& request, const fs::path& input, cons
 
 std::string Status_Meaning(int status) {
     if (status == 0) return "the analysis ended normally";
-    if (status == -300) return "the analysis ended with warnings of two or more kinds";
+    if (status == quarn::k_Status_ManyWarnings) return "the analysis ended with warnings of two or more kinds";
     if (status < 0) return "the analysis ended with warning " + std::to_string(status);
-    if (status == 999) return "internal error: the layer interface cannot be located";
+    if (status == quarn::k_Int_LayerInterfaceNotFound) return "internal error: the layer interface cannot be located";
     if (status >= 100 && status < 200) return "input error " + std::to_string(status - 100);
     if (status >= 200 && status < 300) return "runtime error " + std::to_string(status - 200);
     return "the analysis stopped";
