@@ -232,10 +232,11 @@ int fn_Thrust_Bracket(double p) {
     return p >= t.ThrustList(n) ? n : 1;
 }
 
-// The case's axial load in table units (kips in US runs) and its thrust table.
+double fn_Table_Thrust(double thrust) { return Run_In_US_Units() ? thrust / k_PoundsPerKip : thrust; }
+
+// The case's axial load in table units and its thrust table.
 void Update_Node_EI_For_Case_Thrust() {
-    const double q = Solver_State.Q_Axial;
-    const double p = Run_In_US_Units() ? q / k_PoundsPerKip : q;
+    const double p = fn_Table_Thrust(Solver_State.Q_Axial);
     Update_Node_EI(fn_Thrust_Bracket(p), p);
 }
 

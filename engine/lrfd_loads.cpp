@@ -336,8 +336,7 @@ void Write_And_Index_Thrusts() {
         for (int k = 1; k <= n; ++k)
             if (Same_Thrust(lc.LRFD_UniqueThrusts(k), lc.ComboP(c))) lc.ComboThrustIndex(c) = k;
     }
-    if (Run_In_US_Units())
-        for (int k = 1; k <= n; ++k) lc.LRFD_UniqueThrusts(k) /= k_PoundsPerKip;
+    for (int k = 1; k <= n; ++k) lc.LRFD_UniqueThrusts(k) = fn_Table_Thrust(lc.LRFD_UniqueThrusts(k));
     MPhi_Tables.ThrustList = lc.LRFD_UniqueThrusts;
     MPhi_Tables.n_Thrusts = n;
 }
@@ -376,7 +375,7 @@ void Match_Combination_Thrusts_To_Tables() {
     for (int k = 1; factored_list && k <= m.n_Thrusts; ++k) factored_list = m.ThrustList(k) == lc.LRFD_UniqueThrusts(k);
     if (factored_list) return;
     for (int c = 1; c <= lc.n_Combos; ++c)
-        lc.ComboThrustIndex(c) = fn_Thrust_Bracket(Run_In_US_Units() ? lc.ComboP(c) / k_PoundsPerKip : lc.ComboP(c));
+        lc.ComboThrustIndex(c) = fn_Thrust_Bracket(fn_Table_Thrust(lc.ComboP(c)));
 }
 
 }  // namespace quarn
