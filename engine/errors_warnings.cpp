@@ -292,12 +292,6 @@ void Stop_Run(Error_Kind kind, int number, Closing_Line closing) {
         const char* what = kind == Error_Kind::Input ? "input" : "runtime";
         Rpt_Line("Quarn ended prematurely due to " + std::string(what) + " error number " + Error_Identifier(kind, number));
     }
-    if (kind == Error_Kind::Input && number == k_Inp_EmptyInputFile) {
-        Out_Blank_Lines(Channel::Report, 1);
-        Rpt_Line("**** Input Data Error No. 25 ****");
-        Out_Blank_Lines(Channel::Report, 1);
-        Rpt_Line("Length of input file is 0 bytes. No analysis can be performed.");
-    }
     Run_State.i_ErrorFlag = Stop_Code(kind, number);
 }
 

@@ -173,12 +173,11 @@ void Open_Run_Files() {
 // Run steps 5 to 7: the empty-file test, the tag and the input reader.
 void Read_Input_File() {
     if (Input_File_Size() <= 0) {
-        Out_Blank_Lines(Channel::Messages, 2);
-        Msg_Line("**** Input Data Error No. 25 ****");
-        Out_Blank_Lines(Channel::Messages, 1);
-        Msg_Line("Size of the input data file is 0 bytes. No analysis could be performed.");
-        Out_Blank_Lines(Channel::Messages, 1);
+        Write_Message_Block("**** Input Data Error No. 25 ****",
+                            {"Size of the input data file is 0 bytes. No analysis could be performed.", ""});
         Stop_Run(Error_Kind::Input, k_Inp_EmptyInputFile);
+        Write_Block(Channel::Report, {"", "**** Input Data Error No. 25 ****", "",
+                                      "Length of input file is 0 bytes. No analysis can be performed."});
         return;
     }
     std::string tag;
