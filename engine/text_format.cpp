@@ -351,9 +351,13 @@ void Guarded_Exponent_Text(double x, int d, Digit_Text& out) {
     out.n = static_cast<std::size_t>(std::copy(exponent_text.begin(), exponent_text.end(), out.c + out.n) - out.c);
 }
 
-// Appends the field's text right-aligned in w columns (w > 0); a text longer than w
-// becomes w asterisks.
+// Appends the field's text right-aligned in w columns; a text longer than w becomes w
+// asterisks. With w 0 or less the text alone.
 void Put_Field(std::string& line, const Field_Text& t, int w) {
+    if (w <= 0) {
+        line.append(t.View());
+        return;
+    }
     const auto width = static_cast<std::size_t>(w);
     if (t.Size() > width) line.append(width, '*');
     else if (width <= k_FieldRoom) line.append(t.End() - width, width);
@@ -383,11 +387,7 @@ void Put_F(std::string& line, double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
     d = std::max(d, 0);
     Field_Text t;
-    if (Exact_Fixed_Text(x, d, w, mark, t)) {
-        if (w > 0) return Put_Field(line, t, w);
-        line.append(t.View());
-        return;
-    }
+    if (Exact_Fixed_Text(x, d, w, mark, t)) return Put_Field(line, t, w);
     Digit_Text g;
     Guarded_Fixed_Text(x, d, g);
     if (static_cast<int>(g.n) > w) Without_Leading_Zero(g);
@@ -399,11 +399,7 @@ void Put_ES(std::string& line, double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
     d = std::max(d, 0);
     Field_Text t;
-    if (Exact_Exponent_Text(x, d, mark, t)) {
-        if (w > 0) return Put_Field(line, t, w);
-        line.append(t.View());
-        return;
-    }
+    if (Exact_Exponent_Text(x, d, mark, t)) return Put_Field(line, t, w);
     Digit_Text g;
     Guarded_Exponent_Text(x, d, g);
     With_Mark(g, mark);
