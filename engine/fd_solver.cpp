@@ -39,7 +39,6 @@ struct FD_Work {
     int pivot_row;       // row of the small pivot that failed the last head system; 0 when solved
 };
 FD_Work g_Work;
-Pile_Deflections g_Deflections;  // the deflections of the pass being solved
 
 // Constants of one pass.
 struct Pass_Terms {
@@ -181,43 +180,45 @@ bool Close_Head(const Solver_State_Data& s, const Pass_Terms& t, Head_Deflection
     }
 }
 
-// New deflections down the pile from the head deflections, and the imaginary node below
-// the tip from zero moment there.
-void Back_Substitute(const Pass_Terms& t, const Head_Deflections& hd, Pile_Deflections& y) {
+// The largest change of deflection of a solution and its node.
+struct Largest_Change {
+    double dy;
+    int node;
+};
+
+// New deflections y(1..n) down the pile from the head deflections, and y(n + 1), the
+// imaginary node below the tip, from zero moment there; returns the largest change from
+// what y held before (a change at the head is reported at node 2; ties keep the upper node).
+Largest_Change Back_Substitute(const Pass_Terms& t, const Head_Deflections& hd, Arr1<double, k_MaxNodes>& y) {
     const FD_Work& w = g_Work;
-    y.y(1) = hd.y1;
-    y.y(2) = hd.y2;
-    y.y_above1 = hd.y0;
-    y.y_above2 = hd.ym1;
-    for (int j = 3; j <= t.n; ++j) y.y(j) = w.G(j) + w.B(j) * y.y(j - 1) - w.A(j) * y.y(j - 2);
-    y.y(t.n + 1) = 2.0 * y.y(t.n) - y.y(t.n - 1);
+    Largest_Change largest{std::max(std::fabs(y(1) - hd.y1), std::fabs(y(2) - hd.y2)), 2};
+    y(1) = hd.y1;
+    y(2) = hd.y2;
+    for (int j = 3; j <= t.n; ++j) {
+        const double next = w.G(j) + w.B(j) * y(j - 1) - w.A(j) * y(j - 2);
+        const double change = std::fabs(y(j) - next);
+        if (change > largest.dy) largest = {change, j};
+        y(j) = next;
+    }
+    y(t.n + 1) = 2.0 * y(t.n) - y(t.n - 1);
+    return largest;
 }
 
-// Stores the deflections of a pass with the largest change from the previous pass (a
-// change at the head is reported at node 2; ties keep the upper node).
-void Store_Pass_Deflections(const Pile_Deflections& y) {
-    Pile_Nodes_Data& nd = Pile_Nodes;
-    Solver_State_Data& s = Solver_State;
-    const int n = nd.n_Nodes;
-    double dy_max = std::max(std::fabs(nd.y_Node(1) - y.y(1)), std::fabs(nd.y_Node(2) - y.y(2)));
-    int node = 2;
-    nd.y_Node(1) = y.y(1);
-    nd.y_Node(2) = y.y(2);
-    for (int j = 3; j <= n; ++j) {
-        const double change = std::fabs(nd.y_Node(j) - y.y(j));
-        if (change > dy_max) {
-            dy_max = change;
-            node = j;
-        }
-        nd.y_Node(j) = y.y(j);
-    }
-    nd.y_Node(n + 1) = y.y(n + 1);
-    s.y_Imaginary1 = y.y_above1;
-    s.y_Imaginary2 = y.y_above2;
-    s.dy_MaxChange = dy_max;
-    s.i_dyMaxNode = node;
-    s.dy_MaxChangeDelta = std::fabs(dy_max - s.dy_MaxChangePrev);
-    s.dy_MaxChangePrev = dy_max;
+// Elimination from the tip, head closure from the previous head deflections y(1), y(2) and
+// the two nodes above the head, then back substitution over the previous deflections y:
+// the new ones in y and above1, above2, with their largest change. A failed head system
+// changes nothing.
+bool Solve_Over(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Arr1<double, k_MaxNodes>& y,
+                double& above1, double& above2, Largest_Change& largest) {
+    const double h = nodes.h_NodeSpacing;
+    const Pass_Terms t{nodes, nodes.n_Nodes, h, h * h * h, h * h * h * h, head.Q_Axial * h * h};
+    Eliminate_From_Tip(head.V_TipShear, t);
+    Head_Deflections hd{y(2), y(1), above1, above2};
+    if (!Close_Head(head, t, hd)) return false;
+    largest = Back_Substitute(t, hd, y);
+    above1 = hd.y0;
+    above2 = hd.ym1;
+    return true;
 }
 
 // One line of a vector dump: name{i} = value.
@@ -314,34 +315,27 @@ void Stop_On_Failed_Pass() {
     Stop_On_Small_Pivot(w.pivot_row, w.head_a, w.head_b, w.head_x);
 }
 
-// Elimination from the tip, head closure, back substitution.
 Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Pile_Deflections& y) {
-    const int n = nodes.n_Nodes;
-    const double h = nodes.h_NodeSpacing;
-    const Pass_Terms t{nodes, n, h, h * h * h, h * h * h * h, head.Q_Axial * h * h};
-    Eliminate_From_Tip(head.V_TipShear, t);
-    Head_Deflections hd{y.y(2), y.y(1), y.y_above1, y.y_above2};
-    if (!Close_Head(head, t, hd)) return Solve_Outcome::Small_Pivot;
-    Back_Substitute(t, hd, y);
-    return Solve_Outcome::Solved;
+    Largest_Change largest;
+    return Solve_Over(nodes, head, y.y, y.y_above1, y.y_above2, largest) ? Solve_Outcome::Solved
+                                                                           : Solve_Outcome::Small_Pivot;
 }
 
 // The head stiffness carried to node 2 (unless node 2 is in an elastic section) and the
-// tip shear of the last tip deflection, then the solution from the current deflections.
+// tip shear of the last tip deflection, then the solution over the current deflections.
 Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     Pile_Nodes_Data& nd = Pile_Nodes;
-    const int n = nd.n_Nodes;
+    Solver_State_Data& s = Solver_State;
     if (!fn_Is_Elastic_Section(Pile_Sections.NodeSection(2))) nd.EI_Node(2) = nd.EI_Node(1);
-    if (iteration == 1) Solver_State.dy_MaxChangePrev = 0.0;
-    Solver_State.V_TipShear = fn_Tip_Shear(nd.y_Node(n));
-    Pile_Deflections& y = g_Deflections;
-    y.y(1) = nd.y_Node(1);
-    y.y(2) = nd.y_Node(2);
-    y.y_above1 = Solver_State.y_Imaginary1;
-    y.y_above2 = Solver_State.y_Imaginary2;
-    const Solve_Outcome outcome = Solve_Pile(nd, Solver_State, y);
-    if (outcome == Solve_Outcome::Solved) Store_Pass_Deflections(y);
-    return outcome;
+    if (iteration == 1) s.dy_MaxChangePrev = 0.0;
+    s.V_TipShear = fn_Tip_Shear(nd.y_Node(nd.n_Nodes));
+    Largest_Change largest;
+    if (!Solve_Over(nd, s, nd.y_Node, s.y_Imaginary1, s.y_Imaginary2, largest)) return Solve_Outcome::Small_Pivot;
+    s.dy_MaxChange = largest.dy;
+    s.i_dyMaxNode = largest.node;
+    s.dy_MaxChangeDelta = std::fabs(largest.dy - s.dy_MaxChangePrev);
+    s.dy_MaxChangePrev = largest.dy;
+    return Solve_Outcome::Solved;
 }
 
 }  // namespace quarn

@@ -27,9 +27,9 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 
 // The solver's core: the deflections of the pile with the bending stiffness, soil moduli
 // and loads of nodes, under the head condition, axial load and tip shear of head. On entry
-// y's head entries (y(1), y(2) and the two nodes above) hold the previous head deflections,
-// kept for a condition type outside 1 to 5; on return y holds the new deflections. A failed
-// solution leaves y as it was. Writes nothing.
+// y holds the previous deflections (its head entries, y(1), y(2) and the two nodes above,
+// are kept for a condition type outside 1 to 5); on return y holds the new deflections. A
+// failed solution leaves y as it was. Writes nothing else.
 [[nodiscard]] Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
                                        Pile_Deflections& y);
 
