@@ -15,7 +15,6 @@
 #include "engine/node_services.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/run_options.h"
 #include "engine/same_bits.h"
 #include "engine/soil_movement.h"
@@ -211,16 +210,12 @@ void Write_Parameters(int layer, const Sand_Node_Curve& n) {
 // The printed curve of temporary node i: 17 points evenly spaced to pi A pu / (k z).
 void Write_Curve(int layer, int i, const Sand_Node_Curve& n) {
     Write_Parameters(layer, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("API Sand", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     const double kz = n.k * n.z;
     const double dy = kz == 0.0 ? (Run_In_US_Units() ? k_FlatPrintStepUS : k_FlatPrintStepSI) : n.apu * k_PrintStepOfPi / kz;
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("API Sand", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         const double y = (j - 1) * dy;
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("API Sand", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
     if (n.default_k) {
         Out_Blank_Lines(Channel::Report, 1);
         Rpt_Line("The above p-y curve was computed using the internal default value of k.");

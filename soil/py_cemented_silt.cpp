@@ -15,7 +15,6 @@
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_movement.h"
@@ -300,14 +299,10 @@ void Write_Curve(int layer, int i, const Silt_Curve& n) {
     }
     Write_PY_Value("p-multiplier", n.pm, 5);
     Write_PY_Value("y-multiplier", n.ym, 5);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("Cem Silt", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
-    for (int k = 1; k <= k_PrintedPoints; ++k) {
+    Write_PY_Points("Cem Silt", i, k_PrintedPoints, n.pm, n.ym, [&](int k) {
         const double y = Printed_y(n, k);
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("Cem Silt", k, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
 }
 
 // Lookups of node i in the criterion's order with the cohesion and friction checks; false

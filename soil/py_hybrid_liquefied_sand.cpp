@@ -10,7 +10,6 @@
 #include "engine/errors_warnings.h"
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
@@ -283,15 +282,11 @@ void Write_Parameters(int layer, const Hybrid_Curve& h, int shape) {
 // The printed curve of temporary node i.
 void Write_Curve(int layer, int i, const Hybrid_Curve& h, int shape) {
     Write_Parameters(layer, h, shape);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("HyLiqSnd", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     double y[k_PrintedPoints + 1];
     Printed_Deflections(h, shape, y);
-    for (int k = 1; k <= k_PrintedPoints; ++k) {
-        const double yp = h.ym * Run_Length(y[k]), pp = h.pm * Run_Force_Per_Length(Resistance(h, y[k]));
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("HyLiqSnd", k, yp, pp);
-    }
+    Write_PY_Points("HyLiqSnd", i, k_PrintedPoints, h.pm, h.ym, [&](int k) {
+        return PY_Point{Run_Length(y[k]), Run_Force_Per_Length(Resistance(h, y[k]))};
+    });
     Write_Blank_Line();
 }
 
