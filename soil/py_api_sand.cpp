@@ -261,26 +261,9 @@ bool Fill_Node(int layer, int i, const Sand_Node_Key& key, Sand_Node& r) {
     n.z = n.z_head - Soil_Profile.X_GroundSurface;
     if (n.k == 0.0) n.k = fn_API_Sand_Default_k(r.w.s.phi, n.gamma, Run_Options.IUNITS);
     n.a = Run_Options.b_CyclicLoading ? k_CyclicA : std::max(k_CyclicA, k_StaticA0 - k_StaticASlope * n.z / n.b);
-    r.f = {n.z_head, n.z, n.b, n.gamma, n.phi_degrees, n.k, n.default_k, n.a, n.pm, n.ym};
-    return true;
-}
-
-// The curve of a node at the start of a pass: its record's fixed part and angles.
-Sand_Node_Curve Curve_Of(const Sand_Node& r) {
-    const Sand_Node_Fixed& f = r.f;
-    Sand_Node_Curve n{};
-    n.z_head = f.z_head;
-    n.z = f.z;
-    n.b = f.b;
-    n.gamma = f.gamma;
-    n.phi_degrees = f.phi_degrees;
     n.s = r.w.s;
-    n.k = f.k;
-    n.default_k = f.default_k;
-    n.a = f.a;
-    n.pm = f.pm;
-    n.ym = f.ym;
-    return n;
+    r.f = n;
+    return true;
 }
 
 // Record of node i of the layer: kept while it belongs to the node's key, else filled
@@ -307,7 +290,7 @@ void py_API_Sand(int layer) {
     for (int i = cp.i_LayerFirstNode; i <= cp.i_LayerLastNode; ++i) {
         Sand_Node* r = Node_Record(layer, i);
         if (r == nullptr) return;
-        Sand_Node_Curve n = Curve_Of(*r);
+        Sand_Node_Curve n = r->f;
         cp.Cur_py_Diameter = n.b;
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
         if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_Warn_ApiSandFrictionAngle);
