@@ -200,7 +200,7 @@ bool Rock_Values(int layer, Node_Curve& n) {
         return false;
     }
     auto of_layer = [layer] { return " for layer " + Fmt_I0(layer) + "."; };
-    n.nu = fn_Value_In_Layer(sp.Poisson_ProfilePoint, layer, n.z);
+    n.nu = fn_Value_Between_Layer_Points(sp.Poisson_ProfilePoint, layer, n.z);
     if (n.nu <= 0.0) {
         Report_Value_Out_Of_Range(k_Inp_MassiveRockPoissonLow, "The interpolated value for Poisson's ratio is less than or equal to zero" + of_layer(),
                                   "Interpolated value of Poisson's ratio = ", n.nu);
@@ -211,8 +211,8 @@ bool Rock_Values(int layer, Node_Curve& n) {
                                   "Interpolated value of Poisson's ratio = ", n.nu);
         return false;
     }
-    n.e_intact = fn_Value_In_Layer(sp.Ei_ProfilePoint, layer, n.z);
-    n.e_mass_input = fn_Value_In_Layer(sp.Em_ProfilePoint, layer, n.z);
+    n.e_intact = fn_Value_Between_Layer_Points(sp.Ei_ProfilePoint, layer, n.z);
+    n.e_mass_input = fn_Value_Between_Layer_Points(sp.Em_ProfilePoint, layer, n.z);
     if (n.e_mass_input < 0.0) {
         Report_Value_Out_Of_Range(k_Inp_MassiveRockMassModulusNegative, "The interpolated value for rock mass modulus is less than zero" + of_layer(),
                                   "Interpolated value of rock mass modulus = ", n.e_mass_input);

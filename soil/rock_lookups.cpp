@@ -57,7 +57,7 @@ void Report_Layer_Of_No_Thickness() {
 
 }  // namespace
 
-double fn_Value_In_Layer(const Point_Column& v, int layer, double x) {
+double fn_Value_Between_Layer_Points(const Point_Column& v, int layer, double x) {
     const Point_Column& d = Soil_Profile.X_ProfilePoint;
     const int top = 2 * layer - 1, bottom = 2 * layer;
     return v(top) + (v(bottom) - v(top)) * (x - d(top)) / (d(bottom) - d(top));
@@ -100,7 +100,7 @@ double fn_k_rm_at_Depth_X(double x, int layer) {
     if (x == d(n)) return v(n);
     int k = 2;
     while (k < n && !(d(k - 1) < x && x <= d(k))) ++k;
-    if (x != d(k)) return fn_Value_In_Layer(v, layer, x);
+    if (x != d(k)) return fn_Value_Between_Layer_Points(v, layer, x);
     if (k < n && x != Pile_Geometry.X_PileTip && d(k + 1) == d(k) && v(k + 1) > 0.0) return v(k + 1);
     return v(k);
 }

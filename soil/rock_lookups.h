@@ -22,7 +22,7 @@ double fn_k_rm_at_Depth_X(double x, int layer);
 
 // Value of a soil-point column at depth x, linear over layer L between its two soil
 // points; for depths within a layer of positive thickness.
-double fn_Value_In_Layer(const Point_Column& v, int layer, double x);
+double fn_Value_Between_Layer_Points(const Point_Column& v, int layer, double x);
 
 // k_Inp_RockStrengthNotPositive: the uniaxial compressive strength of the vuggy limestone or massive
 // rock of layer L is zero or negative at depth z (in; m), so its curve is not defined.
