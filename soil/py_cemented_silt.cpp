@@ -77,10 +77,6 @@ struct Silt_Curve {
     int type;                 // curve type 1, 2 or 3; 0 when none fits
 };
 
-// Slope (y2 - y1) / (x2 - x1) through the points (x1, y1) and (x2, y2); with p = kx y and
-// p = P0 + m y, fn_Slope(kx, 0, m, P0) = P0 / (kx - m) is the deflection where they meet.
-double fn_Slope(double x2, double y1, double x1, double y2) { return (y2 - y1) / (x2 - x1); }
-
 // Default subgrade modulus from the node's cohesion, friction angle and unit weight.
 double Default_k(const Silt_Curve& n) {
     const bool cyclic = Run_Options.b_CyclicLoading;
@@ -225,9 +221,9 @@ void Curve_Shape(Silt_Curve& n) {
     n.cs = n.n == 0.0 ? 0.0 : n.p_m / std::pow(n.y_m, 1.0 / n.n);
     n.yk = n.kx == 0.0 ? 0.0 : std::pow(n.cs / n.kx, n.n / (n.n - 1.0));
     n.pk = n.kx * n.yk;
-    n.ymu = fn_Slope(n.kx, 0.0, n.slope, n.p0);
+    n.ymu = n.p0 / (n.kx - n.slope);  // the initial line p = kx y meets p = P0 + m y
     n.pmu = n.kx * n.ymu;
-    n.yur = fn_Slope(n.kx, 0.0, 0.0, n.p_u);
+    n.yur = n.p_u / n.kx;
     if (n.y_m <= n.ymu && n.ymu < n.y_u) n.type = n.yur < n.y_u ? 2 : 3;
     else if (n.yur >= n.y_u) n.type = 3;
     else if (0.0 <= n.yk && n.yk < n.y_m) n.type = 1;
