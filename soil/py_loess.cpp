@@ -99,7 +99,7 @@ void Write_Curve(int layer, int i, const Loess_Curve& n) {
 bool Build_Curve(int layer, int i, Loess_Curve& n) {
     n.z = fn_py_Node_Depth(i);
     const double x = Pile_Nodes.X_Node(i);
-    Get_Pile_Properties_At_Depth(x);
+    Get_Pile_Properties_At_Node(i);
     if (Stopped()) return false;
     n.b = Pile_Geometry.CurPileProps(k_CurWidth);
     Current_py_Params.Cur_py_Diameter = n.b;
