@@ -52,24 +52,11 @@ struct Sand_Node_Curve {
     double pm, ym;          // p- and y-multipliers
 };
 
-// The part of a node's curve that belongs to its key: lookups, subgrade modulus, depths
-// and factor A.
-struct Sand_Node_Fixed {
-    double z_head, z;       // depth below the head, below the ground (in; m)
-    double b;               // pile diameter (in; m)
-    double gamma;           // average effective unit weight (pci; kN/m3)
-    double phi_degrees;     // friction angle (degrees)
-    double k;               // subgrade modulus (pci; kN/m3)
-    bool default_k;         // the layer uses the internal default k
-    double a;               // factor A
-    double pm, ym;          // p- and y-multipliers
-};
-
 struct Sand_Node {
     bool valid;         // terms and fixed part belong to key
     Sand_Node_Key key;
     Sand_Node_Terms w;  // terms of the node's friction angle on the effective slope
-    Sand_Node_Fixed f;
+    Sand_Node_Curve f;  // the part that belongs to the key: lookups, angles, subgrade modulus, depths, A
 };
 
 struct API_Sand_Nodes_Data {

@@ -101,21 +101,13 @@ double Liquefied_Sand_pu(int layer, const Point& p) {
     return From_KN_Per_M(fn_Hybrid_Diameter_Factor(Diameter_In_Metres(p)) * Liquefied_Sand_p150(layer, p));
 }
 
-// Value of a soil-point column at depth x, linear in layer L between its top and bottom.
-double In_Layer(const Arr1<double, k_MaxSoilPoints>& column, int layer, double x) {
-    const Soil_Profile_Data& sp = Soil_Profile;
-    const double top = sp.XLayerTop(layer), bottom = sp.XLayerBottom(layer);
-    const double v_top = column(2 * layer - 1), v_bottom = column(2 * layer);
-    return bottom == top ? v_top : v_top + (x - top) * (v_bottom - v_top) / (bottom - top);
-}
-
 // Residual shear strength of hybrid liquefied sand at the point: the input values of the
 // layer when either is positive, else from the blow count. (psi; kPa)
 double Residual_Strength(int layer, double x) {
     const Soil_Profile_Data& sp = Soil_Profile;
     if (sp.Sr_ProfilePoint(2 * layer - 1) > 0.0 || sp.Sr_ProfilePoint(2 * layer) > 0.0)
-        return In_Layer(sp.Sr_ProfilePoint, layer, x);
-    return fn_Residual_Strength_From_Blow_Count(In_Layer(sp.SPT_ProfilePoint, layer, x));
+        return fn_Value_Over_Layer(sp.Sr_ProfilePoint, layer, x);
+    return fn_Residual_Strength_From_Blow_Count(fn_Value_Over_Layer(sp.SPT_ProfilePoint, layer, x));
 }
 
 // Hybrid liquefied sand: the lesser of the liquefied resistance and the residual

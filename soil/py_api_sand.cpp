@@ -15,7 +15,6 @@
 #include "engine/node_services.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/run_options.h"
 #include "engine/same_bits.h"
 #include "engine/soil_movement.h"
@@ -211,16 +210,12 @@ void Write_Parameters(int layer, const Sand_Node_Curve& n) {
 // The printed curve of temporary node i: 17 points evenly spaced to pi A pu / (k z).
 void Write_Curve(int layer, int i, const Sand_Node_Curve& n) {
     Write_Parameters(layer, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("API Sand", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     const double kz = n.k * n.z;
     const double dy = kz == 0.0 ? (Run_In_US_Units() ? k_FlatPrintStepUS : k_FlatPrintStepSI) : n.apu * k_PrintStepOfPi / kz;
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("API Sand", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         const double y = (j - 1) * dy;
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("API Sand", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
     if (n.default_k) {
         Out_Blank_Lines(Channel::Report, 1);
         Rpt_Line("The above p-y curve was computed using the internal default value of k.");
@@ -266,26 +261,9 @@ bool Fill_Node(int layer, int i, const Sand_Node_Key& key, Sand_Node& r) {
     n.z = n.z_head - Soil_Profile.X_GroundSurface;
     if (n.k == 0.0) n.k = fn_API_Sand_Default_k(r.w.s.phi, n.gamma, Run_Options.IUNITS);
     n.a = Run_Options.b_CyclicLoading ? k_CyclicA : std::max(k_CyclicA, k_StaticA0 - k_StaticASlope * n.z / n.b);
-    r.f = {n.z_head, n.z, n.b, n.gamma, n.phi_degrees, n.k, n.default_k, n.a, n.pm, n.ym};
-    return true;
-}
-
-// The curve of a node at the start of a pass: its record's fixed part and angles.
-Sand_Node_Curve Curve_Of(const Sand_Node& r) {
-    const Sand_Node_Fixed& f = r.f;
-    Sand_Node_Curve n{};
-    n.z_head = f.z_head;
-    n.z = f.z;
-    n.b = f.b;
-    n.gamma = f.gamma;
-    n.phi_degrees = f.phi_degrees;
     n.s = r.w.s;
-    n.k = f.k;
-    n.default_k = f.default_k;
-    n.a = f.a;
-    n.pm = f.pm;
-    n.ym = f.ym;
-    return n;
+    r.f = n;
+    return true;
 }
 
 // Record of node i of the layer: kept while it belongs to the node's key, else filled
@@ -312,7 +290,7 @@ void py_API_Sand(int layer) {
     for (int i = cp.i_LayerFirstNode; i <= cp.i_LayerLastNode; ++i) {
         Sand_Node* r = Node_Record(layer, i);
         if (r == nullptr) return;
-        Sand_Node_Curve n = Curve_Of(*r);
+        Sand_Node_Curve n = r->f;
         cp.Cur_py_Diameter = n.b;
         cp.Cur_py_Avg_Unit_Weight = n.gamma;
         if (n.phi_degrees < k_LowPhi || n.phi_degrees > k_HighPhi) Record_Warning(k_Warn_ApiSandFrictionAngle);

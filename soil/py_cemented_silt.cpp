@@ -15,7 +15,6 @@
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_movement.h"
@@ -77,10 +76,6 @@ struct Silt_Curve {
     double yur;               // where the initial line reaches Pu
     int type;                 // curve type 1, 2 or 3; 0 when none fits
 };
-
-// Slope (y2 - y1) / (x2 - x1) through the points (x1, y1) and (x2, y2); with p = kx y and
-// p = P0 + m y, fn_Slope(kx, 0, m, P0) = P0 / (kx - m) is the deflection where they meet.
-double fn_Slope(double x2, double y1, double x1, double y2) { return (y2 - y1) / (x2 - x1); }
 
 // Default subgrade modulus from the node's cohesion, friction angle and unit weight.
 double Default_k(const Silt_Curve& n) {
@@ -226,9 +221,9 @@ void Curve_Shape(Silt_Curve& n) {
     n.cs = n.n == 0.0 ? 0.0 : n.p_m / std::pow(n.y_m, 1.0 / n.n);
     n.yk = n.kx == 0.0 ? 0.0 : std::pow(n.cs / n.kx, n.n / (n.n - 1.0));
     n.pk = n.kx * n.yk;
-    n.ymu = fn_Slope(n.kx, 0.0, n.slope, n.p0);
+    n.ymu = n.p0 / (n.kx - n.slope);  // the initial line p = kx y meets p = P0 + m y
     n.pmu = n.kx * n.ymu;
-    n.yur = fn_Slope(n.kx, 0.0, 0.0, n.p_u);
+    n.yur = n.p_u / n.kx;
     if (n.y_m <= n.ymu && n.ymu < n.y_u) n.type = n.yur < n.y_u ? 2 : 3;
     else if (n.yur >= n.y_u) n.type = 3;
     else if (0.0 <= n.yk && n.yk < n.y_m) n.type = 1;
@@ -300,14 +295,10 @@ void Write_Curve(int layer, int i, const Silt_Curve& n) {
     }
     Write_PY_Value("p-multiplier", n.pm, 5);
     Write_PY_Value("y-multiplier", n.ym, 5);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("Cem Silt", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
-    for (int k = 1; k <= k_PrintedPoints; ++k) {
+    Write_PY_Points("Cem Silt", i, k_PrintedPoints, n.pm, n.ym, [&](int k) {
         const double y = Printed_y(n, k);
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("Cem Silt", k, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
 }
 
 // Lookups of node i in the criterion's order with the cohesion and friction checks; false

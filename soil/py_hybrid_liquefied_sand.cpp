@@ -10,7 +10,6 @@
 #include "engine/errors_warnings.h"
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
@@ -84,21 +83,13 @@ double Resistance(const Hybrid_Curve& h, double y) { return std::min({Dilative(h
 double Run_Length(double m) { return Run_In_US_Units() ? m / k_MetresPerInch : m; }
 double Run_Force_Per_Length(double kn_per_m) { return Run_In_US_Units() ? kn_per_m / k_KNPerMPerLbPerIn : kn_per_m; }
 
-// Value of a soil-point column at depth z, linear in layer L between its top and bottom.
-double In_Layer(const Arr1<double, k_MaxSoilPoints>& column, int layer, double z) {
-    const Soil_Profile_Data& sp = Soil_Profile;
-    const double top = sp.XLayerTop(layer), bottom = sp.XLayerBottom(layer);
-    const double v_top = column(2 * layer - 1), v_bottom = column(2 * layer);
-    return bottom == top ? v_top : v_top + (v_bottom - v_top) * (z - top) / (bottom - top);
-}
-
 // Residual strength and epsilon-50; eps50 comes from the blow count whenever the table
 // gives none at the depth, so y50 is never 0.
 void Residual_Properties(int layer, double e50_table, Hybrid_Curve& h) {
     const Soil_Profile_Data& sp = Soil_Profile;
-    h.n = In_Layer(sp.SPT_ProfilePoint, layer, h.z);
+    h.n = fn_Value_Over_Layer(sp.SPT_ProfilePoint, layer, h.z);
     h.sr_computed = !(sp.Sr_ProfilePoint(2 * layer - 1) > 0.0) && !(sp.Sr_ProfilePoint(2 * layer) > 0.0);
-    h.sr = h.sr_computed ? fn_Residual_Strength_From_Blow_Count(h.n) : In_Layer(sp.Sr_ProfilePoint, layer, h.z);
+    h.sr = h.sr_computed ? fn_Residual_Strength_From_Blow_Count(h.n) : fn_Value_Over_Layer(sp.Sr_ProfilePoint, layer, h.z);
     h.eps50_input = e50_table > 0.0;
     h.eps50 = h.eps50_input ? e50_table
                             : std::max(std::min(k_Eps50Factor * std::exp(-k_Eps50Decay * h.n), k_MaxEps50), k_MinEps50);
@@ -283,15 +274,11 @@ void Write_Parameters(int layer, const Hybrid_Curve& h, int shape) {
 // The printed curve of temporary node i.
 void Write_Curve(int layer, int i, const Hybrid_Curve& h, int shape) {
     Write_Parameters(layer, h, shape);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("HyLiqSnd", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     double y[k_PrintedPoints + 1];
     Printed_Deflections(h, shape, y);
-    for (int k = 1; k <= k_PrintedPoints; ++k) {
-        const double yp = h.ym * Run_Length(y[k]), pp = h.pm * Run_Force_Per_Length(Resistance(h, y[k]));
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("HyLiqSnd", k, yp, pp);
-    }
+    Write_PY_Points("HyLiqSnd", i, k_PrintedPoints, h.pm, h.ym, [&](int k) {
+        return PY_Point{Run_Length(y[k]), Run_Force_Per_Length(Resistance(h, y[k]))};
+    });
     Write_Blank_Line();
 }
 

@@ -10,7 +10,6 @@
 #include "engine/errors_warnings.h"
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
@@ -102,16 +101,12 @@ void Write_Parameters(int layer, const Liquefied_Curve& n) {
 // Yu and 1.05 Yu; before, the fixed sequence of the unit system.
 void Write_Curve(int layer, int i, const Liquefied_Curve& n, bool capped) {
     Write_Parameters(layer, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("Liq Sand", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     const double* fixed = Run_In_US_Units() ? k_PrintedUS : k_PrintedSI;
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("Liq Sand", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         double y = fixed[j - 1];
         if (capped) y = j < k_PrintedPoints ? (j - 1) * n.yu / 15.0 : k_LastPrintedFactor * n.yu;
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("Liq Sand", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
     Write_Blank_Line();
 }
 

@@ -12,7 +12,6 @@
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_movement.h"
@@ -90,21 +89,17 @@ void Write_Parameters(int layer, int i, const Loess_Curve& n) {
 // The printed curve of temporary node i: 17 points at multiples of y_ref.
 void Write_Curve(int layer, int i, const Loess_Curve& n) {
     Write_Parameters(layer, i, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("KS Loess", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("KS Loess", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         const double y = k_PrintedMultiples[j - 1] * n.y_ref;
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("KS Loess", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
 }
 
 // Lookups and curve of node i; false when a lookup set the stop code.
 bool Build_Curve(int layer, int i, Loess_Curve& n) {
     n.z = fn_py_Node_Depth(i);
     const double x = Pile_Nodes.X_Node(i);
-    Get_Pile_Properties_At_Depth(x);
+    Get_Pile_Properties_At_Node(i);
     if (Stopped()) return false;
     n.b = Pile_Geometry.CurPileProps(k_CurWidth);
     Current_py_Params.Cur_py_Diameter = n.b;

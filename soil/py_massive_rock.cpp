@@ -199,25 +199,22 @@ bool Rock_Values(int layer, Node_Curve& n) {
         Report_Poisson_Depth_Range(k_Inp_MassiveRockLayerThickness, layer, n.z);
         return false;
     }
-    auto in_layer = [&](const Point_Column& v) {
-        return v(top) + (n.z - x_top) * (v(bottom) - v(top)) / (x_bottom - x_top);
-    };
-    const std::string of_layer = " for layer " + Fmt_I0(layer) + ".";
-    n.nu = in_layer(sp.Poisson_ProfilePoint);
+    auto of_layer = [layer] { return " for layer " + Fmt_I0(layer) + "."; };
+    n.nu = fn_Value_Between_Layer_Points(sp.Poisson_ProfilePoint, layer, n.z);
     if (n.nu <= 0.0) {
-        Report_Value_Out_Of_Range(k_Inp_MassiveRockPoissonLow, "The interpolated value for Poisson's ratio is less than or equal to zero" + of_layer,
+        Report_Value_Out_Of_Range(k_Inp_MassiveRockPoissonLow, "The interpolated value for Poisson's ratio is less than or equal to zero" + of_layer(),
                                   "Interpolated value of Poisson's ratio = ", n.nu);
         return false;
     }
     if (n.nu >= 0.5) {
-        Report_Value_Out_Of_Range(k_Inp_MassiveRockPoissonHigh, "The interpolated value for Poisson's ratio is greater than or equal to 0.5" + of_layer,
+        Report_Value_Out_Of_Range(k_Inp_MassiveRockPoissonHigh, "The interpolated value for Poisson's ratio is greater than or equal to 0.5" + of_layer(),
                                   "Interpolated value of Poisson's ratio = ", n.nu);
         return false;
     }
-    n.e_intact = fn_Intact_Rock_Modulus_In_Layer(layer, n.z);
-    n.e_mass_input = in_layer(sp.Em_ProfilePoint);
+    n.e_intact = fn_Value_Between_Layer_Points(sp.Ei_ProfilePoint, layer, n.z);
+    n.e_mass_input = fn_Value_Between_Layer_Points(sp.Em_ProfilePoint, layer, n.z);
     if (n.e_mass_input < 0.0) {
-        Report_Value_Out_Of_Range(k_Inp_MassiveRockMassModulusNegative, "The interpolated value for rock mass modulus is less than zero" + of_layer,
+        Report_Value_Out_Of_Range(k_Inp_MassiveRockMassModulusNegative, "The interpolated value for rock mass modulus is less than zero" + of_layer(),
                                   "Interpolated value of rock mass modulus = ", n.e_mass_input);
         return false;
     }

@@ -7,7 +7,6 @@
 
 #include "engine/current_py_params.h"
 #include "engine/pile_nodes.h"
-#include "engine/printed_py_depths.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/soil_movement.h"
@@ -139,19 +138,15 @@ void Write_Parameters(int layer, const Piedmont_Curve& n) {
 // The printed curve of temporary node i: 0, y1, 13 steps to y1 + 13 dy, y_u, 1.05 y_u.
 void Write_Curve(int layer, int i, const Piedmont_Curve& n) {
     Write_Parameters(layer, n);
-    Write_PY_Table_Heading(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7("Piedmont", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);
     const double dy = (n.yu - n.y1) / 14.0;
-    for (int j = 1; j <= k_PrintedPoints; ++j) {
+    Write_PY_Points("Piedmont", i, k_PrintedPoints, n.pm, n.ym, [&](int j) {
         double y;
         if (j == 1) y = 0.0;
         else if (j <= 15) y = n.y1 + (j - 2) * dy;
         else if (j == 16) y = n.yu;
         else y = k_LastPrintedFactor * n.yu;
-        const double yp = n.ym * y, pp = n.pm * Resistance(n, y);
-        Write_PY_Table_Row(yp, pp);
-        Write_PY_Plot_Line_8("Piedmont", j, yp, pp);
-    }
+        return PY_Point{y, Resistance(n, y)};
+    });
 }
 
 // Lookups and curve of node i; false when a lookup set the stop code.

@@ -56,7 +56,7 @@ struct Node_Curve {
     double b;              // pile diameter (in; m)
     double q;              // uniaxial compressive strength q_ur (psi; kPa)
     double rqd;            // rock quality designation (percent)
-    double eir_printed;    // initial rock modulus as printed (psi; kPa)
+    double eir;            // initial rock modulus E_ir (psi; kPa)
     double alpha;          // strength reduction factor alpha_r
     double gamma;          // average effective unit weight (pci; kN/m3)
     double krm;            // strain factor k_rm
@@ -170,15 +170,6 @@ double Depth_Into_Rock(int layer, double z) {
     return xr;
 }
 
-// Initial rock modulus of the curve: linear over the layer, or the top value when the
-// two values agree. (psi; kPa)
-double Curve_Eir(int layer, double z) {
-    const Soil_Profile_Data& sp = Soil_Profile;
-    const double kt = sp.kLayerTop(layer), kb = sp.kLayerBottom(layer);
-    if (kt == kb) return kt;
-    return kt + (z - sp.XLayerTop(layer)) * (kb - kt) / (sp.XLayerBottom(layer) - sp.XLayerTop(layer));
-}
-
 // The curve at deflection y >= 0; a ratio y / y_rm that is not positive on the
 // quarter-power part is noted in the run-message file. (lb/in; kN/m)
 double Resistance(const Node_Curve& n, double y) {
@@ -209,7 +200,7 @@ void Write_Parameters(int layer, const Node_Curve& n) {
     if (Run_In_US_Units()) Write_PY_Value("Average effective unit weight", n.gamma * k_PcfPerPci, 3, u.c_UnitUnitWeight.Str());
     else Write_PY_Value("Average effective unit weight  ", n.gamma, 5, u.c_UnitUnitWeight.Str());
     Write_PY_Value("Unconfined compressive strength", n.q, 3, stress);
-    Write_PY_Value("Eir                            ", n.eir_printed, 0, stress);
+    Write_PY_Value("Eir                            ", n.eir, 0, stress);
     Write_PY_Value("RQD                            ", n.rqd, 3, "%");
     Write_PY_Value("k_rm                           ", n.krm, 5);
     Write_PY_Value("Alpha_r                        ", n.alpha, 3);
@@ -244,7 +235,7 @@ bool Look_Up_Node(int layer, int i, Node_Curve& n) {
     if (!cp.b_AtNode && !Check_Strength(layer, n.q)) return false;
     n.rqd = fn_RQD_at_Depth_X(n.z);
     if (Stopped()) return false;
-    n.eir_printed = fn_Eir_at_Depth_X(layer, n.z);
+    n.eir = fn_Eir_at_Depth_X(layer, n.z);
     if (Stopped()) return false;
     n.alpha = 1.0 - k_RQDReduction * n.rqd;
     if (i != cp.i_LayerFirstNode && n.q < k_ZeroStrength) {
@@ -267,13 +258,12 @@ bool Look_Up_Node(int layer, int i, Node_Curve& n) {
 // part; false after an error.
 bool Build_Curve(int layer, Node_Curve& n) {
     n.xr = Depth_Into_Rock(layer, n.z);
-    const double eir = Curve_Eir(layer, n.z);
     if (n.xr <= k_ShallowDiameters * n.b) {
         n.pu = n.alpha * n.q * n.b * (1.0 + k_ShallowGrowth * n.xr / n.b);
-        n.kir = eir * (k_TopSlope + k_SlopeGrowth * n.xr / (k_ShallowDiameters * n.b));
+        n.kir = n.eir * (k_TopSlope + k_SlopeGrowth * n.xr / (k_ShallowDiameters * n.b));
     } else {
         n.pu = k_DeepFactor * n.alpha * n.q * n.b;
-        n.kir = k_DeepSlope * eir;
+        n.kir = k_DeepSlope * n.eir;
     }
     n.yrm = n.krm * n.b;
     if (n.yrm <= 0.0) {

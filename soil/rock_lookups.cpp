@@ -55,14 +55,13 @@ void Report_Layer_Of_No_Thickness() {
                                         "Solution: Correct the input data for elevations defining weak rock layer.", ""});
 }
 
-// Value of a column at depth x, linear over layer L between its two soil points.
-double In_Layer_Points(const Point_Column& v, int layer, double x) {
+}  // namespace
+
+double fn_Value_Between_Layer_Points(const Point_Column& v, int layer, double x) {
     const Point_Column& d = Soil_Profile.X_ProfilePoint;
     const int top = 2 * layer - 1, bottom = 2 * layer;
     return v(top) + (v(bottom) - v(top)) * (x - d(top)) / (d(bottom) - d(top));
 }
-
-}  // namespace
 
 // On an interface the upper value when the lower is none, the lower when the upper is
 // none, else the mean, at the pile tip as elsewhere.
@@ -101,7 +100,7 @@ double fn_k_rm_at_Depth_X(double x, int layer) {
     if (x == d(n)) return v(n);
     int k = 2;
     while (k < n && !(d(k - 1) < x && x <= d(k))) ++k;
-    if (x != d(k)) return In_Layer_Points(v, layer, x);
+    if (x != d(k)) return fn_Value_Between_Layer_Points(v, layer, x);
     if (k < n && x != Pile_Geometry.X_PileTip && d(k + 1) == d(k) && v(k + 1) > 0.0) return v(k + 1);
     return v(k);
 }
@@ -117,10 +116,6 @@ void Report_Nonpositive_Rock_Strength(int layer, double z) {
                                  Fmt_I0(layer), ""});
     }
     Stop_Run(Error_Kind::Input, k_Inp_RockStrengthNotPositive);
-}
-
-double fn_Intact_Rock_Modulus_In_Layer(int layer, double x) {
-    return In_Layer_Points(Soil_Profile.Ei_ProfilePoint, layer, x);
 }
 
 }  // namespace quarn

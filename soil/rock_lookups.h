@@ -1,7 +1,9 @@
 // Rock properties at a depth that the weak-rock and massive-rock criteria read: the rock
-// quality designation, the initial and intact rock moduli and the strain factor k_rm; and
-// the error of a rock strength that gives no curve.
+// quality designation, the initial rock modulus, the strain factor k_rm and any column
+// linear over a layer; and the error of a rock strength that gives no curve.
 #pragma once
+
+#include "soil/soil_lookups.h"
 
 namespace quarn {
 
@@ -18,9 +20,9 @@ double fn_Eir_at_Depth_X(int layer, double x);
 // below when it is positive; between points linear over layer L. Raises no error.
 double fn_k_rm_at_Depth_X(double x, int layer);
 
-// Intact rock modulus of massive rock at depth x, linear over layer L between its two
-// soil points; for depths within a layer of positive thickness. (psi; kPa)
-double fn_Intact_Rock_Modulus_In_Layer(int layer, double x);
+// Value of a soil-point column at depth x, linear over layer L between its two soil
+// points; for depths within a layer of positive thickness.
+double fn_Value_Between_Layer_Points(const Point_Column& v, int layer, double x);
 
 // k_Inp_RockStrengthNotPositive: the uniaxial compressive strength of the vuggy limestone or massive
 // rock of layer L is zero or negative at depth z (in; m), so its curve is not defined.

@@ -159,6 +159,13 @@ bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading read
     return true;
 }
 
+double fn_Value_Over_Layer(const Point_Column& v, int layer, double x) {
+    const Soil_Profile_Data& sp = Soil_Profile;
+    const double top = sp.XLayerTop(layer), bottom = sp.XLayerBottom(layer);
+    const double v_top = v(2 * layer - 1), v_bottom = v(2 * layer);
+    return bottom == top ? v_top : v_top + (x - top) * (v_bottom - v_top) / (bottom - top);
+}
+
 // Below the deepest point: k_Inp_BelowFrictionAngleData.
 double fn_Phi_at_Depth_X(double x) {
     double value = 0.0;

@@ -20,6 +20,10 @@ struct Point_Reading {
 // when x lies below the deepest point.
 bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading reading, double& value);
 
+// Value of a soil-point column at depth x (in; m), linear between the top and bottom
+// depths of layer L; its top value in a layer of no thickness.
+double fn_Value_Over_Layer(const Point_Column& v, int layer, double x);
+
 // Undrained shear strength (uniaxial compressive strength for rock layers) at depth x
 // (in; m); at an interface decided by the soil classes of the two layers. Sets b_AtNode.
 // (psi; kPa)
