@@ -43,7 +43,7 @@ bool Step_Count_Within(int n, int minimum, const std::string& head) {
     return false;
 }
 
-// A code of a control block from 0 to last, else input error 59 naming the code (what).
+// A code of a control block from 0 to last, else k_Inp_ControlCode naming the code (what).
 bool Code_Within(int code, int last, const std::string& what) {
     if (code >= 0 && code <= last) return true;
     Stop_On_Input_Error(k_Inp_ControlCode, {"Problem:  The " + what + " = " + Fmt_I0(code) + " is not one of 0 to " +

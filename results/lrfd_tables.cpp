@@ -294,7 +294,12 @@ std::string Depth_Text(int n, const char* si_unit) {
     return Value_Text(us ? x / k_InchesPerFoot : x, 15, 2) + (us ? " ft" : si_unit);
 }
 
-void Write_Pair_Lines(int c, int s) {
+// The heading line of a governing part, then the combination and the section of its pair.
+void Write_Governing_Pair(const char* heading, int c, int s) {
+    Out_Blank_Lines(Channel::Report, 2);
+    Rpt_Line(heading);
+    Rpt_Line("capacity:");
+    Out_Blank_Lines(Channel::Report, 1);
     Rpt_Line("LRFD Load Case No.                    = " + Fmt_I0(c));
     Rpt_Line("Pile Section No.                      = " + Fmt_I0(s) +
              (Pile_Sections.SectionRecord(s).b_Tapered ? "  (Note this section is tapered)" : ""));
@@ -327,11 +332,7 @@ void Write_LRFD_Governing_Cases() {
     const LRFD_Performance_Data& p = LRFD_Performance;
     const bool us = Run_In_US_Units();
     const int mc = p.i_GovMomentCase, ms = p.i_GovMomentSection;
-    Out_Blank_Lines(Channel::Report, 2);
-    Rpt_Line("The load case and pile section with the greatest level of developed moment ");
-    Rpt_Line("capacity:");
-    Out_Blank_Lines(Channel::Report, 1);
-    Write_Pair_Lines(mc, ms);
+    Write_Governing_Pair("The load case and pile section with the greatest level of developed moment ", mc, ms);
     const int n = p.i_Perf_MomentNode(ms, mc);
     if (n >= 1) {
         const char* moment_unit = us ? " in-lbs" : " kN-m";
@@ -346,11 +347,7 @@ void Write_LRFD_Governing_Cases() {
     if (!Pile_Sections.SectionRecord(1).b_ShearCapacityGiven) return;
     const int vc = p.i_GovShearCase, vs = p.i_GovShearSection;
     const char* shear_unit = us ? " lbs" : " kN ";
-    Out_Blank_Lines(Channel::Report, 2);
-    Rpt_Line("The load case and pile section with the greatest level of developed shear ");
-    Rpt_Line("capacity:");
-    Out_Blank_Lines(Channel::Report, 1);
-    Write_Pair_Lines(vc, vs);
+    Write_Governing_Pair("The load case and pile section with the greatest level of developed shear ", vc, vs);
     const int v = p.i_Perf_ShearNode(vs, vc);
     Rpt_Line("Node Number of Maximum Shear Force    = " + Fmt_I0(v));
     Rpt_Line("Depth of Maximum Developed Shear      = " + Depth_Text(v, " m "));

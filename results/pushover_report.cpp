@@ -143,24 +143,15 @@ void Write_Plot_Line_17(int i) {
                           : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
 }
 
-// Rows of the first block: the gap before every column but the first.
-void Write_First_Block(int m) {
-    for (int i = 1; i <= m; ++i) {
-        for (int k = 1; k <= Columns_Shown(); ++k) {
-            if (k > 1) Write_Blanks(Column_Gap());
-            Write_Row_Column(i, k, false);
-        }
-        Write_Blank_Line();
-        Write_Plot_Line_17(i);
-    }
-}
-
-// Rows of the fixed-head block of a run with both heads: the gap after every column.
-void Write_Fixed_Block(int first, int last) {
+// Rows of steps first..last, each followed by its Line 17: the first block puts the gap
+// before every column but the first, the fixed-head block of a run with both heads after
+// every column.
+void Write_Block(int first, int last, bool fixed_block) {
     for (int i = first; i <= last; ++i) {
         for (int k = 1; k <= Columns_Shown(); ++k) {
-            Write_Row_Column(i, k, true);
-            Write_Blanks(Column_Gap());
+            if (!fixed_block && k > 1) Write_Blanks(Column_Gap());
+            Write_Row_Column(i, k, fixed_block);
+            if (fixed_block) Write_Blanks(Column_Gap());
         }
         Write_Blank_Line();
         Write_Plot_Line_17(i);
@@ -181,9 +172,9 @@ void Write_Pushover_Results() {
                       "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, "
                       "pushover BC type");
     if (p.i_PushoverHead >= 0 && p.i_PushoverHead <= k_BothHeads)
-        Write_First_Block(p.i_PushoverHead == k_FixedHeadOnly ? r.n_FixedHeadSteps : r.n_FreeHeadSteps);
+        Write_Block(1, p.i_PushoverHead == k_FixedHeadOnly ? r.n_FixedHeadSteps : r.n_FreeHeadSteps, false);
     if (p.i_PushoverHead == k_BothHeads)
-        Write_Fixed_Block(r.n_FreeHeadSteps + 1, r.n_FreeHeadSteps + r.n_FixedHeadSteps);
+        Write_Block(r.n_FreeHeadSteps + 1, r.n_FreeHeadSteps + r.n_FixedHeadSteps, true);
 }
 
 }  // namespace quarn

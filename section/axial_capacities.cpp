@@ -3,7 +3,6 @@
 #include "section/axial_capacities.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/codes.h"
@@ -13,6 +12,7 @@
 #include "engine/section_types.h"
 #include "engine/unit_labels.h"
 #include "section/material_constants.h"
+#include "section/section_geometry.h"
 #include "section/section_report_lines.h"
 #include "section/section_work.h"
 
@@ -46,8 +46,6 @@ constexpr Strand_Type_Text k_StrandTypes[6] = {
     {"= Deformed bars (150-160 ksi)", nullptr, nullptr},
 };
 
-double Circle_Area(double d) { return 0.25 * std::numbers::pi * d * d; }
-
 // A_s, the sum of the bar or strand areas, kept in Cur_BarAreaSum.
 double Sum_Bar_Areas() {
     Section_Work_Data& w = Section_Work;
@@ -68,9 +66,9 @@ Composite_Areas Areas_Of_Casing_And_Core() {
     const double d = w.Cur_SectionDepth, t = w.Cur_CasingThickness;
     const double dk = w.Cur_InnerDiameter(1), tk = w.Cur_CoreThickness;
     Composite_Areas a;
-    a.inside_casing = Circle_Area(d - 2.0 * t);
-    a.casing = Circle_Area(d) - a.inside_casing;
-    a.core = Circle_Area(dk) - Circle_Area(dk - 2.0 * tk);
+    a.inside_casing = fn_Circle_Area(d - 2.0 * t);
+    a.casing = fn_Circle_Area(d) - a.inside_casing;
+    a.core = fn_Circle_Area(dk) - fn_Circle_Area(dk - 2.0 * tk);
     return a;
 }
 
@@ -154,13 +152,13 @@ void Compute_Axial_Structural_Capacity() {
     case k_SquarePile: w.Cur_AxialCapacity = k_ConcreteBlockFactor * fc * (d * w.Cur_SectionWidth - as) + fy * as; break;
     case k_DrilledShaftOrRoundPile:
         if (w.i_SectionKind != k_KindReinforcingBars) return;
-        w.Cur_AxialCapacity = k_ConcreteBlockFactor * fc * (Circle_Area(d) - as) + fy * as;
+        w.Cur_AxialCapacity = k_ConcreteBlockFactor * fc * (fn_Circle_Area(d) - as) + fy * as;
         break;
     case k_DrilledShaftWithPermanentCasing:
         w.Cur_AxialCapacity = w.Cur_CasingFy * a.casing + k_ConcreteBlockFactor * fc * (a.inside_casing - as) + fy * as;
         break;
     case k_DrilledShaftWithCasingAndCore: {
-        const double core_hole = w.b_Cur_FillCoreWithConcrete ? a.core : Circle_Area(w.Cur_InnerDiameter(1));
+        const double core_hole = w.b_Cur_FillCoreWithConcrete ? a.core : fn_Circle_Area(w.Cur_InnerDiameter(1));
         w.Cur_AxialCapacity = w.Cur_CasingFy * a.casing + w.Cur_CoreFy * a.core + fy * as +
                               k_ConcreteBlockFactor * fc * (a.inside_casing - core_hole - as);
         break;
@@ -198,17 +196,17 @@ void Compute_Axial_Tensile_Capacities() {
         break;
     case k_DrilledShaftOrRoundPile:
         if (w.i_SectionKind != k_KindReinforcingBars) return;
-        w.Cur_CrackingTension = (es * as + ec * (Circle_Area(d) - as)) * eps_crack;
+        w.Cur_CrackingTension = (es * as + ec * (fn_Circle_Area(d) - as)) * eps_crack;
         w.Cur_AxialTensileCapacity = -fy * as;
         break;
     case k_DrilledShaftWithPermanentCasing:
-        w.Cur_CrackingTension = (w.Cur_CasingE * a.casing + es * as + ec * (Circle_Area(d) - a.casing - as)) * eps_crack;
+        w.Cur_CrackingTension = (w.Cur_CasingE * a.casing + es * as + ec * (fn_Circle_Area(d) - a.casing - as)) * eps_crack;
         w.Cur_AxialTensileCapacity = -(w.Cur_CasingFy * a.casing + fy * as);
         w.CasingSteelArea = a.casing;
         break;
     case k_DrilledShaftWithCasingAndCore: {
         const double dk_inner = w.Cur_InnerDiameter(1) - 2.0 * w.Cur_CoreThickness;
-        const double gross = w.b_Cur_FillCoreWithConcrete ? Circle_Area(d) : Circle_Area(d) - Circle_Area(dk_inner);
+        const double gross = w.b_Cur_FillCoreWithConcrete ? fn_Circle_Area(d) : fn_Circle_Area(d) - fn_Circle_Area(dk_inner);
         const double conc = gross - a.casing - a.core - as;
         w.Cur_CrackingTension = (w.Cur_CasingE * a.casing + w.Cur_CoreE * a.core + es * as + ec * conc) * eps_crack;
         w.Cur_AxialTensileCapacity = -(w.Cur_CasingFy * a.casing + w.Cur_CoreFy * a.core + fy * as);

@@ -147,17 +147,6 @@ void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concre
     }
 }
 
-void Compute_Concrete_Stresses() {
-    Section_Work_Data& w = Section_Work;
-    if (w.i_ConcreteModel == k_ConcreteNone) {
-        w.ConcSliceStress.Fill(0.0);
-        return;
-    }
-    Concrete_Trial t = Start_Concrete_Trial();
-    for (int i = 1; i <= w.n_Slices; ++i) w.ConcSliceStress(i) = Concrete_Slice_Stress(t, w.SliceStrain(i));
-    Finish_Concrete_Trial(t);
-}
-
 // The outer concrete's constants with the parabola over the whole compression range; a
 // compression stress never turns into tension where the parabola falls below zero.
 void Compute_Core_Concrete_Stresses() {

@@ -81,9 +81,6 @@ int Compression_Stresses(const Concrete_Trial& t, double c, double phi, double* 
 // evaluations.
 void Concrete_Force_Sums(int n, const double* c, double phi, double* sum, Concrete_Trial* ends);
 
-// Stress of every slice of the outer concrete; sets b_ConcreteCracked for the trial.
-void Compute_Concrete_Stresses();
-
 // Stress of every slice of the concrete inside a core; can only add to b_ConcreteCracked.
 void Compute_Core_Concrete_Stresses();
 

@@ -54,7 +54,8 @@ Moment_Estimate PCI_Moment_Estimate() {
     }
 }
 
-// k_Run_PrestressConcreteArea (concrete) or 15 (steel): a slice area total not above 0.
+// k_Run_PrestressConcreteArea (concrete) or k_Run_PrestressSteelArea (steel): a slice area
+// total not above 0.
 void Report_Area_Error(int number, const char* what, double value) {
     Rpt_Line("**** Runtime Error No. " + Fmt_I0(number) + " ****");
     Out_Blank_Lines(Channel::Report, 1);

@@ -4,7 +4,6 @@
 #include "section/section_analysis.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
@@ -20,6 +19,7 @@
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
 #include "section/moment_curvature_reports.h"
+#include "section/section_geometry.h"
 #include "section/section_input_checks.h"
 #include "section/section_property_reports.h"
 #include "section/section_work.h"
@@ -56,9 +56,6 @@ constexpr Type_Codes k_TypeCodes[14] = {
     {0, 0, 13},
     {0, 0, 14},
 };
-
-double Circle_Area(double d) { return 0.25 * std::numbers::pi * d * d; }
-double Circle_Inertia(double d) { return std::numbers::pi / 64.0 * std::pow(d, 4); }
 
 // The entries of section s in the tables are refilled by its analysis.
 void Clear_Section_Tables(int s) {
@@ -154,10 +151,10 @@ void Prepare_Core(const Section_Record& r) {
     w.Cur_CoreFy = r.CoreFy;
     w.b_Cur_FillCoreWithConcrete = r.b_FillCoreWithConcrete;
     w.i_InnerConcreteModel = k_ConcreteParabolic;
-    w.CasingSteelArea = Circle_Area(d) - Circle_Area(d - 2.0 * t);
-    w.CasingInertia = Circle_Inertia(d) - Circle_Inertia(d - 2.0 * t);
-    w.CoreSteelArea = Circle_Area(dk) - Circle_Area(dk - 2.0 * tk);
-    w.CoreInertia = Circle_Inertia(dk) - Circle_Inertia(dk - 2.0 * tk);
+    w.CasingSteelArea = fn_Circle_Area(d) - fn_Circle_Area(d - 2.0 * t);
+    w.CasingInertia = fn_Circle_Inertia(d) - fn_Circle_Inertia(d - 2.0 * t);
+    w.CoreSteelArea = fn_Circle_Area(dk) - fn_Circle_Area(dk - 2.0 * tk);
+    w.CoreInertia = fn_Circle_Inertia(dk) - fn_Circle_Inertia(dk - 2.0 * tk);
 }
 
 // The pipe wall as the casing, no concrete, and the pipe values of its curvature steps.
@@ -166,7 +163,7 @@ void Prepare_Pipe(const Section_Record& r) {
     const double d = r.PileDiameter, t = r.CasingThickness;
     Prepare_Casing(r);
     w.i_ConcreteModel = w.i_InnerConcreteModel = k_ConcreteNone;
-    w.PipeArea = Circle_Area(d) - Circle_Area(d - 2.0 * t);
+    w.PipeArea = fn_Circle_Area(d) - fn_Circle_Area(d - 2.0 * t);
     w.PipeRadius = 0.5 * d;
     w.PipeE = r.CasingE;
     w.PipeFy = r.CasingFy;

@@ -3,7 +3,6 @@
 #include "section/section_property_reports.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/codes.h"
@@ -14,6 +13,7 @@
 #include "engine/section_types.h"
 #include "engine/unit_labels.h"
 #include "section/material_constants.h"
+#include "section/section_geometry.h"
 #include "section/section_report_lines.h"
 #include "section/section_work.h"
 #include "engine/unit_constants.h"
@@ -27,8 +27,6 @@ constexpr double k_RuptureSI = -51.7106796825;     // the same in kPa
 constexpr double k_PercentPerFraction = 100.0;
 
 const Section_Record& Record() { return Pile_Sections.SectionRecord(Run_State.i_Section); }
-double Circle_Area(double d) { return 0.25 * std::numbers::pi * d * d; }
-double Circle_Inertia(double d) { return std::numbers::pi / 64.0 * std::pow(d, 4); }
 
 std::string Length_Unit() { return Section_Work.c_LengthUnit.Trimmed(); }
 std::string Area_Unit() { return Section_Work.c_AreaUnit.Trimmed(); }
@@ -115,7 +113,7 @@ void Write_Drilled_Shaft_Block() {
     const Section_Record& r = Record();
     const bool circle = w.b_Cur_RebarInCircle;
     const double as = Total_Bar_Area();
-    const double gross = Circle_Area(r.PileDiameter);
+    const double gross = fn_Circle_Area(r.PileDiameter);
     Write_Length_Of_Section(12);
     Write_Real_Value_Line("Shaft Diameter ", r.PileDiameter, Length_Unit());
     if (circle) Write_Real_Value_Line("Concrete Cover Thickness", r.RebarCover, Length_Unit());
@@ -135,13 +133,13 @@ void Write_Cased_Shaft_Block() {
     const Section_Record& r = Record();
     const double d = r.PileDiameter, t = w.Cur_CasingThickness;
     const double as = Total_Bar_Area();
-    const double gross = Circle_Area(d);
-    const double ac = gross - Circle_Area(d - 2.0 * t);
+    const double gross = fn_Circle_Area(d);
+    const double ac = gross - fn_Circle_Area(d - 2.0 * t);
     Write_Length_Of_Section(12);
     Write_Real_Value_Line("Outer Diameter of Casing", d, Length_Unit());
     if (w.b_Cur_RebarInCircle) Write_Real_Value_Line("Concrete Cover Thickness Inside Casing", r.RebarCover, Length_Unit());
     Write_Real_Value_Line("Casing Wall Thickness", t, Length_Unit());
-    Write_Real_Value_Line("Moment of Inertia of Steel Casing", Circle_Inertia(d) - Circle_Inertia(d - 2.0 * t),
+    Write_Real_Value_Line("Moment of Inertia of Steel Casing", fn_Circle_Inertia(d) - fn_Circle_Inertia(d - 2.0 * t),
                           w.c_InertiaUnit.Trimmed());
     Write_Stress_Line("Yield Stress of Casing", w.Cur_CasingFy);
     Write_Stress_Line("Elastic Modulus of Casing", w.Cur_CasingE);
@@ -163,7 +161,7 @@ void Write_Cased_Cored_Shaft_Block() {
     const Section_Work_Data& w = Section_Work;
     const Section_Record& r = Record();
     const double as = Total_Bar_Area();
-    const double gross = Circle_Area(r.PileDiameter);
+    const double gross = fn_Circle_Area(r.PileDiameter);
     const double ac = w.CasingSteelArea, ak = w.CoreSteelArea;
     Write_Length_Of_Section(12);
     Write_Real_Value_Line("Outside Diameter of Casing", r.PileDiameter, Length_Unit());
@@ -187,7 +185,7 @@ void Write_Cased_Cored_Shaft_Block() {
         Write_Stress_Line("Modulus of Elasticity of Reinforcing Bars", w.Cur_SteelE);
     }
     const double concrete = w.b_Cur_FillCoreWithConcrete ? gross - as - ac - ak
-                                                         : gross - as - Circle_Area(r.CoreDiameter) - ac;
+                                                         : gross - as - fn_Circle_Area(r.CoreDiameter) - ac;
     Write_Real_Value_Line("Gross Area of Pile", gross, Area_Unit());
     Write_Real_Value_Line("Area of Concrete", concrete, Area_Unit());
     Write_Real_Value_Line("Cross-sectional Area of Steel Casing", ac, Area_Unit());
@@ -204,7 +202,7 @@ void Write_Steel_Pipe_Block() {
     const Section_Work_Data& w = Section_Work;
     const double d = w.Cur_SectionDepth, t = w.Cur_CasingThickness;
     const double di = d - 2.0 * t;
-    const double inertia = Circle_Inertia(d) - Circle_Inertia(di);
+    const double inertia = fn_Circle_Inertia(d) - fn_Circle_Inertia(di);
     const double z = (std::pow(d, 3) - std::pow(di, 3)) / 6.0;
     const std::string stress = w.c_StressUnit.Trimmed();
     Write_Length_Of_Section(12);
@@ -212,7 +210,7 @@ void Write_Steel_Pipe_Block() {
     Write_Real_Value_Line("Pipe Wall Thickness", t, Length_Unit());
     Write_Real_Value_Line("Yield Stress of Pipe", w.Cur_CasingFy, stress);
     Write_Real_Value_Line("Elastic Modulus", w.Cur_CasingE, stress);
-    Write_Real_Value_Line("Cross-sectional Area", Circle_Area(d) - Circle_Area(di), Area_Unit());
+    Write_Real_Value_Line("Cross-sectional Area", fn_Circle_Area(d) - fn_Circle_Area(di), Area_Unit());
     Write_Real_Value_Line("Moment of Inertia", inertia, w.c_InertiaUnit.Trimmed());
     Write_Real_Value_Line("Elastic Bending Stiffness", w.Cur_CasingE * inertia, Unit_Labels.c_UnitSection.Trimmed());
     Start_Value_Line("Plastic Modulus, Z");

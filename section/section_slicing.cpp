@@ -16,8 +16,6 @@ namespace {
 
 constexpr double k_TouchingSpacing = 1e-4;  // clear spacings up to this are bars that touch (in; m)
 
-double Circle_Area(double d) { return std::numbers::pi * 0.25 * d * d; }
-
 // Cuts a circle-like part of the given area, extending from y_top down to y_bottom, into the
 // slices it crosses: SegAreaWork(top..bottom) receives the part's area in each of them, the
 // cumulative areas of a circle of diameter seg_d differenced, the last slice taking the rest.
@@ -40,7 +38,7 @@ void Slice_Full_Circle(double d, Arr1<double, k_NumSlices>& part) {
     Section_Work_Data& w = Section_Work;
     const int n = w.n_Slices;
     for (int k = 1; k < n; ++k) w.SegAreaWork(k) = fn_Circular_Segment_Area(d, 0.5 * d - w.SliceBoundY(k));
-    w.SegAreaWork(n) = Circle_Area(d);
+    w.SegAreaWork(n) = fn_Circle_Area(d);
     for (int k = n; k >= 2; --k) part(k) = w.SegAreaWork(k) - w.SegAreaWork(k - 1);
     part(1) = w.SegAreaWork(1);
 }
@@ -139,7 +137,7 @@ void Compute_Core_Slice_Areas(int k) {
     w.InnerConcSliceArea.Fill(0.0);
     w.SegAreaWork.Fill(0.0);
     const double top = yc + 0.5 * dc;
-    Distribute_Circle(dc, top, top - dc, Circle_Area(dc), w.CoreTopSlice, w.CoreBottomSlice);
+    Distribute_Circle(dc, top, top - dc, fn_Circle_Area(dc), w.CoreTopSlice, w.CoreBottomSlice);
     for (int i = 1; i <= w.n_Slices; ++i) {
         w.CoreSliceArea(i) = w.SegAreaWork(i);
         w.ConcSliceArea(i) -= w.CoreSliceArea(i);
@@ -148,7 +146,7 @@ void Compute_Core_Slice_Areas(int k) {
     const double di = dc - 2.0 * t;
     int inner_top, inner_bottom;
     w.SegAreaWork.Fill(0.0);
-    Distribute_Circle(di, top - t, yc - 0.5 * dc + t, Circle_Area(di), inner_top, inner_bottom);
+    Distribute_Circle(di, top - t, yc - 0.5 * dc + t, fn_Circle_Area(di), inner_top, inner_bottom);
     for (int i = 1; i <= w.n_Slices; ++i) w.CoreSliceArea(i) -= w.SegAreaWork(i);
     if (w.i_InnerConcreteModel != k_ConcreteNone && w.b_Cur_FillCoreWithConcrete) {
         for (int i = 1; i <= w.n_Slices; ++i) w.InnerConcSliceArea(i) = w.SegAreaWork(i);
@@ -166,7 +164,7 @@ void Compute_Casing_Slice_Areas() {
     const double di = d - 2.0 * t;
     int top, bottom;
     w.SegAreaWork.Fill(0.0);
-    Distribute_Circle(di, 0.5 * d - t, -0.5 * d + t, Circle_Area(di), top, bottom);
+    Distribute_Circle(di, 0.5 * d - t, -0.5 * d + t, fn_Circle_Area(di), top, bottom);
     for (int k = 1; k <= w.n_Slices; ++k) w.CasingSliceArea(k) -= w.SegAreaWork(k);
     if (w.i_SectionType == k_SteelPipePile) return;
     for (int k = 1; k <= w.n_Slices; ++k) w.ConcSliceArea(k) -= w.CasingSliceArea(k);

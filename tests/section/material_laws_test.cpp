@@ -32,6 +32,15 @@ Section_Work_Data& Strained(int kind, double fc_ksi, std::initializer_list<doubl
     return w;
 }
 
+// The outer concrete's law applied to every slice in order from the compression edge, as
+// one trial of the section analysis applies it: ConcSliceStress and b_ConcreteCracked.
+void Apply_Concrete_Law() {
+    Section_Work_Data& w = Section_Work;
+    Concrete_Trial t = Start_Concrete_Trial();
+    for (int i = 1; i <= w.n_Slices; ++i) w.ConcSliceStress(i) = Concrete_Slice_Stress(t, w.SliceStrain(i));
+    Finish_Concrete_Trial(t);
+}
+
 // f'c = 4 ksi: sqrt(4000) = 63.246, Ec = 57 x 63.246, fr = -7.5 (or -4) x 63.246 psi.
 TEST(ConcreteLaw, ConstantsFromStrength) {
     Section_Work_Data& w = Strained(k_KindReinforcingBars, 4.0, {});
@@ -61,21 +70,21 @@ TEST(ConcreteLaw, OuterConcreteStressAtKeyStrains) {
                   {-0.5 * eps0 * 0.1, -4.0 * (0.05 * 2.0 - 0.05 * 0.05)}};
     for (const auto& p : points) {
         w.SliceStrain(1) = p.strain;
-        Compute_Concrete_Stresses();
+        Apply_Concrete_Law();
         EXPECT_NEAR(w.ConcSliceStress(1), p.stress, 1e-9) << p.strain;
     }
 }
 
 TEST(ConcreteLaw, TensionBeyondRuptureCracksTheSlicesBelow) {
     Section_Work_Data& w = Strained(k_KindReinforcingBars, 4.0, {0.001, -0.00005, -0.0002, -0.00005});
-    Compute_Concrete_Stresses();
+    Apply_Concrete_Law();
     EXPECT_LT(w.ConcSliceStress(2), 0.0);       // within the modulus of rupture
     EXPECT_EQ(w.ConcSliceStress(3), 0.0);       // beyond it: cracked
     EXPECT_EQ(w.ConcSliceStress(4), 0.0);       // and every slice after it
     EXPECT_TRUE(w.b_ConcreteCracked);
     w.b_TensionCracked = true;                  // a thrust that cracks the section by itself
     w.SliceStrain(3) = 0.0;
-    Compute_Concrete_Stresses();
+    Apply_Concrete_Law();
     EXPECT_EQ(w.ConcSliceStress(2), 0.0);
 }
 

@@ -106,8 +106,10 @@ TEST(SectionClosedForm, SymmetricPrestressedPileStartsAtItsUncrackedTangentStiff
     const double phi1 = MPhi_Tables.MPhi_Curvature(1, 1, 1), phi2 = MPhi_Tables.MPhi_Curvature(1, 1, 2);
     const double m1 = MPhi_Tables.MPhi_Moment(1, 1, 1), m2 = MPhi_Tables.MPhi_Moment(1, 1, 2);
     const double m_at_zero_curvature = m1 - phi1 * (m2 - m1) / (phi2 - phi1);
-    EXPECT_NEAR(m_at_zero_curvature, 0.0, 1e-3 * m1);
-    EXPECT_NEAR(MPhi_Tables.MPhi_EI(1, 1, 1), ei, 0.01 * ei);
+    // The slices shift the result by under 1e-4 of it: a strand placed off its position or a
+    // modulus a percent wrong lies well outside these bounds.
+    EXPECT_NEAR(m_at_zero_curvature, 0.0, 1e-4 * m1);
+    EXPECT_NEAR(MPhi_Tables.MPhi_EI(1, 1, 1), ei, 5e-4 * ei);
 }
 
 }  // namespace
