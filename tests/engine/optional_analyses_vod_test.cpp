@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "echo/echo_fixture.h"
+#include "support/elastic_pile.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -63,6 +64,13 @@ Lines Records(const Lines& plot, const std::string& tag) {
 
 std::string Label(const std::string& numbers, const std::string& label) {
     return numbers + std::string(104 - numbers.size(), ' ') + label;
+}
+
+// Edits of the US file: one line replaced.
+std::string Us_With(const std::string& from, const std::string& to) {
+    std::string input = Data("elastic_pile_us.dat");
+    input.replace(input.find(from), from.size(), to);
+    return input;
 }
 
 Lines Slice(const Lines& block, std::size_t from, std::size_t count) {
@@ -175,10 +183,7 @@ TEST(OptionalAnalysesThroughVod, PushoverReportMatchesTheClosedForm) {
 
 // The narrow report drops the two depth columns and puts four blanks between the others.
 TEST(OptionalAnalysesThroughVod, NarrowPushoverTableHasSixColumns) {
-    std::string input = Data("elastic_pile_us.dat");
-    const std::string from = "PrintNarrowReport NO";
-    input.replace(input.find(from), from.size(), "PrintNarrowReport YES");
-    const Vod_Run run = Run_Vod(input);
+    const Vod_Run run = Run_Vod(Us_With("PrintNarrowReport NO", "PrintNarrowReport YES"));
     ASSERT_EQ(run.status, 0);
     const Lines header = Lines_From(run.report, "Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear", 5);
     const Lines expected = {
@@ -202,6 +207,7 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_EQ(block[3].substr(0, 57), "Maximum Compression Loading for Pile Buckling Analysis = ");
         const Lines head = {"Pile-head Condition 0, Shear Force and Moment", ""};
         Expect_Same_Lines(Slice(block, 5, 2), head);
+        EXPECT_EQ(block[7], u.us ? "Shear      =          10000. lbs" : "Shear      =             44. kN");
         EXPECT_EQ(block[8], "Moment     =              0. " + moment);
         const Lines table = {
             "   Trial          Axial        Pile Head        Maximum        Maximum  ",
@@ -223,6 +229,7 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_NEAR(Numbers(block[25])[0], critical, 0.03 * critical);
         EXPECT_EQ(block[26], Row("Maximum axial thrust from analysis", block[26].substr(57)));
         EXPECT_EQ(block[26].substr(block[26].size() - force.size() - 1), " " + force);
+        EXPECT_NEAR(Numbers(block[26])[0], p_max, 1.0);  // the last trial's thrust
         const Lines line17a = Records(run.plot, "Line 17a:");
         ASSERT_EQ(line17a.size(), 1u);
         const std::vector<double> fit = Numbers(line17a[0]);
@@ -230,13 +237,6 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_NEAR(fit[1], p_max, 1e-6 * p_max);  // the fit lies beyond the largest thrust
         EXPECT_EQ(Records(run.plot, "Line 18:").size(), 6u);
     }
-}
-
-// Head deflection of the free-free beam of length L under head shear H.
-double Free_Beam_Head_Deflection(const Run_Units& u, double h, double length) {
-    const double b = u.Beta(), x = b * length;
-    return 2.0 * h * b / u.k * (std::sinh(x) * std::cosh(x) - std::sin(x) * std::cos(x)) /
-           (std::sinh(x) * std::sinh(x) - std::sin(x) * std::sin(x));
 }
 
 TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
@@ -263,7 +263,7 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
             const double length = (1.0 - 0.05 * (i - 1)) * full;
             const std::vector<double> row = Numbers(block[13 + i]);
             EXPECT_NEAR(row[0], u.us ? length / 12.0 : length, 1e-5 * full);
-            const double y0 = Free_Beam_Head_Deflection(u, h, length);
+            const double y0 = Free_Beam_Head_Deflection(u.Beta(), u.k, h, length);
             EXPECT_NEAR(row[1], y0, 0.01 * y0) << block[13 + i];
             EXPECT_NEAR(Numbers(line12[i - 1])[0], length, 1e-6 * full);
         }
@@ -296,13 +296,6 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
     EXPECT_EQ(block[19].substr(0, 18), "Maximum moment is ");
     EXPECT_EQ(block[19].substr(24), "% of the plastic moment capacity of pile section 1");
     EXPECT_NEAR(Numbers(block[19])[0], 100.0 * largest / nominal, 0.006);
-}
-
-// Edits of the US file: one line replaced.
-std::string Us_With(const std::string& from, const std::string& to) {
-    std::string input = Data("elastic_pile_us.dat");
-    input.replace(input.find(from), from.size(), to);
-    return input;
 }
 
 // Method 0 pushes the head to the shear and turns it to the moment that load case 1
@@ -422,7 +415,7 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyTakesThePlasticMomentsAtTheTrial
     ASSERT_EQ(shown.size(), 22u);
     const std::vector<double> half = Numbers(expected[13]);
     EXPECT_EQ(half[0], 42.5);
-    const double y0 = Free_Beam_Head_Deflection(k_Runs[0], 10000.0, 510.0);
+    const double y0 = Free_Beam_Head_Deflection(k_Runs[0].Beta(), k_Runs[0].k, 10000.0, 510.0);
     EXPECT_NEAR(half[1], y0, 0.01 * y0);
     Expect_Same_Lines(Slice(shown, 13, 9), Slice(expected, 13, 9));
 }
