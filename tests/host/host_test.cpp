@@ -305,11 +305,11 @@ TEST(Host, WriteFailureKeepsTheEarlierOutputs) {
     const Host_Output run = Run_Host(dir, "job.dat", {.file_size_limit = k_Limit});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "status 251: runtime error 51; no files were written\n");
-    std::vector<std::string> err;
-    std::istringstream lines(run.err);
-    for (std::string line; std::getline(lines, line);) err.push_back(line);
-    EXPECT_EQ(Lines_From(err, "**** Runtime Error No. 51 ****", 5).size(), 5u) << run.err;
-    EXPECT_EQ(Lines_From(err, "          Reason: File too large.", 1).size(), 1u) << run.err;
+    EXPECT_EQ(run.err, "\n\n**** Runtime Error No. 51 ****\n\n"
+                       "Problem:  The output file job.out cannot be written.\n"
+                       "          Reason: File too large.\n"
+                       "Solution: Make room for the output files (disk space, file-size limit, permissions)\n"
+                       "          and run the analysis again.\n");
     Expect_Earlier_Outputs(dir);
     EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
 }
@@ -408,15 +408,7 @@ TEST(Host, FreshProcessMatchesRepeatedRunInProcess) {
     Run_Vod("");  // leave this process's model dirty
     const Vod_Run again = Run_Vod(example);
     EXPECT_EQ(Read_Lines(dir + "/sub/run.plt"), again.plot);
-    // The run times vary, and so does the folder of the input file that the file list names.
-    auto without_times = [](std::vector<std::string> lines) {
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            if (lines[i - 1].rfind("Path to file locations:", 0) == 0) lines[i] = "<folder>";
-        std::erase_if(lines, [](const std::string& l) { return l.find("runtime") != std::string::npos ||
-                                                             l.find("Runtime") != std::string::npos; });
-        return lines;
-    };
-    EXPECT_EQ(without_times(Read_Lines(dir + "/sub/run.msg")), without_times(again.messages));
+    EXPECT_EQ(Without_Times(Read_Lines(dir + "/sub/run.msg")), Without_Times(again.messages));
 }
 
 }  // namespace
