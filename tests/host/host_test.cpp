@@ -178,16 +178,12 @@ TEST(Host, UsageAndMissingInput) {
     EXPECT_EQ(missing.out, "");
 }
 
-// The lines of a run's file but those that differ from run to run: the run times, the
+// The lines of a run's file with what differs from run to run cut out: the run times, the
 // date and time, and the folder of the input file that the file list names.
 std::vector<std::string> Without_Times(std::vector<std::string> lines) {
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (lines[i - 1].rfind("Path to file locations", 0) == 0) lines[i] = "<folder>";
-    std::erase_if(lines, [](const std::string& l) {
-        return l.find("runtime") != std::string::npos || l.find("Runtime") != std::string::npos ||
-               (l.find("Date:  ") != std::string::npos && l.find("Time:  ") != std::string::npos);
-    });
-    return lines;
+    return Without_Date_Time(Without_Run_Times(lines));
 }
 
 // A run in this process after runs of other sizes (a larger model, a smaller one, section
