@@ -132,17 +132,21 @@ TEST(HeadStiffness, StepOutOfIterationsIsRuntimeError45) {
     EXPECT_EQ(report, expected);
 }
 
+// The free-head pushover asked for in n steps of arithmetic deflections from min_y to max_y.
+void Ask_For_Free_Head_Pushover(int steps, double min_y, double max_y) {
+    Run_Options.b_ComputePushover = true;
+    Pushover_Control.i_PushoverHead = 0;
+    Pushover_Control.i_PushoverDist = 1;
+    Pushover_Control.n_PushoverSteps = steps;
+    Pushover_Control.PushoverMinY = min_y;
+    Pushover_Control.PushoverMaxY = max_y;
+}
+
 TEST(Pushover, FreeHeadShearOverDeflectionIsTheClosedForm) {
     const Elastic_Pile p = Long_Pile();
     Fill_Elastic_Pile_Model(p);
     Channel_Capture capture;
-    Run_Options.b_ComputePushover = true;
-    Pushover_Control_Data& c = Pushover_Control;
-    c.i_PushoverHead = 0;
-    c.i_PushoverDist = 1;
-    c.n_PushoverSteps = 5;
-    c.PushoverMinY = 0.1;
-    c.PushoverMaxY = 0.5;
+    Ask_For_Free_Head_Pushover(5, 0.1, 0.5);
     Run_Pushover_Analysis();
     ASSERT_EQ(Run_State.i_ErrorFlag, 0);
     ASSERT_EQ(Study_Results.n_FreeHeadSteps, 5);
@@ -189,12 +193,7 @@ TEST(Pushover, StepOutOfIterationsIsRuntimeError48) {
     Channel_Capture capture;
     Run_Options.IterationsLimit = 30;
     Run_Options.ConvergenceTolerance = -1.0;
-    Run_Options.b_ComputePushover = true;
-    Pushover_Control.i_PushoverHead = 0;
-    Pushover_Control.i_PushoverDist = 1;
-    Pushover_Control.n_PushoverSteps = 2;
-    Pushover_Control.PushoverMinY = 0.1;
-    Pushover_Control.PushoverMaxY = 0.2;
+    Ask_For_Free_Head_Pushover(2, 0.1, 0.2);
     Run_Pushover_Analysis();
     EXPECT_EQ(Run_State.i_ErrorFlag, 248);
     EXPECT_EQ(Study_Results.n_FreeHeadSteps, 0);
