@@ -68,9 +68,7 @@ std::string Label(const std::string& numbers, const std::string& label) {
 
 // Edits of the US file: one line replaced.
 std::string Us_With(const std::string& from, const std::string& to) {
-    std::string input = Data("elastic_pile_us.dat");
-    input.replace(input.find(from), from.size(), to);
-    return input;
+    return Replaced(Data("elastic_pile_us.dat"), from, to);
 }
 
 Lines Slice(const Lines& block, std::size_t from, std::size_t count) {
@@ -301,9 +299,9 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
 // Method 0 pushes the head to the shear and turns it to the moment that load case 1
 // computed: here a fixed head given a deflection, whose raw values are no shear or moment.
 TEST(OptionalAnalysesThroughVod, StiffnessFromLoadsTakesTheComputedHeadShearAndMoment) {
-    std::string input = Us_With("FOUNDATION STIFFNESS\n2\n3\n1\n0.3\n0.002\n", "FOUNDATION STIFFNESS\n0\n3\n1\n");
-    input.replace(input.find("1 1 10000.0 0.0 0.0 0"), 21, "1 5 0.1 0.0 0.0 1");
-    const Vod_Run run = Run_Vod(input);
+    const std::string input =
+        Us_With("FOUNDATION STIFFNESS\n2\n3\n1\n0.3\n0.002\n", "FOUNDATION STIFFNESS\n0\n3\n1\n");
+    const Vod_Run run = Run_Vod(Replaced(input, "1 1 10000.0 0.0 0.0 0", "1 5 0.1 0.0 0.0 1"));
     ASSERT_EQ(run.status, 0);
     const Lines block = Lines_From(run.report, "                   Computed Pile-head Stiffness Matrix Values", 32);
     ASSERT_EQ(block.size(), 32u);
@@ -368,10 +366,9 @@ TEST(OptionalAnalysesThroughVod, ZeroRotationRefusesTheStiffnessMatrix) {
 // must meet the load where the case put it, as in the same run without the study.
 TEST(OptionalAnalysesThroughVod, PileLengthStudyLeavesTheLoadsOfTheLaterAnalyses) {
     auto run_with_study_code = [](const std::string& code) {
-        std::string input = Us_With("UseDistributedLoading NO", "UseDistributedLoading ONE");
-        const std::string from = "1 1 10000.0 0.0 0.0 0\n";
-        input.replace(input.find(from), from.size(), "1 1 10000.0 0.0 0.0 " + code + "\n2\n1 0.0 100.0\n2 10.0 0.0\n");
-        return Run_Vod(input);
+        const std::string input = Us_With("UseDistributedLoading NO", "UseDistributedLoading ONE");
+        return Run_Vod(Replaced(input, "1 1 10000.0 0.0 0.0 0\n",
+                                "1 1 10000.0 0.0 0.0 " + code + "\n2\n1 0.0 100.0\n2 10.0 0.0\n"));
     };
     const Vod_Run with_study = run_with_study_code("0"), without = run_with_study_code("1");
     ASSERT_EQ(with_study.status, 0);
@@ -403,9 +400,7 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyLeavesTheLoadsOfTheLaterAnalyses
 // half the length and less lie wholly in the upper section, whose plastic moment is never
 // reached, so their rows are those of the same pile whose lower section never yields.
 TEST(OptionalAnalysesThroughVod, PileLengthStudyTakesThePlasticMomentsAtTheTrialNodes) {
-    std::string stiff = Data("plastic_sections_us.dat");
-    const std::string low = "1.0e5\n1.0e5\n";
-    stiff.replace(stiff.find(low), low.size(), "1.0e12\n1.0e12\n");
+    const std::string stiff = Replaced(Data("plastic_sections_us.dat"), "1.0e5\n1.0e5\n", "1.0e12\n1.0e12\n");
     const Vod_Run plastic = Run_Vod(Data("plastic_sections_us.dat")), elastic = Run_Vod(stiff);
     ASSERT_EQ(plastic.status, 0);
     ASSERT_EQ(elastic.status, 0);

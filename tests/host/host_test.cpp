@@ -107,12 +107,9 @@ std::string Example(const std::string& name) { return Read_File(std::string(QUAR
 // The elastic shaft example with the given first title line, number of pile increments
 // and number of load cases (head shears rising from case to case).
 std::string Pile_Input(const std::string& title, int increments, int cases) {
-    std::string text = Example("shaft_elastic_us.dat");
-    const std::string first_title = "Drilled shaft of 36 in diameter taken as elastic, soft clay over sand";
-    text.replace(text.find(first_title), first_title.size(), title);
-    const std::string increments_line = "NumberPileIncrements\n100\n";
-    text.replace(text.find(increments_line), increments_line.size(),
-                 "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+    std::string text = Replaced(Example("shaft_elastic_us.dat"),
+                                "Drilled shaft of 36 in diameter taken as elastic, soft clay over sand", title);
+    text = Replaced(text, "NumberPileIncrements\n100\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
     text.erase(text.find("LOADING\n"));
     text += "LOADING\n" + std::to_string(cases) + "\n";
     for (int c = 1; c <= cases; ++c)
