@@ -160,6 +160,8 @@ TEST(OptionalAnalysesThroughVod, PushoverReportMatchesTheClosedForm) {
         Expect_Same_Lines(shown, texts);
         EXPECT_EQ(block[8].substr(0, 57), Row("Minimum pushover deflection", ""));
         EXPECT_NEAR(Numbers(block[8])[0], 0.1 * u.length, 1e-6 * u.length);
+        EXPECT_EQ(block[9], Row("Maximum pushover deflection", u.us ? "    0.300000 in" : "    0.007620 m"));
+        EXPECT_EQ(block[10], Row("Axial thrust force for pushover analysis", u.us ? "      0.0000 lbs" : "      0.0000 kN"));
         const double free_k = u.k / (2 * u.Beta()), fixed_k = u.k / u.Beta();
         for (int i = 1; i <= 6; ++i) {
             const std::string& row = block[16 + i];
