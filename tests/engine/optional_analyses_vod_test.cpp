@@ -248,8 +248,11 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
         ASSERT_EQ(block.size(), 33u);
         const Lines head = {
             "            Pile-head Deflection vs. Pile Length for Load Case 1", std::string(80, '-'), "",
-            "Boundary Condition Type 1, Shear and Moment", ""};
-        Expect_Same_Lines(Slice(block, 0, 5), head);
+            "Boundary Condition Type 1, Shear and Moment", "",
+            u.us ? "Shear      =          10000. lbs" : "Shear      =             44. kN",
+            u.us ? "Moment     =              0. in-lbs" : "Moment     =              0. m-kN",
+            u.us ? "Axial Load =              0. lbs" : "Axial Load =              0. kN", "", ""};
+        Expect_Same_Lines(Slice(block, 0, 10), head);
         const Lines table = {
             "    Pile       Pile Head       Maximum       Maximum",
             "   Length      Deflection      Moment         Shear ",
