@@ -356,11 +356,12 @@ TEST(OptionalAnalysesThroughVod, NoAcceptedTrialGivesNoPointAndRuntimeError47) {
 TEST(OptionalAnalysesThroughVod, ZeroRotationRefusesTheStiffnessMatrix) {
     const Vod_Run run = Run_Vod(Us_With("0.3\n0.002\n", "0.3\n0.0\n"));
     EXPECT_EQ(run.status, -358);
-    const Lines block = Lines_From(run.report, "Computations are based on input pile-head deflection and rotation values.", 7);
+    const Lines block = Lines_From(run.report, "Computations are based on input pile-head deflection and rotation values.", 8);
     const Lines expected = {"Computations are based on input pile-head deflection and rotation values.", "", "",
                             "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ",
                             "and rotation (Type 5) pile-head condition. ", "",
-                            "Pile-head stiffness values were not computed because the maximum pile-head"};
+                            "Pile-head stiffness values were not computed because the maximum pile-head",
+                            "deflection or rotation of the stiffness analysis is zero."};
     Expect_Same_Lines(block, expected);
     EXPECT_EQ(Records(run.plot, "Line 14:").front(), Label("    0", "Line 14: Number of stiffness matrix K-values computed"));
     EXPECT_EQ(Records(run.plot, "Line 15:").size(), 0u);
