@@ -122,6 +122,13 @@ std::vector<std::string> Without_Date_Time(std::vector<std::string> lines) {
     return lines;
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
                                     std::size_t count) {
     const auto it = std::find(lines.begin(), lines.end(), first);

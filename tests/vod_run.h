@@ -40,6 +40,10 @@ std::vector<std::string> Without_Run_Times(std::vector<std::string> lines);
 // The report's date and time line cut after its text: it holds the wall-clock time.
 std::vector<std::string> Without_Date_Time(std::vector<std::string> lines);
 
+// The text with its first occurrence of from replaced by to; a test failure when from is
+// not in it.
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
+
 // Lines from the first one equal to first, count lines long (fewer at the end).
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
                                     std::size_t count);

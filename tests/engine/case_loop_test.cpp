@@ -298,7 +298,7 @@ TEST(CaseOutcome, IterationWritesNoBlockOfItsOwnOutcome) {
         Stop_On_Case_Outcome(outcome);
         EXPECT_EQ(Run_State.i_ErrorFlag, c.stop_code);
         const Lines report = capture.Report();
-        EXPECT_NE(std::find(report.begin(), report.end(), c.banner), report.end());
+        EXPECT_EQ(std::count(report.begin(), report.end(), c.banner), 1);  // written once, by the stop
     }
 }
 

@@ -67,8 +67,6 @@ void Fill_Two_Groups_Two_Combinations() {
                 {{{1, 1.25}, {2, 1.75}}, {{1, 0.9}, {2, 0.5}}});
 }
 
-Lines Block_Of(const Lines& report, const std::string& first, std::size_t n) { return Lines_From(report, first, n); }
-
 TEST(LRFDFactoredLoads, TwoGroupsTwoCombinationsByHand) {
     Channel_Capture capture;
     Fill_Two_Groups_Two_Combinations();
@@ -90,23 +88,23 @@ TEST(LRFDFactoredLoads, TwoGroupsTwoCombinationsByHand) {
     EXPECT_EQ(lc.ComboThrustIndex(2), 1);
     const Lines report = capture.Report();
     const std::string name = Fmt_A("Combination 1", 256);
-    EXPECT_EQ(Block_Of(report, "Factored Load Combination No. 1", 14),
+    EXPECT_EQ(Lines_From(report, "Factored Load Combination No. 1", 14),
               (Lines{"Factored Load Combination No. 1", "---------------------------------", "",
                      "Load Combination Name = " + name, "", "Structural Resistance Factor for Flexure = 0.900",
                      "Structural Resistance Factor for Shear   = 0.750", "", "Factored Load =  1.25*DL + 1.75*LL", "",
                      "Factored Horizontal Force =                   265.00 lbs",
                      "Factored Vertical Force   =                  2575.00 lbs",
                      "Factored Moment           =                    42.50 in-lbs", ""}));
-    EXPECT_EQ(Block_Of(report, "Number of Unique Axial Thrust Values = 2", 6),
+    EXPECT_EQ(Lines_From(report, "Number of Unique Axial Thrust Values = 2", 6),
               (Lines{"Number of Unique Axial Thrust Values = 2", "", "Number   Factored Axial Thrust",
                      "------   ---------------------", "   1        1550.000", "   2        2575.000"}));
-    EXPECT_EQ(Block_Of(report, "Dead Loads   (DL)        100.00         20.00       1500.00         1", 3),
+    EXPECT_EQ(Lines_From(report, "Dead Loads   (DL)        100.00         20.00       1500.00         1", 3),
               (Lines{"Dead Loads   (DL)        100.00         20.00       1500.00         1",
                      "Live Loads   (LL)         80.00         10.00        400.00         1",
                      "Earthquake   (EQ)          0.00          0.00          0.00         0"}));
     std::string factors = "  1    1.25   1.75";
     for (int t = 3; t <= 13; ++t) factors += "    -- ";
-    EXPECT_FALSE(Block_Of(report, factors + "   0.90   0.75   " + name, 1).empty());
+    EXPECT_FALSE(Lines_From(report, factors + "   0.90   0.75   " + name, 1).empty());
 }
 
 // Shear = cos b H + sin b P and axial = -sin b H + cos b P, from the loads before the
@@ -126,19 +124,19 @@ TEST(LRFDFactoredLoads, BatterTurnsTheLoads) {
     EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboM(1), 42.5);
     EXPECT_NEAR(MPhi_Tables.ThrustList(2), axial / 1000.0, 1e-12);
     const Lines report = capture.Report();
-    EXPECT_EQ(Block_Of(report, "Pile PileBatter =  10.000 degrees", 5),
+    EXPECT_EQ(Lines_From(report, "Pile PileBatter =  10.000 degrees", 5),
               (Lines{"Pile PileBatter =  10.000 degrees", "", "Transformation Matrix and Equations:", "",
                      "   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736"}));
     const std::string transform_head =
         "  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ";
-    EXPECT_EQ(Block_Of(report, transform_head, 3),
+    EXPECT_EQ(Lines_From(report, transform_head, 3),
               (Lines{transform_head, std::string(16, '-') + "   " + std::string(16, '-') + "   " + std::string(16, '-') +
                                          "   " + std::string(16, '-') + "   " + std::string(62, '-'),
                      "        1       " + Fmt_F(shear, 19, 2) + "              42.50" + Fmt_F(axial, 19, 2) +
                          Fmt_A("Combination 1", 256)}));
-    EXPECT_TRUE(Block_Of(report, "Summary of Load and Resistance Factors:", 1).empty());
+    EXPECT_TRUE(Lines_From(report, "Summary of Load and Resistance Factors:", 1).empty());
     const std::string narrow_head = "   Combination       Horiz. Force          Moment           Vert. Force  ";
-    EXPECT_EQ(Block_Of(report, narrow_head, 4),
+    EXPECT_EQ(Lines_From(report, narrow_head, 4),
               (Lines{narrow_head, "     Number               lbs              in-lbs               lbs      ",
                      "----------------   ----------------   ----------------   ----------------",
                      "        1                    265.00              42.50            2575.00"}));
@@ -151,7 +149,7 @@ TEST(LRFDFactoredLoads, TinyBatterTurnsNothing) {
     Pile_Geometry.PileBatterAngle = 1e-6;
     Compute_LRFD_Factored_Loads();
     EXPECT_DOUBLE_EQ(LRFD_Combinations.ComboH(1), 265.0);
-    EXPECT_TRUE(Block_Of(capture.Report(), "Factored Loads Transformed for Pile Batter by Load Combination:", 1).empty());
+    EXPECT_TRUE(Lines_From(capture.Report(), "Factored Loads Transformed for Pile Batter by Load Combination:", 1).empty());
 }
 
 // Thrusts closer than the merge tolerance are one, and every combination finds its place
@@ -169,10 +167,10 @@ TEST(LRFDFactoredLoads, NearEqualThrustsUnknownTypesAndEquations) {
     EXPECT_DOUBLE_EQ(lc.ComboH(3), 40.0);
     EXPECT_EQ(Warning_Log.WarnCount(401), 1);
     const Lines report = capture.Report();
-    EXPECT_FALSE(Block_Of(report, "Factored Load =  + 1.00*LL", 1).empty());
-    EXPECT_FALSE(Block_Of(report, "Factored Load =  2.00*DL + 1.00*LL", 1).empty());
-    EXPECT_FALSE(Block_Of(report, "   3           1000.00       1000.00       1000.00        0", 1).empty());
-    EXPECT_FALSE(Block_Of(report, "Special      (Sp)          0.00          0.00          0.00         0", 1).empty());
+    EXPECT_FALSE(Lines_From(report, "Factored Load =  + 1.00*LL", 1).empty());
+    EXPECT_FALSE(Lines_From(report, "Factored Load =  2.00*DL + 1.00*LL", 1).empty());
+    EXPECT_FALSE(Lines_From(report, "   3           1000.00       1000.00       1000.00        0", 1).empty());
+    EXPECT_FALSE(Lines_From(report, "Special      (Sp)          0.00          0.00          0.00         0", 1).empty());
 }
 
 // A section given by moment curves brings its own thrust list: each combination then

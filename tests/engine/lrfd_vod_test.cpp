@@ -20,13 +20,6 @@ using Lines = std::vector<std::string>;
 
 std::string Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/" + name); }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 // The shaft with an LRFD run's groups and combinations, each combination line given as
 // its 13 load factors.
 std::string LRFD_Shaft(const std::string& groups, const std::vector<std::string>& factors) {

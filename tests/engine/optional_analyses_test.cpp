@@ -37,13 +37,14 @@ Elastic_Pile Long_Pile() {
     return p;
 }
 
-// Head deflection of a free-free beam of length L on an elastic foundation under a head
-// shear H: (2 H beta / k)(sinh bL cosh bL - sin bL cos bL) / (sinh^2 bL - sin^2 bL).
-double Free_Beam_Head_Deflection(const Elastic_Pile& p, double h, double length) {
-    const double b = p.Beta(), u = b * length;
-    const double num = std::sinh(u) * std::cosh(u) - std::sin(u) * std::cos(u);
-    const double den = std::sinh(u) * std::sinh(u) - std::sin(u) * std::sin(u);
-    return 2.0 * h * b / p.Es() * num / den;
+// The stiffness analysis asked for in n steps of mode 1 or 2 up to a head deflection of
+// 0.2 in and the given head rotation.
+void Ask_For_Stiffness(int mode, int steps, double rotation) {
+    Run_Options.b_ComputeKmatrix = true;
+    Head_Stiffness_Control.i_StiffMode = mode;
+    Head_Stiffness_Control.n_StiffSteps = steps;
+    Head_Stiffness_Control.KmatrixDeflection = 0.2;
+    Head_Stiffness_Control.KmatrixRotation = rotation;
 }
 
 // Method 2 (given deflection and rotation) and method 1 (the head response of load case 1,
@@ -54,13 +55,8 @@ TEST(HeadStiffness, ElasticPileMatchesTheClosedFormAtEveryStep) {
         const Elastic_Pile p = Long_Pile();
         Fill_Elastic_Pile_Model(p);
         Channel_Capture capture;
-        Run_Options.b_ComputeKmatrix = true;
-        Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
-        k.i_StiffMode = mode;
-        k.n_StiffSteps = 4;
-        k.KmatrixValue3 = 0;
-        k.KmatrixDeflection = 0.2;
-        k.KmatrixRotation = 0.001;
+        Ask_For_Stiffness(mode, 4, 0.001);
+        Head_Stiffness_Control.KmatrixValue3 = 0;
         Load_Case_Results.LC_Summary(1, 1) = -0.2;
         Load_Case_Results.LC_Summary(1, 2) = 0.001;
         const double sign = mode == 1 ? -1.0 : 1.0;
@@ -89,11 +85,7 @@ TEST(HeadStiffness, ElasticPileMatchesTheClosedFormAtEveryStep) {
 TEST(HeadStiffness, ZeroRotationRefusesTheMode) {
     Fill_Elastic_Pile_Model(Long_Pile());
     Channel_Capture capture;
-    Run_Options.b_ComputeKmatrix = true;
-    Head_Stiffness_Control.i_StiffMode = 2;
-    Head_Stiffness_Control.n_StiffSteps = 3;
-    Head_Stiffness_Control.KmatrixDeflection = 0.2;
-    Head_Stiffness_Control.KmatrixRotation = 0.0;
+    Ask_For_Stiffness(2, 3, 0.0);
     Load_Case_Results.KM_CaseResults(2, 1) = 7.0;  // left by an earlier analysis
     Run_Pile_Head_Stiffness_Analysis();
     EXPECT_TRUE(Head_Stiffness_Control.b_StiffModeRefused);
@@ -108,14 +100,10 @@ TEST(HeadStiffness, ZeroRotationRefusesTheMode) {
 TEST(HeadStiffness, StepBeyondTheDeflectionLimitLeavesTheRestUnsolved) {
     Fill_Elastic_Pile_Model(Long_Pile());
     Channel_Capture capture;
-    Run_Options.b_ComputeKmatrix = true;
     Run_Options.MaxDeflectionLimit = 0.05;
     Run_Options.ConvergenceTolerance = -1.0;
-    Head_Stiffness_Control.i_StiffMode = 2;
-    Head_Stiffness_Control.n_StiffSteps = 2;
+    Ask_For_Stiffness(2, 2, 0.001);
     Head_Stiffness_Control.KmatrixValue3 = 1;
-    Head_Stiffness_Control.KmatrixDeflection = 0.2;
-    Head_Stiffness_Control.KmatrixRotation = 0.001;
     Run_Pile_Head_Stiffness_Analysis();
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(Load_Case_Results.b_KM_StepSolved(s)) << s;
@@ -132,13 +120,9 @@ TEST(HeadStiffness, StepBeyondTheDeflectionLimitLeavesTheRestUnsolved) {
 TEST(HeadStiffness, StepOutOfIterationsIsRuntimeError45) {
     Fill_Elastic_Pile_Model(Long_Pile());
     Channel_Capture capture;
-    Run_Options.b_ComputeKmatrix = true;
     Run_Options.IterationsLimit = 30;
     Run_Options.ConvergenceTolerance = -1.0;
-    Head_Stiffness_Control.i_StiffMode = 2;
-    Head_Stiffness_Control.n_StiffSteps = 1;
-    Head_Stiffness_Control.KmatrixDeflection = 0.2;
-    Head_Stiffness_Control.KmatrixRotation = 0.001;
+    Ask_For_Stiffness(2, 1, 0.001);
     Run_Pile_Head_Stiffness_Analysis();
     EXPECT_EQ(Run_State.i_ErrorFlag, 245);
     const std::vector<std::string> report = capture.Report();
@@ -151,17 +135,21 @@ TEST(HeadStiffness, StepOutOfIterationsIsRuntimeError45) {
     EXPECT_EQ(report, expected);
 }
 
+// The free-head pushover asked for in n steps of arithmetic deflections from min_y to max_y.
+void Ask_For_Free_Head_Pushover(int steps, double min_y, double max_y) {
+    Run_Options.b_ComputePushover = true;
+    Pushover_Control.i_PushoverHead = 0;
+    Pushover_Control.i_PushoverDist = 1;
+    Pushover_Control.n_PushoverSteps = steps;
+    Pushover_Control.PushoverMinY = min_y;
+    Pushover_Control.PushoverMaxY = max_y;
+}
+
 TEST(Pushover, FreeHeadShearOverDeflectionIsTheClosedForm) {
     const Elastic_Pile p = Long_Pile();
     Fill_Elastic_Pile_Model(p);
     Channel_Capture capture;
-    Run_Options.b_ComputePushover = true;
-    Pushover_Control_Data& c = Pushover_Control;
-    c.i_PushoverHead = 0;
-    c.i_PushoverDist = 1;
-    c.n_PushoverSteps = 5;
-    c.PushoverMinY = 0.1;
-    c.PushoverMaxY = 0.5;
+    Ask_For_Free_Head_Pushover(5, 0.1, 0.5);
     Run_Pushover_Analysis();
     ASSERT_EQ(Run_State.i_ErrorFlag, 0);
     ASSERT_EQ(Study_Results.n_FreeHeadSteps, 5);
@@ -208,12 +196,7 @@ TEST(Pushover, StepOutOfIterationsIsRuntimeError48) {
     Channel_Capture capture;
     Run_Options.IterationsLimit = 30;
     Run_Options.ConvergenceTolerance = -1.0;
-    Run_Options.b_ComputePushover = true;
-    Pushover_Control.i_PushoverHead = 0;
-    Pushover_Control.i_PushoverDist = 1;
-    Pushover_Control.n_PushoverSteps = 2;
-    Pushover_Control.PushoverMinY = 0.1;
-    Pushover_Control.PushoverMaxY = 0.2;
+    Ask_For_Free_Head_Pushover(2, 0.1, 0.2);
     Run_Pushover_Analysis();
     EXPECT_EQ(Run_State.i_ErrorFlag, 248);
     EXPECT_EQ(Study_Results.n_FreeHeadSteps, 0);
@@ -295,7 +278,7 @@ TEST(PileLengthStudy, HeadDeflectionIsTheFiniteFreeBeamAtEveryLength) {
     for (int i = 1; i <= 19; ++i) {
         const double length = (1.0 - 0.05 * (i - 1)) * p.length;
         EXPECT_NEAR(r.X_LengthStudy(i), length, 1e-9 * p.length);
-        const double y0 = Free_Beam_Head_Deflection(p, p.cond1, length);
+        const double y0 = Free_Beam_Head_Deflection(p.Beta(), p.Es(), p.cond1, length);
         EXPECT_NEAR(r.Y_LengthStudy(i), y0, 0.01 * y0) << "length " << length;
     }
     const double rigid = 4.0 * p.cond1 / (p.Es() * r.X_LengthStudy(19));

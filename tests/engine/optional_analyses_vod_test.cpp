@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "echo/echo_fixture.h"
+#include "support/elastic_pile.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -63,6 +64,11 @@ Lines Records(const Lines& plot, const std::string& tag) {
 
 std::string Label(const std::string& numbers, const std::string& label) {
     return numbers + std::string(104 - numbers.size(), ' ') + label;
+}
+
+// Edits of the US file: one line replaced.
+std::string Us_With(const std::string& from, const std::string& to) {
+    return Replaced(Data("elastic_pile_us.dat"), from, to);
 }
 
 Lines Slice(const Lines& block, std::size_t from, std::size_t count) {
@@ -154,6 +160,8 @@ TEST(OptionalAnalysesThroughVod, PushoverReportMatchesTheClosedForm) {
         Expect_Same_Lines(shown, texts);
         EXPECT_EQ(block[8].substr(0, 57), Row("Minimum pushover deflection", ""));
         EXPECT_NEAR(Numbers(block[8])[0], 0.1 * u.length, 1e-6 * u.length);
+        EXPECT_EQ(block[9], Row("Maximum pushover deflection", u.us ? "    0.300000 in" : "    0.007620 m"));
+        EXPECT_EQ(block[10], Row("Axial thrust force for pushover analysis", u.us ? "      0.0000 lbs" : "      0.0000 kN"));
         const double free_k = u.k / (2 * u.Beta()), fixed_k = u.k / u.Beta();
         for (int i = 1; i <= 6; ++i) {
             const std::string& row = block[16 + i];
@@ -175,10 +183,7 @@ TEST(OptionalAnalysesThroughVod, PushoverReportMatchesTheClosedForm) {
 
 // The narrow report drops the two depth columns and puts four blanks between the others.
 TEST(OptionalAnalysesThroughVod, NarrowPushoverTableHasSixColumns) {
-    std::string input = Data("elastic_pile_us.dat");
-    const std::string from = "PrintNarrowReport NO";
-    input.replace(input.find(from), from.size(), "PrintNarrowReport YES");
-    const Vod_Run run = Run_Vod(input);
+    const Vod_Run run = Run_Vod(Us_With("PrintNarrowReport NO", "PrintNarrowReport YES"));
     ASSERT_EQ(run.status, 0);
     const Lines header = Lines_From(run.report, "Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear", 5);
     const Lines expected = {
@@ -202,6 +207,7 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_EQ(block[3].substr(0, 57), "Maximum Compression Loading for Pile Buckling Analysis = ");
         const Lines head = {"Pile-head Condition 0, Shear Force and Moment", ""};
         Expect_Same_Lines(Slice(block, 5, 2), head);
+        EXPECT_EQ(block[7], u.us ? "Shear      =          10000. lbs" : "Shear      =             44. kN");
         EXPECT_EQ(block[8], "Moment     =              0. " + moment);
         const Lines table = {
             "   Trial          Axial        Pile Head        Maximum        Maximum  ",
@@ -223,6 +229,7 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_NEAR(Numbers(block[25])[0], critical, 0.03 * critical);
         EXPECT_EQ(block[26], Row("Maximum axial thrust from analysis", block[26].substr(57)));
         EXPECT_EQ(block[26].substr(block[26].size() - force.size() - 1), " " + force);
+        EXPECT_NEAR(Numbers(block[26])[0], p_max, 1.0);  // the last trial's thrust
         const Lines line17a = Records(run.plot, "Line 17a:");
         ASSERT_EQ(line17a.size(), 1u);
         const std::vector<double> fit = Numbers(line17a[0]);
@@ -230,13 +237,6 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_NEAR(fit[1], p_max, 1e-6 * p_max);  // the fit lies beyond the largest thrust
         EXPECT_EQ(Records(run.plot, "Line 18:").size(), 6u);
     }
-}
-
-// Head deflection of the free-free beam of length L under head shear H.
-double Free_Beam_Head_Deflection(const Run_Units& u, double h, double length) {
-    const double b = u.Beta(), x = b * length;
-    return 2.0 * h * b / u.k * (std::sinh(x) * std::cosh(x) - std::sin(x) * std::cos(x)) /
-           (std::sinh(x) * std::sinh(x) - std::sin(x) * std::sin(x));
 }
 
 TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
@@ -248,8 +248,11 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
         ASSERT_EQ(block.size(), 33u);
         const Lines head = {
             "            Pile-head Deflection vs. Pile Length for Load Case 1", std::string(80, '-'), "",
-            "Boundary Condition Type 1, Shear and Moment", ""};
-        Expect_Same_Lines(Slice(block, 0, 5), head);
+            "Boundary Condition Type 1, Shear and Moment", "",
+            u.us ? "Shear      =          10000. lbs" : "Shear      =             44. kN",
+            u.us ? "Moment     =              0. in-lbs" : "Moment     =              0. m-kN",
+            u.us ? "Axial Load =              0. lbs" : "Axial Load =              0. kN", "", ""};
+        Expect_Same_Lines(Slice(block, 0, 10), head);
         const Lines table = {
             "    Pile       Pile Head       Maximum       Maximum",
             "   Length      Deflection      Moment         Shear ",
@@ -263,7 +266,7 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
             const double length = (1.0 - 0.05 * (i - 1)) * full;
             const std::vector<double> row = Numbers(block[13 + i]);
             EXPECT_NEAR(row[0], u.us ? length / 12.0 : length, 1e-5 * full);
-            const double y0 = Free_Beam_Head_Deflection(u, h, length);
+            const double y0 = Free_Beam_Head_Deflection(u.Beta(), u.k, h, length);
             EXPECT_NEAR(row[1], y0, 0.01 * y0) << block[13 + i];
             EXPECT_NEAR(Numbers(line12[i - 1])[0], length, 1e-6 * full);
         }
@@ -298,19 +301,12 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
     EXPECT_NEAR(Numbers(block[19])[0], 100.0 * largest / nominal, 0.006);
 }
 
-// Edits of the US file: one line replaced.
-std::string Us_With(const std::string& from, const std::string& to) {
-    std::string input = Data("elastic_pile_us.dat");
-    input.replace(input.find(from), from.size(), to);
-    return input;
-}
-
 // Method 0 pushes the head to the shear and turns it to the moment that load case 1
 // computed: here a fixed head given a deflection, whose raw values are no shear or moment.
 TEST(OptionalAnalysesThroughVod, StiffnessFromLoadsTakesTheComputedHeadShearAndMoment) {
-    std::string input = Us_With("FOUNDATION STIFFNESS\n2\n3\n1\n0.3\n0.002\n", "FOUNDATION STIFFNESS\n0\n3\n1\n");
-    input.replace(input.find("1 1 10000.0 0.0 0.0 0"), 21, "1 5 0.1 0.0 0.0 1");
-    const Vod_Run run = Run_Vod(input);
+    const std::string input =
+        Us_With("FOUNDATION STIFFNESS\n2\n3\n1\n0.3\n0.002\n", "FOUNDATION STIFFNESS\n0\n3\n1\n");
+    const Vod_Run run = Run_Vod(Replaced(input, "1 1 10000.0 0.0 0.0 0", "1 5 0.1 0.0 0.0 1"));
     ASSERT_EQ(run.status, 0);
     const Lines block = Lines_From(run.report, "                   Computed Pile-head Stiffness Matrix Values", 32);
     ASSERT_EQ(block.size(), 32u);
@@ -360,11 +356,12 @@ TEST(OptionalAnalysesThroughVod, NoAcceptedTrialGivesNoPointAndRuntimeError47) {
 TEST(OptionalAnalysesThroughVod, ZeroRotationRefusesTheStiffnessMatrix) {
     const Vod_Run run = Run_Vod(Us_With("0.3\n0.002\n", "0.3\n0.0\n"));
     EXPECT_EQ(run.status, -358);
-    const Lines block = Lines_From(run.report, "Computations are based on input pile-head deflection and rotation values.", 7);
+    const Lines block = Lines_From(run.report, "Computations are based on input pile-head deflection and rotation values.", 8);
     const Lines expected = {"Computations are based on input pile-head deflection and rotation values.", "", "",
                             "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ",
                             "and rotation (Type 5) pile-head condition. ", "",
-                            "Pile-head stiffness values were not computed because the maximum pile-head"};
+                            "Pile-head stiffness values were not computed because the maximum pile-head",
+                            "deflection or rotation of the stiffness analysis is zero."};
     Expect_Same_Lines(block, expected);
     EXPECT_EQ(Records(run.plot, "Line 14:").front(), Label("    0", "Line 14: Number of stiffness matrix K-values computed"));
     EXPECT_EQ(Records(run.plot, "Line 15:").size(), 0u);
@@ -375,10 +372,9 @@ TEST(OptionalAnalysesThroughVod, ZeroRotationRefusesTheStiffnessMatrix) {
 // must meet the load where the case put it, as in the same run without the study.
 TEST(OptionalAnalysesThroughVod, PileLengthStudyLeavesTheLoadsOfTheLaterAnalyses) {
     auto run_with_study_code = [](const std::string& code) {
-        std::string input = Us_With("UseDistributedLoading NO", "UseDistributedLoading ONE");
-        const std::string from = "1 1 10000.0 0.0 0.0 0\n";
-        input.replace(input.find(from), from.size(), "1 1 10000.0 0.0 0.0 " + code + "\n2\n1 0.0 100.0\n2 10.0 0.0\n");
-        return Run_Vod(input);
+        const std::string input = Us_With("UseDistributedLoading NO", "UseDistributedLoading ONE");
+        return Run_Vod(Replaced(input, "1 1 10000.0 0.0 0.0 0\n",
+                                "1 1 10000.0 0.0 0.0 " + code + "\n2\n1 0.0 100.0\n2 10.0 0.0\n"));
     };
     const Vod_Run with_study = run_with_study_code("0"), without = run_with_study_code("1");
     ASSERT_EQ(with_study.status, 0);
@@ -410,9 +406,7 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyLeavesTheLoadsOfTheLaterAnalyses
 // half the length and less lie wholly in the upper section, whose plastic moment is never
 // reached, so their rows are those of the same pile whose lower section never yields.
 TEST(OptionalAnalysesThroughVod, PileLengthStudyTakesThePlasticMomentsAtTheTrialNodes) {
-    std::string stiff = Data("plastic_sections_us.dat");
-    const std::string low = "1.0e5\n1.0e5\n";
-    stiff.replace(stiff.find(low), low.size(), "1.0e12\n1.0e12\n");
+    const std::string stiff = Replaced(Data("plastic_sections_us.dat"), "1.0e5\n1.0e5\n", "1.0e12\n1.0e12\n");
     const Vod_Run plastic = Run_Vod(Data("plastic_sections_us.dat")), elastic = Run_Vod(stiff);
     ASSERT_EQ(plastic.status, 0);
     ASSERT_EQ(elastic.status, 0);
@@ -422,7 +416,7 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyTakesThePlasticMomentsAtTheTrial
     ASSERT_EQ(shown.size(), 22u);
     const std::vector<double> half = Numbers(expected[13]);
     EXPECT_EQ(half[0], 42.5);
-    const double y0 = Free_Beam_Head_Deflection(k_Runs[0], 10000.0, 510.0);
+    const double y0 = Free_Beam_Head_Deflection(k_Runs[0].Beta(), k_Runs[0].k, 10000.0, 510.0);
     EXPECT_NEAR(half[1], y0, 0.01 * y0);
     Expect_Same_Lines(Slice(shown, 13, 9), Slice(expected, 13, 9));
 }

@@ -107,12 +107,9 @@ std::string Example(const std::string& name) { return Read_File(std::string(QUAR
 // The elastic shaft example with the given first title line, number of pile increments
 // and number of load cases (head shears rising from case to case).
 std::string Pile_Input(const std::string& title, int increments, int cases) {
-    std::string text = Example("shaft_elastic_us.dat");
-    const std::string first_title = "Drilled shaft of 36 in diameter taken as elastic, soft clay over sand";
-    text.replace(text.find(first_title), first_title.size(), title);
-    const std::string increments_line = "NumberPileIncrements\n100\n";
-    text.replace(text.find(increments_line), increments_line.size(),
-                 "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+    std::string text = Replaced(Example("shaft_elastic_us.dat"),
+                                "Drilled shaft of 36 in diameter taken as elastic, soft clay over sand", title);
+    text = Replaced(text, "NumberPileIncrements\n100\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
     text.erase(text.find("LOADING\n"));
     text += "LOADING\n" + std::to_string(cases) + "\n";
     for (int c = 1; c <= cases; ++c)
@@ -178,16 +175,12 @@ TEST(Host, UsageAndMissingInput) {
     EXPECT_EQ(missing.out, "");
 }
 
-// The lines of a run's file but those that differ from run to run: the run times, the
+// The lines of a run's file with what differs from run to run cut out: the run times, the
 // date and time, and the folder of the input file that the file list names.
 std::vector<std::string> Without_Times(std::vector<std::string> lines) {
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (lines[i - 1].rfind("Path to file locations", 0) == 0) lines[i] = "<folder>";
-    std::erase_if(lines, [](const std::string& l) {
-        return l.find("runtime") != std::string::npos || l.find("Runtime") != std::string::npos ||
-               (l.find("Date:  ") != std::string::npos && l.find("Time:  ") != std::string::npos);
-    });
-    return lines;
+    return Without_Date_Time(Without_Run_Times(lines));
 }
 
 // A run in this process after runs of other sizes (a larger model, a smaller one, section
@@ -305,11 +298,11 @@ TEST(Host, WriteFailureKeepsTheEarlierOutputs) {
     const Host_Output run = Run_Host(dir, "job.dat", {.file_size_limit = k_Limit});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "status 251: runtime error 51; no files were written\n");
-    std::vector<std::string> err;
-    std::istringstream lines(run.err);
-    for (std::string line; std::getline(lines, line);) err.push_back(line);
-    EXPECT_EQ(Lines_From(err, "**** Runtime Error No. 51 ****", 5).size(), 5u) << run.err;
-    EXPECT_EQ(Lines_From(err, "          Reason: File too large.", 1).size(), 1u) << run.err;
+    EXPECT_EQ(run.err, "\n\n**** Runtime Error No. 51 ****\n\n"
+                       "Problem:  The output file job.out cannot be written.\n"
+                       "          Reason: File too large.\n"
+                       "Solution: Make room for the output files (disk space, file-size limit, permissions)\n"
+                       "          and run the analysis again.\n");
     Expect_Earlier_Outputs(dir);
     EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
 }
@@ -408,15 +401,7 @@ TEST(Host, FreshProcessMatchesRepeatedRunInProcess) {
     Run_Vod("");  // leave this process's model dirty
     const Vod_Run again = Run_Vod(example);
     EXPECT_EQ(Read_Lines(dir + "/sub/run.plt"), again.plot);
-    // The run times vary, and so does the folder of the input file that the file list names.
-    auto without_times = [](std::vector<std::string> lines) {
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            if (lines[i - 1].rfind("Path to file locations:", 0) == 0) lines[i] = "<folder>";
-        std::erase_if(lines, [](const std::string& l) { return l.find("runtime") != std::string::npos ||
-                                                             l.find("Runtime") != std::string::npos; });
-        return lines;
-    };
-    EXPECT_EQ(without_times(Read_Lines(dir + "/sub/run.msg")), without_times(again.messages));
+    EXPECT_EQ(Without_Times(Read_Lines(dir + "/sub/run.msg")), Without_Times(again.messages));
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ inline void Fill_Elastic_Pile_Model(const Elastic_Pile& p) {
     Pile_Nodes.h_NodeSpacing = p.length / p.increments;
 }
 
+// Head deflection of a free-free beam of length L on an elastic foundation of modulus k per
+// unit length under a head shear H: (2 H beta / k)(sinh bL cosh bL - sin bL cos bL) /
+// (sinh^2 bL - sin^2 bL), with beta = (k / 4 EI)^(1/4).
+inline double Free_Beam_Head_Deflection(double beta, double k, double h, double length) {
+    const double u = beta * length;
+    const double num = std::sinh(u) * std::cosh(u) - std::sin(u) * std::cos(u);
+    const double den = std::sinh(u) * std::sinh(u) - std::sin(u) * std::sin(u);
+    return 2.0 * h * beta / k * num / den;
+}
+
 // Iterates case c as set up: the iterations of a converged case, 0 for any other outcome.
 inline int Converged_Iterations(int c) {
     const quarn::Case_Outcome outcome = quarn::Iterate_Case_To_Convergence(c);
