@@ -232,8 +232,6 @@ int fn_Thrust_Bracket(double p) {
     return p >= t.ThrustList(n) ? n : 1;
 }
 
-double fn_Table_Thrust(double thrust) { return Run_In_US_Units() ? thrust / k_PoundsPerKip : thrust; }
-
 // The case's axial load in table units and its thrust table.
 void Update_Node_EI_For_Case_Thrust() {
     const double p = fn_Table_Thrust(Solver_State.Q_Axial);

@@ -92,9 +92,6 @@ struct Iteration_Rules {
 // iteration-limit outcome, then the stop; nothing for a converged or stopped case.
 void Stop_On_Case_Outcome(const Case_Outcome& outcome);
 
-// An axial thrust (lb; kN) in the units of the section tables' thrust list (kips; kN).
-double fn_Table_Thrust(double thrust);
-
 // Index of the thrust table bracketing axial thrust p (kips; kN): the first t with
 // ThrustList(t) <= p < ThrustList(t + 1), the last at or above the largest, 1 at or below
 // the smallest; 0 for an empty list.

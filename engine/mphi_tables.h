@@ -4,6 +4,8 @@
 
 #include "capacities.h"
 #include "fixed_array.h"
+#include "run_options.h"
+#include "unit_constants.h"
 
 namespace quarn {
 
@@ -23,5 +25,8 @@ struct MPhi_Tables_Data {
                                             // n_Thrusts when the section analysis starts
 };
 extern MPhi_Tables_Data MPhi_Tables;
+
+// An axial thrust (lb; kN) in the units of the thrust list (kips; kN).
+inline double fn_Table_Thrust(double thrust) { return Run_In_US_Units() ? thrust / k_PoundsPerKip : thrust; }
 
 }  // namespace quarn

@@ -7,6 +7,7 @@ namespace quarn {
 
 inline constexpr double k_InchesPerFoot = 12.0;
 inline constexpr double k_CubicInchesPerCubicFoot = 1728.0;
+inline constexpr double k_PsfPerPsi = k_InchesPerFoot * k_InchesPerFoot;  // square inches in a square foot
 inline constexpr double k_PcfPerPci = 1728.0;                  // pounds per cubic foot in one pci
 inline constexpr double k_MetresPerInch = 0.0254;
 inline constexpr double k_MetresPerFoot = 0.3048;

@@ -16,11 +16,6 @@ namespace {
 
 constexpr int k_AxialColumn = 3;  // axial force column of an LRFD load group
 
-// A source thrust (lb; kN) in the units of the section tables (kips; kN).
-double Table_Thrust(double thrust) {
-    return Run_In_US_Units() ? thrust / k_PoundsPerKip : thrust;
-}
-
 // Clears the list and counts its n source values.
 void Start_Thrust_List(int n) {
     MPhi_Tables.ThrustList.Fill(0.0);
@@ -47,14 +42,14 @@ void Finish_Thrust_List() {
 
 void Sort_Axial_Thrust_List() {
     Start_Thrust_List(Load_Cases.n_LoadCases);
-    for (int c = 1; c <= Load_Cases.n_LoadCases; ++c) MPhi_Tables.ThrustList(c) = Table_Thrust(Load_Cases.LoadAxial(c));
+    for (int c = 1; c <= Load_Cases.n_LoadCases; ++c) MPhi_Tables.ThrustList(c) = fn_Table_Thrust(Load_Cases.LoadAxial(c));
     Finish_Thrust_List();
 }
 
 void Sort_LRFD_Thrust_List() {
     const LRFD_Load_Groups_Data& lg = LRFD_Load_Groups;
     Start_Thrust_List(lg.n_LoadGroups);
-    for (int g = 1; g <= lg.n_LoadGroups; ++g) MPhi_Tables.ThrustList(g) = Table_Thrust(lg.LG_HMP(g, k_AxialColumn));
+    for (int g = 1; g <= lg.n_LoadGroups; ++g) MPhi_Tables.ThrustList(g) = fn_Table_Thrust(lg.LG_HMP(g, k_AxialColumn));
     Finish_Thrust_List();
 }
 

@@ -17,7 +17,6 @@ namespace quarn {
 
 namespace {
 
-constexpr double k_PsfPerPsi = 144.0;
 constexpr double k_KNm3PerPci = 271.4471;   // subgrade modulus: kN/m3 per pci
 constexpr double k_NoClass = std::numeric_limits<double>::quiet_NaN();
 constexpr double k_SignTolerance = 1e-20;   // smaller deflections and angles count as zero

@@ -34,7 +34,6 @@ constexpr double k_BaseBearing = 3.0;           // Np = gamma' x / c + 3 + J x /
 constexpr double k_FlowFactor = 9.0;            // pu_d = 9 c b
 constexpr double k_ZeroStrength = 1e-10;        // a smaller strength below a layer's first node is an error
 constexpr double k_FlatGround = 1e-20;          // smaller slope angles are flat ground
-constexpr double k_PsfPerPsi = 144.0;
 constexpr double k_CyclicHeadingCycles = 2.0;   // the heading and cyclic lines from 2 cycles on
 // Printed deflections of a cyclic curve, in y50.
 constexpr double k_CyclicPrintY50[k_PrintedPoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,

@@ -42,7 +42,6 @@ constexpr double k_YmPerDiameter = 1.0 / 60.0, k_YuPerDiameter = 3.0 / 80.0;
 constexpr double k_PmFrictionFactor = 1.5;  // Pm = 1.5 Pu,phi + Pu,c
 constexpr double k_BaseBearing = 3.0, k_FlowFactor = 9.0;  // Np = 3 + ..., Pu,c at most 9 c b
 constexpr double k_LastPrintedFactor = 1.05;
-constexpr double k_PsfPerPsi = 144.0;
 
 // Default subgrade modulus: a clay part by strength class (250, 500, 1000, 2000 pci static
 // and 100, 200, 400, 800 pci cyclic at 1000, 2000 and 4000 psf) plus a sand part by

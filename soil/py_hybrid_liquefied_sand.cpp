@@ -37,7 +37,6 @@ constexpr double k_LastPrintedFactor = 1.5;  // the last printed point past the 
 // eps50 from the blow count: 0.1537 exp(-0.229 N), within 0.0005 and 0.05.
 constexpr double k_Eps50Factor = 0.1537, k_Eps50Decay = 0.229, k_MinEps50 = 0.0005, k_MaxEps50 = 0.05;
 constexpr double k_SmallCoefficient = 0.0001;  // A coefficients below it print in exponential form
-constexpr double k_PsfPerPsi = 144.0;
 
 // Shape of the hybrid curve: 0 none yet, 1 dilative throughout, 2 dilative then residual,
 // 3 dilative up to pu_res, 4 dilative, residual, dilative limit, 5 as 1 without a note.

@@ -33,7 +33,6 @@ constexpr double k_BaseBearing = 3.0;           // Np = 3 + gamma' x / c + J x /
 constexpr double k_FlowFactor = 9.0;            // pu_d = 9 c b
 constexpr double k_ZeroStrength = 1e-10;        // a smaller strength below a layer's first node is an error
 constexpr double k_FlatGround = 1e-20;          // smaller slope angles are flat ground
-constexpr double k_PsfPerPsi = 144.0;
 constexpr double k_CyclicHeadingCycles = 2.0;   // the heading and cyclic lines from 2 cycles on
 constexpr int k_CubicPrintedPoints = 14;        // cyclic points y50 (3 ((k-1)/14)^3) for k = 1..14
 constexpr double k_CubeRootOf3 = 1.4422495703074083;

@@ -34,7 +34,6 @@ constexpr double k_SmallDeflection = 1e-14;  // below it the modulus is the init
 constexpr double k_WedgeDepthFactor = 2.83;  // pct = (gamma' x + 2 ca) b + 2.83 ca x
 constexpr double k_FlowFactor = 11.0;      // pcd = 11 c b
 constexpr double k_LowStrengthPsf = 500.0, k_HighStrengthPsf = 8000.0;
-constexpr double k_PsfPerPsi = 144.0;
 constexpr int k_CyclicRowGapBefore = 3, k_CyclicRowGapBetween = 5;  // blanks of a cyclic table row
 constexpr int k_CyclicRowWidth = 12;
 

@@ -43,7 +43,6 @@ constexpr double k_CyclicStretch = 0.6;      // cyclic curve stretched along y b
 constexpr double k_PrintStretch = 9.6;       // printed points stretched by 16 + 9.6 log10 N
 constexpr double k_LastPointFactor = 1.25;   // the last printed point: 1.25 (16 + 9.6 log10 N) y50
 constexpr double k_LowStrengthPsf = 500.0, k_HighStrengthPsf = 8000.0;
-constexpr double k_PsfPerPsi = 144.0;
 
 // What tells the two criteria apart.
 struct Variant {
