@@ -351,17 +351,12 @@ void Guarded_Exponent_Text(double x, int d, Digit_Text& out) {
     out.n = static_cast<std::size_t>(std::copy(exponent_text.begin(), exponent_text.end(), out.c + out.n) - out.c);
 }
 
-// Appends the field's text right-aligned in w columns; a text longer than w becomes w
-// asterisks. With w 0 or less the text alone.
+// Appends the field's text as Put_Fit does; a text that fits a field up to k_FieldRoom
+// wide goes in one piece with the buffer's blanks before it.
 void Put_Field(std::string& line, const Field_Text& t, int w) {
-    if (w <= 0) {
-        line.append(t.View());
-        return;
-    }
-    const auto width = static_cast<std::size_t>(w);
-    if (t.Size() > width) line.append(width, '*');
-    else if (width <= k_FieldRoom) line.append(t.End() - width, width);
-    else line.append(width - t.Size(), ' ').append(t.View());
+    const auto width = static_cast<std::size_t>(std::max(w, 0));
+    if (t.Size() <= width && width <= k_FieldRoom) line.append(t.End() - width, width);
+    else Put_Fit(line, t.View(), w);
 }
 
 }  // namespace
