@@ -60,13 +60,21 @@ void Cap_Thrust_By_Axial_Capacity() {
     Record_Warning(k_Warn_BucklingLoadReduced);
 }
 
-// Trial k from rest under thrust (k - 1) Pmax / (trials - 1); a converged trial within the
-// deflection limit and strictly within the tolerance adds a row with its own thrust.
+// The thrust of trial k, (k - 1) Pmax / (trials - 1). The last trial takes Pmax itself: the
+// quotient can round one unit below it, and the capacity notes compare with Pmax exactly.
+double Trial_Thrust(int k) {
+    const Buckling_Control_Data& b = Buckling_Control;
+    if (k == b.n_BucklingTrials) return b.P_BucklingMax;
+    return (k - 1) * b.P_BucklingMax / (b.n_BucklingTrials - 1);
+}
+
+// Trial k from rest under its thrust; a converged trial within the deflection limit and
+// strictly within the tolerance adds a row with its own thrust.
 // False when the trials end: a trial that failed, or a stop code.
 bool Run_Trial(int k, int& rows) {
     const Buckling_Control_Data& b = Buckling_Control;
     Study_Results_Data& r = Study_Results;
-    const double thrust = (k - 1) * b.P_BucklingMax / (b.n_BucklingTrials - 1);
+    const double thrust = Trial_Thrust(k);
     const double second = b.i_BucklingHeadType == k_HeadShearMomentCode  ? b.M_BucklingHead
                           : b.i_BucklingHeadType == k_HeadShearSlopeCode ? b.S_BucklingHead
                                                                          : b.R_BucklingHead;

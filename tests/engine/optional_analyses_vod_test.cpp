@@ -230,6 +230,15 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_EQ(block[26], Row("Maximum axial thrust from analysis", block[26].substr(57)));
         EXPECT_EQ(block[26].substr(block[26].size() - force.size() - 1), " " + force);
         EXPECT_NEAR(Numbers(block[26])[0], p_max, 1.0);  // the last trial's thrust
+        // The last trial reaches the largest thrust exactly, so both notes stand in both units.
+        const Lines notes = {"",
+                             "Axial Buckling capacity is limited by the axial structural capacity of the ",
+                             "pile.",
+                             "",
+                             "",
+                             "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
+                             "buckling analysis."};
+        Expect_Same_Lines(Slice(block, 27, 7), notes);
         const Lines line17a = Records(run.plot, "Line 17a:");
         ASSERT_EQ(line17a.size(), 1u);
         const std::vector<double> fit = Numbers(line17a[0]);
