@@ -168,7 +168,7 @@ bool Scale_Exactly(double a, int k, Scaled_Value& v) {
         whole = num;
     } else if (k >= 0) {  // num / 2^-e: a shift
         const int shift = -e;
-        if (shift >= k_WorkBits) {  // num is below 2^127 and so below half of 2^shift
+        if (shift > k_WorkBits) {  // num is below 2^127 and so below half of 2^shift
             v = {};
             return true;
         }
