@@ -192,7 +192,7 @@ std::string Reason(int error) { return std::strerror(error); }
 std::string Path_Fault(const std::string& path, const char* what) {
     if (path.find_first_of("\n\r") != std::string::npos)
         return std::string("the name of the ") + what + " holds a line break";
-    if (path.back() == ' ' || path.back() == '\t')
+    if (!path.empty() && (path.back() == ' ' || path.back() == '\t'))
         return std::string("the name of the ") + what + " ends in a blank: \"" + path + "\"";
     return {};
 }

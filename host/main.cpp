@@ -57,7 +57,7 @@ int Run(int argc, char** argv) {
         } else if (arg == "--comma") {
             request.decimal_comma = true;
         } else if (arg == "-o") {
-            if (++i >= argc) return Usage_Error("-o needs a folder");
+            if (++i >= argc || argv[i][0] == '\0') return Usage_Error("-o needs a folder");
             request.output_dir = argv[i];
         } else if (!arg.empty() && arg[0] == '-') {
             return Usage_Error("unknown option " + arg);

@@ -173,6 +173,13 @@ TEST(Host, UsageAndMissingInput) {
     const Host_Output missing = Run_Host(dir, "absent.dat");
     EXPECT_EQ(missing.exit_code, 1);
     EXPECT_EQ(missing.out, "");
+    // An empty folder after -o is a usage error, not a run beside the input.
+    Write(dir + "/job.dat", Example("shaft_elastic_us.dat"));
+    const Host_Output no_folder = Host_Process(dir, {"-o", "", "job.dat"}).Wait();
+    EXPECT_EQ(no_folder.exit_code, 2);
+    EXPECT_EQ(no_folder.out, "");
+    EXPECT_EQ(no_folder.err.rfind("quarn: -o needs a folder\n\nusage: quarn", 0), 0u);
+    EXPECT_FALSE(fs::exists(dir + "/job.out"));
 }
 
 // The lines of a run's file with what differs from run to run cut out: the run times, the
