@@ -222,6 +222,14 @@ TEST(LRFDDistributedLoads, GroupsAtTheNodesByType) {
     }
     EXPECT_GT(LRFD_Node_Loads.LRFD_NodeDistLoad(7, 2), 0.0);
     EXPECT_EQ(LRFD_Node_Loads.LRFD_NodeDistLoad(5, 2), 0.0);
+    // By hand: the live load rises 0.1 lb/in per inch from 0 at 120 in to 6 at 180 in, so
+    // node 6 (108..132 in) averages 1.2 x 12 / 2 / 24 = 0.3, node 7 (132..156) 2.4 and
+    // node 8 (156..180) 4.8; the segments beyond 180 in miss the profile.
+    const double live[11] = {0, 0, 0, 0, 0, 0.3, 2.4, 4.8, 0, 0, 0};
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_NEAR(LRFD_Node_Loads.LRFD_NodeDistLoad(i, 2), live[i - 1], 1e-12) << "node " << i;
+        EXPECT_NEAR(fn_Factored_Distributed_Load(i, 2), 2.0 * live[i - 1], 1e-12) << "node " << i;
+    }
 }
 
 // The report block of a type: the nodes it loads with their averaged intensities.

@@ -144,12 +144,24 @@ TEST(LRFDThroughVod, ExampleFileGivesRealResults) {
             EXPECT_GT(LRFD_Performance.Perf_MomentFraction(s, c), 0.0) << s;
             EXPECT_LT(LRFD_Performance.Perf_MomentFraction(s, c), 1.0) << s;
         }
+        // Section 2's curves reach 500 kN-m under 3000 kN, the table of both factored thrusts
+        // (5150 and 3800 kN): capacities 0.9 x 500 and 0.75 x 500 (a factor of 0 read as 0.75).
+        const double capacity = (c == 1 ? 0.9 : 0.75) * 500.0;
+        EXPECT_DOUBLE_EQ(LRFD_Performance.Perf_MomentCapacity(2, c), capacity);
+        EXPECT_DOUBLE_EQ(LRFD_Performance.Perf_MomentFraction(2, c),
+                         std::fabs(LRFD_Performance.Perf_MomentDeveloped(2, c)) / capacity);
     }
     auto v = [](double x) { return "  " + Real_Field(x, 14, Decimal_Mark::Point); };
     const std::string row1 = "  1 " + v(h[0]) + v(m[0]) + v(p[0]);
     EXPECT_EQ(std::count_if(run.report.begin(), run.report.end(),
                             [&](const std::string& l) { return l.rfind(row1, 0) == 0; }),
               1);
+    // The whole row: the factored loads by hand, then the combination's head deflection,
+    // largest moment and shear, and head rotation.
+    const Load_Case_Results_Data& r = Load_Case_Results;
+    const std::string whole = row1 + v(r.LC_Summary(1, 1)) + v(r.LC_Summary(1, 7)) + v(r.LC_Summary(1, 6)) +
+                              v(r.LC_Summary(1, 2));
+    EXPECT_EQ(std::count(run.report.begin(), run.report.end(), whole), 1);
     EXPECT_FALSE(Lines_From(run.report, "All LRFD load combinations have passed for all pile sections.", 1).empty());
 }
 
@@ -168,6 +180,18 @@ TEST(LRFDThroughVod, ThrustCountOfTheCurvesThatFollow) {
                             [&](const std::string& l) { return l.find(curve) != std::string::npos; }),
               3);
     EXPECT_EQ(MPhi_Tables.n_Thrusts, 3);
+    // Each curve of section 1 under its thrust of the curves, ascending, its label whole.
+    const double thrusts[3] = {0.0, 2000.0, 3000.0};
+    const char* const fields[3] = {"  0.0000000E+00", "  2.0000000E+03", "  3.0000000E+03"};
+    for (int t = 1; t <= 3; ++t) {
+        const std::string label = curve + std::to_string(t);
+        const auto record = std::find_if(run.plot.begin(), run.plot.end(), [&](const std::string& l) {
+            return l.size() > 104 && l.substr(104) == label;
+        });
+        ASSERT_NE(record, run.plot.end()) << label;
+        EXPECT_EQ(record->substr(5, 25), std::string(10, ' ') + fields[t - 1]) << label;
+        EXPECT_DOUBLE_EQ(MPhi_Tables.ThrustList(t), thrusts[t - 1]);
+    }
 }
 
 }  // namespace

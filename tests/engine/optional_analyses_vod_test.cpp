@@ -175,9 +175,41 @@ TEST(OptionalAnalysesThroughVod, PushoverReportMatchesTheClosedForm) {
             EXPECT_NEAR(v[2], expected, 0.01 * expected);
         }
         EXPECT_EQ(Records(run.plot, "Line 16:").front().substr(0, 15), "    3    3    2");
+        EXPECT_EQ(Records(run.plot, "Line 16:").front(),
+                  Label("    3    3    2", "Line 16: # free-head pushover steps computed, # fixed-head pushover steps "
+                                           "computed, pushover BC type"));
         const Lines line17 = Records(run.plot, "Line 17:");
         ASSERT_EQ(line17.size(), 6u);
         EXPECT_EQ(line17[5].substr(0, 10), "    6    5");
+        // Each record against the infinite beam pushed y at the head: free head H = k y / (2
+        // beta) and Mmax = H e^(-pi/4) sin(pi/4) / beta at beta x = pi/4; fixed head H = k y /
+        // beta and Mmax = H / (2 beta) at the head; the largest shear is H at the head. Depths
+        // in the table's units (feet in US runs) and within a node spacing.
+        const std::string label =
+            u.us ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
+                 : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)";
+        const double b = u.Beta(), depth_unit = u.us ? 12.0 : 1.0, spacing = 10.2 * u.length / depth_unit;
+        const double pi = std::acos(-1.0);
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(line17[i - 1]);
+            const bool free = i <= 3;
+            const std::vector<double> v = Numbers(line17[i - 1].substr(0, 104));
+            ASSERT_EQ(v.size(), 8u);
+            EXPECT_EQ(line17[i - 1].substr(104), label);
+            EXPECT_EQ(v[0], i);
+            EXPECT_EQ(v[1], free ? 4.0 : 5.0);
+            const double y = 0.1 * ((i - 1) % 3 + 1) * u.length;
+            const double h = (free ? free_k : fixed_k) * y;
+            const double m_max = free ? h * std::exp(-pi / 4.0) * std::sin(pi / 4.0) / b : h / (2.0 * b);
+            EXPECT_NEAR(v[2], y, 1e-6 * u.length);
+            EXPECT_NEAR(v[3], h, 0.01 * h);
+            EXPECT_NEAR(v[4], m_max, 0.01 * m_max);
+            EXPECT_NEAR(v[5], h, 0.01 * h);
+            EXPECT_NEAR(v[6], free ? pi / (4.0 * b) / depth_unit : 0.0, spacing);
+            EXPECT_EQ(v[7], 0.0);
+            const std::vector<double> row = Numbers(block[16 + i]);  // the table shows about five digits
+            for (int k = 2; k <= 7; ++k) EXPECT_NEAR(v[k], row[k - 1], 1e-4 * std::fabs(row[k - 1]) + 5e-6) << k;
+        }
     }
 }
 
