@@ -4,6 +4,7 @@
 // of a beam on an elastic foundation, the SI values against the US ones, and the plot
 // records; then the errors and warnings of the analyses.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -127,9 +128,16 @@ TEST(OptionalAnalysesThroughVod, StiffnessReportMatchesTheClosedForm) {
         int records = 0;
         for (const std::string& line : run.plot) {
             if (line.find("  Line 15: V, M, K22, K23, K32, K33, ytop, theta") != 120) continue;
-            const std::vector<double> v = Numbers(line);
+            const std::vector<double> v = Numbers(line.substr(0, 8 * 15));
             EXPECT_NEAR(v[2], k22, 0.01 * k22);
             EXPECT_NEAR(v[5], k33, 0.01 * k33);
+            // All eight: record j pairs pushed step j (y = 0.1 j in) with turned step 3 + j
+            // (rotation 0.002 j / 3): V = K22 y, M = K33 rot, and K23 = K32 = k / (2 beta^2).
+            const double y = 0.1 * (records + 1) * u.length, rot = 0.002 * (records + 1) / 3.0;
+            const double expected[8] = {k22 * y, k33 * rot, k22, k32, k32, k33, y, rot};
+            ASSERT_EQ(v.size(), 8u);
+            for (int i = 0; i < 8; ++i) EXPECT_NEAR(v[i], expected[i], 0.01 * expected[i]) << i;
+            EXPECT_EQ(line.substr(8 * 15), "  Line 15: V, M, K22, K23, K32, K33, ytop, theta");
             ++records;
         }
         EXPECT_EQ(records, 3);
@@ -160,6 +168,7 @@ TEST(OptionalAnalysesThroughVod, PushoverReportMatchesTheClosedForm) {
         Expect_Same_Lines(shown, texts);
         EXPECT_EQ(block[8].substr(0, 57), Row("Minimum pushover deflection", ""));
         EXPECT_NEAR(Numbers(block[8])[0], 0.1 * u.length, 1e-6 * u.length);
+        EXPECT_EQ(block[8], Row("Minimum pushover deflection", u.us ? "    0.100000 in" : "    0.002540 m"));
         EXPECT_EQ(block[9], Row("Maximum pushover deflection", u.us ? "    0.300000 in" : "    0.007620 m"));
         EXPECT_EQ(block[10], Row("Axial thrust force for pushover analysis", u.us ? "      0.0000 lbs" : "      0.0000 kN"));
         const double free_k = u.k / (2 * u.Beta()), fixed_k = u.k / u.Beta();
@@ -237,6 +246,8 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         ASSERT_EQ(block.size(), 34u);
         const std::string force = u.us ? "lbs" : "kN", moment = u.us ? "in-lbs" : "m-kN";
         EXPECT_EQ(block[3].substr(0, 57), "Maximum Compression Loading for Pile Buckling Analysis = ");
+        EXPECT_EQ(block[3], u.us ? "Maximum Compression Loading for Pile Buckling Analysis =     6000000. lbs"
+                                 : "Maximum Compression Loading for Pile Buckling Analysis =       26689. kN");
         const Lines head = {"Pile-head Condition 0, Shear Force and Moment", ""};
         Expect_Same_Lines(Slice(block, 5, 2), head);
         EXPECT_EQ(block[7], u.us ? "Shear      =          10000. lbs" : "Shear      =             44. kN");
@@ -262,6 +273,7 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_EQ(block[26], Row("Maximum axial thrust from analysis", block[26].substr(57)));
         EXPECT_EQ(block[26].substr(block[26].size() - force.size() - 1), " " + force);
         EXPECT_NEAR(Numbers(block[26])[0], p_max, 1.0);  // the last trial's thrust
+        EXPECT_EQ(block[26], Row("Maximum axial thrust from analysis", u.us ? "    6000000. lbs" : "      26689. kN"));
         // The last trial reaches the largest thrust exactly, so both notes stand in both units.
         const Lines notes = {"",
                              "Axial Buckling capacity is limited by the axial structural capacity of the ",
@@ -277,6 +289,22 @@ TEST(OptionalAnalysesThroughVod, BucklingReportFitsTheFreeHeadCapacity) {
         EXPECT_EQ(fit[0], 6.0);
         EXPECT_NEAR(fit[1], p_max, 1e-6 * p_max);  // the fit lies beyond the largest thrust
         EXPECT_EQ(Records(run.plot, "Line 18:").size(), 6u);
+        EXPECT_EQ(line17a[0], Label((u.us ? "    6  6.0000000E+06" : "    6  2.6689330E+04") + line17a[0].substr(20, 30),
+                                    "Line 17a: Num. Buckling points, Buckling capacity (" + force + "), a slope, b intercept"));
+        // One record per trial: its thrust (i - 1) Pmax / 5, and the row's deflection, moment
+        // and shear.
+        const Lines line18 = Records(run.plot, "Line 18:");
+        const std::string label18 = u.us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                                         : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)";
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(line18[i - 1]);
+            EXPECT_EQ(line18[i - 1].substr(104), label18);
+            const std::vector<double> v = Numbers(line18[i - 1].substr(0, 104)), row = Numbers(block[14 + i]);
+            ASSERT_EQ(v.size(), 4u);
+            EXPECT_NEAR(v[0], (i - 1) * p_max / 5.0, 1e-6 * p_max);
+            for (int k = 1; k <= 3; ++k)  // the table's deflections have six decimals
+                EXPECT_NEAR(v[k], row[k + 1], std::max(1e-4 * std::fabs(row[k + 1]), 5e-7)) << k;
+        }
     }
 }
 
