@@ -126,6 +126,17 @@ TEST(LRFDPerformanceTable, LineWidthsOfEveryLayout) {
         {LRFD_Table_Layout::Moment_Part, 79, C("in Section") + G4 + C("of Section")},
         {LRFD_Table_Layout::Shear_Part, 79, C(" for Shear") + G4 + C("of Section") + G4 + C("in Section") + G4 + C("in Section")},
     };
+    // The fourth heading row of every column code, and each layout's codes and gap.
+    const std::string row4[16] = {"", " No.", "  No.  ", C("for Moment"), C("of Section"), C("in Section"),
+                                  C("in Section"), C("of Section"), C("in Section"), C(" Developed"), C(" Developed"),
+                                  "        Name of Load Case Combination        ", C(" for Shear"), C("of Section"),
+                                  C("in Section"), C("in Section")};
+    const std::vector<int> codes[4] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                                       {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11},
+                                       {1, 2, 3, 4, 5, 7},
+                                       {1, 2, 12, 13, 8, 15}};
+    const std::size_t gaps[4] = {1, 1, 4, 4};
+    int layout = 0;
     for (const Case& c : cases) {
         Channel_Capture capture;
         Fill_Run({0.9}, {1});
@@ -135,6 +146,10 @@ TEST(LRFDPerformanceTable, LineWidthsOfEveryLayout) {
         EXPECT_EQ(report[3].substr(report[3].size() - c.row4_end.size()), c.row4_end);
         EXPECT_EQ(report[6].size(), c.width);
         EXPECT_EQ(report[5].size(), c.width);
+        std::string whole;
+        for (int code : codes[layout]) whole += (whole.empty() ? "" : std::string(gaps[layout], ' ')) + row4[code];
+        EXPECT_EQ(report[3], whole);
+        ++layout;
     }
 }
 
