@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/codes.h"
-#include "engine/distributed_load.h"
 #include "engine/load_case_results.h"
 #include "engine/load_cases.h"
 #include "engine/node_results.h"
@@ -16,7 +15,6 @@
 #include "engine/pile_sections.h"
 #include "engine/plot_file.h"
 #include "engine/run_options.h"
-#include "engine/run_state.h"
 #include "engine/soil_movement.h"
 #include "engine/text_format.h"
 #include "results/load_case_blocks.h"
@@ -86,15 +84,14 @@ void Keep_Case_Maxima(int c, int i) {
     Larger_Magnitude(r.Cur_Shear, r.Section_MaxShear(s, c), r.i_Section_MaxShearNode(s, c), i);
 }
 
-// Soil reaction p of node i: -Es y, or under soil movement -Es (y - y_soil) less the
-// node's distributed load. A not-a-number p at a node of zero deflection is 0.
+// Soil reaction p of node i: the spring force -Es y, or under soil movement -Es (y - y_soil).
+// A node without soil spring has no soil reaction, whatever distributed load it carries.
+// A not-a-number p at a node of zero deflection is 0.
 double Soil_Reaction(int i) {
     const Pile_Nodes_Data& nd = Pile_Nodes;
     double p = -nd.Es_Node(i) * nd.y_Node(i);
-    if (Run_Options.b_SoilMoveAllCases || Run_Options.b_SoilMovePerCase) {
-        p = -nd.Es_Node(i) * (nd.y_Node(i) - Soil_Movement.y_SoilMovement(i)) -
-            fn_Dist_Load_On_Segment(i, Run_State.i_DistLoadMode);
-    }
+    if (Run_Options.b_SoilMoveAllCases || Run_Options.b_SoilMovePerCase)
+        p = -nd.Es_Node(i) * (nd.y_Node(i) - Soil_Movement.y_SoilMovement(i));
     if (std::isnan(p) && nd.y_Node(i) == 0.0) p = 0.0;
     return p;
 }

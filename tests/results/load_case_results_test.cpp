@@ -125,7 +125,8 @@ TEST_F(LoadCaseResults, SummaryOnlyWritesNoReportButEveryRecordAndResult) {
     EXPECT_TRUE(capture_.Report().empty());
     const Lines plot = capture_.Plot();
     ASSERT_EQ(plot.size(), 1u + 101u);
-    EXPECT_EQ(plot[0].substr(0, 15), Plot_Int(1) + Plot_Int(101) + Plot_Int(1));
+    EXPECT_EQ(plot[0], Plot_Int(1) + Plot_Int(101) + Plot_Int(1) + std::string(104 - 15, ' ') +
+                           "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
     const Load_Case_Results_Data& r = Load_Case_Results;
     EXPECT_EQ(r.LC_Summary(1, 1), Pile_Nodes.y_Node(1));
     EXPECT_EQ(r.KM_CaseResults(1, 1), Pile_Nodes.y_Node(1));
@@ -193,7 +194,9 @@ TEST_F(LoadCaseResults, MaximumMomentDepthIsTheShallowestAndOutlivesAZeroCase) {
     Set_Deflections(y);
     Write_Load_Case_Results(1, 6);
     const Load_Case_Results_Data& r = Load_Case_Results;
-    EXPECT_GT(r.Max_Moment, 0.0);
+    // The curvature at nodes 10 and 20 is 2 / h^2: the moment is 2 EI / h^2.
+    const double h = Pile_Nodes.h_NodeSpacing;
+    EXPECT_DOUBLE_EQ(r.Max_Moment, 2.0 * Elastic_Pile{}.EI() / (h * h));
     EXPECT_EQ(r.LC_Summary(1, 4), Pile_Nodes.X_Node(10));
     EXPECT_EQ(r.LC_Summary(1, 7), r.LRFD_NodeResults(1, 20, 2));
     EXPECT_EQ(r.i_Section_MaxMomentNode(1, 1), 10);

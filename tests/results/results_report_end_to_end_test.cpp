@@ -88,6 +88,43 @@ TEST(ResultsReport, BlocksFollowTheRunOrder) {
     }
 }
 
+// The input with one text replaced by another.
+std::string Replaced(std::string input, const std::string& from, const std::string& to) {
+    const std::size_t at = input.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) input.replace(at, from.size(), to);
+    return input;
+}
+
+// The plot records of the nodes: Line 10 of every node of every case.
+Lines Node_Records(const Lines& plot) {
+    Lines nodes;
+    for (const std::string& line : plot)
+        if (line.find("Line 10(") != std::string::npos) nodes.push_back(line);
+    return nodes;
+}
+
+// A soil-movement profile of no movement leaves the pile as it is: deflections, moments,
+// shears and soil reactions equal those of the run without soil movement, also where a
+// distributed load acts on nodes above the ground, which have no soil spring and so no
+// soil reaction.
+TEST(ResultsPlot, SoilMovementOfZeroChangesNoNodeResult) {
+    const std::string loads = "3 5 0.5 0.0 50000.0 1\n";
+    const std::string loaded = Replaced(Replaced(Us_Input(), "UseDistributedLoading NO", "UseDistributedLoading ONE"),
+                                        loads, loads + "2\n1 0.0 20.0\n2 10.0 0.0\n");
+    const std::string moving = Replaced(Replaced(loaded, "UseSoilMovement NO", "UseSoilMovement ONE"),
+                                        "DEPTHS OF PRINTED", "SOIL MOVEMENTS\n2\n1 0.0 0.0\n2 60.0 0.0\nDEPTHS OF PRINTED");
+    const Vod_Run fixed = Run_Vod(loaded);
+    const Vod_Run moved = Run_Vod(moving);
+    ASSERT_EQ(fixed.status, 0);
+    ASSERT_EQ(moved.status, 0);
+    const Lines nodes = Node_Records(fixed.plot);
+    ASSERT_EQ(nodes.size(), 3u * 101u);
+    Expect_Same_Lines(Node_Records(moved.plot), nodes);
+    // Node 1 lies 2 ft above the ground and carries 20 lb/in: its soil reaction is 0.
+    EXPECT_EQ(nodes[0].substr(60, 15), "  0.0000000E+00");
+}
+
 // A plot record: its numbers (before the label column) and its label.
 struct Plot_Record {
     std::vector<double> numbers;
