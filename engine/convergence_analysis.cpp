@@ -2,6 +2,7 @@
 // with the analysis of convergence performance and its recommendations.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/case_loop.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr double k_ToleranceLimitUS = 0.0001;   // recommended upper limit of the tolerance (in)
 constexpr double k_ToleranceLimitSI = 2.54e-6;  // the same (m)
 constexpr long k_IterationsCeiling = 1000;      // the largest iteration limit the input allows
-// An estimate beyond this many iterations is no count at all (and would not fit an integer).
-constexpr double k_LargestIterationEstimate = 1.0e9;
+// 2^63: an estimate from here on fits no 64-bit integer count.
+constexpr double k_EstimateCeiling = 9223372036854775808.0;
 
 struct Convergence_Figures {
     bool us;         // US customary run
@@ -84,7 +85,7 @@ void Write_Tolerance_Advice(const Convergence_Figures& f, bool estimate_known) {
 
 // Verdicts on an estimated n iterations: first on the tolerance, then on the change of
 // deflection.
-void Write_Verdicts(const Convergence_Figures& f, long n) {
+void Write_Verdicts(const Convergence_Figures& f, std::int64_t n) {
     if (f.tol < f.tol_limit && (!f.us || f.limit <= k_IterationsCeiling)) {
         if (n < k_IterationsCeiling) {
             Line("A solution may be possible by increasing the maximum number of iterations to above this value.");
@@ -113,8 +114,8 @@ void Write_Verdicts(const Convergence_Figures& f, long n) {
 }  // namespace
 
 // The estimate extends the last change of deflection to the tolerance at the last rate
-// of change: |limit + (dY - tol) / dDelta|. A quotient that is not finite or beyond any
-// sensible count cannot be computed.
+// of change: |limit + (dY - tol) / dDelta|, truncated to a 64-bit count; a quotient that
+// is not finite or fits no such count cannot be computed.
 void Write_Non_Convergence_Report() {
     const Solver_State_Data& s = Solver_State;
     const bool us = Run_In_US_Units();
@@ -122,8 +123,8 @@ void Write_Non_Convergence_Report() {
                                 us ? k_ToleranceLimitUS : k_ToleranceLimitSI};
     Write_Figures_Block();
     const double estimate = std::fabs(f.limit + (f.dy - f.tol) / s.dy_MaxChangeDelta);
-    if (std::isfinite(estimate) && estimate <= k_LargestIterationEstimate) {
-        const long n = static_cast<long>(estimate);
+    if (std::isfinite(estimate) && estimate < k_EstimateCeiling) {
+        const auto n = static_cast<std::int64_t>(estimate);
         Line("The estimated number of iterations needed to obtain a solution for the current convergence ");
         Line("tolerance value is " + Fmt_I0(n) + " iterations.");
         Blank();

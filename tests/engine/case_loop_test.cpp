@@ -200,6 +200,17 @@ TEST(ConvergenceAnalysis, RecommendationsFollowTheEstimate) {
           "solution can be obtained by changing the solution criteria for this problem. ",
           "However, the maximum number of iterations is less than 1000, so a solution ",
           "may be obtained by raising the maximum number of iterations to 1000.", ""}},
+        // A change of deflection that hardly changes any more (a solution swinging between
+        // two states): 100 + (2^-10 - 2^-20) / 2^-50 = 2^40 - 2^30 + 100 iterations, a count
+        // far beyond 1000 that still has its verdicts.
+        {"stuck far from the tolerance", k_USCS, std::ldexp(1.0, -20), std::ldexp(1.0, -10), std::ldexp(1.0, -50),
+         100,
+         {"tolerance value is 1098437886052 iterations.", "",
+          "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+          "solution can only be obtained if the convergence tolerance is increased in value.", "",
+          "The analysis of convergence performance found that it is not possible to obtain a ",
+          "solution by changing the solution criteria for this problem. This indicates that  ",
+          "the pile is loaded above its structural and/or geotechnical capacity."}},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);

@@ -1,5 +1,6 @@
 // The run entry: file lists, empty and foreign input files, closing lines, status.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -49,9 +50,11 @@ TEST(RunSequence, ForeignFileIsRefusedBeforeAnyAnalysis) {
 }
 
 TEST(RunSequence, TagIsReadOverSevenCharacters) {
-    // A longer first value is cut to seven characters, so this file is accepted.
+    // A longer first value is cut to seven characters, so this file is accepted: it is read
+    // as an input file, which then lacks its unit system.
     const Vod_Run run = Run_Vod("QUARNP9X\nEND\n");
     EXPECT_NE(run.status, 132);
+    EXPECT_EQ(run.status, 135);
 }
 
 TEST(RunSequence, MissingNamesListIsRuntimeError2) {
@@ -250,7 +253,11 @@ TEST(RunSequence, WarningStatusOfANormalEnd) {
                      "", "", "", "The analysis ended normally. "}));
     const Lines summary = Lines_From(run.report, std::string(27, ' ') + "Summary of Warning Messages", 10);
     ASSERT_EQ(summary.size(), 10u);
-    EXPECT_EQ(summary[3].rfind("The following warning was reported ", 0), 0u);
+    // c passes 1250 psf below 46.36 ft: the 8 nodes from 46.5 ft to the tip at 50 ft, 0.5 ft
+    // apart, each warned in every p-y pass (before iteration 1 and after each but the last).
+    const auto passes = std::count_if(run.messages.begin(), run.messages.end(),
+                                      [](const std::string& l) { return l.rfind("Iteration ", 0) == 0; });
+    EXPECT_EQ(summary[3], "The following warning was reported " + std::to_string(8 * passes) + " times");
     EXPECT_EQ(summary[6], "**** Warning ****");
     EXPECT_EQ(summary[9], "defined using the soft clay criteria. The input value is greater than 1250 psf. ");
 }
