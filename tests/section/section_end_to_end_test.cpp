@@ -124,6 +124,7 @@ TEST(SectionEndToEnd, ElasticSections) {
     const Lines elastic = {"Moment-curvature properties were derived from elastic section properties", "", "",
                            "Pile Section No. 2:"};
     EXPECT_EQ(Block(run.report, elastic[0], elastic.size()), elastic);
+    ASSERT_GE(run.plot.size(), 5u);
     EXPECT_EQ(run.plot[2], Plot_Line("    2", "Line 3e : Number of axial thrusts for elastic section"));
     // 150 points for thrust 1 (0 kips) with no nominal capacity; point 1: curvature 10, EI
     // 2.9e10 lb-in^2 = 2.9e7 kip-in^2, moment 2.9e8 kip-in.

@@ -279,6 +279,7 @@ TEST(SectionReports, CurvePlotRecords) {
     EXPECT_EQ(out.plot[2].substr(104), "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=1");
     EXPECT_EQ(out.plot.size(), 2u + n);
     // The records hold the tables: the capacity (kN-m in SI runs) and every point.
+    ASSERT_EQ(out.plot.size(), 2u + n);
     EXPECT_EQ(out.plot[1], Plot_Line(Fmt_I(n, 5) + Plot_Gap() + Plot_Real(0.0) + Plot_Real(MPhi_Tables.MPhi_NomMomentCap(1, 1)),
                                      "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
                                      "Section 1, Thrust 1"));
