@@ -70,8 +70,9 @@ void Finish_Concrete_Trial(const Concrete_Trial& t);
 // Stresses of the leading compression slices at depth c and curvature phi under trial law t,
 // when the strains fall from slice to slice (phi > 0, the slices numbered down from the
 // compression edge): those beyond the peak strain or the crushing strain by the whole
-// compression law, those on the parabola by its formula alone. Returns their count: 0 without a concrete model or when the
-// strains do not fall (the whole law then takes every slice).
+// compression law, those on the parabola by its formula alone. Returns their count: 0
+// without a concrete model or when the strains do not fall (the whole law then takes every
+// slice).
 int Compression_Stresses(const Concrete_Trial& t, double c, double phi, double* stress);
 
 // Net forces of the outer concrete at the n (at most k_SearchDepths) neutral-axis depths c
