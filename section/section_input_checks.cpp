@@ -127,9 +127,14 @@ bool Check_Prestressed(const Section_Record& r, int s, int type) {
         return false;
     if (type == 7 || type == 8) {
         if (r.CornerChamfer < 0.0) return Positive(r.CornerChamfer, "corner chamfer", s);
-        return Fits(2.0 * r.CornerChamfer, r.PileDiameter,
-                    "The corner chamfer" + Of_Section(s) + " is not less than half the pile width.");
+        if (!Fits(2.0 * r.CornerChamfer, r.PileDiameter,
+                  "The corner chamfer" + Of_Section(s) + " is not less than half the pile width."))
+            return false;
     }
+    // A chamfer's face lies (D - c) / sqrt(2) from the centre: the void must stay inside it.
+    if (type == 8 && r.CornerChamfer > 0.0)
+        return Fits(r.VoidDiameter, std::sqrt(2.0) * (r.PileDiameter - r.CornerChamfer),
+                    "The void" + Of_Section(s) + " does not fit inside the section.");
     return true;
 }
 

@@ -240,6 +240,19 @@ TEST(SectionFaults, ValuesThatWouldDivideByZero) {
          [] { Square_Prestressed_Pile(1).i_StrandType = 6; }, 192},
         {"Problem:  The corner chamfer of pile section 1 is not less than half the pile width.",
          [] { Square_Prestressed_Pile(1).CornerChamfer = 7.0; }, 176},
+        // Width 14, chamfer 6: the chamfer faces lie (14 - 6) / sqrt(2) = 5.66 from the centre,
+        // inside the void's radius 5.75; four strands on the flats at 6.5 clear both.
+        {"Problem:  The void of pile section 1 does not fit inside the section.",
+         [] {
+             Section_Record& r = Square_Prestressed_Pile(1);
+             r.i_PileSectionType = 8;
+             r.CornerChamfer = 6.0;
+             r.VoidDiameter = 11.5;
+             r.n_Strands = 4;
+             const double xs[4] = {0.0, 6.5, 0.0, -6.5}, ys[4] = {-6.5, 0.0, 6.5, 0.0};
+             for (int i = 1; i <= 4; ++i) r.BarX(i) = xs[i - 1], r.BarY(i) = ys[i - 1];
+         },
+         176},
     };
     for (const Case& c : cases) {
         Start_Section_Run(k_USCS, k_AnalysisEIOnly);
