@@ -111,7 +111,7 @@ int Compression_Stresses(const Concrete_Trial& t, double c, double phi, double* 
     const double* y = w.SliceY.v;
     if (t.none || !(phi > 0.0 && w.D_Section > 0.0)) return 0;
     const int compressed = First_Slice_Not_Above(c, phi, 0.0, 0, w.n_Slices);
-    const int peak = First_Slice_Not_Above(c, phi, t.eps0, 0, compressed);
+    const int peak = First_Slice_Not_Above(c, phi, std::min(t.eps0, k_CrushingStrain), 0, compressed);
     for (int i = 0; i < peak; ++i) stress[i] = Concrete_Compression_Stress(t, (c - y[i]) * phi);
     for (int i = peak; i < compressed; ++i) stress[i] = Concrete_Parabola(t, (c - y[i]) * phi);
     return compressed;

@@ -33,12 +33,13 @@ inline double Concrete_Parabola(const Concrete_Trial& t, double e) {
     return t.fc * (2.0 * x - x * x);
 }
 
-// Stress at a compressive strain e > 0: the parabola up to the peak, the falling line up to
-// crushing, the residual stress beyond.
+// Stress at a compressive strain e > 0: the residual stress beyond crushing, else the
+// parabola up to the peak and the falling line from there (a peak strain beyond crushing,
+// as of a very strong concrete, leaves the parabola all the way to crushing).
 inline double Concrete_Compression_Stress(const Concrete_Trial& t, double e) {
+    if (e > k_CrushingStrain) return k_CrushedStress;
     if (e <= t.eps0) return Concrete_Parabola(t, e);
-    if (e <= k_CrushingStrain) return t.fc - t.fall_rate * (e - t.eps0);
-    return k_CrushedStress;
+    return t.fc - t.fall_rate * (e - t.eps0);
 }
 
 // Stress of the next slice, at strain e.
@@ -68,9 +69,10 @@ void Finish_Concrete_Trial(const Concrete_Trial& t);
 
 // Stresses of the leading compression slices at depth c and curvature phi under trial law t,
 // when the strains fall from slice to slice (phi > 0, the slices numbered down from the
-// compression edge): those beyond the peak strain by the whole compression law, those on the
-// parabola by its formula alone. Returns their count: 0 without a concrete model or when the
-// strains do not fall (the whole law then takes every slice).
+// compression edge): those beyond the peak strain or the crushing strain by the whole
+// compression law, those on the parabola by its formula alone. Returns their count: 0
+// without a concrete model or when the strains do not fall (the whole law then takes every
+// slice).
 int Compression_Stresses(const Concrete_Trial& t, double c, double phi, double* stress);
 
 // Net forces of the outer concrete at the n (at most k_SearchDepths) neutral-axis depths c

@@ -127,9 +127,14 @@ bool Check_Prestressed(const Section_Record& r, int s, int type) {
         return false;
     if (type == 7 || type == 8) {
         if (r.CornerChamfer < 0.0) return Positive(r.CornerChamfer, "corner chamfer", s);
-        return Fits(2.0 * r.CornerChamfer, r.PileDiameter,
-                    "The corner chamfer" + Of_Section(s) + " is not less than half the pile width.");
+        if (!Fits(2.0 * r.CornerChamfer, r.PileDiameter,
+                  "The corner chamfer" + Of_Section(s) + " is not less than half the pile width."))
+            return false;
     }
+    // A chamfer's face lies (D - c) / sqrt(2) from the centre: the void must stay inside it.
+    if (type == 8 && r.CornerChamfer > 0.0)
+        return Fits(r.VoidDiameter, std::sqrt(2.0) * (r.PileDiameter - r.CornerChamfer),
+                    "The void" + Of_Section(s) + " does not fit inside the section.");
     return true;
 }
 
@@ -260,6 +265,14 @@ bool Is_Inside_Outline(double x, double y, double r_bar) {
     return true;
 }
 
+// A circle of radius r_bar at (x, y) wholly outside core (or void) k: the slices take the
+// core's whole circle off the concrete, so a bar over it would be taken off twice.
+bool Is_Clear_Of_Core(double x, double y, double r_bar, int k) {
+    const Section_Work_Data& w = Section_Work;
+    const double radius = 0.5 * w.Cur_InnerDiameter(k);
+    return std::hypot(x - w.CoreX(k), y - w.CoreY(k)) >= (radius + r_bar) * (1.0 - k_TouchTolerance);
+}
+
 }  // namespace
 
 void Settle_Section_Thrust_List() {
@@ -319,6 +332,7 @@ void Check_Bars_Inside(const Vertex_Array& x, const Vertex_Array& y, const Verte
         if (circle) inside = inside && Is_Inside_Circle(x(i), y(i), r_bar, half_depth - w.Cur_CasingThickness);
         else if (w.n_OutlineVertices > 0) inside = inside && Is_Inside_Outline(x(i), y(i), r_bar);
         else inside = inside && std::fabs(x(i)) + r_bar <= 0.5 * w.Cur_SectionWidth;
+        for (int k = 1; k <= w.n_Cores && inside; ++k) inside = Is_Clear_Of_Core(x(i), y(i), r_bar, k);
         if (inside) continue;
         Section_Input_Error(k_Inp_BarOutside,
                             {"Problem:  " + std::string(word) + " " + Fmt_I0(i) + Of_Section(Run_State.i_Section) +

@@ -14,7 +14,8 @@ void Settle_Section_Thrust_List();
 void Check_Section_Input(int s);
 
 // Each of the n bars (or strands) of diameter d at (x, y) lies inside the concrete of the
-// working section; word names them in the message ("Bar" or "Strand").
+// working section, clear of its core or void; word names them in the message ("Bar" or
+// "Strand").
 void Check_Bars_Inside(const Vertex_Array& x, const Vertex_Array& y, const Vertex_Array& d, int n, const char* word);
 
 }  // namespace quarn

@@ -62,17 +62,22 @@ TEST(CircularCage, DrilledShaftAxialCapacityFollowsFormula) {
 }
 
 // Bundles of two bars side by side: the spacing is that of bars 3 and 2, the neighbouring
-// bars of two bundles.
+// bars of two bundles: 2 x 14.5 sin(30 degrees - 0.5/14.5) - 1 = 12.625526 in, 16.83 times
+// the aggregate of 0.75 in (bars 1 and 2 of one bundle touch).
 TEST(CircularCage, SpacingOfBundledBars) {
     Start_Section_Run(k_USCS, k_AnalysisEIOnly);
     Set_Thrusts({0.0});
     Shaft_With_Cage(1, 1, 36.0, 6, 2, 0.0);
     ASSERT_TRUE(Analyse_Sections());
-    Finish_Section_Run();
+    const Section_Output out = Finish_Section_Run();
     const Section_Work_Data& w = Section_Work;
     const double expected = std::hypot(w.Cur_BarX(3) - w.Cur_BarX(2), w.Cur_BarY(3) - w.Cur_BarY(2)) - 1.0;
     const double delta = 0.5 / 14.5;  // half-angle between the bars of a bundle
     EXPECT_NEAR(expected, 2.0 * 14.5 * std::sin(M_PI / 6.0 - delta) - 1.0, 1e-9);
+    const Lines spacing = {"Edge-to-Edge Bar Spacing                               =    12.625526 in",
+                           "Maximum Concrete Aggregate Size                        =     0.750000 in",
+                           "Ratio of Bar Spacing to Aggregate Size                 =        16.83"};
+    EXPECT_EQ(Block(out.report, spacing[0], spacing.size()), spacing);
 }
 
 // A cage offset larger than the cover puts bars outside the section: input error 74, not a

@@ -130,9 +130,14 @@ TEST(UserMomentCurves, OriginAndEvenStepsBetweenInputPoints) {
                           "interpolation along and in between curves using curvature and axial thrust values. ", ""};
     EXPECT_EQ(Block(out.report, report[0], report.size()), report);
     ASSERT_GE(out.plot.size(), 3u);
-    EXPECT_EQ(out.plot[0].substr(104), "Line 3b : Number of axial thrusts for input M-EI section");
-    EXPECT_EQ(out.plot[1].substr(0, 45), "  141            0.0000000E+00  1.0000000E+04");
-    EXPECT_EQ(out.plot[2].substr(104), "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=1");
+    EXPECT_EQ(out.plot[0], Plot_Line("    1", "Line 3b : Number of axial thrusts for input M-EI section"));
+    EXPECT_EQ(out.plot[1], Plot_Line("  141            0.0000000E+00  1.0000000E+04",
+                                     "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+                                     "Cap. (in-kips), Section 1"));
+    // The added origin: moment 0, the first input stiffness 1e9 lb-in^2 in kip-in^2, curvature 0.
+    EXPECT_EQ(out.plot[2], Plot_Line("  0.0000000E+00  1.0000000E+06  0.0000000E+00",
+                                     "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=1, "
+                                     "AxLd#=1, CurvPnt#=1"));
 }
 
 // A curve given by moment and curvature starts at (0, 0), whose stiffness the input leaves 0.

@@ -75,6 +75,35 @@ TEST(ConcreteLaw, OuterConcreteStressAtKeyStrains) {
     }
 }
 
+// f'c = 20 ksi: eps0 = 1.7 x 20 / (57 sqrt(20000)) = 0.0042178, beyond the crushing strain
+// 0.0038. The parabola holds up to 0.0038; beyond it the concrete has crushed (0.001 ksi),
+// slice by slice and in the compression slices of a trial at depth c = 12 in of a 24 in
+// section (slice i at depth 0.24 (i - 1/2) in, strain (c - depth) phi).
+TEST(ConcreteLaw, VeryStrongConcreteCrushesBeforeItsPeakStrain) {
+    Section_Work_Data& w = Strained(k_KindReinforcingBars, 20.0, {});
+    const double eps0 = 1.7 * 20.0 / (57.0 * std::sqrt(20000.0));
+    ASSERT_NEAR(w.Eps0_Concrete, eps0, 1e-12);
+    const auto parabola = [eps0](double e) { return 20.0 * (2.0 * e / eps0 - (e / eps0) * (e / eps0)); };
+    const struct {
+        double strain, stress;
+    } points[] = {{0.002, parabola(0.002)}, {0.0038, parabola(0.0038)}, {0.004, 0.001}, {0.0042, 0.001}};
+    for (const auto& p : points) {
+        w.SliceStrain(1) = p.strain;
+        Apply_Concrete_Law();
+        EXPECT_NEAR(w.ConcSliceStress(1), p.stress, 1e-9) << p.strain;
+    }
+    w.D_Section = 24.0;
+    for (int i = 1; i <= w.n_Slices; ++i) w.SliceY(i) = 0.24 * (i - 0.5);
+    const double c = 12.0, phi = 0.0042 / (c - 0.12);  // slice 1 at 0.0042, slice 11 at 0.0034
+    double stress[k_NumSlices];
+    const int compressed = Compression_Stresses(Start_Concrete_Trial(), c, phi, stress);
+    ASSERT_EQ(compressed, 50);
+    for (int i = 1; i <= compressed; ++i) {
+        const double e = (c - w.SliceY(i)) * phi;
+        EXPECT_NEAR(stress[i - 1], e > 0.0038 ? 0.001 : parabola(e), 1e-9) << "slice " << i;
+    }
+}
+
 TEST(ConcreteLaw, TensionBeyondRuptureCracksTheSlicesBelow) {
     Section_Work_Data& w = Strained(k_KindReinforcingBars, 4.0, {0.001, -0.00005, -0.0002, -0.00005});
     Apply_Concrete_Law();

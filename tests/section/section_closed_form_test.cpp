@@ -64,6 +64,33 @@ TEST(SectionClosedForm, RectangularSectionCapacityMatchesWhitneyBlock) {
     EXPECT_NEAR(MPhi_Tables.MPhi_NomMomentCap(1, 1), 1000.0 * mn, 0.02 * 1000.0 * mn);
 }
 
+// The first curvature step: 1.25e-6 rad/in divided by D / 24 in rounded half away from zero
+// (at least 1); the same step in rad/m for the same diameters in metres.
+TEST(SectionClosedForm, FirstCurvatureStepShrinksWithTheDiameter) {
+    const struct {
+        double d_in;
+        int n;
+    } cases[] = {{30.0, 1}, {36.0, 2}, {48.0, 2}, {60.0, 3}, {84.0, 4}};
+    for (const auto& c : cases) {
+        for (int units : {k_USCS, k_SI}) {
+            Start_Section_Run(units, k_AnalysisEIOnly);
+            Set_Thrusts({0.0});
+            Section_Record& r = Drilled_Shaft(1, c.d_in, 1, 0.0);  // one bar at the centre
+            const double to_units = units == k_SI ? 0.0254 : 1.0;
+            const double to_kpa = units == k_SI ? 6.894757291 : 1.0;
+            r.PileDiameter *= to_units;
+            r.BarDiameter(1) *= to_units;
+            r.BarArea(1) *= to_units * to_units;
+            for (double* stress : {&r.ConcreteFc, &r.RebarFy, &r.RebarE}) *stress *= to_kpa;
+            ASSERT_TRUE(Analyse_Sections()) << c.d_in;
+            Finish_Section_Run();
+            const double step = 1.25e-6 / c.n / to_units;
+            EXPECT_NEAR(MPhi_Tables.MPhi_Curvature(1, 1, 1), step, 1e-12 * step) << c.d_in << " units " << units;
+            EXPECT_NEAR(MPhi_Tables.MPhi_Curvature(1, 1, 2), 2.0 * step, 1e-12 * step) << c.d_in << " units " << units;
+        }
+    }
+}
+
 // D = 36 in, 12 bars of 0.79 in^2: P = 0.85 f'c (Ag - As) + fy As.
 TEST(SectionClosedForm, DrilledShaftAxialCapacityFollowsFormula) {
     Start_Section_Run(k_USCS, k_AnalysisEIOnly);

@@ -124,9 +124,16 @@ TEST(SectionEndToEnd, ElasticSections) {
     const Lines elastic = {"Moment-curvature properties were derived from elastic section properties", "", "",
                            "Pile Section No. 2:"};
     EXPECT_EQ(Block(run.report, elastic[0], elastic.size()), elastic);
+    ASSERT_GE(run.plot.size(), 5u);
     EXPECT_EQ(run.plot[2], Plot_Line("    2", "Line 3e : Number of axial thrusts for elastic section"));
-    // Point 1: curvature 10, EI 2.9e10 lb-in^2 = 2.9e7 kip-in^2, moment 2.9e8 kip-in.
-    EXPECT_EQ(run.plot[4].substr(0, 45), "  2.9000000E+08  2.9000000E+07  1.0000000E+01");
+    // 150 points for thrust 1 (0 kips) with no nominal capacity; point 1: curvature 10, EI
+    // 2.9e10 lb-in^2 = 2.9e7 kip-in^2, moment 2.9e8 kip-in.
+    EXPECT_EQ(run.plot[3], Plot_Line("  150            0.0000000E+00  0.0000000E+00",
+                                     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+                                     "(in-kips) for linear EI pile at top of section"));
+    EXPECT_EQ(run.plot[4], Plot_Line("  2.9000000E+08  2.9000000E+07  1.0000000E+01",
+                                     "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, "
+                                     "AxLd#=1, CurvPnt#=1"));
     EXPECT_TRUE(run.mei_files.empty());
     const Lines messages = {"Start of computing elastic-plastic stiffness and moment capacity of Section 2",
                             "Completed computing elastic-plastic stiffness of Section 2"};

@@ -76,6 +76,50 @@ TEST(SectionFaults, StrandsOutsideOctagonAreRefused) {
     EXPECT_EQ(Run_State.i_ErrorFlag, 174);
 }
 
+// A bar or strand over the void of a hollow pile or the steel core of a cased shaft lies
+// outside the concrete: the slices would take its area off concrete that is not there.
+TEST(SectionFaults, BarsOverAVoidOrCoreAreRefused) {
+    const struct {
+        const char* problem;
+        void (*make)();
+    } cases[] = {
+        // Octagon of width 14 with a void of 9.2: strand 2 at (0, -4.75), radius 0.25, reaches
+        // 4.5 from the centre, inside the void's radius 4.6.
+        {"Problem:  Strand 2 of pile section 1 lies outside the concrete of the section.",
+         [] {
+             Section_Record& r = Square_Prestressed_Pile(1);
+             r.i_PileSectionType = 10;
+             r.VoidDiameter = 9.2;
+         }},
+        // Core of 12 in: bar 1 of 1 in moved to (5, 0) overlaps it.
+        {"Problem:  Bar 1 of pile section 1 lies outside the concrete of the section.",
+         [] {
+             Section_Record& r = Drilled_Shaft(1, 36.0, 8, 13.5);
+             r.i_PileSectionType = 3;
+             r.CasingThickness = 0.5;
+             r.CasingFy = 36000.0;
+             r.CasingE = 29e6;
+             r.CoreDiameter = 12.0;
+             r.CoreThickness = 0.5;
+             r.CoreFy = 50000.0;
+             r.CoreE = 29e6;
+             r.b_FillCoreWithConcrete = true;
+             r.BarX(1) = 5.0;
+         }},
+    };
+    for (const auto& c : cases) {
+        Start_Section_Run(k_USCS, k_AnalysisEIOnly);
+        Set_Thrusts({0.0});
+        c.make();
+        EXPECT_FALSE(Analyse_Sections()) << c.problem;
+        const Section_Output out = Finish_Section_Run();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 174) << c.problem;
+        const Lines block = {"**** Input Data Error No. 74 ****", "", c.problem,
+                             "Solution: Check the positions, the cover and the offset of the bars or strands."};
+        EXPECT_EQ(Block(out.report, block[0], block.size()), block);
+    }
+}
+
 // A thrust beyond the weak section's capacity is still analysed for the strong one.
 TEST(SectionFaults, EverySectionFiltersTheWholeThrustList) {
     Start_Section_Run(k_USCS, k_AnalysisEIOnly);
@@ -196,6 +240,19 @@ TEST(SectionFaults, ValuesThatWouldDivideByZero) {
          [] { Square_Prestressed_Pile(1).i_StrandType = 6; }, 192},
         {"Problem:  The corner chamfer of pile section 1 is not less than half the pile width.",
          [] { Square_Prestressed_Pile(1).CornerChamfer = 7.0; }, 176},
+        // Width 14, chamfer 6: the chamfer faces lie (14 - 6) / sqrt(2) = 5.66 from the centre,
+        // inside the void's radius 5.75; four strands on the flats at 6.5 clear both.
+        {"Problem:  The void of pile section 1 does not fit inside the section.",
+         [] {
+             Section_Record& r = Square_Prestressed_Pile(1);
+             r.i_PileSectionType = 8;
+             r.CornerChamfer = 6.0;
+             r.VoidDiameter = 11.5;
+             r.n_Strands = 4;
+             const double xs[4] = {0.0, 6.5, 0.0, -6.5}, ys[4] = {-6.5, 0.0, 6.5, 0.0};
+             for (int i = 1; i <= 4; ++i) r.BarX(i) = xs[i - 1], r.BarY(i) = ys[i - 1];
+         },
+         176},
     };
     for (const Case& c : cases) {
         Start_Section_Run(k_USCS, k_AnalysisEIOnly);

@@ -8,6 +8,7 @@
 
 #include "engine/codes.h"
 #include "engine/model.h"
+#include "engine/plot_file.h"
 #include "engine/text_format.h"
 #include "section/section_work.h"
 #include "section_run.h"
@@ -277,6 +278,24 @@ TEST(SectionReports, CurvePlotRecords) {
               "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1, Thrust 1");
     EXPECT_EQ(out.plot[2].substr(104), "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=1");
     EXPECT_EQ(out.plot.size(), 2u + n);
+    // The records hold the tables: the capacity (kN-m in SI runs) and every point.
+    ASSERT_EQ(out.plot.size(), 2u + n);
+    EXPECT_EQ(out.plot[1], Plot_Line(Fmt_I(n, 5) + Plot_Gap() + Plot_Real(0.0) + Plot_Real(MPhi_Tables.MPhi_NomMomentCap(1, 1)),
+                                     "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
+                                     "Section 1, Thrust 1"));
+    for (int k = 1; k <= n; ++k) {
+        EXPECT_EQ(out.plot[1 + k],
+                  Plot_Line(Plot_Real(MPhi_Tables.MPhi_Moment(1, 1, k)) + Plot_Real(MPhi_Tables.MPhi_EI(1, 1, k)) +
+                                Plot_Real(MPhi_Tables.MPhi_Curvature(1, 1, k)),
+                            "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=" +
+                                std::to_string(k)));
+    }
+    // Point 1 of the pipe, elastic: curvature (1.7 Fy/E) / (80 r), stiffness E I.
+    const double phi1 = 1.7 * 248000.0 / 2e8 / (80.0 * 0.3);
+    const double ei = 2e8 * M_PI / 64.0 * (std::pow(0.6, 4) - std::pow(0.575, 4));
+    EXPECT_NEAR(MPhi_Tables.MPhi_Curvature(1, 1, 1), phi1, 1e-12 * phi1);
+    EXPECT_NEAR(MPhi_Tables.MPhi_EI(1, 1, 1), ei, 1e-3 * ei);
+    EXPECT_NEAR(MPhi_Tables.MPhi_Moment(1, 1, 1), ei * phi1, 1e-3 * ei * phi1);
 }
 
 }  // namespace
