@@ -19,6 +19,7 @@ namespace {
 
 constexpr int k_DefaultPileIncrements = 100;    // "preferably more than 100 increments" (error 55)
 constexpr int k_DefaultIterationsLimit = 100;   // within the accepted 30 to 1000
+constexpr int k_DefaultPrintIncrement = 1;      // every node of the pile printed
 constexpr double k_DefaultDeflectionLimit_US = 100.0;  // in, "the recommended value" (error 75)
 constexpr double k_DefaultDeflectionLimit_SI = 2.54;   // m
 constexpr double k_DefaultTolerance_US = 0.00001;      // in, "the recommended value" (errors 65, 66)
@@ -256,6 +257,7 @@ void Warn_Unknown_Option(const Text<k_FileNameLength>& line) {
 void Preset_Option_Defaults() {
     Run_Options.n_PileIncrements = k_DefaultPileIncrements;
     Run_Options.IterationsLimit = k_DefaultIterationsLimit;
+    Run_Options.ReportPrintIncrement = k_DefaultPrintIncrement;
     g_DeflectionLimitGiven = false;
     g_ToleranceGiven = false;
     Set_Unit_Defaults(k_USCS);

@@ -109,9 +109,22 @@ TEST(ReaderOptions, MissingOptionsTakeTheirDefaults) {
         ASSERT_EQ(Read_Into_Model("QUARNP9\nOPTIONS\n" + c.options + "END OPTIONS\nEND\n"), 0);
         EXPECT_EQ(Run_Options.n_PileIncrements, 100);
         EXPECT_EQ(Run_Options.IterationsLimit, 100);
+        EXPECT_EQ(Run_Options.ReportPrintIncrement, 1);
         EXPECT_DOUBLE_EQ(Run_Options.MaxDeflectionLimit, c.deflection_limit);
         EXPECT_DOUBLE_EQ(Run_Options.ConvergenceTolerance, c.tolerance);
     }
+}
+
+// A file without the line "PrintSummaryOnly NO" and its print increment of 1 gives the
+// report of the file that has them: the node table lists every node, not the head alone.
+TEST(ReaderOptions, MissingPrintIncrementListsEveryNode) {
+    const std::string full = Example_File("shaft_elastic_us.dat");
+    const std::string trimmed = Replaced(full, "PrintSummaryOnly NO\n1\n", "");
+    ASSERT_NE(trimmed.size(), full.size());
+    const Vod_Run with_line = Run_Vod(full);
+    const Vod_Run without_line = Run_Vod(trimmed);
+    EXPECT_EQ(without_line.status, 0);
+    EXPECT_EQ(Without_Date_Time(without_line.report), Without_Date_Time(with_line.report));
 }
 
 TEST(ReaderOptions, OptionLinesAndTheirValueLines) {
