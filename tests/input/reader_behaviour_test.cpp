@@ -193,6 +193,9 @@ TEST(ReaderBlocks, BatterGroupEffectLoadingAndSoilMovement) {
     EXPECT_NEAR(Pile_Geometry.GroundSlopeAngle, 0.174533, 1e-6);
     EXPECT_NEAR(Pile_Geometry.PileBatterAngle, 0.069813, 1e-6);
     EXPECT_NEAR(Pile_Geometry.EffectiveSlopeAngle, 0.104720, 1e-6);
+    EXPECT_DOUBLE_EQ(Pile_Geometry.GroundSlopeAngle, 10.0 * std::numbers::pi / 180.0);
+    EXPECT_DOUBLE_EQ(Pile_Geometry.PileBatterAngle, 4.0 * std::numbers::pi / 180.0);
+    EXPECT_DOUBLE_EQ(Pile_Geometry.EffectiveSlopeAngle, (10.0 - 4.0) * std::numbers::pi / 180.0);
 
     EXPECT_EQ(Read_Into_Model(k_US + "GROUPEFF\n3\n1 0.0 1.0 1.0\nEND\n"), 199);
     EXPECT_EQ(py_Modifiers.n_pyModRows, 3);  // the count is stored whatever the options
