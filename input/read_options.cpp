@@ -149,13 +149,9 @@ void Read_Deflection_Limit() {
                          ""});
 }
 
-// The convergence tolerance, checked against the range of the unit system set so far
+// Checks a convergence tolerance against the range of the unit system set so far
 // (k_Inp_ToleranceSmallUS to k_Inp_ToleranceLargeSI); without a unit system it is not checked.
-void Read_Convergence_Tolerance() {
-    double tolerance;
-    if (!Read_Real(tolerance)) return;
-    Run_Options.ConvergenceTolerance = tolerance;
-    g_ToleranceGiven = true;
+void Check_Convergence_Tolerance(double tolerance) {
     int error = 0;
     const char* text = nullptr;
     const char* advice = nullptr;
@@ -182,6 +178,15 @@ void Read_Convergence_Tolerance() {
     Stop_With_Block(error, {"", "**** Input Data Error No. " + Fmt_I0(error) + " ****", "", text, advice, ""});
 }
 
+// The convergence tolerance, checked against the unit system set so far.
+void Read_Convergence_Tolerance() {
+    double tolerance;
+    if (!Read_Real(tolerance)) return;
+    Run_Options.ConvergenceTolerance = tolerance;
+    g_ToleranceGiven = true;
+    Check_Convergence_Tolerance(tolerance);
+}
+
 // The code line after "ComputeInteraction YES": "AASHTO", "ACI318" or "Eurocode2".
 void Read_Interaction_Code(const Text<k_FileNameLength>& option_line) {
     Value_Read read;
@@ -201,6 +206,9 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
     if (line == "Units USCS" || line == "Units SI") {
         o.IUNITS = line == "Units SI" ? k_SI : k_USCS;
         Set_Unit_Defaults(o.IUNITS);
+        // A tolerance given before the unit system is checked now that the system is known;
+        // one of zero or less is left to the default that the input echo gives it.
+        if (g_ToleranceGiven && o.ConvergenceTolerance > 0.0) Check_Convergence_Tolerance(o.ConvergenceTolerance);
     } else if (line == "ComputeEIOnly YES") {
         o.i_Analysis_Type = k_AnalysisEIOnly;
     } else if (line == "ComputeEIOnly NO") {

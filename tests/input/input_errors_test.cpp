@@ -79,6 +79,13 @@ TEST(InputErrors, KeywordLoopAndOptions) {
         {"tolerance_large_si.dat", 168,
          tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice),
          tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice)},
+        // A tolerance read before the Units line is checked when that line sets the unit system.
+        {"tolerance_before_units_us.dat", 166,
+         tolerance(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice),
+         tolerance(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice)},
+        {"tolerance_before_units_si.dat", 168,
+         tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice),
+         tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice)},
     };
     for (const Error_Case& c : cases) Check_Error_Case(c);
 }

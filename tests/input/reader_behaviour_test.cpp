@@ -103,6 +103,8 @@ TEST(ReaderOptions, MissingOptionsTakeTheirDefaults) {
         {"Units USCS\n", 100.0, 0.00001},
         {"Units SI\n", 2.54, 2.54E-7},
         {"MaxDeflectionLimit\n3.0\nConvergenceTolerance\n1E-8\nUnits SI\n", 3.0, 1E-8},
+        // a tolerance of 0 before the Units line is kept for the input echo to default
+        {"ConvergenceTolerance\n0.0\nUnits USCS\n", 100.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
