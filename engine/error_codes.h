@@ -58,6 +58,7 @@ inline constexpr int k_Inp_StrandTypeCode = 42;               // a strand type c
 inline constexpr int k_Inp_StrandSize = 43;                   // a strand size code outside the table of its type
 inline constexpr int k_Inp_StrandPattern = 44;                // a strand pattern code outside 0 to 2
 inline constexpr int k_Inp_LoadType = 45;                     // a load case's pile-head condition type outside 1 to 5
+inline constexpr int k_Inp_FieldTestType = 46;                // a Piedmont layer's field test type outside 1 to 4
 inline constexpr int k_Inp_SquarePatternCount = 47;           // 2 or 3 strands in a square pattern
 inline constexpr int k_Inp_SiltZeroCohesion = 48;            // cemented silt: cohesion of zero below a layer's top
 inline constexpr int k_Inp_RQDOutOfRange = 49;               // weak rock: RQD outside 0 to 100 percent
