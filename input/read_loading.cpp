@@ -12,6 +12,7 @@
 #include "engine/lrfd_load_groups.h"
 #include "engine/output_files.h"
 #include "engine/run_options.h"
+#include "engine/solver_state.h"
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
@@ -35,6 +36,18 @@ void Stop_On_LRFD_Error(int n, std::initializer_list<std::string> text) {
     for (const std::string& line : text) Rpt_Line(line);
     Out_Blank_Lines(Channel::Report, 2);
     Stop_Run(Error_Kind::Input, n);
+}
+
+// The pile-head condition type of load case c, read on the line just read: 1 to 5, else
+// k_Inp_LoadType (a case of no known condition would be solved as no load at all).
+bool Load_Type_Known(int c, int type) {
+    if (type >= k_HeadShearMoment && type <= k_HeadDeflectionSlope) return true;
+    Stop_On_Input_Error(k_Inp_LoadType,
+                        {"Problem:  Load case " + Fmt_I0(c) + " on line " + Line_No() + " has the pile-head condition type " +
+                             Fmt_I0(type) + ",",
+                         "          which is not one of the types 1 to 5.",
+                         "Solution: Give each load case a pile-head condition type from 1 to 5."});
+    return false;
 }
 
 // One distributed-load profile p: the point count, then its points (depths in feet are
@@ -96,7 +109,8 @@ void Read_Loading() {
         Value_Read read;
         int number, study;
         if (!read.Int(number) || !read.Int(lc.i_LoadType(c)) || !read.Real(lc.LoadCond1(c)) ||
-            !read.Real(lc.LoadCond2(c)) || !read.Real(lc.LoadAxial(c)) || !read.Int(study))
+            !read.Real(lc.LoadCond2(c)) || !read.Real(lc.LoadAxial(c)) || !read.Int(study) ||
+            !Load_Type_Known(c, lc.i_LoadType(c)))
             return;
         lc.LoadTopYvsLength(c) = study != k_StudyOffCode;
     }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int k_DefaultPileIncrements = 100;    // "preferably more than 100 increments" (error 55)
 constexpr int k_DefaultIterationsLimit = 100;   // within the accepted 30 to 1000
+constexpr int k_DefaultPrintIncrement = 1;      // every node of the pile printed
 constexpr double k_DefaultDeflectionLimit_US = 100.0;  // in, "the recommended value" (error 75)
 constexpr double k_DefaultDeflectionLimit_SI = 2.54;   // m
 constexpr double k_DefaultTolerance_US = 0.00001;      // in, "the recommended value" (errors 65, 66)
@@ -148,13 +149,9 @@ void Read_Deflection_Limit() {
                          ""});
 }
 
-// The convergence tolerance, checked against the range of the unit system set so far
+// Checks a convergence tolerance against the range of the unit system set so far
 // (k_Inp_ToleranceSmallUS to k_Inp_ToleranceLargeSI); without a unit system it is not checked.
-void Read_Convergence_Tolerance() {
-    double tolerance;
-    if (!Read_Real(tolerance)) return;
-    Run_Options.ConvergenceTolerance = tolerance;
-    g_ToleranceGiven = true;
+void Check_Convergence_Tolerance(double tolerance) {
     int error = 0;
     const char* text = nullptr;
     const char* advice = nullptr;
@@ -181,6 +178,15 @@ void Read_Convergence_Tolerance() {
     Stop_With_Block(error, {"", "**** Input Data Error No. " + Fmt_I0(error) + " ****", "", text, advice, ""});
 }
 
+// The convergence tolerance, checked against the unit system set so far.
+void Read_Convergence_Tolerance() {
+    double tolerance;
+    if (!Read_Real(tolerance)) return;
+    Run_Options.ConvergenceTolerance = tolerance;
+    g_ToleranceGiven = true;
+    Check_Convergence_Tolerance(tolerance);
+}
+
 // The code line after "ComputeInteraction YES": "AASHTO", "ACI318" or "Eurocode2".
 void Read_Interaction_Code(const Text<k_FileNameLength>& option_line) {
     Value_Read read;
@@ -200,6 +206,9 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
     if (line == "Units USCS" || line == "Units SI") {
         o.IUNITS = line == "Units SI" ? k_SI : k_USCS;
         Set_Unit_Defaults(o.IUNITS);
+        // A tolerance given before the unit system is checked now that the system is known;
+        // one of zero or less is left to the default that the input echo gives it.
+        if (g_ToleranceGiven && o.ConvergenceTolerance > 0.0) Check_Convergence_Tolerance(o.ConvergenceTolerance);
     } else if (line == "ComputeEIOnly YES") {
         o.i_Analysis_Type = k_AnalysisEIOnly;
     } else if (line == "ComputeEIOnly NO") {
@@ -256,6 +265,7 @@ void Warn_Unknown_Option(const Text<k_FileNameLength>& line) {
 void Preset_Option_Defaults() {
     Run_Options.n_PileIncrements = k_DefaultPileIncrements;
     Run_Options.IterationsLimit = k_DefaultIterationsLimit;
+    Run_Options.ReportPrintIncrement = k_DefaultPrintIncrement;
     g_DeflectionLimitGiven = false;
     g_ToleranceGiven = false;
     Set_Unit_Defaults(k_USCS);

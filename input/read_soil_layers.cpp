@@ -78,7 +78,23 @@ Arr1<double, k_MaxSoilPoints>* Point_Column(Soil_Item item) {
     }
 }
 
+constexpr int k_FirstFieldTest = 1;  // Piedmont field tests: 1 SPT, 2 CPT, 3 dilatometer,
+constexpr int k_LastFieldTest = 4;   // 4 pressuremeter
+
+// The field test type of Piedmont layer a, read on its TOP line just read: 1 to 4, else
+// k_Inp_FieldTestType (the layer would have no initial modulus and so no soil resistance).
+bool Field_Test_Known(int a, int test) {
+    if (test >= k_FirstFieldTest && test <= k_LastFieldTest) return true;
+    Stop_On_Input_Error(k_Inp_FieldTestType,
+                        {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has the field test type " +
+                             Fmt_I0(test) + ",",
+                         "          which is not one of the types 1 to 4.",
+                         "Solution: Give the field test type 1 (SPT), 2 (CPT), 3 (dilatometer) or 4 (pressuremeter)."});
+    return false;
+}
+
 // One TOP (point 2a - 1) or BOTTOM (point 2a) line of layer a: the unit weight, then the items.
+// The field test of the TOP line decides the layer's test and is checked.
 bool Read_Property_Line(const Criterion_Lines& lines, int a, bool top) {
     Soil_Profile_Data& s = Soil_Profile;
     const int p = top ? 2 * a - 1 : 2 * a;
@@ -88,7 +104,8 @@ bool Read_Property_Line(const Criterion_Lines& lines, int a, bool top) {
         const Soil_Item item = lines.items[n];
         bool ok;
         if (item == I::Modulus_k) ok = read.Real(top ? s.kLayerTop(a) : s.kLayerBottom(a));
-        else if (item == I::FieldTest) ok = read.Int(s.i_FieldTest_ProfilePoint(p));
+        else if (item == I::FieldTest)
+            ok = read.Int(s.i_FieldTest_ProfilePoint(p)) && (!top || Field_Test_Known(a, s.i_FieldTest_ProfilePoint(p)));
         else if (item == I::RockType) ok = read.Int(s.i_RockType_ProfilePoint(p));
         else ok = read.Real((*Point_Column(item))(p));
         if (!ok) return false;

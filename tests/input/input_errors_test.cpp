@@ -79,6 +79,13 @@ TEST(InputErrors, KeywordLoopAndOptions) {
         {"tolerance_large_si.dat", 168,
          tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice),
          tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice)},
+        // A tolerance read before the Units line is checked when that line sets the unit system.
+        {"tolerance_before_units_us.dat", 166,
+         tolerance(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice),
+         tolerance(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice)},
+        {"tolerance_before_units_si.dat", 168,
+         tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice),
+         tolerance(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", si_advice)},
     };
     for (const Error_Case& c : cases) Check_Error_Case(c);
 }
@@ -319,6 +326,14 @@ TEST(InputErrors, AddedByTheReader) {
          Input_Error_Block(69, {"Problem:  Soil layer 2 on line 10 has its bottom at depth 10.0000,",
                                 "          which is not below its top at depth 10.0000.",
                                 "Solution: Give each soil layer a bottom depth greater than its top depth."})},
+        {"load_type.dat", 145,
+         Input_Error_Block(45, {"Problem:  Load case 2 on line 8 has the pile-head condition type 7,",
+                                "          which is not one of the types 1 to 5.",
+                                "Solution: Give each load case a pile-head condition type from 1 to 5."})},
+        {"piedmont_field_test.dat", 146,
+         Input_Error_Block(46, {"Problem:  Soil layer 1 on line 8 has the field test type 5,",
+                                "          which is not one of the types 1 to 4.",
+                                "Solution: Give the field test type 1 (SPT), 2 (CPT), 3 (dilatometer) or 4 (pressuremeter)."})},
         {"title_short.dat", 164,
          Input_Error_Block(64, {"Problem:  Title line 4 of the TITLE block, line 6 of the input data file, is the keyword",
                                 "          line \"OPTIONS\": the TITLE block has fewer than its five lines.",

@@ -103,15 +103,30 @@ TEST(ReaderOptions, MissingOptionsTakeTheirDefaults) {
         {"Units USCS\n", 100.0, 0.00001},
         {"Units SI\n", 2.54, 2.54E-7},
         {"MaxDeflectionLimit\n3.0\nConvergenceTolerance\n1E-8\nUnits SI\n", 3.0, 1E-8},
+        // a tolerance of 0 before the Units line is kept for the input echo to default
+        {"ConvergenceTolerance\n0.0\nUnits USCS\n", 100.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
         ASSERT_EQ(Read_Into_Model("QUARNP9\nOPTIONS\n" + c.options + "END OPTIONS\nEND\n"), 0);
         EXPECT_EQ(Run_Options.n_PileIncrements, 100);
         EXPECT_EQ(Run_Options.IterationsLimit, 100);
+        EXPECT_EQ(Run_Options.ReportPrintIncrement, 1);
         EXPECT_DOUBLE_EQ(Run_Options.MaxDeflectionLimit, c.deflection_limit);
         EXPECT_DOUBLE_EQ(Run_Options.ConvergenceTolerance, c.tolerance);
     }
+}
+
+// A file without the line "PrintSummaryOnly NO" and its print increment of 1 gives the
+// report of the file that has them: the node table lists every node, not the head alone.
+TEST(ReaderOptions, MissingPrintIncrementListsEveryNode) {
+    const std::string full = Example_File("shaft_elastic_us.dat");
+    const std::string trimmed = Replaced(full, "PrintSummaryOnly NO\n1\n", "");
+    ASSERT_NE(trimmed.size(), full.size());
+    const Vod_Run with_line = Run_Vod(full);
+    const Vod_Run without_line = Run_Vod(trimmed);
+    EXPECT_EQ(without_line.status, 0);
+    EXPECT_EQ(Without_Date_Time(without_line.report), Without_Date_Time(with_line.report));
 }
 
 TEST(ReaderOptions, OptionLinesAndTheirValueLines) {
@@ -180,6 +195,9 @@ TEST(ReaderBlocks, BatterGroupEffectLoadingAndSoilMovement) {
     EXPECT_NEAR(Pile_Geometry.GroundSlopeAngle, 0.174533, 1e-6);
     EXPECT_NEAR(Pile_Geometry.PileBatterAngle, 0.069813, 1e-6);
     EXPECT_NEAR(Pile_Geometry.EffectiveSlopeAngle, 0.104720, 1e-6);
+    EXPECT_DOUBLE_EQ(Pile_Geometry.GroundSlopeAngle, 10.0 * std::numbers::pi / 180.0);
+    EXPECT_DOUBLE_EQ(Pile_Geometry.PileBatterAngle, 4.0 * std::numbers::pi / 180.0);
+    EXPECT_DOUBLE_EQ(Pile_Geometry.EffectiveSlopeAngle, (10.0 - 4.0) * std::numbers::pi / 180.0);
 
     EXPECT_EQ(Read_Into_Model(k_US + "GROUPEFF\n3\n1 0.0 1.0 1.0\nEND\n"), 199);
     EXPECT_EQ(py_Modifiers.n_pyModRows, 3);  // the count is stored whatever the options
