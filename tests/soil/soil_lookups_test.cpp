@@ -181,8 +181,20 @@ TEST_F(SoilLookup, AveragesFromTheGroundSurface) {
     EXPECT_DOUBLE_EQ(fn_Avg_Shear_Strength(12.0), 2.0);
     EXPECT_NEAR(fn_Avg_Shear_Strength(240.0), (4.0 * 108.0 + 6.0 * 120.0) / 228.0, 1e-12);
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
-    fn_Avg_Eff_Unit_Weight(250.0);
+    // Past the table: the sum over the table divided by the depth below the ground, 238 in.
+    EXPECT_NEAR(fn_Avg_Eff_Unit_Weight(250.0), (0.02 * 108.0 + 0.04 * 120.0) / 238.0, 1e-15);
     EXPECT_EQ(Run_State.i_ErrorFlag, 115);
+    const std::vector<std::string> messages = {
+        "", "**** Input Data Error No. 15 ****", "",
+        "An error was encountered due to an incompatibility between the data ",
+        "defining pile penetration depth and effective unit weights versus depth. ", "",
+        "Problem:  The value for a pile nodal depth is 20.8333 feet.",
+        "          This depth is below the deepest extent of the input data for",
+        "          effective unit weight versus depth.", "",
+        "Solution: Please revise the input data by either extending the maximum",
+        "          depth for effective unit weight or shorten the length of pile",
+        "          to be within the range of defined soil layers.", ""};
+    EXPECT_EQ(capture_.Messages(), messages);
 }
 
 TEST_F(SoilLookup, LoessConeResistanceOfALayerWithoutThickness) {
