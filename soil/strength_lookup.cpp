@@ -70,18 +70,22 @@ struct Strength_Source {
     const char* interface_flag_labels[3];  // the internal error's flags: at an interface, in the middle, at the tip
 };
 
-// k_Inp_BelowStrengthData of the shear strength, to the report and the run-message file.
+// k_Inp_BelowStrengthData of the shear strength, to the report and the run-message file,
+// each in its decimal mark.
 void Report_Below_Strength_Data(double x, double deepest) {
-    Write_Block_To_Report_And_Messages(
-        {"**** Input Data Error No. 5 ****", "",
-         "An error was detected that is related to an incompatibility between ",
-         "the input data defining pile embedment depth and values of shear ", "strength of soil versus depth.", "",
-         "Problem:  The value for a pile station depth is " + Fmt_F0(x, 4) + " " + Unit(),
-         "          This depth is below the deepest extent of the input curve for ",
-         "          shear strength of soil versus depth at " + Fmt_F0(deepest, 4) + " " + Unit(), "",
-         "Solution: Please revise the input data by either extending the ",
-         "          maximum depth for shear strength of soil or shorten the ",
-         "          pile to be entirely within the defined soil layers.", ""});
+    for (Channel ch : {Channel::Report, Channel::Messages}) {
+        const Decimal_Mark mark = Channel_Mark(ch);
+        Write_Block(ch, {"**** Input Data Error No. 5 ****", "",
+                         "An error was detected that is related to an incompatibility between ",
+                         "the input data defining pile embedment depth and values of shear ",
+                         "strength of soil versus depth.", "",
+                         "Problem:  The value for a pile station depth is " + Fmt_F0(x, 4, mark) + " " + Unit(),
+                         "          This depth is below the deepest extent of the input curve for ",
+                         "          shear strength of soil versus depth at " + Fmt_F0(deepest, 4, mark) + " " + Unit(),
+                         "", "Solution: Please revise the input data by either extending the ",
+                         "          maximum depth for shear strength of soil or shorten the ",
+                         "          pile to be entirely within the defined soil layers.", ""});
+    }
     Stop_Run(Error_Kind::Input, k_Inp_BelowStrengthData);
 }
 
@@ -117,16 +121,19 @@ void Report_Below_Rock_Strength_Data(double x, double deepest) {
     Stop_Run(Error_Kind::Input, k_Inp_BelowStrengthData);
 }
 
-// k_Inp_ZeroDepthIncrement of the shear strength, to the report and the run-message file.
+// k_Inp_ZeroDepthIncrement of the shear strength, to the report and the run-message file,
+// each in its decimal mark.
 void Report_Zero_Depth_Increment(double x) {
-    Write_Block_To_Report_And_Messages(
-        {"**** Input Data Error No. 60 ****", "",
-         "An error was found in the strength of soil input data when interpolating ",
-         "to obtain values of cohesion or uniaxial compressive strength.", "",
-         "Problem:  The depth increment between the upper and lower soil depths in a ",
-         "          layer is zero. The depth of computation is " + Fmt_F0(x, 3) + " " + Unit(), "",
-         "Solution: Examine the program output file to find the depth in question",
-         "          and correct the soil layer depth values. ", ""});
+    for (Channel ch : {Channel::Report, Channel::Messages}) {
+        Write_Block(ch, {"**** Input Data Error No. 60 ****", "",
+                         "An error was found in the strength of soil input data when interpolating ",
+                         "to obtain values of cohesion or uniaxial compressive strength.", "",
+                         "Problem:  The depth increment between the upper and lower soil depths in a ",
+                         "          layer is zero. The depth of computation is " + Fmt_F0(x, 3, Channel_Mark(ch)) +
+                             " " + Unit(),
+                         "", "Solution: Examine the program output file to find the depth in question",
+                         "          and correct the soil layer depth values. ", ""});
+    }
     Stop_Run(Error_Kind::Input, k_Inp_ZeroDepthIncrement);
 }
 

@@ -82,6 +82,8 @@ TEST(Dispatch, FirstPassResetsNotANumberModuli) {
     EXPECT_EQ(Pile_Nodes.Es_Node(5), 0.0);
 }
 
+// The moduli never change, so the second solve repeats the first: the case converges at
+// the first iteration the count allows, the sixth.
 TEST(Dispatch, FrozenSoilKeepsTheSetUpModuliThroughTheCase) {
     Channel_Capture capture;
     Elastic_Pile p;
@@ -89,7 +91,7 @@ TEST(Dispatch, FrozenSoilKeepsTheSetUpModuliThroughTheCase) {
     Fill_Elastic_Pile_Model(p);
     Soil_Profile.i_SoilLayer_py_Type(1) = k_FrozenSoil;
     Set_Up_Case_Nodes(1);
-    ASSERT_GT(Converged_Iterations(1), 0);
+    ASSERT_EQ(Converged_Iterations(1), 6);
     for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i)
         EXPECT_EQ(Pile_Nodes.Es_Node(i), i < 11 ? 0.0 : 50000.0) << "node " << i;
 }

@@ -1,6 +1,9 @@
 // Soil values at a depth: strength with its interface rules and errors, the friction
 // angle family, and the averages from the ground surface down.
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/model.h"
@@ -87,6 +90,62 @@ TEST_F(SoilLookup, StrengthBelowTheDeepestPointWithinToleranceOnly) {
     EXPECT_EQ(capture_.Messages(), expected);
 }
 
+// The depths in the blocks of the strength errors follow the run's decimal mark, in the
+// report and the run-message file alike: below the deepest point, and between two soil
+// points of a layer whose bottom lies above its top.
+TEST(SoilLookupMarks, StrengthErrorDepthsInTheRunsDecimalMark) {
+    struct Row {
+        Decimal_Mark mark;
+        const char *depth, *deepest, *increment;
+    };
+    const Row rows[] = {
+        {Decimal_Mark::Point, "250.5000 in", "240.0000 in", "30.500 in"},
+        {Decimal_Mark::Comma, "250,5000 in", "240,0000 in", "30,500 in"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.depth);
+        Clear_Model();
+        Set_Unit_Labels(k_USCS);
+        Run_Options.IUNITS = k_USCS;
+        Pile_Geometry.X_PileTip = 1000.0;
+        Channel_Capture capture(r.mark);
+        Fill_Soil_Layers({{k_SoftClay, 0.0, 240.0, 3.0, 5.0}});
+        EXPECT_DOUBLE_EQ(fn_c(250.5), 0.0);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 105);
+        Run_State.i_ErrorFlag = 0;
+        Fill_Soil_Layers({{k_SoftClay, 120.0, 60.0, 3.0, 5.0}, {k_SoftClay, 60.0, 240.0, 5.0, 5.0}});
+        EXPECT_DOUBLE_EQ(fn_c(30.5), 0.0);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 160);
+        const std::vector<std::string> below = {
+            "**** Input Data Error No. 5 ****", "",
+            "An error was detected that is related to an incompatibility between ",
+            "the input data defining pile embedment depth and values of shear ", "strength of soil versus depth.", "",
+            std::string("Problem:  The value for a pile station depth is ") + r.depth,
+            "          This depth is below the deepest extent of the input curve for ",
+            std::string("          shear strength of soil versus depth at ") + r.deepest, "",
+            "Solution: Please revise the input data by either extending the ",
+            "          maximum depth for shear strength of soil or shorten the ",
+            "          pile to be entirely within the defined soil layers.", ""};
+        const std::vector<std::string> increment = {
+            "**** Input Data Error No. 60 ****", "",
+            "An error was found in the strength of soil input data when interpolating ",
+            "to obtain values of cohesion or uniaxial compressive strength.", "",
+            "Problem:  The depth increment between the upper and lower soil depths in a ",
+            std::string("          layer is zero. The depth of computation is ") + r.increment, "",
+            "Solution: Examine the program output file to find the depth in question",
+            "          and correct the soil layer depth values. ", ""};
+        std::vector<std::string> expected = below;
+        expected.insert(expected.end(), increment.begin(), increment.end());
+        EXPECT_EQ(capture.Messages(), expected);
+        // The report closes each block with the line of its fatal error.
+        std::vector<std::string> report = below;
+        report.insert(report.end(), {"", "", "Quarn ended prematurely due to input error number INP00005"});
+        report.insert(report.end(), increment.begin(), increment.end());
+        report.insert(report.end(), {"", "", "Quarn ended prematurely due to input error number INP00060"});
+        EXPECT_EQ(capture.Report(), report);
+    }
+}
+
 // The friction angle family compares depths exactly and takes the non-zero side of an
 // interface.
 TEST_F(SoilLookup, FrictionAngleAtInterfacesAndBelowTheTable) {
@@ -122,8 +181,20 @@ TEST_F(SoilLookup, AveragesFromTheGroundSurface) {
     EXPECT_DOUBLE_EQ(fn_Avg_Shear_Strength(12.0), 2.0);
     EXPECT_NEAR(fn_Avg_Shear_Strength(240.0), (4.0 * 108.0 + 6.0 * 120.0) / 228.0, 1e-12);
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
-    fn_Avg_Eff_Unit_Weight(250.0);
+    // Past the table: the sum over the table divided by the depth below the ground, 238 in.
+    EXPECT_NEAR(fn_Avg_Eff_Unit_Weight(250.0), (0.02 * 108.0 + 0.04 * 120.0) / 238.0, 1e-15);
     EXPECT_EQ(Run_State.i_ErrorFlag, 115);
+    const std::vector<std::string> messages = {
+        "", "**** Input Data Error No. 15 ****", "",
+        "An error was encountered due to an incompatibility between the data ",
+        "defining pile penetration depth and effective unit weights versus depth. ", "",
+        "Problem:  The value for a pile nodal depth is 20.8333 feet.",
+        "          This depth is below the deepest extent of the input data for",
+        "          effective unit weight versus depth.", "",
+        "Solution: Please revise the input data by either extending the maximum",
+        "          depth for effective unit weight or shorten the length of pile",
+        "          to be within the range of defined soil layers.", ""};
+    EXPECT_EQ(capture_.Messages(), messages);
 }
 
 TEST_F(SoilLookup, LoessConeResistanceOfALayerWithoutThickness) {
