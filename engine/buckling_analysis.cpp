@@ -137,7 +137,10 @@ Buckling_Fit fn_Fit_Buckling_Curve(int rows) {
     if (std::isnan(f.r2)) f.r2 = 0.0;
     f.fitted = f.a != 0.0 ? 1.0 / f.a : 0.0;
     const double p_last = r.P_BucklingTrial(f.points);
-    f.capacity = p_last < p_max ? p_last : std::min(p_max, f.fitted);
+    // A negative slope bounds no thrust: the deflection grows ever slower, no buckling shows
+    // up to the largest thrust, and that thrust is the capacity.
+    const double limit = f.fitted < 0.0 ? p_max : f.fitted;
+    f.capacity = p_last < p_max ? p_last : std::min(p_max, limit);
     return f;
 }
 

@@ -370,6 +370,28 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
     EXPECT_NEAR(Numbers(block[19])[0], 100.0 * largest / nominal, 0.006);
 }
 
+// Under LRFD the trials read section tables made for the factored thrusts only, and the head
+// deflection of this stiff shaft grows ever slower with the thrust: the fit's slope is
+// negative and bounds no thrust, so the capacity is the largest thrust, not a negative one.
+TEST(OptionalAnalysesThroughVod, NegativeFitSlopeTakesTheLargestThrustAsCapacity) {
+    const Vod_Run run = Run_Vod(Data("lrfd_shaft_buckling_si.dat"));
+    const Lines block = Lines_From(run.report, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]", 8);
+    ASSERT_EQ(block.size(), 8u);
+    const Lines fit = {"Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]",
+                       "",
+                       "Pile buckling capacity estimated from hyperbolic curve =      -16350. kN",
+                       "Maximum axial thrust from analysis                     =       20000. kN",
+                       "",
+                       "Axial Buckling capacity is limited by the axial structural capacity of the ",
+                       "pile.",
+                       ""};
+    Expect_Same_Lines(block, fit);
+    const Lines line17a = Records(run.plot, "Line 17a:");
+    ASSERT_EQ(line17a.size(), 1u);
+    EXPECT_EQ(line17a[0].substr(0, 20), "    6  2.0000000E+04");
+    EXPECT_LT(Numbers(line17a[0])[2], 0.0);  // the slope a
+}
+
 // Method 0 pushes the head to the shear and turns it to the moment that load case 1
 // computed: here a fixed head given a deflection, whose raw values are no shear or moment.
 TEST(OptionalAnalysesThroughVod, StiffnessFromLoadsTakesTheComputedHeadShearAndMoment) {
