@@ -240,7 +240,7 @@ bool Read_Section_Length(Section_Record& r) {
     if (r.SectionLength > 0.0) return true;
     Stop_On_Input_Error(k_Inp_SectionLength,
                         {"Problem:  Section " + Section_No() + " on line " + Line_No() + " has the length " +
-                             Fmt_F0(r.SectionLength, 4) + ", which is not above zero.",
+                             Fmt_F0(r.SectionLength, 4, Rpt_Mark()) + ", which is not above zero.",
                          "Solution: Give every section a length greater than zero."});
     return false;
 }

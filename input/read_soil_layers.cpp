@@ -189,8 +189,8 @@ void Stop_On_Soil_Code(int a, int code) {
 void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
     Stop_On_Input_Error(k_Inp_LayerDepths,
                         {"Problem:  The top of soil layer " + Fmt_I0(a) + " on line " + Line_No() + " is at depth " +
-                             Fmt_F0(top, 4) + ",",
-                         "          but the layer above it ends at depth " + Fmt_F0(bottom_above, 4) + ".",
+                             Fmt_F0(top, 4, Rpt_Mark()) + ",",
+                         "          but the layer above it ends at depth " + Fmt_F0(bottom_above, 4, Rpt_Mark()) + ".",
                          "Solution: Give each soil layer the depth of the bottom of the layer above as its top."});
 }
 
@@ -198,8 +198,8 @@ void Stop_On_Layer_Gap(int a, double top, double bottom_above) {
 void Stop_On_Layer_Thickness(int a, double top, double bottom) {
     Stop_On_Input_Error(k_Inp_LayerThickness,
                         {"Problem:  Soil layer " + Fmt_I0(a) + " on line " + Line_No() + " has its bottom at depth " +
-                             Fmt_F0(bottom, 4) + ",",
-                         "          which is not below its top at depth " + Fmt_F0(top, 4) + ".",
+                             Fmt_F0(bottom, 4, Rpt_Mark()) + ",",
+                         "          which is not below its top at depth " + Fmt_F0(top, 4, Rpt_Mark()) + ".",
                          "Solution: Give each soil layer a bottom depth greater than its top depth."});
 }
 

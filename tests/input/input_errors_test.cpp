@@ -14,11 +14,12 @@ struct Error_Case {
     int status;
     Lines report;       // the block in the report
     Lines messages{};   // the block in the run-message file; empty: the report block is not there
+    int decimal_style = 1;  // 2: a run with the decimal comma
 };
 
 void Check_Error_Case(const Error_Case& c) {
     SCOPED_TRACE(c.file);
-    const Vod_Run run = Run_Vod(Input_Test_File(std::string("errors/") + c.file));
+    const Vod_Run run = Run_Vod(Input_Test_File(std::string("errors/") + c.file), c.decimal_style);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(Aligned_Block(run.report, c.report), c.report);
     if (c.messages.empty()) {
@@ -326,6 +327,12 @@ TEST(InputErrors, AddedByTheReader) {
          Input_Error_Block(69, {"Problem:  Soil layer 2 on line 10 has its bottom at depth 10.0000,",
                                 "          which is not below its top at depth 10.0000.",
                                 "Solution: Give each soil layer a bottom depth greater than its top depth."})},
+        {"layer_thickness.dat", 169,
+         Input_Error_Block(69, {"Problem:  Soil layer 2 on line 10 has its bottom at depth 10,0000,",
+                                "          which is not below its top at depth 10,0000.",
+                                "Solution: Give each soil layer a bottom depth greater than its top depth."}),
+         {}, 2},
+        {"section_length_negative.dat", 159, section_length(2, 19, "-5,0000"), {}, 2},
         {"load_type.dat", 145,
          Input_Error_Block(45, {"Problem:  Load case 2 on line 8 has the pile-head condition type 7,",
                                 "          which is not one of the types 1 to 5.",
