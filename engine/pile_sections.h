@@ -50,8 +50,8 @@ struct Section_Record {
     double El_DepthTop;         // elastic section depth at the top (shape 1), wall thickness (shape 3),
                                 // H-pile section depth (shapes 4, 5) (in; m)
     double El_DepthBottom;      // the same at the bottom, shapes 1 and 3 (in; m)
-    double El_FlangeThickness;  // H-pile flange thickness (in; mm, not converted)
-    double El_WebThickness;     // H-pile web thickness (in; mm, not converted)
+    double El_FlangeThickness;  // H-pile flange thickness (in; m)
+    double El_WebThickness;     // H-pile web thickness (in; m)
     double El_Modulus;          // elastic modulus of an elastic section (psi; kPa)
     double El_WidthTop;         // width (shape 1), diameter (shapes 2, 3, 6), flange width (shapes 4, 5) at the
                                 // top (in; m)

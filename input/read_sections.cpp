@@ -80,7 +80,7 @@ const Section_Line k_CircleShape[] = {
     {&R::El_AreaBottom, Unit::Area}, {&R::El_InertiaTop, Unit::Inertia}, {&R::El_InertiaBottom, Unit::Inertia}};
 const Section_Line k_HPileShape[] = {
     k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_DepthTop, Unit::Length},
-    {&R::El_FlangeThickness, Unit::As_Read}, {&R::El_WebThickness, Unit::As_Read}, {&R::El_AreaTop, Unit::Area},
+    {&R::El_FlangeThickness, Unit::Length}, {&R::El_WebThickness, Unit::Length}, {&R::El_AreaTop, Unit::Area},
     {&R::El_InertiaTop, Unit::Inertia}};
 const Section_Line k_PoleShape[] = {
     k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_WidthBottom, Unit::Length}, {&R::El_AreaTop, Unit::Area},

@@ -53,6 +53,20 @@ TEST(EchoEndToEnd, SIRunWithDecimalComma) {
     Expect_Same_Lines(Echo_Part(run.report), Read_Lines(k_DataDir + "elastic_pile_si_comma.echo"));
 }
 
+// An SI H-pile gives its flange and web thicknesses in millimetres like its other
+// dimensions: the echo shows them in metres.
+TEST(EchoEndToEnd, SIHPileThicknessesInMetres) {
+    const std::string pipe = "3\n200000000.0\n610.0\n610.0\n12.7\n12.7\n23810.0\n23810.0\n1061000000.0\n1061000000.0\n";
+    const std::string h_pile = "4\n200000000.0\n310.0\n300.0\n15.0\n10.0\n11000.0\n200000000.0\n";
+    const Vod_Run run = Run_Vod(Edited(Read_File(k_DataDir + "elastic_pile_si.dat"), {{pipe, h_pile}}));
+    const Lines expected = {"   Flange Width                                        =     0.310000 m",
+                            "   Section Depth                                       =     0.300000 m",
+                            "   Flange Thickness                                    =     0.015000 m",
+                            "   Web Thickness                                       =     0.010000 m",
+                            "   Section Area                                        =     0.011000 sq. m"};
+    Expect_Same_Lines(Lines_From(run.report, expected[0], 5), expected);
+}
+
 TEST(EchoEndToEnd, NarrowReport) {
     const Vod_Run run = Run_Vod(Edited(Base_Input(), {{"PrintNarrowReport NO", "PrintNarrowReport YES"}}));
     EXPECT_EQ(run.status, 0);

@@ -151,8 +151,8 @@ TEST_F(PilePropertiesEcho, ElasticPlasticHPileSI) {
     h.El_Modulus = 2.0e8;
     h.El_WidthTop = 0.3;
     h.El_DepthTop = 0.3;
-    h.El_FlangeThickness = 15.0;
-    h.El_WebThickness = 10.0;
+    h.El_FlangeThickness = 0.015;
+    h.El_WebThickness = 0.010;
     h.El_AreaTop = 0.01;
     h.El_InertiaTop = h.El_InertiaBottom = 2.0e-4;
     h.El_MpTop = 500.0;
@@ -165,8 +165,8 @@ TEST_F(PilePropertiesEcho, ElasticPlasticHPileSI) {
                      "   Length of section                                   =    15.000000 m",
                      "   Flange Width                                        =     0.300000 m",
                      "   Section Depth                                       =     0.300000 m",
-                     "   Flange Thickness                                    =    15.000000 m",
-                     "   Web Thickness                                       =    10.000000 m",
+                     "   Flange Thickness                                    =     0.015000 m",
+                     "   Web Thickness                                       =     0.010000 m",
                      "   Section Area                                        =     0.010000 sq. m",
                      "   Moment of Inertia                                   =    0.0002000 m^4",
                      "   Elastic Modulus                                     =   200000000. kPa",
