@@ -3,6 +3,7 @@
 // static run takes, the input-data and runtime errors with their blocks compared whole,
 // the warning of a negative modulus, and their rows of the layering integral.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -115,6 +116,38 @@ TEST(FieldSoilModuli, CementedSiltNegativeModulusIsWarned) {
     EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 10);  // every node but the surface one
     const Lines messages = capture.Messages();
     EXPECT_EQ(messages, Lines(10, "An error ocurred"));
+}
+
+// Cemented silt whose cohesion rises from 0 at the top of the layer, where a zero cohesion
+// is accepted, has no cohesive resistance there. At the ground surface it then has no
+// resistance at all: the surface node's modulus is 0 at any deflection (no warning of a
+// bad modulus, no error), and its printed curve is a bi-linear one of no resistance.
+TEST(FieldSoilModuli, CementedSiltWithoutCohesionAtItsTopResistsNothingThere) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_CementedSilt, k_USCS);
+    Fill_Cemented_Silt_k100(Factors(k_USCS));
+    Soil_Profile.c_ProfilePoint(1) = 0.0;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.5;
+    Run_Criterion_Of_Layer_1();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_EQ(Pile_Nodes.Es_Node(1), 0.0);
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 0);
+    Print_Curve_Of_Layer_1(0.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    const Lines report = capture.Report();
+    const Lines expected = {Parameter("Pu,phi", "       0.000 lb/in"),
+                            Parameter("Pu,c", "       0.000 lb/in"),
+                            Parameter("Pm = 1.5 Pu,phi + 1.0 Pu,c", "       0.000 lb/in"),
+                            Parameter("Pu = A Pu,phi + Pu,c", "       0.000 lb/in"),
+                            "This is a type 3 (bi-linear) curve with Yu < Yur.",
+                            Parameter("Yur", "    Infinity in"),
+                            Parameter("Pur", "     0.00000 lb/in")};
+    const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
+    ASSERT_LE(at + static_cast<long>(expected.size()), static_cast<long>(report.size()));
+    EXPECT_EQ(Lines(report.begin() + at, report.begin() + at + static_cast<long>(expected.size())), expected);
+    const Lines plot = capture.Plot();
+    ASSERT_EQ(plot.size(), 18u);
+    for (std::size_t k = 1; k <= 17; ++k) EXPECT_EQ(Plot_Numbers(plot[k], 2)[1], 0.0) << "point " << k;
 }
 
 Lines Error70(const std::string& cycles) {
