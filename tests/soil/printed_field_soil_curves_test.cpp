@@ -1,8 +1,9 @@
 // The printed p-y curves of the loess, Piedmont residual soil, liquefied sand, hybrid
 // liquefied sand and cemented silt criteria against curves computed by hand from the
 // criteria's formulas (tests/soil/hand_curves_field_soils.py): the points of plot records 7
-// and 8 in a 24 in pile, in US and in SI units; and the secant moduli of US and SI runs of
-// one problem against each other.
+// and 8 in a 24 in pile, in US and in SI units; the secant moduli of US and SI runs of one
+// problem against each other; and the secant moduli under p- and y-multipliers on the
+// hand-computed curves.
 
 #include <cmath>
 #include <string>
@@ -324,6 +325,32 @@ TEST(PrintedFieldSoilCurves, USAndSIRunsGiveTheSameModuli) {
         for (std::size_t j = 0; j < us.size(); ++j) {
             ASSERT_TRUE(std::isfinite(us[j])) << "node " << j + 1;
             EXPECT_NEAR(si[j], us[j] * k_KPaPerPsi, 1e-6 * std::fabs(si[j]) + 1e-9) << "node " << j + 1;
+        }
+    }
+}
+
+// With a p-multiplier of 0.8 and a y-multiplier of 1.25 over the layer, a node at the
+// printed depth deflected to 1.25 y_k of a hand-computed point (y_k, p_k) away from its
+// breaks has the secant modulus 0.8 p_k / (1.25 y_k): the analysis pass reads the curve at
+// the deflection over ym and scales the resistance by pm.
+TEST(PrintedFieldSoilCurves, SecantModuliWithMultipliersLieOnTheHandCurves) {
+    constexpr double k_Pm = 0.8, k_Ym = 1.25;
+    for (const Curve_Case& c : k_Cases) {
+        for (const std::size_t k : {5u, 10u, 14u}) {
+            SCOPED_TRACE(std::string(c.name) + ", point " + std::to_string(k));
+            Channel_Capture capture;
+            Set_Up_Case(c, k_USCS);
+            Run_Options.b_UsePYModifiers = true;
+            py_Modifiers.n_pyModRows = 2;
+            py_Modifiers.X_pyMod(2) = k_PrintLayerBottomUS;
+            py_Modifiers.pMult_pyMod(1) = py_Modifiers.pMult_pyMod(2) = k_Pm;
+            py_Modifiers.yMult_pyMod(1) = py_Modifiers.yMult_pyMod(2) = k_Ym;
+            Pile_Nodes.X_Node(2) = Pile_Nodes.Z_Node(2) = c.depth_us;
+            const Point& point = c.us[k - 1];
+            Pile_Nodes.y_Node(2) = k_Ym * point.y;
+            Run_Criterion_Of_Layer_1();
+            EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+            Expect_Six_Figures(Pile_Nodes.Es_Node(2), k_Pm * point.p / (k_Ym * point.y), "secant modulus");
         }
     }
 }
