@@ -2,8 +2,8 @@
 // liquefied sand and cemented silt criteria against curves computed by hand from the
 // criteria's formulas (tests/soil/hand_curves_field_soils.py): the points of plot records 7
 // and 8 in a 24 in pile, in US and in SI units; the secant moduli of US and SI runs of one
-// problem against each other; and the secant moduli under p- and y-multipliers on the
-// hand-computed curves.
+// problem against each other; and the secant moduli under p- and y-multipliers and with
+// soil movement on the hand-computed curves, with the load of the moving soil.
 
 #include <cmath>
 #include <string>
@@ -352,6 +352,30 @@ TEST(PrintedFieldSoilCurves, SecantModuliWithMultipliersLieOnTheHandCurves) {
             EXPECT_EQ(Run_State.i_ErrorFlag, 0);
             Expect_Six_Figures(Pile_Nodes.Es_Node(2), k_Pm * point.p / (k_Ym * point.y), "secant modulus");
         }
+    }
+}
+
+// With soil movement in use, a node at the printed depth that the soil has moved 0.3 in
+// and that has deflected 0.3 in + y_k of a hand-computed point has the secant modulus
+// p_k / y_k. Liquefied and hybrid liquefied sand and cemented silt load the node with the
+// moving soil, 0.3 in times that modulus; loess and Piedmont residual soil put no load on it.
+TEST(PrintedFieldSoilCurves, SoilMovementShiftsTheCurveAndLoadsTheNode) {
+    constexpr double k_Movement = 0.3;
+    for (const Curve_Case& c : k_Cases) {
+        SCOPED_TRACE(c.name);
+        Channel_Capture capture;
+        Set_Up_Case(c, k_USCS);
+        Run_Options.b_SoilMoveAllCases = true;
+        Pile_Nodes.X_Node(2) = Pile_Nodes.Z_Node(2) = c.depth_us;
+        Soil_Movement.y_SoilMovement(2) = k_Movement;
+        const Point& point = c.us[9];
+        Pile_Nodes.y_Node(2) = k_Movement + point.y;
+        Run_Criterion_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const double es = point.p / point.y;
+        Expect_Six_Figures(Pile_Nodes.Es_Node(2), es, "secant modulus");
+        const bool loads = c.code != k_Loess && c.code != k_Piedmont;
+        EXPECT_NEAR(Pile_Nodes.q_DistLoad_Node(2), loads ? k_Movement * es : 0.0, 1e-6 * es) << "soil movement load";
     }
 }
 
