@@ -231,6 +231,33 @@ TEST(RockCurveBlocks, DepthIntoRockCountsTheRockLayersAbove) {
     EXPECT_EQ(Lines_From(report, Parameter("Pu", "   49920.000 lb/in"), 1), Lines{Parameter("Pu", "   49920.000 lb/in")});
 }
 
+// Massive rock from the pile head down takes no overburden at a third of the socket: at
+// 4 ft the wedge's stress is 0, while the deep resistance takes 0.035 pci x 48 in.
+TEST(RockCurveBlocks, MassiveRockFromThePileHeadHasNoStressAtAThirdOfTheSocket) {
+    Lines report;
+    {
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_MassiveRockCode, k_USCS);
+        Fill_Massive_Rock(Factors(k_USCS));
+        Soil_Profile_Data& sp = Soil_Profile;
+        for (auto* column : {&sp.qu_ProfilePoint, &sp.mi_ProfilePoint, &sp.GSI_ProfilePoint, &sp.Poisson_ProfilePoint,
+                             &sp.Ei_ProfilePoint, &sp.Em_ProfilePoint}) {
+            (*column)(1) = (*column)(3);
+            (*column)(2) = (*column)(4);
+        }
+        Pile_Sections.n_Sections = 1;
+        Pile_Sections.SectionFirstNode(1) = 1;
+        Pile_Nodes.EI_Initial_Node(1) = k_RockPileEIUS;
+        Print_Curve_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        report = capture.Report();
+    }
+    for (const std::string& line : {Parameter("H_socket", "      48.000 in"),
+                                    Parameter("Sigma at H_socket/3 for p_us", "       0.000 psi"),
+                                    Parameter("Sigma_3 used for p_ud", "       1.680 psi")})
+        EXPECT_EQ(Lines_From(report, line, 1), Lines{line});
+}
+
 // The lines of `lines` from the first one equal to the first line of `block`, as many as
 // the block has (fewer at the end).
 Lines Block_At(const Lines& lines, const Lines& block) { return Lines_From(lines, block.front(), block.size()); }
