@@ -258,6 +258,21 @@ TEST(RockCurveBlocks, MassiveRockFromThePileHeadHasNoStressAtAThirdOfTheSocket) 
         EXPECT_EQ(Lines_From(report, line, 1), Lines{line});
 }
 
+// Weak rock of no strength at its top under sand, with node 4 moved onto the interface:
+// that node, the layer's first, is exempt from the strength errors and at rest takes K_ir =
+// E_ir (100 + 400 x_r / 3 b) with x_r = 1e-8 in; the nodes below have strength.
+TEST(RockChecks, WeakRockOfNoStrengthAtItsTopPassesAtTheLayersFirstNode) {
+    Channel_Capture capture;
+    Set_Up_Rock_Model(k_WeakRockCode, k_USCS);
+    Fill_Weak_Rock(Factors(k_USCS));
+    Soil_Profile.c_ProfilePoint(3) = 0.0;
+    Pile_Nodes.X_Node(4) = Pile_Nodes.Z_Node(4) = k_RockTopUS;
+    Run_Rock_Criterion();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_EQ(Soil_Profile.i_TopNodeInLayer(2), 4);
+    Expect_Six_Figures(Pile_Nodes.Es_Node(4), 50000.0 * (100.0 + 400.0 * 1e-8 / 72.0), "modulus at the interface");
+}
+
 // The lines of `lines` from the first one equal to the first line of `block`, as many as
 // the block has (fewer at the end).
 Lines Block_At(const Lines& lines, const Lines& block) { return Lines_From(lines, block.front(), block.size()); }
