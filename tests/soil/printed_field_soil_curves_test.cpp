@@ -5,7 +5,9 @@
 // problem against each other; and the secant moduli under p- and y-multipliers and with
 // soil movement on the hand-computed curves, with the load of the moving soil.
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -376,6 +378,32 @@ TEST(PrintedFieldSoilCurves, SoilMovementShiftsTheCurveAndLoadsTheNode) {
         Expect_Six_Figures(Pile_Nodes.Es_Node(2), es, "secant modulus");
         const bool loads = c.code != k_Loess && c.code != k_Piedmont;
         EXPECT_NEAR(Pile_Nodes.q_DistLoad_Node(2), loads ? k_Movement * es : 0.0, 1e-6 * es) << "soil movement load";
+    }
+}
+
+// Cemented silt (c = 200 psf, phi = 30 degrees) on ground sloping 10 degrees, printed at
+// 4 ft: deflected the way the ground falls, the wedge is the shallower one (S = 1 + tan t
+// tan beta) and the bearing factor takes Fa = 1 / (1 + tan t); deflected against it, S = 1 -
+// tan t tan beta and Fb = 0.7071 cos t / cos(t + pi/4). Hand values of Pu,phi and Pu,c.
+TEST(PrintedFieldSoilCurves, CementedSiltOnASlopeResistsByTheSideOfTheDeflection) {
+    const struct {
+        double deflection;
+        const char *pu_phi, *pu_c;
+    } k_Sides[] = {{0.5, "     181.606 lb/in", "     147.623 lb/in"}, {-0.5, "     424.601 lb/in", "     210.828 lb/in"}};
+    for (const auto& side : k_Sides) {
+        SCOPED_TRACE(side.deflection);
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_CementedSilt, k_USCS);
+        Fill_Cemented_Silt_k100(Factors(k_USCS));
+        Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffectiveSlopeAngle = 10.0 * std::numbers::pi / 180.0;
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = side.deflection;
+        Print_Curve_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const std::vector<std::string> report = capture.Report();
+        const std::vector<std::string> expected = {Parameter("Pu,phi", side.pu_phi), Parameter("Pu,c", side.pu_c)};
+        const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
+        ASSERT_LT(at + 1, static_cast<long>(report.size()));
+        EXPECT_EQ(std::vector<std::string>(report.begin() + at, report.begin() + at + 2), expected);
     }
 }
 
