@@ -118,6 +118,38 @@ TEST(FieldSoilModuli, CementedSiltNegativeModulusIsWarned) {
     EXPECT_EQ(messages, Lines(10, "An error ocurred"));
 }
 
+// Piedmont residual soil at rest, one row per field test: b E_si in a 24 in pile from the
+// test's factor, in US units and with the SI factors (per blow/0.3 m or per kPa, in kPa/m).
+TEST(FieldSoilModuli, PiedmontModulusOfEachFieldTestInBothUnitSystems) {
+    constexpr double k_KPa = 6.894757293168, k_M = 0.0254;
+    const struct {
+        int test;
+        double us_value, us_factor, si_factor;
+    } k_Tests[] = {
+        {1, 20.0, 22.0, 151.684660449696 / k_M},
+        {2, 1000.0, 0.813581360593824, 0.813581360593824 / k_M},
+        {3, 2000.0, 0.076, 0.52400155404 / k_KPa / k_M},
+        {4, 1500.0, 0.235, 1.6202679631499999 / k_KPa / k_M},
+    };
+    for (const auto& t : k_Tests) {
+        for (int units : {k_USCS, k_SI}) {
+            SCOPED_TRACE("test " + std::to_string(t.test) + (units == k_USCS ? ", US" : ", SI"));
+            const bool us = units == k_USCS;
+            const double value = us || t.test == 1 ? t.us_value : t.us_value * k_KPa;
+            Channel_Capture capture;
+            Set_Up_Print_Model(k_Piedmont, units);
+            Soil_Profile_Data& sp = Soil_Profile;
+            sp.i_FieldTest_ProfilePoint(1) = sp.i_FieldTest_ProfilePoint(2) = t.test;
+            for (auto* column : {&sp.SPT_ProfilePoint, &sp.qc_ProfilePoint, &sp.Ed_ProfilePoint, &sp.Ep_ProfilePoint})
+                (*column)(1) = (*column)(2) = value;
+            Run_Criterion_Of_Layer_1();
+            EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+            const double b = us ? 24.0 : 24.0 * k_M;
+            Expect_Six_Figures(Pile_Nodes.Es_Node(4), b * (us ? t.us_factor : t.si_factor) * value, "modulus at rest");
+        }
+    }
+}
+
 // Cemented silt whose cohesion rises from 0 at the top of the layer, where a zero cohesion
 // is accepted, has no cohesive resistance there. At the ground surface it then has no
 // resistance at all: the surface node's modulus is 0 at any deflection (no warning of a
