@@ -2,8 +2,9 @@
 // liquefied sand and cemented silt criteria against curves computed by hand from the
 // criteria's formulas (tests/soil/hand_curves_field_soils.py): the points of plot records 7
 // and 8 in a 24 in pile, in US and in SI units; the secant moduli of US and SI runs of one
-// problem against each other; and the secant moduli under p- and y-multipliers and with
-// soil movement on the hand-computed curves, with the load of the moving soil.
+// problem against each other; the secant moduli under p- and y-multipliers and with soil
+// movement on the hand-computed curves, with the load of the moving soil; cemented silt on
+// sloping ground; and the normalized depth of liquefied sand below the first layer.
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,13 @@
 #include "engine/model.h"
 #include "print_cases.h"
 #include "print_pass_model.h"
+#include "rock_model.h"
 
 namespace quarn_test {
 namespace {
 
 using namespace quarn;
+using Lines = std::vector<std::string>;
 
 constexpr int k_LiquefiedSand = 8, k_HybridSand = 9, k_Piedmont = 12, k_Loess = 14, k_CementedSilt = 15;
 
@@ -404,6 +407,33 @@ TEST(PrintedFieldSoilCurves, CementedSiltOnASlopeResistsByTheSideOfTheDeflection
         const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
         ASSERT_LT(at + 1, static_cast<long>(report.size()));
         EXPECT_EQ(std::vector<std::string>(report.begin() + at, report.begin() + at + 2), expected);
+    }
+}
+
+// Below the first layer the liquefied sand criteria take the normalized depth: at 10 ft,
+// 5 ft under sand of 0.035 pci in sand of 0.040 pci, zn = 3.048 m x 0.0375 pci / 10 kN/m3
+// = 3.103 m, and from it B = 2.8 (1 + zn)^0.11 and C = 2.85 (1 + zn)^-0.41.
+TEST(PrintedFieldSoilCurves, LiquefiedSandBelowTheFirstLayerTakesTheNormalizedDepth) {
+    const struct {
+        int code;
+        Lines expected;
+    } k_Rows[] = {
+        {k_LiquefiedSand,
+         {Parameter("Normalized depth below ground surface in meters*", "       3.103 m"),
+          Parameter("B ", "     3.27036"), Parameter("C ", "     1.59768")}},
+        {k_HybridSand,
+         {Parameter("Normalized depth below ground surface in meters", "       3.103 m"),
+          Parameter("B Coefficient ", "    3.270356"), Parameter("C Coefficient ", "    1.597676")}},
+    };
+    for (const auto& r : k_Rows) {
+        SCOPED_TRACE(r.code);
+        Channel_Capture capture;
+        Set_Up_Rock_Model(r.code, k_USCS);
+        Print_Rock_Curve();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const Lines report = capture.Report();
+        for (const std::string& line : r.expected)
+            EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
     }
 }
 
