@@ -444,12 +444,14 @@ TEST(RockChecks, WeakRockRaisesTheCyclesToOne) {
     }
 }
 
-// A Poisson's ratio just below 0.5 is accepted.
+// A Poisson's ratio just below 0.5 is accepted: at rest node 6 takes K_i = (b / 12 in) E_m
+// exp(-2 nu) (EI / (E_m b^4))^0.284 with E_m = (1.1e6 psi / 100) exp(60 / 21.7) and nu = 0.499.
 TEST(RockChecks, PoissonsRatioJustBelowOneHalfPasses) {
     Run_Rock_Layer(k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
                    [](const Unit_Factors&) { Fill_Rock(Soil_Profile.Poisson_ProfilePoint, 0.499, 0.499); });
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
     EXPECT_GT(Pile_Nodes.Es_Node(6), 0.0);
+    Expect_Six_Figures(Pile_Nodes.Es_Node(6), 129196.37768885902, "K_i");
 }
 
 // Rock that gives no curve stops the run with a numbered input error instead of spreading
