@@ -273,6 +273,28 @@ TEST(RockChecks, WeakRockOfNoStrengthAtItsTopPassesAtTheLayersFirstNode) {
     Expect_Six_Figures(Pile_Nodes.Es_Node(4), 50000.0 * (100.0 + 400.0 * 1e-8 / 72.0), "modulus at the interface");
 }
 
+// In a pile of two sections, 10 ft each, the massive rock curve printed at the bottom of
+// the first section takes that section's bending stiffness, and 1 in deeper the second's.
+TEST(RockCurveBlocks, MassiveRockPrintsTheStiffnessOfTheSectionReachingTheDepth) {
+    for (const double depth : {120.0, 121.0}) {
+        SCOPED_TRACE(depth);
+        Channel_Capture capture;
+        Set_Up_Rock_Model(k_MassiveRockCode, k_USCS);
+        Fill_Massive_Rock_Default(Factors(k_USCS));
+        Pile_Sections.n_Sections = 2;
+        Pile_Sections.SectionFirstNode(2) = 7;
+        Pile_Geometry.NumSectionEnds = 4;
+        Pile_Geometry.SectionSummary(2, 1) = Pile_Geometry.SectionSummary(3, 1) = 120.0;
+        Pile_Geometry.SectionSummary(4, 1) = k_PrintLayerBottomUS;
+        for (int k = 3; k <= 4; ++k) Pile_Geometry.SectionSummary(k, 2) = k_PrintDiameterUS;
+        for (int i = 7; i <= Pile_Nodes.n_Nodes; ++i) Pile_Nodes.EI_Initial_Node(i) = 0.5 * k_RockPileEIUS;
+        Print_Rock_Curve(depth);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const std::string line = Parameter("Bending Stiffness of pile", depth == 120.0 ? "  5.8630E+10 lb-in^2" : "  2.9315E+10 lb-in^2");
+        EXPECT_EQ(Lines_From(capture.Report(), line, 1), Lines{line});
+    }
+}
+
 // The lines of `lines` from the first one equal to the first line of `block`, as many as
 // the block has (fewer at the end).
 Lines Block_At(const Lines& lines, const Lines& block) { return Lines_From(lines, block.front(), block.size()); }
