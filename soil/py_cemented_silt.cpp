@@ -200,8 +200,14 @@ void Frictional_Resistance(Silt_Curve& n, double ka_slope, double y_s) {
     n.pu_phi = std::min(pst, psd);
 }
 
-// Cohesive resistance from the bearing factor, scaled on sloping ground by the side of y_s.
+// Cohesive resistance from the bearing factor, scaled on sloping ground by the side of y_s;
+// none where the silt has no cohesion (accepted at the top of the layer), whose bearing
+// factor would divide by it.
 void Cohesive_Resistance(Silt_Curve& n, double y_s) {
+    if (!(n.c > 0.0)) {
+        n.pu_c = 0.0;
+        return;
+    }
     const double theta = Pile_Geometry.EffectiveSlopeAngle;
     double np = k_BaseBearing + Current_py_Params.J_Default * n.x_eq / n.b + n.gamma * n.xs / n.c;
     if (std::fabs(theta) > k_FlatGround) np *= fn_Stiff_Clay_Slope_Factor(theta, y_s);
@@ -222,7 +228,7 @@ void Curve_Shape(Silt_Curve& n) {
     n.pk = n.kx * n.yk;
     n.ymu = n.p0 / (n.kx - n.slope);  // the initial line p = kx y meets p = P0 + m y
     n.pmu = n.kx * n.ymu;
-    n.yur = n.p_u / n.kx;
+    n.yur = n.kx == 0.0 ? HUGE_VAL : n.p_u / n.kx;  // an initial line of no slope never reaches Pu
     if (n.y_m <= n.ymu && n.ymu < n.y_u) n.type = n.yur < n.y_u ? 2 : 3;
     else if (n.yur >= n.y_u) n.type = 3;
     else if (0.0 <= n.yk && n.yk < n.y_m) n.type = 1;

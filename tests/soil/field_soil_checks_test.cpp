@@ -3,6 +3,7 @@
 // static run takes, the input-data and runtime errors with their blocks compared whole,
 // the warning of a negative modulus, and their rows of the layering integral.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -115,6 +116,70 @@ TEST(FieldSoilModuli, CementedSiltNegativeModulusIsWarned) {
     EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 10);  // every node but the surface one
     const Lines messages = capture.Messages();
     EXPECT_EQ(messages, Lines(10, "An error ocurred"));
+}
+
+// Piedmont residual soil at rest, one row per field test: b E_si in a 24 in pile from the
+// test's factor, in US units and with the SI factors (per blow/0.3 m or per kPa, in kPa/m).
+TEST(FieldSoilModuli, PiedmontModulusOfEachFieldTestInBothUnitSystems) {
+    constexpr double k_KPa = 6.894757293168, k_M = 0.0254;
+    const struct {
+        int test;
+        double us_value, us_factor, si_factor;
+    } k_Tests[] = {
+        {1, 20.0, 22.0, 151.684660449696 / k_M},
+        {2, 1000.0, 0.813581360593824, 0.813581360593824 / k_M},
+        {3, 2000.0, 0.076, 0.52400155404 / k_KPa / k_M},
+        {4, 1500.0, 0.235, 1.6202679631499999 / k_KPa / k_M},
+    };
+    for (const auto& t : k_Tests) {
+        for (int units : {k_USCS, k_SI}) {
+            SCOPED_TRACE("test " + std::to_string(t.test) + (units == k_USCS ? ", US" : ", SI"));
+            const bool us = units == k_USCS;
+            const double value = us || t.test == 1 ? t.us_value : t.us_value * k_KPa;
+            Channel_Capture capture;
+            Set_Up_Print_Model(k_Piedmont, units);
+            Soil_Profile_Data& sp = Soil_Profile;
+            sp.i_FieldTest_ProfilePoint(1) = sp.i_FieldTest_ProfilePoint(2) = t.test;
+            for (auto* column : {&sp.SPT_ProfilePoint, &sp.qc_ProfilePoint, &sp.Ed_ProfilePoint, &sp.Ep_ProfilePoint})
+                (*column)(1) = (*column)(2) = value;
+            Run_Criterion_Of_Layer_1();
+            EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+            const double b = us ? 24.0 : 24.0 * k_M;
+            Expect_Six_Figures(Pile_Nodes.Es_Node(4), b * (us ? t.us_factor : t.si_factor) * value, "modulus at rest");
+        }
+    }
+}
+
+// Cemented silt whose cohesion rises from 0 at the top of the layer, where a zero cohesion
+// is accepted, has no cohesive resistance there. At the ground surface it then has no
+// resistance at all: the surface node's modulus is 0 at any deflection (no warning of a
+// bad modulus, no error), and its printed curve is a bi-linear one of no resistance.
+TEST(FieldSoilModuli, CementedSiltWithoutCohesionAtItsTopResistsNothingThere) {
+    Channel_Capture capture;
+    Set_Up_Print_Model(k_CementedSilt, k_USCS);
+    Fill_Cemented_Silt_k100(Factors(k_USCS));
+    Soil_Profile.c_ProfilePoint(1) = 0.0;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.5;
+    Run_Criterion_Of_Layer_1();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_EQ(Pile_Nodes.Es_Node(1), 0.0);
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 0);
+    Print_Curve_Of_Layer_1(0.0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    const Lines report = capture.Report();
+    const Lines expected = {Parameter("Pu,phi", "       0.000 lb/in"),
+                            Parameter("Pu,c", "       0.000 lb/in"),
+                            Parameter("Pm = 1.5 Pu,phi + 1.0 Pu,c", "       0.000 lb/in"),
+                            Parameter("Pu = A Pu,phi + Pu,c", "       0.000 lb/in"),
+                            "This is a type 3 (bi-linear) curve with Yu < Yur.",
+                            Parameter("Yur", "    Infinity in"),
+                            Parameter("Pur", "     0.00000 lb/in")};
+    const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
+    ASSERT_LE(at + static_cast<long>(expected.size()), static_cast<long>(report.size()));
+    EXPECT_EQ(Lines(report.begin() + at, report.begin() + at + static_cast<long>(expected.size())), expected);
+    const Lines plot = capture.Plot();
+    ASSERT_EQ(plot.size(), 18u);
+    for (std::size_t k = 1; k <= 17; ++k) EXPECT_EQ(Plot_Numbers(plot[k], 2)[1], 0.0) << "point " << k;
 }
 
 Lines Error70(const std::string& cycles) {

@@ -60,6 +60,8 @@ TEST(FieldSoilsThroughVod, EachCriterionConvergesInEquilibrium) {
         {"hybrid liquefied sand", "9 0.0 18.0\n55.0 10.0 0.0 0.0\n55.0 12.0 0.0 0.0\n" + piedmont},
         {"loess", "14 0.0 18.0\n58.0 400.0\n58.0 600.0\n" + piedmont},
         {"cemented silt", "15 0.0 18.0\n60.0 300.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 100.0\n" + piedmont},
+        {"cemented silt without cohesion at its top, the ground surface",
+         "15 0.0 18.0\n60.0 0.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 100.0\n" + piedmont},
         {"Piedmont residual soil", "12 0.0 60.0\n62.0 1 30.0 0.0 0.0 0.0\n62.0 1 40.0 0.0 0.0 0.0\n"},
     };
     for (const auto& r : k_Runs) {

@@ -1,10 +1,14 @@
 // The printed p-y curves of the loess, Piedmont residual soil, liquefied sand, hybrid
 // liquefied sand and cemented silt criteria against curves computed by hand from the
 // criteria's formulas (tests/soil/hand_curves_field_soils.py): the points of plot records 7
-// and 8 in a 24 in pile, in US and in SI units; and the secant moduli of US and SI runs of
-// one problem against each other.
+// and 8 in a 24 in pile, in US and in SI units; the secant moduli of US and SI runs of one
+// problem against each other; the secant moduli under p- and y-multipliers and with soil
+// movement on the hand-computed curves, with the load of the moving soil; cemented silt on
+// sloping ground; and the normalized depth of liquefied sand below the first layer.
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,11 +17,13 @@
 #include "engine/model.h"
 #include "print_cases.h"
 #include "print_pass_model.h"
+#include "rock_model.h"
 
 namespace quarn_test {
 namespace {
 
 using namespace quarn;
+using Lines = std::vector<std::string>;
 
 constexpr int k_LiquefiedSand = 8, k_HybridSand = 9, k_Piedmont = 12, k_Loess = 14, k_CementedSilt = 15;
 
@@ -325,6 +331,109 @@ TEST(PrintedFieldSoilCurves, USAndSIRunsGiveTheSameModuli) {
             ASSERT_TRUE(std::isfinite(us[j])) << "node " << j + 1;
             EXPECT_NEAR(si[j], us[j] * k_KPaPerPsi, 1e-6 * std::fabs(si[j]) + 1e-9) << "node " << j + 1;
         }
+    }
+}
+
+// With a p-multiplier of 0.8 and a y-multiplier of 1.25 over the layer, a node at the
+// printed depth deflected to 1.25 y_k of a hand-computed point (y_k, p_k) away from its
+// breaks has the secant modulus 0.8 p_k / (1.25 y_k): the analysis pass reads the curve at
+// the deflection over ym and scales the resistance by pm.
+TEST(PrintedFieldSoilCurves, SecantModuliWithMultipliersLieOnTheHandCurves) {
+    constexpr double k_Pm = 0.8, k_Ym = 1.25;
+    for (const Curve_Case& c : k_Cases) {
+        for (const std::size_t k : {5u, 10u, 14u}) {
+            SCOPED_TRACE(std::string(c.name) + ", point " + std::to_string(k));
+            Channel_Capture capture;
+            Set_Up_Case(c, k_USCS);
+            Run_Options.b_UsePYModifiers = true;
+            py_Modifiers.n_pyModRows = 2;
+            py_Modifiers.X_pyMod(2) = k_PrintLayerBottomUS;
+            py_Modifiers.pMult_pyMod(1) = py_Modifiers.pMult_pyMod(2) = k_Pm;
+            py_Modifiers.yMult_pyMod(1) = py_Modifiers.yMult_pyMod(2) = k_Ym;
+            Pile_Nodes.X_Node(2) = Pile_Nodes.Z_Node(2) = c.depth_us;
+            const Point& point = c.us[k - 1];
+            Pile_Nodes.y_Node(2) = k_Ym * point.y;
+            Run_Criterion_Of_Layer_1();
+            EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+            Expect_Six_Figures(Pile_Nodes.Es_Node(2), k_Pm * point.p / (k_Ym * point.y), "secant modulus");
+        }
+    }
+}
+
+// With soil movement in use, a node at the printed depth that the soil has moved 0.3 in
+// and that has deflected 0.3 in + y_k of a hand-computed point has the secant modulus
+// p_k / y_k. Liquefied and hybrid liquefied sand and cemented silt load the node with the
+// moving soil, 0.3 in times that modulus; loess and Piedmont residual soil put no load on it.
+TEST(PrintedFieldSoilCurves, SoilMovementShiftsTheCurveAndLoadsTheNode) {
+    constexpr double k_Movement = 0.3;
+    for (const Curve_Case& c : k_Cases) {
+        SCOPED_TRACE(c.name);
+        Channel_Capture capture;
+        Set_Up_Case(c, k_USCS);
+        Run_Options.b_SoilMoveAllCases = true;
+        Pile_Nodes.X_Node(2) = Pile_Nodes.Z_Node(2) = c.depth_us;
+        Soil_Movement.y_SoilMovement(2) = k_Movement;
+        const Point& point = c.us[9];
+        Pile_Nodes.y_Node(2) = k_Movement + point.y;
+        Run_Criterion_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const double es = point.p / point.y;
+        Expect_Six_Figures(Pile_Nodes.Es_Node(2), es, "secant modulus");
+        const bool loads = c.code != k_Loess && c.code != k_Piedmont;
+        EXPECT_NEAR(Pile_Nodes.q_DistLoad_Node(2), loads ? k_Movement * es : 0.0, 1e-6 * es) << "soil movement load";
+    }
+}
+
+// Cemented silt (c = 200 psf, phi = 30 degrees) on ground sloping 10 degrees, printed at
+// 4 ft: deflected the way the ground falls, the wedge is the shallower one (S = 1 + tan t
+// tan beta) and the bearing factor takes Fa = 1 / (1 + tan t); deflected against it, S = 1 -
+// tan t tan beta and Fb = 0.7071 cos t / cos(t + pi/4). Hand values of Pu,phi and Pu,c.
+TEST(PrintedFieldSoilCurves, CementedSiltOnASlopeResistsByTheSideOfTheDeflection) {
+    const struct {
+        double deflection;
+        const char *pu_phi, *pu_c;
+    } k_Sides[] = {{0.5, "     181.606 lb/in", "     147.623 lb/in"}, {-0.5, "     424.601 lb/in", "     210.828 lb/in"}};
+    for (const auto& side : k_Sides) {
+        SCOPED_TRACE(side.deflection);
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_CementedSilt, k_USCS);
+        Fill_Cemented_Silt_k100(Factors(k_USCS));
+        Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffectiveSlopeAngle = 10.0 * std::numbers::pi / 180.0;
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = side.deflection;
+        Print_Curve_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const std::vector<std::string> report = capture.Report();
+        const std::vector<std::string> expected = {Parameter("Pu,phi", side.pu_phi), Parameter("Pu,c", side.pu_c)};
+        const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
+        ASSERT_LT(at + 1, static_cast<long>(report.size()));
+        EXPECT_EQ(std::vector<std::string>(report.begin() + at, report.begin() + at + 2), expected);
+    }
+}
+
+// Below the first layer the liquefied sand criteria take the normalized depth: at 10 ft,
+// 5 ft under sand of 0.035 pci in sand of 0.040 pci, zn = 3.048 m x 0.0375 pci / 10 kN/m3
+// = 3.103 m, and from it B = 2.8 (1 + zn)^0.11 and C = 2.85 (1 + zn)^-0.41.
+TEST(PrintedFieldSoilCurves, LiquefiedSandBelowTheFirstLayerTakesTheNormalizedDepth) {
+    const struct {
+        int code;
+        Lines expected;
+    } k_Rows[] = {
+        {k_LiquefiedSand,
+         {Parameter("Normalized depth below ground surface in meters*", "       3.103 m"),
+          Parameter("B ", "     3.27036"), Parameter("C ", "     1.59768")}},
+        {k_HybridSand,
+         {Parameter("Normalized depth below ground surface in meters", "       3.103 m"),
+          Parameter("B Coefficient ", "    3.270356"), Parameter("C Coefficient ", "    1.597676")}},
+    };
+    for (const auto& r : k_Rows) {
+        SCOPED_TRACE(r.code);
+        Channel_Capture capture;
+        Set_Up_Rock_Model(r.code, k_USCS);
+        Print_Rock_Curve();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const Lines report = capture.Report();
+        for (const std::string& line : r.expected)
+            EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
     }
 }
 

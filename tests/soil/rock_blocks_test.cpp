@@ -231,6 +231,70 @@ TEST(RockCurveBlocks, DepthIntoRockCountsTheRockLayersAbove) {
     EXPECT_EQ(Lines_From(report, Parameter("Pu", "   49920.000 lb/in"), 1), Lines{Parameter("Pu", "   49920.000 lb/in")});
 }
 
+// Massive rock from the pile head down takes no overburden at a third of the socket: at
+// 4 ft the wedge's stress is 0, while the deep resistance takes 0.035 pci x 48 in.
+TEST(RockCurveBlocks, MassiveRockFromThePileHeadHasNoStressAtAThirdOfTheSocket) {
+    Lines report;
+    {
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_MassiveRockCode, k_USCS);
+        Fill_Massive_Rock(Factors(k_USCS));
+        Soil_Profile_Data& sp = Soil_Profile;
+        for (auto* column : {&sp.qu_ProfilePoint, &sp.mi_ProfilePoint, &sp.GSI_ProfilePoint, &sp.Poisson_ProfilePoint,
+                             &sp.Ei_ProfilePoint, &sp.Em_ProfilePoint}) {
+            (*column)(1) = (*column)(3);
+            (*column)(2) = (*column)(4);
+        }
+        Pile_Sections.n_Sections = 1;
+        Pile_Sections.SectionFirstNode(1) = 1;
+        Pile_Nodes.EI_Initial_Node(1) = k_RockPileEIUS;
+        Print_Curve_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        report = capture.Report();
+    }
+    for (const std::string& line : {Parameter("H_socket", "      48.000 in"),
+                                    Parameter("Sigma at H_socket/3 for p_us", "       0.000 psi"),
+                                    Parameter("Sigma_3 used for p_ud", "       1.680 psi")})
+        EXPECT_EQ(Lines_From(report, line, 1), Lines{line});
+}
+
+// Weak rock of no strength at its top under sand, with node 4 moved onto the interface:
+// that node, the layer's first, is exempt from the strength errors and at rest takes K_ir =
+// E_ir (100 + 400 x_r / 3 b) with x_r = 1e-8 in; the nodes below have strength.
+TEST(RockChecks, WeakRockOfNoStrengthAtItsTopPassesAtTheLayersFirstNode) {
+    Channel_Capture capture;
+    Set_Up_Rock_Model(k_WeakRockCode, k_USCS);
+    Fill_Weak_Rock(Factors(k_USCS));
+    Soil_Profile.c_ProfilePoint(3) = 0.0;
+    Pile_Nodes.X_Node(4) = Pile_Nodes.Z_Node(4) = k_RockTopUS;
+    Run_Rock_Criterion();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+    EXPECT_EQ(Soil_Profile.i_TopNodeInLayer(2), 4);
+    Expect_Six_Figures(Pile_Nodes.Es_Node(4), 50000.0 * (100.0 + 400.0 * 1e-8 / 72.0), "modulus at the interface");
+}
+
+// In a pile of two sections, 10 ft each, the massive rock curve printed at the bottom of
+// the first section takes that section's bending stiffness, and 1 in deeper the second's.
+TEST(RockCurveBlocks, MassiveRockPrintsTheStiffnessOfTheSectionReachingTheDepth) {
+    for (const double depth : {120.0, 121.0}) {
+        SCOPED_TRACE(depth);
+        Channel_Capture capture;
+        Set_Up_Rock_Model(k_MassiveRockCode, k_USCS);
+        Fill_Massive_Rock_Default(Factors(k_USCS));
+        Pile_Sections.n_Sections = 2;
+        Pile_Sections.SectionFirstNode(2) = 7;
+        Pile_Geometry.NumSectionEnds = 4;
+        Pile_Geometry.SectionSummary(2, 1) = Pile_Geometry.SectionSummary(3, 1) = 120.0;
+        Pile_Geometry.SectionSummary(4, 1) = k_PrintLayerBottomUS;
+        for (int k = 3; k <= 4; ++k) Pile_Geometry.SectionSummary(k, 2) = k_PrintDiameterUS;
+        for (int i = 7; i <= Pile_Nodes.n_Nodes; ++i) Pile_Nodes.EI_Initial_Node(i) = 0.5 * k_RockPileEIUS;
+        Print_Rock_Curve(depth);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const std::string line = Parameter("Bending Stiffness of pile", depth == 120.0 ? "  5.8630E+10 lb-in^2" : "  2.9315E+10 lb-in^2");
+        EXPECT_EQ(Lines_From(capture.Report(), line, 1), Lines{line});
+    }
+}
+
 // The lines of `lines` from the first one equal to the first line of `block`, as many as
 // the block has (fewer at the end).
 Lines Block_At(const Lines& lines, const Lines& block) { return Lines_From(lines, block.front(), block.size()); }
@@ -402,12 +466,14 @@ TEST(RockChecks, WeakRockRaisesTheCyclesToOne) {
     }
 }
 
-// A Poisson's ratio just below 0.5 is accepted.
+// A Poisson's ratio just below 0.5 is accepted: at rest node 6 takes K_i = (b / 12 in) E_m
+// exp(-2 nu) (EI / (E_m b^4))^0.284 with E_m = (1.1e6 psi / 100) exp(60 / 21.7) and nu = 0.499.
 TEST(RockChecks, PoissonsRatioJustBelowOneHalfPasses) {
     Run_Rock_Layer(k_MassiveRockCode, k_USCS, Fill_Massive_Rock_Default,
                    [](const Unit_Factors&) { Fill_Rock(Soil_Profile.Poisson_ProfilePoint, 0.499, 0.499); });
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
     EXPECT_GT(Pile_Nodes.Es_Node(6), 0.0);
+    Expect_Six_Figures(Pile_Nodes.Es_Node(6), 129196.37768885902, "K_i");
 }
 
 // Rock that gives no curve stops the run with a numbered input error instead of spreading

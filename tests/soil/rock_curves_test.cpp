@@ -2,7 +2,8 @@
 // against curves computed by hand from the criteria's formulas
 // (tests/data/soil/rock_hand_curves.py): the points of plot records 7 and 8 at 10 ft in a
 // 24 in pile, 5 ft into rock under sand, in US and in SI units; the same problem in both
-// unit systems; and the secant moduli of the analysis pass on the same curves.
+// unit systems; and the secant moduli of the analysis pass on the same curves, also with
+// soil movement.
 
 #include <cmath>
 #include <string>
@@ -173,6 +174,29 @@ TEST(RockCurves, SecantModuliOfTheAnalysisPassLieOnThePrintedCurves) {
     Pile_Nodes.y_Node(6) = 2.0 * 0.0576 * 1.25;
     Run_Rock_Criterion();
     Expect_Six_Figures(Pile_Nodes.Es_Node(6), 300.0, "failed rock");
+}
+
+// With soil movement in use and node 6 moved 0.3 in by the soil: weak rock and massive rock
+// read their curves at the deflection less the movement, vuggy limestone at the deflection
+// itself, so each has the secant modulus of printed point 10 at its own deflection; only
+// weak rock loads the node with the moving soil, 0.3 in times that modulus.
+TEST(RockCurves, SoilMovementShiftsTheCurveAndLoadsTheNode) {
+    constexpr double k_Movement = 0.3;
+    for (const Curve_Case& c : k_Cases) {
+        SCOPED_TRACE(c.name);
+        Set_Up_Rock_Model(c.code, k_USCS, c.pm, c.ym);
+        c.fill(Factors(k_USCS));
+        Run_Options.b_SoilMoveAllCases = true;
+        Soil_Movement.y_SoilMovement(6) = k_Movement;
+        const Point& point = c.us[9];
+        Pile_Nodes.y_Node(6) = (c.code == k_VuggyLimestoneCode ? 0.0 : k_Movement) + point.y;
+        Run_Rock_Criterion();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const double es = point.p / point.y;
+        Expect_Six_Figures(Pile_Nodes.Es_Node(6), es, "secant modulus");
+        EXPECT_NEAR(Pile_Nodes.q_DistLoad_Node(6), c.code == k_WeakRockCode ? k_Movement * es : 0.0, 1e-6 * es)
+            << "soil movement load";
+    }
 }
 
 }  // namespace

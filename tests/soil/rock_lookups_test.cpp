@@ -76,7 +76,7 @@ TEST(RockLookupErrors, MassiveRockStrengthBelowTheTableIsInputError5) {
 }
 
 // Between two weak rock layers: RQD is the mean of the two values, k_rm the lower layer's
-// top value; inside a layer both are linear.
+// top value (the upper layer's bottom value at the pile tip); inside a layer both are linear.
 TEST_F(RockLookup, RQDAndKrmAtAnInterfaceBetweenWeakRockLayers) {
     Fill_Soil_Layers({{k_WeakRock, 0.0, 120.0}, {k_WeakRock, 120.0, 240.0}});
     Soil_Profile_Data& sp = Soil_Profile;
@@ -91,6 +91,11 @@ TEST_F(RockLookup, RQDAndKrmAtAnInterfaceBetweenWeakRockLayers) {
     EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(180.0, 2), 0.0006);
     EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(240.0), 80.0);
     EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(240.0, 2), 0.0008);
+    // With the pile tip on the interface k_rm is the upper layer's bottom value; RQD keeps
+    // the mean.
+    Pile_Geometry.X_PileTip = 120.0;
+    EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(120.0, 1), 0.0002);
+    EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(120.0), 50.0);
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
 }
 
