@@ -1,6 +1,7 @@
 // The input echo: banner, files, date and time, title and the echo blocks in their fixed
 // order, then the consistency checks between pile, soil profile, p-y modifiers and
-// cyclic loading (k_Inp_SectionEndCount to k_Inp_CycleCount).
+// cyclic loading (k_Inp_SectionEndCount to k_Inp_CycleCount), and the sections' bending
+// stiffness (k_Inp_SectionNeedsTables).
 
 #include "echo/input_echo.h"
 
@@ -17,10 +18,12 @@
 #include "engine/lrfd_loads.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
+#include "engine/pile_sections.h"
 #include "engine/py_modifiers.h"
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
 #include "engine/run_options.h"
+#include "engine/section_types.h"
 #include "engine/soil_profile.h"
 
 namespace quarn {
@@ -144,11 +147,30 @@ bool Cycle_Count_Failed() {
                        ""});
 }
 
+// A pile analysis without section tables (no "ComputeEIOnly" line) takes each section's
+// elastic bending stiffness, which only steel pipes and elastic sections have; any other
+// section would give the pile no stiffness, so it is k_Inp_SectionNeedsTables.
+bool Section_Stiffness_Failed() {
+    if (Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI) return false;
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
+        const int type = Pile_Sections.SectionRecord(s).i_PileSectionType;
+        if (type == k_SectionSteelPipe || type == k_SectionElastic || type == k_SectionElasticPlastic) continue;
+        return Failed(k_Inp_SectionNeedsTables,
+                      {"", "**** Input Data Error No. 24 ****", "",
+                       "Problem:  Pile section " + Fmt_I0(s) + " takes its bending stiffness from its moment-curvature",
+                       "          tables, but the OPTIONS block has no \"ComputeEIOnly\" line, so no tables",
+                       "          are computed and the pile would have no bending stiffness.",
+                       "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block.", ""});
+    }
+    return false;
+}
+
 // The consistency checks in their order; the first that fails ends them.
 bool Closing_Check_Failed() {
     if (Section_Count_Failed()) return true;
     if (Run_Options.i_Analysis_Type == k_AnalysisEIOnly) return false;
-    return Profile_Depth_Failed() || Profile_Top_Failed() || Modifier_Depth_Failed() || Cycle_Count_Failed();
+    return Profile_Depth_Failed() || Profile_Top_Failed() || Modifier_Depth_Failed() || Cycle_Count_Failed() ||
+           Section_Stiffness_Failed();
 }
 
 }  // namespace

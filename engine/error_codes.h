@@ -40,6 +40,7 @@ inline constexpr int k_Inp_UnitWeightTopBelowGround = 19;     // the first unit-
 inline constexpr int k_Inp_SoilProfileTop = 20;               // the first soil profile depth not at the ground surface
 inline constexpr int k_Inp_ModifierAboveGround = 21;          // the first p-y modifier row above the ground surface
 inline constexpr int k_Inp_CycleCount = 22;                   // cyclic loading with fewer than two cycles
+inline constexpr int k_Inp_SectionNeedsTables = 24;           // a concrete or user-curve section without section tables
 inline constexpr int k_Inp_EmptyInputFile = 25;               // the input data file has 0 bytes
 inline constexpr int k_Inp_ZeroPileProperty = 27;             // a pile property value of zero
 inline constexpr int k_Inp_CyclesOutOfRange = 28;             // cycles of loading outside 2 to 5000

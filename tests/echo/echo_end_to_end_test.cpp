@@ -173,6 +173,23 @@ std::vector<Error_Case> Error_Cases() {
     };
 }
 
+// Without a "ComputeEIOnly" line no section tables are computed: an elastic pile runs on
+// its elastic stiffness, a reinforced shaft would have none and stops with input error 24
+// in both files instead of a deflection that is not a number.
+TEST(EchoEndToEnd, SectionWithoutTablesNeedsComputeEIOnly) {
+    EXPECT_EQ(Run_Vod(Edited(Base_Input(), {{"ComputeEIOnly NO\n", ""}})).status, 0);
+    const std::string shaft = Read_File(std::string(QUARN_EXAMPLES) + "/shaft_rebar_si.dat");
+    const Vod_Run run = Run_Vod(Edited(shaft, {{"ComputeEIOnly NO\n", ""}}));
+    EXPECT_EQ(run.status, 124);
+    const Lines block = {"**** Input Data Error No. 24 ****", "",
+                         "Problem:  Pile section 1 takes its bending stiffness from its moment-curvature",
+                         "          tables, but the OPTIONS block has no \"ComputeEIOnly\" line, so no tables",
+                         "          are computed and the pile would have no bending stiffness.",
+                         "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block.", ""};
+    Expect_Same_Lines(Lines_From(run.report, block[0], 7), block);
+    Expect_Same_Lines(Lines_From(run.messages, block[0], 7), block);
+}
+
 TEST(EchoEndToEnd, EveryInputErrorOfTheEcho) {
     for (const Error_Case& c : Error_Cases()) {
         SCOPED_TRACE(c.name);
