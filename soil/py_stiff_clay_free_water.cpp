@@ -88,15 +88,16 @@ double Cyclic_Peak_Deflection(const Node_Curve& n) { return k_CyclicPeakAs * n.a
 // Soil resistance at deflection y >= 0, capped by the initial line kx y. (lb/in; kN/m)
 double Resistance(const Node_Curve& n, double y) {
     const double y50 = n.y50, pc = n.pc, as = n.as;
+    const double as_y50 = as * y50;  // the branch ends in the product the printed points use
     double p;
     if (!Run_Options.b_CyclicLoading) {
-        if (y <= as * y50) {
+        if (y <= as_y50) {
             p = 0.5 * pc * std::sqrt(y / y50);
-        } else if (y <= k_StaticSecondEnd * as * y50) {
-            p = 0.5 * pc * std::sqrt(y / y50) - k_StaticDip * pc * std::pow(y / (as * y50) - 1.0, k_StaticDipPower);
-        } else if (y <= k_StaticThirdEnd * as * y50) {
+        } else if (y <= k_StaticSecondEnd * as_y50) {
+            p = 0.5 * pc * std::sqrt(y / y50) - k_StaticDip * pc * std::pow(y / as_y50 - 1.0, k_StaticDipPower);
+        } else if (y <= k_StaticThirdEnd * as_y50) {
             p = 0.5 * pc * std::sqrt(k_StaticSecondEnd * as) - k_StaticOffset * pc -
-                k_StaticSlope * pc * (y - k_StaticSecondEnd * as * y50) / y50;
+                k_StaticSlope * pc * (y - k_StaticSecondEnd * as_y50) / y50;
         } else {
             p = fn_Stiff_Clay_Residual_Resistance(pc, as, n.ac, false);
         }

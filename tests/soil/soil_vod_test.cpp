@@ -1,6 +1,7 @@
 // Soil criteria through VOD on input files: a layered profile in US and SI units, a
 // drilled shaft in soft clay that converges and is in equilibrium, and API sand whose
-// curves follow their nodes' depths.
+// curves follow their nodes' depths; static stiff clay with free water printing one
+// curve in US and SI units.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,8 @@
 #include "engine/load_case_results.h"
 #include "engine/model.h"
 #include "engine/node_results.h"
+#include "engine/unit_constants.h"
+#include "print_pass_model.h"
 #include "soil_vod_checks.h"
 #include "vod_run.h"
 
@@ -49,6 +52,31 @@ TEST(SoilThroughVod, LayeredProfileGivesTheSameResponseInUSAndSIUnits) {
     EXPECT_GT(r_us.deflection, 0.0);
     EXPECT_NEAR(r_si.deflection / k_MetresPerInch, r_us.deflection, 5e-6 * r_us.deflection);
     EXPECT_NEAR(r_si.max_moment / k_KNmPerInLb, r_us.max_moment, 5e-6 * r_us.max_moment);
+}
+
+// The plot records 8 of a run's printed curves: y and p of each point.
+std::vector<std::vector<double>> Printed_Points(const Vod_Run& run) {
+    std::vector<std::vector<double>> points;
+    for (const std::string& record : run.plot)
+        if (record.find("Line 8(") != std::string::npos) points.push_back(Plot_Numbers(record, 2));
+    return points;
+}
+
+// Static stiff clay with free water printed at 10 ft in a 24 in pile: point 13 lies at
+// 6 As y50, the end of the dip branch, and takes that branch in both unit systems, so the
+// SI curve is the US curve to 1e-6 at every point.
+TEST(SoilThroughVod, StaticStiffClayWithFreeWaterPrintsOneCurveInUSAndSIUnits) {
+    const Vod_Run us = Run_Vod(Soil_Data("stiff_clay_water_us.dat"));
+    ASSERT_EQ(us.status, 0);
+    const Vod_Run si = Run_Vod(Soil_Data("stiff_clay_water_si.dat"));
+    ASSERT_EQ(si.status, 0);
+    const std::vector<std::vector<double>> u = Printed_Points(us), s = Printed_Points(si);
+    ASSERT_EQ(u.size(), 17u);
+    ASSERT_EQ(s.size(), 17u);
+    for (std::size_t k = 0; k < u.size(); ++k) {
+        EXPECT_NEAR(s[k][0] / k_MetresPerInch, u[k][0], 1e-6 * u[k][0]) << "point " << k + 1 << " y";
+        EXPECT_NEAR(s[k][1] / k_KNPerMPerLbPerIn, u[k][1], 1e-6 * u[k][1]) << "point " << k + 1 << " p";
+    }
 }
 
 // A 36 in drilled shaft in soft clay under 50000 lb and 1e6 in-lb at its free head: the run
