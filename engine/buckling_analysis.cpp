@@ -172,7 +172,7 @@ void Report_No_Successful_Trial() {
     Write_Block(Channel::Report, {"", "", "**** Runtime Error No. 47 ****", "",
                                   "Problem: No computations for pile buckling were successful.",
                                   "         This may be due to either no pile-head loading being specified or ",
-                                  "         by specification of pile-head loading that is too high to obtain ",
+                                  "         by a pile-head loading that is too high to obtain ",
                                   "         a solution.",
                                   "Solution: Please revise the input data for control of pile buckling analyses.", ""});
     Stop_Run(Error_Kind::Runtime, k_Run_NoBucklingTrial, Closing_Line::Omit);
