@@ -42,6 +42,8 @@ inline constexpr int k_Inp_ModifierAboveGround = 21;          // the first p-y m
 inline constexpr int k_Inp_CycleCount = 22;                   // cyclic loading with fewer than two cycles
 inline constexpr int k_Inp_SectionNeedsTables = 24;           // a concrete or user-curve section without section tables
 inline constexpr int k_Inp_EmptyInputFile = 25;               // the input data file has 0 bytes
+inline constexpr int k_Inp_ValueOutOfRange = 26;              // a value outside the range that any soil, rock,
+                                                              // section or analysis can have
 inline constexpr int k_Inp_ZeroPileProperty = 27;             // a pile property value of zero
 inline constexpr int k_Inp_CyclesOutOfRange = 28;             // cycles of loading outside 2 to 5000
 inline constexpr int k_Inp_PyDepthAboveGround = 29;           // a p-y output depth above the ground surface

@@ -434,6 +434,33 @@ std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark) {
     return field;
 }
 
+namespace {
+// text without the trailing zeros of the decimals that end at position end (and without
+// the decimal mark when no decimal is left).
+std::string Drop_Trailing_Zeros(std::string text, std::size_t end, Decimal_Mark mark) {
+    const std::size_t point = text.find(Point_Of(mark));
+    if (point == std::string::npos || point >= end) return text;
+    std::size_t last = end;
+    while (last > point + 1 && text[last - 1] == '0') --last;
+    if (last == point + 1) last = point;
+    return text.erase(last, end - last);
+}
+}  // namespace
+
+std::string Fmt_G0(double x, Decimal_Mark mark) {
+    constexpr int k_Decimals = 6;
+    constexpr double k_FixedFrom = 1e-4, k_FixedBelow = 1e9;
+    const double a = std::fabs(x);
+    if (x == 0.0) return "0";
+    if (!std::isfinite(x)) return std::string(Non_Finite(x));
+    if (a >= k_FixedFrom && a < k_FixedBelow) {
+        std::string text = Fmt_F0(x, k_Decimals, mark);
+        return Drop_Trailing_Zeros(text, text.size(), mark);
+    }
+    std::string text = Trim(Fmt_ES(x, 3 * k_Decimals, k_Decimals, mark));
+    return Drop_Trailing_Zeros(text, text.find('E'), mark);
+}
+
 std::string Fmt_A(std::string_view text, int w) {
     std::string s(text.substr(0, static_cast<std::size_t>(std::max(w, 0))));
     s.resize(static_cast<std::size_t>(std::max(w, 0)), ' ');

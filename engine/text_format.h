@@ -16,6 +16,9 @@ std::string Fmt_I0(long value);                    // I0: as few columns as need
 std::string Fmt_F(double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Point);   // Fw.d
 std::string Fmt_F0(double x, int d, Decimal_Mark mark = Decimal_Mark::Point);         // F0.d
 std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Point);  // ESw.d
+// A real in as few columns as it needs, for message texts: fixed with at most six decimals
+// from 1E-4 up to 1E9, exponent form otherwise; trailing zeros of the decimals dropped.
+std::string Fmt_G0(double x, Decimal_Mark mark = Decimal_Mark::Point);
 std::string Fmt_A(std::string_view text, int w);   // Aw: cut or blank-padded to w
 std::string Fmt_X(int n);                          // nX: n blanks
 

@@ -1,6 +1,7 @@
 // Error blocks of the input reader: the blocks of the numbered input errors, the block that
-// shows an unrecognized or out-of-order line (k_Inp_UnrecognizedLine), and the check of a count
-// against the capacity of the table that holds what it counts.
+// shows an unrecognized or out-of-order line (k_Inp_UnrecognizedLine), the check of a count
+// against the capacity of the table that holds what it counts, and the check of a value
+// against the range it accepts.
 #pragma once
 
 #include <string>
@@ -31,6 +32,11 @@ void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line);
 // True when count is at most limit; otherwise k_Inp_CountOutOfRange naming the count (what: the
 // items counted, such as "pile sections"), the line just read and the limit.
 bool Count_Within(long count, int limit, std::string_view what);
+
+// True when value lies in lo to hi; otherwise k_Inp_ValueOutOfRange naming the value (what: the
+// quantity, such as "effective unit weight of layer 2"), the line just read and the range, with
+// unit after each number (such as " pcf", or "" for a number without unit).
+bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit);
 
 // The number of the input line read last, as text for the error blocks.
 std::string Line_No();

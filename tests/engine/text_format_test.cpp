@@ -76,6 +76,17 @@ TEST(TextFormat, DecimalComma) {
     EXPECT_EQ(Real_Field(12.5, 12, Decimal_Mark::Comma), "   12,500000");
 }
 
+TEST(TextFormat, ShortestReal) {
+    const struct { double x; Decimal_Mark mark; const char* text; } cases[] = {
+        {0.0, Decimal_Mark::Point, "0"},           {72.0, Decimal_Mark::Point, "72"},
+        {-9.0, Decimal_Mark::Point, "-9"},         {0.0001, Decimal_Mark::Point, "0.0001"},
+        {2.5, Decimal_Mark::Comma, "2,5"},         {123456.125, Decimal_Mark::Point, "123456.125"},
+        {1e308, Decimal_Mark::Point, "1E+308"},    {-2.5e-7, Decimal_Mark::Comma, "-2,5E-07"},
+        {1e9, Decimal_Mark::Point, "1E+09"},       {0.1234567, Decimal_Mark::Point, "0.123457"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Fmt_G0(c.x, c.mark), c.text) << c.x;
+}
+
 TEST(TextFormat, TabAndTrim) {
     std::string line = "ab";
     Tab_To(line, 6);
