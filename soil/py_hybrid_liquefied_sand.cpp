@@ -328,9 +328,11 @@ bool Look_Up_Node(int layer, int i, Hybrid_Curve& h) {
 
 }  // namespace
 
-// Per node both curves, then the secant modulus at the relative deflection (0 at none)
-// with the soil-movement load, or the printed curve; after the last printed curve the
-// note on its shape.
+// Per node both curves, then the secant modulus at the relative deflection with the
+// soil-movement load, or the printed curve; after the last printed curve the note on its
+// shape. A node at no relative deflection keeps its modulus: the dilative power law's
+// secant slope vanishes at y = 0, and moduli of 0 all along would leave a free head
+// unrestrained.
 void py_Hybrid_Liquefied_Sand(int layer) {
     const Current_py_Params_Data& cp = Current_py_Params;
     int shape = k_NoShape;
@@ -347,7 +349,7 @@ void py_Hybrid_Liquefied_Sand(int layer) {
         }
         const double y_rel = std::fabs(fn_Relative_Deflection(i));
         const double y_m = (Run_In_US_Units() ? y_rel * k_MetresPerInch : y_rel) / h.ym;
-        Store_Node_Modulus(i, y_rel == 0.0 ? 0.0 : h.pm * Run_Force_Per_Length(Resistance(h, y_m)) / y_rel);
+        if (y_rel != 0.0) Store_Node_Modulus(i, h.pm * Run_Force_Per_Length(Resistance(h, y_m)) / y_rel);
         Set_Soil_Movement_Load(i);
     }
     if (printed) Write_Shape_Note(shape);

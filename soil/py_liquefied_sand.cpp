@@ -139,8 +139,9 @@ bool Build_Curve(int layer, int i, Liquefied_Curve& n, bool& capped) {
 }  // namespace
 
 // A run without cycles counts one from here on. Per node the curve, then the secant
-// modulus at the relative deflection (0 at none) with the soil-movement load, or the
-// printed curve.
+// modulus at the relative deflection with the soil-movement load, or the printed curve.
+// A node at no relative deflection keeps its modulus: the power law's secant slope
+// vanishes at y = 0, and moduli of 0 all along would leave a free head unrestrained.
 void py_Liquefied_Sand(int layer) {
     if (!(Run_Options.NumberOfCycles > 0.0)) Run_Options.NumberOfCycles = 1.0;
     const Current_py_Params_Data& cp = Current_py_Params;
@@ -153,7 +154,7 @@ void py_Liquefied_Sand(int layer) {
             continue;
         }
         const double y_rel = std::fabs(fn_Relative_Deflection(i));
-        Store_Node_Modulus(i, y_rel == 0.0 ? 0.0 : n.pm * Resistance(n, y_rel / n.ym) / y_rel);
+        if (y_rel != 0.0) Store_Node_Modulus(i, n.pm * Resistance(n, y_rel / n.ym) / y_rel);
         Set_Soil_Movement_Load(i);
     }
 }

@@ -29,25 +29,68 @@ constexpr int k_LiquefiedSand = 8, k_HybridSand = 9, k_Piedmont = 12, k_Loess = 
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
+// The modulus the case set-up gives a node at or below the ground surface. (lb/in^2)
+constexpr double k_SetUpModulus = 50000.0;
+
 // Runs the analysis pass of layer 1 of code with the soil of fill in US units, every node
-// at rest, and returns the modulus of node 4 (6 ft deep).
+// at rest with the set-up's modulus, and returns the modulus of node 4 (6 ft deep).
 double Modulus_At_Rest(int code, Soil_Fill fill) {
     Channel_Capture capture;
     Set_Up_Print_Model(code, k_USCS);
     fill(Factors(k_USCS));
+    Pile_Nodes.Es_Node.Fill(k_SetUpModulus);
     Run_Criterion_Of_Layer_1();
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
     return Pile_Nodes.Es_Node(4);
 }
 
 // At rest: loess takes its initial modulus 0.409 qc b / 0.117 in; Piedmont soil b E_si =
-// 24 x 22 N60; cemented silt k x; the liquefied sands 0.
+// 24 x 22 N60; cemented silt k x; the liquefied sands, whose power laws have no slope at
+// y = 0, keep the modulus they had.
 TEST(FieldSoilModuli, ModuliAtRest) {
     EXPECT_NEAR(Modulus_At_Rest(k_Loess, Fill_Loess), 0.409 * 360.0 * 24.0 / 0.117, 1e-8);
     EXPECT_NEAR(Modulus_At_Rest(k_Piedmont, Fill_Piedmont_SPT), 24.0 * 22.0 * 23.0, 1e-9);
     EXPECT_NEAR(Modulus_At_Rest(k_CementedSilt, Fill_Cemented_Silt_k100), 100.0 * 72.0, 1e-9);
-    EXPECT_EQ(Modulus_At_Rest(k_LiquefiedSand, Fill_Liquefied_Sand), 0.0);
-    EXPECT_EQ(Modulus_At_Rest(k_HybridSand, Fill_Hybrid_N10), 0.0);
+    EXPECT_EQ(Modulus_At_Rest(k_LiquefiedSand, Fill_Liquefied_Sand), k_SetUpModulus);
+    EXPECT_EQ(Modulus_At_Rest(k_HybridSand, Fill_Hybrid_N10), k_SetUpModulus);
+}
+
+// A pile in liquefied or hybrid liquefied sand rotating about node 3, with node 6 moving
+// as the soil (0.3 in) moves: those two nodes keep the moduli of the previous pass (node
+// 6 loaded by the moving soil on its kept spring), every other node takes a new secant
+// modulus; then the print pass leaves every modulus as the analysis pass left it.
+TEST(FieldSoilModuli, LiquefiedSandsKeepTheModulusOfANodeWithoutRelativeDeflection) {
+    constexpr double k_Movement = 0.3;
+    const struct {
+        int code;
+        Soil_Fill fill;
+    } k_Sands[] = {{k_LiquefiedSand, Fill_Liquefied_Sand}, {k_HybridSand, Fill_Hybrid_N10}};
+    for (const auto& sand : k_Sands) {
+        SCOPED_TRACE(sand.code);
+        Channel_Capture capture;
+        Set_Up_Print_Model(sand.code, k_USCS);
+        sand.fill(Factors(k_USCS));
+        Run_Options.b_SoilMoveAllCases = true;
+        Soil_Movement.y_SoilMovement(6) = k_Movement;
+        std::vector<double> previous;
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+            Pile_Nodes.y_Node(j) = 0.1 * (3 - j);
+            previous.push_back(Pile_Nodes.Es_Node(j) = 1000.0 + j);
+        }
+        Pile_Nodes.y_Node(6) = k_Movement;
+        Run_Criterion_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        std::vector<double> analysed;
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+            analysed.push_back(Pile_Nodes.Es_Node(j));
+            if (j == 3 || j == 6) EXPECT_EQ(analysed.back(), previous[j - 1]) << "node " << j;
+            else EXPECT_NE(analysed.back(), previous[j - 1]) << "node " << j;
+        }
+        EXPECT_DOUBLE_EQ(Pile_Nodes.q_DistLoad_Node(6), k_Movement * previous[5]);
+        Print_Curve_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) EXPECT_EQ(Pile_Nodes.Es_Node(j), analysed[j - 1]) << "node " << j;
+    }
 }
 
 // Loess moduli of a static run (no cycles) are those of one cycle; a fraction of a cycle
