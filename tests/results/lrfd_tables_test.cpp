@@ -94,6 +94,7 @@ TEST(LRFDPerformanceTable, FullLayoutWithShear) {
     Fill_Run({0.9}, {1});
     LRFD_Combinations.ComboName(1).Set(std::string(50, 'N'));
     Pile_Sections.SectionRecord(1).ShearCapacity = 1000.0;
+    Pile_Sections.SectionRecord(1).b_ShearCapacityGiven = true;
     MPhi_Tables.n_Thrusts = 1;
     MPhi_Tables.MPhi_NomMomentCap(1, 1) = 1.0e6;
     LRFD_Combinations.ComboThrustIndex(1) = 1;
@@ -202,6 +203,7 @@ TEST(LRFDPerformanceTable, GoverningCasesOfMomentAndShear) {
     Fill_Run({0.9}, {1, 1});
     Pile_Sections.SectionRecord(1).b_ShearCapacityGiven = true;
     Pile_Sections.SectionRecord(2).ShearCapacity = 100.0;
+    Pile_Sections.SectionRecord(2).b_ShearCapacityGiven = true;
     MPhi_Tables.n_Thrusts = 1;
     MPhi_Tables.MPhi_NomMomentCap(2, 1) = 1.0e6;
     LRFD_Combinations.ComboThrustIndex(1) = 1;
