@@ -13,7 +13,6 @@
 #include "engine/load_cases.h"
 #include "engine/lrfd_combinations.h"
 #include "engine/output_files.h"
-#include "engine/pile_sections.h"
 #include "engine/plot_file.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
@@ -273,7 +272,7 @@ std::string Closing_Value(double x) { return Trim(Fmt_F(x, k_ClosingWidth, k_Clo
 // The LRFD performance table in the layout of the report, then the governing cases.
 void Write_LRFD_Tables() {
     Write_Centered_Heading("LRFD Performance by Load Case Combination");
-    const bool shear_given = Pile_Sections.SectionRecord(1).b_ShearCapacityGiven;
+    const bool shear_given = fn_Any_Shear_Capacity_Given();
     if (!Run_Options.b_PrintNarrowReport) {
         Write_LRFD_Performance_Table(shear_given ? LRFD_Table_Layout::Full_With_Shear : LRFD_Table_Layout::Full);
     } else {

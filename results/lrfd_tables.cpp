@@ -181,13 +181,21 @@ Judged Judge_Moment(int s, int c) {
     return Against(developed, rf * (elastic_plastic ? Pile_Nodes.Node_PlasticMomentCapacity(node) : own), 0);
 }
 
-// Shear against the factored input shear capacity (given or not); a tapered
-// elastic-plastic section against the shear capacity at its nodes.
+// A section is judged in shear only when it was given a shear capacity; an elastic
+// section never is.
+bool Shear_Judged(int s) {
+    const Section_Record& r = Pile_Sections.SectionRecord(s);
+    return r.b_ShearCapacityGiven && r.i_PileSectionType != k_SectionElastic;
+}
+
+// Shear against the factored given shear capacity; a tapered elastic-plastic section
+// against the shear capacity at its nodes. A section that is not judged keeps its
+// developed shear with no capacity and a fraction of 0.
 Judged Judge_Shear(int s, int c) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double rf = LRFD_Combinations.ComboVRf(c);
     const double developed = Load_Case_Results.Section_MaxShear(s, c);
-    if (r.i_PileSectionType == k_SectionElastic) return {developed, 0.0, 0.0, 1};
+    if (!Shear_Judged(s)) return {developed, 0.0, 0.0, 1};
     if (r.i_PileSectionType == k_SectionElasticPlastic && r.b_Tapered) {
         Judged j = Search_Section_Nodes(s, c, k_NodeShear, rf, Pile_Nodes.Node_ShearCapacity, r.ShearCapacity);
         j.node = std::max(j.node, 1);
@@ -196,14 +204,22 @@ Judged Judge_Shear(int s, int c) {
     return Against(developed, rf * r.ShearCapacity, 1);
 }
 
-// The pair of largest |fraction|, walking combinations and in each the sections; the
-// first of equal fractions stays, a fraction that is not a number never wins.
-void Find_Governing(const Arr2<double, k_MaxSections, k_MaxCombos>& fraction, int& gov_case, int& gov_section) {
-    gov_case = gov_section = 1;
-    double best = std::fabs(fraction(1, 1));
+// The pair of largest |fraction| among the sections judged, walking combinations and in
+// each the sections, starting from combination 1 and the first section judged (section 1
+// when none is); the first of equal fractions stays, a fraction that is not a number
+// never wins.
+template <class Section_Judged>
+void Find_Governing(const Arr2<double, k_MaxSections, k_MaxCombos>& fraction, Section_Judged judged, int& gov_case,
+                    int& gov_section) {
+    int first = 1;
+    while (first <= Sections() && !judged(first)) ++first;
+    gov_case = 1;
+    gov_section = first <= Sections() ? first : 1;
+    double best = std::fabs(fraction(gov_section, 1));
     if (std::isnan(best)) best = 0.0;
     for (int c = 1; c <= Combinations(); ++c) {
         for (int s = 1; s <= Sections(); ++s) {
+            if (!judged(s)) continue;
             const double f = std::fabs(fraction(s, c));
             if (!(f > best)) continue;
             best = f;
@@ -237,8 +253,8 @@ void Judge_All_Pairs() {
             p.i_Perf_ShearNode(s, c) = v.node;
         }
     }
-    Find_Governing(p.Perf_MomentFraction, p.i_GovMomentCase, p.i_GovMomentSection);
-    Find_Governing(p.Perf_ShearFraction, p.i_GovShearCase, p.i_GovShearSection);
+    Find_Governing(p.Perf_MomentFraction, [](int) { return true; }, p.i_GovMomentCase, p.i_GovMomentSection);
+    Find_Governing(p.Perf_ShearFraction, Shear_Judged, p.i_GovShearCase, p.i_GovShearSection);
 }
 
 // "   Pass   " below 1, "   FAIL   " otherwise (1, infinite and not a number alike), which
@@ -257,10 +273,12 @@ void Write_Verdict(double fraction) {
 void Write_Factor(double f) { Write_Centered_Text10(Fmt_F(f, 7, 2) + Fmt_X(3), k_ColumnWidth); }
 
 // One row: the value of each position for combination c and section s; an elastic section
-// shows no capacity, fraction or verdict.
+// shows no capacity, fraction or verdict, nor does a section without a given shear
+// capacity in the shear columns.
 void Write_Pair_Row(const Layout& l, int c, int s) {
     const LRFD_Performance_Data& p = LRFD_Performance;
     const bool elastic = Section_Type(s) == k_SectionElastic;
+    const bool shear_judged = Shear_Judged(s);
     auto number = [](double x) { Write_Real(x, k_ColumnWidth); };
     auto text = [](const char* t) { Write_Centered_Text10(t, k_ColumnWidth); };
     Write_Row(l, [&](int code) {
@@ -277,9 +295,11 @@ void Write_Pair_Row(const Layout& l, int c, int s) {
             case k_HeadRotation: number(Load_Case_Results.LC_Summary(c, k_SummaryHeadSlope)); break;
             case k_Name: Out(Channel::Report, Fmt_A(LRFD_Combinations.ComboName(c).Str(), k_NameWidth)); break;
             case k_ShearFactor: Write_Factor(LRFD_Combinations.ComboVRf(c)); break;
-            case k_ShearCapacity: elastic ? text(" Infinite ") : number(p.Perf_ShearCapacity(s, c)); break;
-            case k_ShearFraction: elastic ? text("    N/A   ") : number(p.Perf_ShearFraction(s, c)); break;
-            default: elastic ? text("    N/A   ") : Write_Verdict(p.Perf_ShearFraction(s, c)); break;
+            case k_ShearCapacity:
+                elastic ? text(" Infinite ") : shear_judged ? number(p.Perf_ShearCapacity(s, c)) : text("    N/A   ");
+                break;
+            case k_ShearFraction: shear_judged ? number(p.Perf_ShearFraction(s, c)) : text("    N/A   "); break;
+            default: shear_judged ? Write_Verdict(p.Perf_ShearFraction(s, c)) : text("    N/A   "); break;
         }
     });
 }
@@ -311,6 +331,13 @@ std::string Fraction_Text(int s, double fraction) {
 
 }  // namespace
 
+// Whether any section of the pile was given a shear capacity.
+bool fn_Any_Shear_Capacity_Given() {
+    for (int s = 1; s <= Sections(); ++s)
+        if (Shear_Judged(s)) return true;
+    return false;
+}
+
 // Heading, judgement of every pair in full whatever the layout, one row per pair and the
 // closing line on passes and failures.
 void Write_LRFD_Performance_Table(LRFD_Table_Layout layout) {
@@ -326,8 +353,8 @@ void Write_LRFD_Performance_Table(LRFD_Table_Layout layout) {
                            : Fmt_I0(failures) + " LRFD load combinations have failed.");
 }
 
-// The moment part, with the governing node of a tapered section; the shear part when
-// section 1 has a user shear capacity.
+// The moment part, with the governing node of a tapered section; the shear part when any
+// section was given a shear capacity.
 void Write_LRFD_Governing_Cases() {
     const LRFD_Performance_Data& p = LRFD_Performance;
     const bool us = Run_In_US_Units();
@@ -344,7 +371,7 @@ void Write_LRFD_Governing_Cases() {
                  moment_unit);
         Rpt_Line("Fraction of Allowable Moment Capacity = " + Fraction_Text(ms, p.Perf_MomentFraction(ms, mc)));
     }
-    if (!Pile_Sections.SectionRecord(1).b_ShearCapacityGiven) return;
+    if (!fn_Any_Shear_Capacity_Given()) return;
     const int vc = p.i_GovShearCase, vs = p.i_GovShearSection;
     const char* shear_unit = us ? " lbs" : " kN ";
     Write_Governing_Pair("The load case and pile section with the greatest level of developed shear ", vc, vs);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,81 @@ TEST(LRFDThroughVod, ThrustCountOfTheCurvesThatFollow) {
         ASSERT_NE(record, run.plot.end()) << label;
         EXPECT_EQ(record->substr(5, 25), std::string(10, ' ') + fields[t - 1]) << label;
         EXPECT_DOUBLE_EQ(MPhi_Tables.ThrustList(t), thrusts[t - 1]);
+    }
+}
+
+// A value in a governing line: fixed with d decimals, as few columns as it needs.
+std::string Fixed(double x, int d) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", d, x);
+    return text;
+}
+
+// The example with a shear capacity in one section only, either one, wide and narrow: the
+// other section shows N/A in the shear columns; the given capacity is judged, factor x
+// capacity against the printed shear, passing in Strength I (0.9) and failing in Service I
+// (0.75) with warning -400, and governs; no report holds an infinite or undefined value.
+TEST(LRFDThroughVod, ShearJudgedOnlyInTheSectionGivenACapacity) {
+    struct Case {
+        const char* file;
+        int given;        // the section given a shear capacity
+        double capacity;  // kN
+    };
+    const Case cases[] = {{"lrfd/barrette_shear_top_si.dat", 1, 300.0}, {"lrfd/barrette_shear_bottom_si.dat", 2, 16.0}};
+    const double rf[] = {0.9, 0.75};
+    const char* const names[] = {"Strength I", "Service I"};
+    auto v = [](double x) { return Real_Field(x, 12, Decimal_Mark::Point); };
+    auto centred = [](const std::string& text) { return " " + text + " "; };
+    for (const Case& k : cases) {
+        for (bool narrow : {false, true}) {
+            SCOPED_TRACE(std::string(k.file) + (narrow ? " narrow" : " wide"));
+            std::string input = Data(k.file);
+            if (narrow) input = Replaced(input, "PrintNarrowReport NO", "PrintNarrowReport YES");
+            const Vod_Run run = Run_Vod(input);
+            ASSERT_EQ(run.status, -400);
+            const Load_Case_Results_Data& r = Load_Case_Results;
+            const LRFD_Performance_Data& p = LRFD_Performance;
+            const std::string gap = narrow ? "    " : " ";
+            Lines rows;
+            for (int c = 1; c <= 2; ++c) {
+                const double shear = r.Section_MaxShear(k.given, c), capacity = rf[c - 1] * k.capacity;
+                const double fraction = std::fabs(shear) / capacity;
+                ASSERT_EQ(fraction < 1.0, c == 1) << "the capacity lets Strength I pass and Service I fail";
+                const std::string factor = centred("   " + Fixed(rf[c - 1], 2) + "   ");
+                for (int s = 1; s <= 2; ++s) {
+                    const bool judged = s == k.given;
+                    const std::string na = centred("    N/A   ");
+                    std::string line = (s == 1 ? "  " + std::to_string(c) + " " : "    ") + gap + "   " +
+                                       std::to_string(s) + "   " + gap + factor + gap;
+                    if (!narrow)
+                        line += v(p.Perf_MomentCapacity(s, c)) + gap + v(p.Perf_MomentDeveloped(s, c)) + gap +
+                                v(p.Perf_MomentFraction(s, c)) + gap + centred("   Pass   ") + gap + factor + gap;
+                    line += (judged ? v(capacity) : na) + gap + v(r.Section_MaxShear(s, c)) + gap;
+                    if (!narrow) line += (judged ? v(fraction) : na) + gap;
+                    line += judged ? centred(c == 1 ? "   Pass   " : "   FAIL   ") : na;
+                    if (!narrow)
+                        line += gap + v(r.LC_Summary(c, 1)) + gap + v(r.LC_Summary(c, 2)) + gap + names[c - 1] +
+                                std::string(45 - std::string(names[c - 1]).size(), ' ');
+                    rows.push_back(line);
+                }
+            }
+            Lines block = rows;
+            block.insert(block.end(), {"", "1 LRFD load combinations have failed."});
+            EXPECT_EQ(Lines_From(run.report, rows[0], block.size()), block);
+            const double shear = r.Section_MaxShear(k.given, 2), capacity = 0.75 * k.capacity;
+            EXPECT_EQ(Lines_From(run.report, "The load case and pile section with the greatest level of developed shear ", 10),
+                      (Lines{"The load case and pile section with the greatest level of developed shear ", "capacity:", "",
+                             "LRFD Load Case No.                    = 2",
+                             "Pile Section No.                      = " + std::to_string(k.given),
+                             "Node Number of Maximum Shear Force    = 1", "Depth of Maximum Developed Shear      = 0.00 m ",
+                             "Maximum Developed Shear Force         = " + Fixed(shear, 2) + " kN ",
+                             "Factored Shear Capacity at Node       = " + Fixed(capacity, 2) + " kN ",
+                             "Fraction of Allowable Shear Capacity  = " + Fixed(std::fabs(shear) / capacity, 4)}));
+            EXPECT_EQ(Warning_Log.WarnCount(400), 1);
+            EXPECT_FALSE(Lines_From(run.report, "The following warning was reported 1 times", 1).empty());
+            for (const std::string& line : run.report)
+                EXPECT_TRUE(line.find("Infinity") == std::string::npos && line.find("NaN") == std::string::npos) << line;
+        }
     }
 }
 

@@ -94,6 +94,7 @@ TEST(LRFDPerformanceTable, FullLayoutWithShear) {
     Fill_Run({0.9}, {1});
     LRFD_Combinations.ComboName(1).Set(std::string(50, 'N'));
     Pile_Sections.SectionRecord(1).ShearCapacity = 1000.0;
+    Pile_Sections.SectionRecord(1).b_ShearCapacityGiven = true;
     MPhi_Tables.n_Thrusts = 1;
     MPhi_Tables.MPhi_NomMomentCap(1, 1) = 1.0e6;
     LRFD_Combinations.ComboThrustIndex(1) = 1;
@@ -202,6 +203,7 @@ TEST(LRFDPerformanceTable, GoverningCasesOfMomentAndShear) {
     Fill_Run({0.9}, {1, 1});
     Pile_Sections.SectionRecord(1).b_ShearCapacityGiven = true;
     Pile_Sections.SectionRecord(2).ShearCapacity = 100.0;
+    Pile_Sections.SectionRecord(2).b_ShearCapacityGiven = true;
     MPhi_Tables.n_Thrusts = 1;
     MPhi_Tables.MPhi_NomMomentCap(2, 1) = 1.0e6;
     LRFD_Combinations.ComboThrustIndex(1) = 1;
@@ -223,6 +225,87 @@ TEST(LRFDPerformanceTable, GoverningCasesOfMomentAndShear) {
                      "Maximum Developed Shear Force         = -90.00 lbs",
                      "Factored Shear Capacity at Node       = 75.00 lbs",
                      "Fraction of Allowable Shear Capacity  = 1.2000"}));
+}
+
+// Only a section given a shear capacity is judged in shear: a tapered elastic-plastic
+// section and a plain one without a capacity show N/A in every shear column, never fail
+// and never govern, though their shears are the larger; the given section's capacity is
+// factor x capacity and its fraction |shear| / that.
+TEST(LRFDPerformanceTable, ShearJudgedOnlyWhereACapacityWasGiven) {
+    Channel_Capture capture;
+    Fill_Run({0.9, 0.9}, {12, 1, 1});
+    LRFD_Combinations.ComboVRf(1) = 0.8;
+    Section_Record& tapered = Pile_Sections.SectionRecord(1);
+    tapered.b_Tapered = true;
+    Pile_Sections.SectionFirstNode(1) = 1, Pile_Sections.SectionLastNode(1) = 3;
+    for (int j = 1; j <= 3; ++j) Pile_Nodes.Node_PlasticMomentCapacity(j) = 1.0e6;
+    Pile_Sections.SectionRecord(2).ShearCapacity = 1000.0;
+    Pile_Sections.SectionRecord(2).b_ShearCapacityGiven = true;
+    Load_Case_Results_Data& r = Load_Case_Results;
+    const double shear[3][2] = {{50.0, 60.0}, {600.0, -900.0}, {2000.0, -2500.0}};
+    for (int c = 1; c <= 2; ++c) {
+        for (int s = 1; s <= 3; ++s) r.Section_MaxShear(s, c) = shear[s - 1][c - 1];
+        for (int j = 1; j <= 3; ++j) r.LRFD_NodeResults(c, j, 3) = 40.0 + 10.0 * j;
+    }
+    Write_LRFD_Performance_Table(LRFD_Table_Layout::Shear_Part);
+    auto row = [&](const std::string& c, const std::string& s, const std::string& a, const std::string& b,
+                   const std::string& d, const std::string& e) {
+        return c + G4 + s + G4 + a + G4 + b + G4 + d + G4 + e;
+    };
+    const std::string na = C("    N/A   "), d12(12, '-');
+    const std::string dashes = row("----", "-------", d12, d12, d12, d12);
+    EXPECT_EQ(Lines_From(capture.Report(), dashes, 9),
+              (Lines{dashes, row("  1 ", "   1   ", C("   0.80   "), na, V(50.0), na),
+                     row("    ", "   2   ", C("   0.80   "), V(800.0), V(600.0), C("   Pass   ")),
+                     row("    ", "   3   ", C("   0.80   "), na, V(2000.0), na),
+                     row("  2 ", "   1   ", C("   0.75   "), na, V(60.0), na),
+                     row("    ", "   2   ", C("   0.75   "), V(750.0), V(-900.0), C("   FAIL   ")),
+                     row("    ", "   3   ", C("   0.75   "), na, V(-2500.0), na), "",
+                     "1 LRFD load combinations have failed."}));
+    const LRFD_Performance_Data& p = LRFD_Performance;
+    EXPECT_DOUBLE_EQ(p.Perf_ShearFraction(2, 1), 600.0 / 800.0);
+    EXPECT_DOUBLE_EQ(p.Perf_ShearFraction(2, 2), 900.0 / 750.0);
+    EXPECT_EQ(Warning_Log.WarnCount(400), 1);
+    EXPECT_EQ(p.i_GovShearCase, 2);
+    EXPECT_EQ(p.i_GovShearSection, 2);
+    Channel_Capture governing;
+    Write_LRFD_Governing_Cases();
+    EXPECT_EQ(Lines_From(governing.Report(), "The load case and pile section with the greatest level of developed shear ", 10),
+              (Lines{"The load case and pile section with the greatest level of developed shear ", "capacity:", "",
+                     "LRFD Load Case No.                    = 2", "Pile Section No.                      = 2",
+                     "Node Number of Maximum Shear Force    = 1", "Depth of Maximum Developed Shear      = 0.00 ft",
+                     "Maximum Developed Shear Force         = -900.00 lbs",
+                     "Factored Shear Capacity at Node       = 750.00 lbs",
+                     "Fraction of Allowable Shear Capacity  = 1.2000"}));
+    // Without a shear in the given section its first combination governs, not section 1.
+    r.Section_MaxShear(2, 1) = r.Section_MaxShear(2, 2) = 0.0;
+    Write_LRFD_Performance_Table(LRFD_Table_Layout::Shear_Part);
+    EXPECT_EQ(p.i_GovShearCase, 1);
+    EXPECT_EQ(p.i_GovShearSection, 2);
+}
+
+// The shear columns are wanted when any section, not only the first, was given a shear
+// capacity; an elastic section has none.
+TEST(LRFDPerformanceTable, AnySectionGivenAShearCapacity) {
+    struct Case {
+        std::vector<int> types;
+        std::vector<bool> given;
+        bool any;
+    };
+    const Case cases[] = {{{1, 1}, {false, false}, false},
+                          {{1, 1}, {true, false}, true},
+                          {{1, 1}, {false, true}, true},
+                          {{11, 13}, {false, true}, true},
+                          {{11}, {false}, false}};
+    for (const Case& k : cases) {
+        Fill_Run({0.9}, k.types);
+        for (std::size_t s = 0; s < k.given.size(); ++s) {
+            Section_Record& r = Pile_Sections.SectionRecord(static_cast<int>(s) + 1);
+            r.b_ShearCapacityGiven = k.given[s];
+            r.ShearCapacity = k.given[s] ? 500.0 : 0.0;
+        }
+        EXPECT_EQ(fn_Any_Shear_Capacity_Given(), k.any) << k.types.size() << " sections, first type " << k.types[0];
+    }
 }
 
 }  // namespace
