@@ -306,6 +306,36 @@ TEST(Host, InputNamedLikeItsReportIsRefused) {
     EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"case.out", "sub"}));
 }
 
+// A run that ends on an input or runtime error puts its own files in place, written whole,
+// as a normal run does: its report, plot and run-message files replace the earlier ones and
+// the earlier moment-versus-EI report files go.
+TEST(Host, ErrorRunPutsItsOwnFilesInPlace) {
+    struct Case {
+        std::string input;
+        std::string status;
+        std::string report_line;
+    };
+    const Case cases[] = {
+        {"NOTQUARN\nEND\n", "status 132: input error 32; report job.out\n", "**** Input Data Error No. 32 ****"},
+        {Replaced(Example("shaft_elastic_us.dat"), "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.001\n"),
+         "status 209: runtime error 9; report job.out\n", "**** Runtime Error No. 9 ****"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::string dir = Fresh_Dir("error-run");
+        Write(dir + "/job.dat", c.input);
+        Write_Earlier_Outputs(dir);
+        Write(dir + "/job.mei-1.txt", "earlier\n");
+        const Host_Output run = Run_Host(dir, "job.dat");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.out, c.status);
+        EXPECT_EQ(Lines_From(Read_Lines(dir + "/job.out"), c.report_line, 1), std::vector<std::string>{c.report_line});
+        EXPECT_NE(Read_File(dir + "/job.plt"), "earlier job.plt\n");
+        EXPECT_EQ(Lines_From(Read_Lines(dir + "/job.msg"), c.report_line, 1), std::vector<std::string>{c.report_line});
+        EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
+    }
+}
+
 // A write that fails (here under a file-size limit of 64 KiB, which the file lists fit
 // and the report and plot files outgrow) is runtime error 51: no status 0, earlier outputs kept.
 TEST(Host, WriteFailureKeepsTheEarlierOutputs) {
