@@ -118,7 +118,8 @@ inline constexpr int k_Inp_SectionLineOrLRFDPoints = 95;      // LRFD distribute
 inline constexpr int k_Inp_LRFDDistLoadOrder = 96;            // LRFD distributed load out of order
 inline constexpr int k_Inp_LRFDLoadOrder = 97;                // LRFD loading out of order
 inline constexpr int k_Inp_LRFDLoadCount = 98;                // number of LRFD loads outside its range
-inline constexpr int k_Inp_UnrecognizedLine = 99;             // a line unrecognized or out of order
+inline constexpr int k_Inp_UnrecognizedLine = 99;             // a line unrecognized, out of order, or longer
+                                                              // than a line may be
 
 // Runtime errors (stop code 200 + n)
 inline constexpr int k_Run_NamesFile = 2;                     // NAMES.DAT cannot be read

@@ -1,8 +1,9 @@
 // Line reader of the input data file: the file is read in blocks, and each line taken
-// from the block up to its line feed.
+// from the block up to its line feed, never more of it than the room a line has.
 
 #include "input_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -24,23 +25,28 @@ bool Read_Block() {
     return g_end > 0;
 }
 
-// Appends to line the bytes up to the next line feed, which is consumed; false when the
-// file has no byte left.
-bool Take_Line(std::string& line) {
-    if (g_next == g_end && !Read_Block()) return false;
+// What Take_Line found.
+enum class Take { Line, End_Of_File, Full };
+
+// Appends to line the bytes up to the next line feed, which is consumed, but at most room
+// bytes: Full when room bytes came without a line feed among them (the rest stays unread),
+// End_Of_File when the file has no byte left.
+Take Take_Line(std::string& line, std::size_t room) {
+    if (g_next == g_end && !Read_Block()) return Take::End_Of_File;
     do {
         const char* from = g_block + g_next;
-        const std::size_t left = g_end - g_next;
+        const std::size_t left = std::min(g_end - g_next, room - line.size());
         const auto* feed = static_cast<const char*>(std::memchr(from, '\n', left));
         if (feed != nullptr) {
             line.append(from, feed);
             g_next += static_cast<std::size_t>(feed - from) + 1;
-            return true;
+            return Take::Line;
         }
         line.append(from, left);
-        g_next = g_end;
+        g_next += left;
+        if (line.size() == room) return Take::Full;
     } while (Read_Block());
-    return true;
+    return Take::Line;
 }
 }  // namespace
 
@@ -69,14 +75,22 @@ long Input_File_Size() {
     return size;
 }
 
-bool Read_Input_Line(std::string& line) {
+Line_Read Read_Input_Line(std::string& line) {
     line.clear();
-    if (!g_input || !Take_Line(line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!g_input) return Line_Read::End_Of_File;
+    // Room for the longest line, its carriage return and one byte more, which tells a line
+    // that is too long; the first line may also carry a byte-order mark.
+    const std::size_t mark = g_line_number == 0 ? k_ByteOrderMark.size() : 0;
+    const std::size_t longest = static_cast<std::size_t>(k_MaxInputLineLength);
+    const Take taken = Take_Line(line, mark + longest + 2);
+    if (taken == Take::End_Of_File) return Line_Read::End_Of_File;
+    if (taken == Take::Line && !line.empty() && line.back() == '\r') line.pop_back();
     // Editors on Windows may start a file with a UTF-8 byte-order mark: not part of the text.
     if (g_line_number == 0 && line.rfind(k_ByteOrderMark, 0) == 0) line.erase(0, k_ByteOrderMark.size());
     ++g_line_number;
-    return true;
+    if (line.size() <= longest) return Line_Read::Line;
+    line.resize(longest);
+    return Line_Read::Too_Long;
 }
 
 int Input_Line_Number() { return g_line_number; }

@@ -38,6 +38,7 @@
 #include "warning_log.h"
 #include "echo/input_echo.h"
 #include "input/free_format.h"
+#include "input/input_errors.h"
 #include "input/read_input.h"
 #include "input/unit_conversion.h"
 #include "results/head_response_summary.h"
@@ -180,8 +181,11 @@ void Read_Input_File() {
                                       "Length of input file is 0 bytes. No analysis can be performed."});
         return;
     }
-    std::string tag;
-    if (!Read_First_Text_Value(k_TagLength, tag)) tag = Fmt_A("3", k_TagLength);
+    // The tag decides first, even on a line too long to read whole: a file of another kind
+    // (one of NUL bytes, say) is told by its first seven characters.
+    std::string tag, first_line;
+    const Line_Read first = Read_First_Text_Value(k_TagLength, tag, first_line);
+    if (first == Line_Read::End_Of_File) tag = Fmt_A("3", k_TagLength);
     if (tag != k_InputTag) {
         // A file of another kind must not run on an unread model.
         Write_Block_To_Messages_And_Report({
@@ -191,6 +195,10 @@ void Read_Input_File() {
             "Solution: Check that the file is an input data file of this program and",
             "          that its first line begins with " + std::string(k_InputTag) + "."});
         Stop_Run(Error_Kind::Input, k_Inp_InputTag);
+        return;
+    }
+    if (first == Line_Read::Too_Long) {
+        Stop_On_Overlong_Line(first_line);
         return;
     }
     Read_Input_Data();

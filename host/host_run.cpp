@@ -1,9 +1,11 @@
 // One analysis: checks of the paths, the lock on the output stem, the private work
 // folder with the file lists, the call of VOD, and the renaming of the run's files into
-// place. A stop signal removes the work folder and the lock and ends the process.
+// place. A stop signal removes the work folder and the lock and ends the process; the work
+// folder of a run killed outright goes with the next run of its stem.
 
 #include "host_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -38,8 +40,10 @@ constexpr std::string_view k_MEIInfix = ".mei-";    // STEM.mei-K.txt
 constexpr std::string_view k_MEIExtension = ".txt";
 constexpr std::string_view k_LongestMEISuffix = ".mei-2000.txt";
 constexpr std::size_t k_MaxStemLength = NAME_MAX - k_LongestMEISuffix.size();
-constexpr const char* k_LockSuffix = ".quarn-lock";
-constexpr const char* k_WorkFolderName = ".quarn-XXXXXX";
+constexpr std::string_view k_LockSuffix = ".quarn-lock";        // the lock file .STEM.quarn-lock
+constexpr std::string_view k_WorkFolderSuffix = ".quarn-work";  // the work folder .STEM.quarn-work
+static_assert(1 + k_MaxStemLength + std::max(k_LockSuffix.size(), k_WorkFolderSuffix.size()) <= NAME_MAX,
+              "the lock file and the work folder of the longest stem must have names a folder takes");
 constexpr int k_StopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The files of the work folder: the two lists, the three run files, the report files.
@@ -57,7 +61,7 @@ volatile sig_atomic_t g_out_fd = -1;     // the output folder
 volatile sig_atomic_t g_work_fd = -1;    // the work folder, made in it
 volatile sig_atomic_t g_work_files = 0;  // work files 0 to g_work_files - 1 may be in the work folder
 volatile sig_atomic_t g_lock_fd = -1;    // the lock file, locked
-File_Name g_work_name;                   // the work folder's name
+File_Name g_work_name;                   // the work folder's name, in the output folder
 File_Name g_lock_name;                   // the lock file's name
 File_Name g_stem;                        // the outputs' base name
 
@@ -314,14 +318,32 @@ void Append_Work_File_Names(int first, int end, std::string& list) {
     }
 }
 
-// The work folder, made in the output folder so that the final renames stay on one
-// filesystem, with the two file lists: the input's full path and the outputs' bare names.
+// Removes the work folder of this stem that a run killed outright (SIGKILL, a crash) left
+// behind, with the run's files in it. Only a run that holds the stem's lock calls it, so no
+// run still going owns that folder; a work folder's name tells its stem exactly, so the
+// work folders of other stems are never touched. A folder of that name that holds other
+// files, or a name that is no folder, stays.
+void Remove_Left_Work_Folder() {
+    const int fd = openat(g_out_fd, g_work_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    g_work_fd = fd;
+    g_work_files = k_WorkFiles;
+    Remove_Work_Folder();
+}
+
+// The work folder .STEM.quarn-work, made in the output folder so that the final renames stay
+// on one filesystem, with the two file lists: the input's full path and the outputs' bare
+// names. A work folder left by a killed run of the stem goes first.
 std::string Make_Work_Folder(const fs::path& out_folder, const fs::path& input) {
-    std::string path = (out_folder / k_WorkFolderName).native();
-    if (!mkdtemp(path.data())) return "cannot make a work folder in " + out_folder.native() + ": " + Reason(errno);
-    const std::string name = fs::path(path).filename().native();
-    std::snprintf(g_work_name, sizeof g_work_name, "%s", name.c_str());
-    const int fd = openat(g_out_fd, g_work_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string path = (out_folder / g_work_name).native();
+    Remove_Left_Work_Folder();
+    if (mkdirat(g_out_fd, g_work_name, 0700) != 0) {
+        if (errno == EEXIST)
+            return path + " is in the way of the work folder of this run: it is no folder, or it holds files that "
+                          "quarn did not put there; remove it";
+        return "cannot make the work folder " + path + ": " + Reason(errno);
+    }
+    const int fd = openat(g_out_fd, g_work_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const std::string error = "cannot open the work folder " + path + ": " + Reason(errno);
         unlinkat(g_out_fd, g_work_name, AT_REMOVEDIR);
@@ -464,7 +486,8 @@ Host_Result Run_Analysis(const Host_Request& request) {
         return result;
     }
     std::snprintf(g_stem, sizeof g_stem, "%s", stem.c_str());
-    std::snprintf(g_lock_name, sizeof g_lock_name, ".%s%s", stem.c_str(), k_LockSuffix);
+    std::snprintf(g_lock_name, sizeof g_lock_name, ".%s%s", stem.c_str(), k_LockSuffix.data());
+    std::snprintf(g_work_name, sizeof g_work_name, ".%s%s", stem.c_str(), k_WorkFolderSuffix.data());
     const Run_Cleanup cleanup;
     result.error = Open_Output_Folder(out_folder, shown_folder.empty() ? "." : shown_folder.string());
     if (!result.error.empty()) return result;

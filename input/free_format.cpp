@@ -34,16 +34,17 @@ bool Next_Free_Format_Value(std::string_view& rest, std::string& value) {
     return true;
 }
 
-bool Read_First_Text_Value(int width, std::string& value) {
-    std::string line;
-    while (Read_Input_Line(line)) {
+Line_Read Read_First_Text_Value(int width, std::string& value, std::string& line) {
+    for (;;) {
+        const Line_Read read = Read_Input_Line(line);
+        if (read == Line_Read::End_Of_File) return read;
         std::string_view rest = line;
-        if (Next_Free_Format_Value(rest, value)) {
-            value = Fmt_A(value, width);
-            return true;
+        const bool found = Next_Free_Format_Value(rest, value);
+        if (found || read == Line_Read::Too_Long) {
+            value = Fmt_A(found ? value : "", width);
+            return read;
         }
     }
-    return false;
 }
 
 }  // namespace quarn

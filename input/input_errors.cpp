@@ -22,19 +22,39 @@ void Stop_On_Input_Error(int n, const std::vector<std::string>& lines) {
     Stop_With_Block(n, block);
 }
 
-void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line) {
+namespace {
+
+// The k_Inp_UnrecognizedLine block to one channel: what is wrong with the line, then the
+// line itself (256 characters).
+void Write_Line_Block(Channel ch, const std::string& what, const Text<k_FileNameLength>& line) {
     Out_Blank_Lines(ch, 2);
     Out_Line(ch, "***** Input Error No. 99 *****");
     Out_Blank_Lines(ch, 1);
-    Out_Line(ch, "The following line is unrecognized or is out-of-order");
+    Out_Line(ch, what);
     Out_Blank_Lines(ch, 1);
     Out_Line(ch, line.Str());
     Out_Blank_Lines(ch, 2);
 }
 
+}  // namespace
+
+void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line) {
+    Write_Line_Block(ch, "The following line is unrecognized or is out-of-order", line);
+}
+
 void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line) {
     Write_Unrecognized_Line_Block(Channel::Report, line);
     Write_Unrecognized_Line_Block(Channel::Messages, line);
+    Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
+}
+
+void Stop_On_Overlong_Line(const std::string& start) {
+    Text<k_FileNameLength> shown;
+    shown.Set(start);
+    const std::string what = "Line " + Line_No() + " of the input data file is longer than " +
+                             Fmt_I0(k_MaxInputLineLength) + " characters; it begins:";
+    Write_Line_Block(Channel::Report, what, shown);
+    Write_Line_Block(Channel::Messages, what, shown);
     Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
 }
 

@@ -1,5 +1,5 @@
 // Error blocks of the input reader: the blocks of the numbered input errors, the block that
-// shows an unrecognized or out-of-order line (k_Inp_UnrecognizedLine), the check of a count
+// shows an unrecognized, out-of-order or overlong line (k_Inp_UnrecognizedLine), the check of a count
 // against the capacity of the table that holds what it counts, and the check of a value
 // against the range it accepts.
 #pragma once
@@ -28,6 +28,11 @@ void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& lin
 
 // The k_Inp_UnrecognizedLine block to the report and then the run-message file; then the stop.
 void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line);
+
+// The k_Inp_UnrecognizedLine block of the line just read, which is longer than a line may be:
+// its number, the limit and the line's first 256 characters (of start, what was read of it),
+// to the report and then the run-message file; then the stop.
+void Stop_On_Overlong_Line(const std::string& start);
 
 // True when count is at most limit; otherwise k_Inp_CountOutOfRange naming the count (what: the
 // items counted, such as "pile sections"), the line just read and the limit.

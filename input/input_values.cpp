@@ -77,13 +77,21 @@ void Stop_On_End_Of_File() {
                          "Solution: Complete the input data and close the file with the line \"END\"."});
 }
 
+// The file ended before the line a read needs (k_Inp_EndOfFile), or that line is too long
+// (k_Inp_UnrecognizedLine): text holds what was read of it.
+void Stop_On_Unread_Line(Line_Read read, const std::string& text) {
+    if (read == Line_Read::Too_Long) Stop_On_Overlong_Line(text);
+    else Stop_On_End_Of_File();
+}
+
 }  // namespace
 
 bool Value_Read::Word(std::string& value) {
     while (!failed_) {
         if (started_ && Next_Free_Format_Value(rest_, value)) return true;
-        if (!Read_Input_Line(line_)) {
-            Stop_On_End_Of_File();
+        const Line_Read read = Read_Input_Line(line_);
+        if (read != Line_Read::Line) {
+            Stop_On_Unread_Line(read, line_);
             failed_ = true;
             break;
         }
@@ -123,8 +131,9 @@ bool Read_Real(double& value) {
 
 bool Read_Text_Line(Text<k_FileNameLength>& line) {
     std::string text;
-    if (!Read_Input_Line(text)) {
-        Stop_On_End_Of_File();
+    const Line_Read read = Read_Input_Line(text);
+    if (read != Line_Read::Line) {
+        Stop_On_Unread_Line(read, text);
         return false;
     }
     line.Set(text);

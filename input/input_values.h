@@ -2,7 +2,8 @@
 // separated by blanks, commas or both, goes on to the following lines while it needs
 // more, and ignores what is left on its last line. A text line is a whole line taken as
 // 256 characters. A file that ends inside a read is k_Inp_EndOfFile; a value that is not
-// of the form its item needs is k_Inp_UnreadableValue (both name the line).
+// of the form its item needs is k_Inp_UnreadableValue (both name the line); a line longer
+// than k_MaxInputLineLength is k_Inp_UnrecognizedLine.
 #pragma once
 
 #include <string>

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "engine/error_codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/model.h"
 #include "engine/output_files.h"
@@ -134,6 +136,38 @@ TEST_F(ReportCapture, StopCodeAndIdentifierFromKindAndNumber) {
     Lines expected;
     for (const Case& c : cases) expected.insert(expected.end(), {"", "", c.closing});
     EXPECT_EQ(Report(), expected);
+}
+
+// The number after "= " on a declaration line such as "inline constexpr int k_X = -302;".
+int Declared_Value(const std::string& line) { return std::stoi(line.substr(line.find("= ") + 2)); }
+
+// Every warning code named in engine/error_codes.h, and the status of two or more kinds of
+// warning, has one row with its meaning in the guide to the warnings, which lists no other
+// code: a code added without its row fails here.
+TEST(WarningGuide, ListsEveryWarningCodeOnce) {
+    std::vector<int> named;
+    for (const std::string& line : quarn_test::Read_Lines(QUARN_SOURCE_DIR "/engine/error_codes.h"))
+        if (line.rfind("inline constexpr int k_Warn_", 0) == 0 ||
+            line.rfind("inline constexpr int k_Status_ManyWarnings ", 0) == 0)
+            named.push_back(Declared_Value(line));
+        else if (line.find("constexpr") != std::string::npos && line.find("k_Warn_") != std::string::npos)
+            ADD_FAILURE() << "a warning declared in another form: " << line;
+    EXPECT_NE(std::find(named.begin(), named.end(), k_Warn_SoftClayStrengthSI), named.end());
+    EXPECT_NE(std::find(named.begin(), named.end(), k_Status_ManyWarnings), named.end());
+
+    // A row: "| " status " | " meaning " |".
+    std::vector<int> listed;
+    for (const std::string& line : quarn_test::Read_Lines(QUARN_SOURCE_DIR "/docs/warnings.md")) {
+        if (line.rfind("| -", 0) != 0) continue;
+        const std::size_t meaning = line.find(" | ") + 3;
+        ASSERT_GT(line.size(), meaning + 2) << line;
+        EXPECT_NE(line[meaning], ' ') << line;
+        EXPECT_EQ(line.substr(line.size() - 2), " |") << line;
+        listed.push_back(std::stoi(line.substr(2)));
+    }
+    std::sort(named.begin(), named.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, named);
 }
 
 }  // namespace

@@ -130,6 +130,17 @@ void Write_Earlier_Outputs(const std::string& dir) {
     for (const char* ext : {".out", ".plt", ".msg"}) Write(dir + "/job" + ext, std::string("earlier job") + ext + "\n");
 }
 
+// Waits until done() holds, at most 30 seconds; false when it never did.
+template <class Condition>
+bool Wait_Until(Condition done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void Expect_Earlier_Outputs(const std::string& dir) {
     for (const char* ext : {".out", ".plt", ".msg"})
         EXPECT_EQ(Read_File(dir + "/job" + ext), std::string("earlier job") + ext + "\n");
@@ -295,6 +306,36 @@ TEST(Host, InputNamedLikeItsReportIsRefused) {
     EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"case.out", "sub"}));
 }
 
+// A run that ends on an input or runtime error puts its own files in place, written whole,
+// as a normal run does: its report, plot and run-message files replace the earlier ones and
+// the earlier moment-versus-EI report files go.
+TEST(Host, ErrorRunPutsItsOwnFilesInPlace) {
+    struct Case {
+        std::string input;
+        std::string status;
+        std::string report_line;
+    };
+    const Case cases[] = {
+        {"NOTQUARN\nEND\n", "status 132: input error 32; report job.out\n", "**** Input Data Error No. 32 ****"},
+        {Replaced(Example("shaft_elastic_us.dat"), "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.001\n"),
+         "status 209: runtime error 9; report job.out\n", "**** Runtime Error No. 9 ****"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::string dir = Fresh_Dir("error-run");
+        Write(dir + "/job.dat", c.input);
+        Write_Earlier_Outputs(dir);
+        Write(dir + "/job.mei-1.txt", "earlier\n");
+        const Host_Output run = Run_Host(dir, "job.dat");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.out, c.status);
+        EXPECT_EQ(Lines_From(Read_Lines(dir + "/job.out"), c.report_line, 1), std::vector<std::string>{c.report_line});
+        EXPECT_NE(Read_File(dir + "/job.plt"), "earlier job.plt\n");
+        EXPECT_EQ(Lines_From(Read_Lines(dir + "/job.msg"), c.report_line, 1), std::vector<std::string>{c.report_line});
+        EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
+    }
+}
+
 // A write that fails (here under a file-size limit of 64 KiB, which the file lists fit
 // and the report and plot files outgrow) is runtime error 51: no status 0, earlier outputs kept.
 TEST(Host, WriteFailureKeepsTheEarlierOutputs) {
@@ -321,20 +362,67 @@ TEST(Host, StopSignalKeepsTheEarlierOutputsAndLeavesNoWorkFolder) {
     Write(dir + "/job.dat", Pile_Input("Long run", 500, 100));
     Write_Earlier_Outputs(dir);
     const Host_Process host(dir, {"job.dat"});
-    const auto work_folder_made = [&] {
-        for (const std::string& name : Folder_Names(dir))
-            if (name.rfind(".quarn-", 0) == 0 && name != ".job.quarn-lock") return true;
-        return false;
-    };
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!work_folder_made() && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Wait_Until([&] { return fs::exists(dir + "/.job.quarn-work"); });
     host.Signal(SIGTERM);
     const Host_Output run = host.Wait();
     EXPECT_EQ(run.signal, SIGTERM);
     EXPECT_EQ(run.out, "");
     Expect_Earlier_Outputs(dir);
     EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
+}
+
+// A run killed outright leaves its work folder; the next run of its stem removes it. The
+// work folders of other stems stay: one a killed run left, one of an earlier version whose
+// stem cannot be told, and that of a run still going (held stopped meanwhile), which then
+// ends normally. A folder of the work folder's name that holds other files is not removed:
+// the run is refused.
+TEST(Host, KilledRunsWorkFolderGoesWithTheNextRunOfItsStem) {
+    const std::string dir = Fresh_Dir("killed");
+    const std::string other = dir + "/.other.quarn-work", unknown = dir + "/.quarn-Ab12Cd";
+    for (const std::string& folder : {other, unknown}) {
+        fs::create_directories(folder);
+        Write(folder + "/NAMES.DAT", "left\n");
+        Write(folder + "/job.out", "left\n");
+    }
+    Write(dir + "/live.dat", Pile_Input("Live run", 500, 100));
+    const Host_Process live(dir, {"live.dat"});
+    ASSERT_TRUE(Wait_Until([&] { return fs::exists(dir + "/.live.quarn-work/live.msg"); }));
+    live.Signal(SIGSTOP);
+
+    Write(dir + "/job.dat", Pile_Input("Killed run", 500, 100));
+    const Host_Process killed(dir, {"job.dat"});
+    ASSERT_TRUE(Wait_Until([&] { return fs::exists(dir + "/.job.quarn-work/job.msg"); }));
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait().signal, SIGKILL);
+    EXPECT_TRUE(fs::exists(dir + "/.job.quarn-work/NAMES.DAT"));
+
+    Write(dir + "/job.dat", Example("shaft_elastic_us.dat"));
+    const Host_Output next = Run_Host(dir, "job.dat");
+    EXPECT_EQ(next.exit_code, 0);
+    EXPECT_EQ(next.out, "status 0: the analysis ended normally; report job.out\n");
+    EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{".live.quarn-lock", ".live.quarn-work", ".other.quarn-work",
+                                                           ".quarn-Ab12Cd", "job.dat", "job.msg", "job.out", "job.plt",
+                                                           "live.dat", "sub"}));
+    for (const std::string& folder : {other, unknown}) {
+        EXPECT_EQ(Folder_Names(folder), (std::vector<std::string>{"NAMES.DAT", "job.out"}));
+        EXPECT_EQ(Read_File(folder + "/job.out"), "left\n");
+    }
+
+    live.Signal(SIGCONT);
+    const Host_Output live_run = live.Wait();
+    EXPECT_EQ(live_run.exit_code, 0);
+    EXPECT_EQ(live_run.out, "status 0: the analysis ended normally; report live.out\n");
+    EXPECT_TRUE(fs::exists(dir + "/live.out"));
+    EXPECT_FALSE(fs::exists(dir + "/.live.quarn-work"));
+
+    fs::create_directories(dir + "/.job.quarn-work");
+    Write(dir + "/.job.quarn-work/notes.txt", "mine\n");
+    const Host_Output refused = Run_Host(dir, "job.dat");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "quarn: " + dir + "/.job.quarn-work is in the way of the work folder of this run: it is no "
+                           "folder, or it holds files that quarn did not put there; remove it\n");
+    EXPECT_EQ(Read_File(dir + "/.job.quarn-work/notes.txt"), "mine\n");
 }
 
 // Two runs on one output stem at once: each ends normally, and the files left are one

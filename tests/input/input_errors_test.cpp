@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input_file.h"
+#include "engine/tip_shear_curve.h"
+
 #include "input_test_support.h"
 #include "vod_run.h"
 
@@ -350,6 +353,54 @@ TEST(InputErrors, AddedByTheReader) {
         c.messages = c.report;  // the reader's own errors go to both files
         Check_Error_Case(c);
     }
+}
+
+// A line longer than the reader takes stops the run at once with input error 99, whichever
+// read meets it; its block names the line and shows its first 256 characters. The tag
+// line decides by its first value: a file of NUL bytes is a file of another kind.
+TEST(InputErrors, LineLongerThanTheReaderTakes) {
+    const std::size_t longest = quarn::k_MaxInputLineLength;
+    const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+    auto overlong = [](int line, const std::string& start) {
+        std::string shown = start.substr(0, 256);
+        shown.resize(256, ' ');
+        return Lines{"", "", "***** Input Error No. 99 *****", "",
+                     "Line " + std::to_string(line) + " of the input data file is longer than 4096 characters; it begins:",
+                     "", shown, "", ""};
+    };
+    const std::string keyword(longest + 1, 'K');
+    const std::string values = "1 0.0 10.0" + std::string(longest, ' ') + "9";
+    const std::string tag_line = "QUARNP9 " + std::string(longest, 'x');
+    const std::string nul_bytes(5000, '\0');
+    const Lines foreign = {"**** Input Data Error No. 32 ****", "",
+                           "Problem:  The input data file does not begin with the tag QUARNP9.",
+                           "          The first value of the file is \"" + nul_bytes.substr(0, 7) + "\".",
+                           "Solution: Check that the file is an input data file of this program and",
+                           "          that its first line begins with QUARNP9."};
+    struct Case {
+        std::string input;
+        int status;
+        Lines block;
+    };
+    const Case cases[] = {
+        {us + keyword + "\nEND\n", 199, overlong(5, keyword)},
+        {us + "TIP SHEAR\n1\n" + values + "\nEND\n", 199, overlong(7, values)},
+        {us + "TITLE\n" + keyword + "\n", 199, overlong(6, keyword)},
+        {tag_line + "\r\nEND\n", 199, overlong(1, tag_line)},
+        {nul_bytes, 132, foreign},
+        // a line of the longest length is read as before
+        {us + keyword.substr(1) + "\nEND\n", 199, Unrecognized_Line_Block(keyword.substr(0, 256))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 40));
+        const Vod_Run run = Run_Vod(c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(Aligned_Block(run.report, c.block), c.block);
+        EXPECT_EQ(Aligned_Block(run.messages, c.block), c.block);
+    }
+    const std::string padded_values = "1 0.5 10.0" + std::string(longest - 10, ' ');
+    ASSERT_EQ(Read_Into_Model(us + "TIP SHEAR\n1\n" + padded_values + "\r\nEND" + std::string(longest - 3, ' ') + "\n"), 0);
+    EXPECT_EQ(quarn::Tip_Shear_Curve.TipShearValue2(1), 10.0);
 }
 
 }  // namespace

@@ -60,9 +60,8 @@ int Read_Into_Model(const std::string& input, Lines* report, Lines* messages) {
     quarn::Open_Channel(quarn::Channel::Report, (dir / "run.out").string(), quarn::Decimal_Mark::Point);
     quarn::Open_Channel(quarn::Channel::Messages, (dir / "run.msg").string(), quarn::Decimal_Mark::Point);
     quarn::Open_Input_File(input_path);
-    std::string tag;
-    quarn::Read_First_Text_Value(7, tag);
-    quarn::Read_Input_Data();
+    std::string tag, first_line;
+    if (quarn::Read_First_Text_Value(7, tag, first_line) == quarn::Line_Read::Line) quarn::Read_Input_Data();
     quarn::Close_Input_File();
     quarn::Close_Channel(quarn::Channel::Report);
     quarn::Close_Channel(quarn::Channel::Messages);

@@ -54,23 +54,67 @@ TEST(ReaderValues, WindowsLineEndsReadAsUnixOnes) {
     EXPECT_EQ(Aligned_Block(bad.report, Unrecognized_Line_Block("LOADINGS")), Unrecognized_Line_Block("LOADINGS"));
 }
 
-// Lines come back whole however the file is read: a line longer than a read block, a
-// carriage return and its line feed on either side of a block's end, an empty line, and a
-// last line without a line feed.
-TEST(ReaderValues, LinesComeBackWholeWhateverTheirLength) {
-    const Lines lines = {std::string(16383, 'a'), std::string(40000, 'b') + "c", "", "last"};
-    const std::string text = lines[0] + "\r\n" + lines[1] + "\n" + lines[2] + "\r\n" + lines[3];
+// Lines as long as a line may be come back whole however the file is read: lines across a
+// read block's end (blocks of 16384 bytes), a carriage return and its line feed on either
+// side of a block's end, an empty line, and a last line without a line feed.
+TEST(ReaderValues, LinesComeBackWholeWhateverTheirPlace) {
+    constexpr std::size_t k_Block = 16384;
+    const std::string longest(k_MaxInputLineLength, 'a');
+    Lines lines;
+    std::string text;
+    auto add = [&](const std::string& line, const char* end) {
+        lines.push_back(line);
+        text += line + end;
+    };
+    while (text.size() + longest.size() + 2 < k_Block) add(longest, "\n");
+    add(std::string(k_Block - 1 - text.size(), 'b'), "\r\n");  // CR ends one block, LF begins the next
+    ASSERT_EQ(text.size(), k_Block + 1);
+    while (text.size() < 2 * k_Block) add(longest, "\r\n");  // the last of them crosses the next block's end
+    add("", "\n");
+    add("last", "");
     const std::string path = (std::filesystem::path(Test_Scratch_Root()) / "long-lines.dat").string();
     std::ofstream(path, std::ios::binary) << text;
     ASSERT_TRUE(Open_Input_File(path));
     std::string line;
     for (const std::string& expected : lines) {
-        ASSERT_TRUE(Read_Input_Line(line));
+        ASSERT_EQ(Read_Input_Line(line), Line_Read::Line);
         EXPECT_EQ(line, expected);
     }
-    EXPECT_FALSE(Read_Input_Line(line));
-    EXPECT_EQ(Input_Line_Number(), 4);
+    EXPECT_EQ(Read_Input_Line(line), Line_Read::End_Of_File);
+    EXPECT_EQ(Input_Line_Number(), static_cast<int>(lines.size()));
     Close_Input_File();
+}
+
+// A line is read whole up to the longest a line may be, its line end and a byte-order mark
+// aside; one character more and it comes back cut to the longest, as too long.
+TEST(ReaderValues, LineLengthLimit) {
+    const std::string longest(k_MaxInputLineLength, 'x');
+    struct Case {
+        std::string file;
+        Line_Read read;
+    };
+    const Case cases[] = {
+        {longest + "\n", Line_Read::Line},
+        {longest + "\r\n", Line_Read::Line},
+        {longest, Line_Read::Line},
+        {"\xEF\xBB\xBF" + longest + "\r\n", Line_Read::Line},
+        {longest + "y\n", Line_Read::Too_Long},
+        {longest + "y", Line_Read::Too_Long},
+        {longest + "\ry\n", Line_Read::Too_Long},
+        {"\xEF\xBB\xBF" + longest + "y\n", Line_Read::Too_Long},
+        {longest + std::string(100000, 'y'), Line_Read::Too_Long},
+    };
+    const std::string path = (std::filesystem::path(Test_Scratch_Root()) / "line-limit.dat").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.size());
+        std::ofstream(path, std::ios::binary) << c.file;
+        ASSERT_TRUE(Open_Input_File(path));
+        std::string line;
+        EXPECT_EQ(Read_Input_Line(line), c.read);
+        EXPECT_EQ(line, longest);
+        EXPECT_EQ(Input_Line_Number(), 1);
+        Close_Input_File();
+    }
 }
 
 // A misspelt option line is named in the run-message file and counted in the report's
