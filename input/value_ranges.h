@@ -18,7 +18,9 @@ struct Value_Range {
 
 // Depths below the pile head: soil layers, p-y modifier rows, soil movement points.
 inline constexpr Value_Range k_DepthRange = {-10000.0, 10000.0, " ft", -3000.0, 3000.0, " m", false};
-inline constexpr Value_Range k_UnitWeightRange = {0.0, 500.0, " pcf", 0.0, 80.0, " kN/m3", false};
+// Effective unit weight: every soil weighs something under water, and a layer without weight
+// would leave its sand without resistance and its clay without a transition depth.
+inline constexpr Value_Range k_UnitWeightRange = {0.1, 500.0, " pcf", 0.02, 80.0, " kN/m3", false};
 // Undrained and residual shear strengths of soils.
 inline constexpr Value_Range k_ShearStrengthRange = {0.0, 100000.0, " psf", 0.0, 5000.0, " kPa", false};
 inline constexpr Value_Range k_FrictionAngleRange = {0.0, 75.0, " degrees", 0.0, 75.0, " degrees", false};

@@ -113,7 +113,7 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
                                "0.1 pci to 100000 pci")},
         {"cemented silt unit weight of 1E308",
          With_Soil_Layers("1\n15 0.0 50.0\n1e308 300.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 100.0\n"),
-         Out_Of_Range("effective unit weight at the top of soil layer 1", 49, "1E+308 pcf", "0 pcf to 500 pcf")},
+         Out_Of_Range("effective unit weight at the top of soil layer 1", 49, "1E+308 pcf", "0.1 pcf to 500 pcf")},
         {"massive rock mass modulus of 1E-320 (SI)",
          With_Soil_Layers("1\n13 0.0 15.24\n11.0 20684.27 10 0.25 50.0 6894757.3 1e-320\n"
                           "11.0 34473.79 10 0.3 50.0 8273708.8 0.0\n", si),
@@ -131,7 +131,7 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
          Out_Of_Range("uniaxial compressive strength at the top of soil layer 1", 49, "0.5 psi", "1 psi to 1000000 psi")},
         {"negative loess unit weight (SI)",
          With_Soil_Layers("2\n6 0.0 3.0\n9.4 35.0 16286.8\n9.4 35.0 16286.8\n14 3.0 15.24\n9.1 2757.9\n-9 4136.9\n", si),
-         Out_Of_Range("effective unit weight at the bottom of soil layer 2", 53, "-9 kN/m3", "0 kN/m3 to 80 kN/m3")},
+         Out_Of_Range("effective unit weight at the bottom of soil layer 2", 53, "-9 kN/m3", "0.02 kN/m3 to 80 kN/m3")},
         {"friction angle with a decimal comma (SI)",
          With_Soil_Layers("1\n7 0.0 15.24\n9.4 80.5 16286.8\n9.4 35.0 16286.8\n", si),
          Out_Of_Range("friction angle at the top of soil layer 1", 49, "80,5 degrees", "0 degrees to 75 degrees"), 2},
@@ -179,29 +179,29 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
 TEST(SoilInputChecks, ValuesAtTheEndsOfTheirRangesAreRead) {
     const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nUseSoilMovement ONE\nEND OPTIONS\n"
                            "SOIL LAYERS\n11\n"
-                           "1 -10000.0 0.5\n0.0 0.0 0.0\n500.0 100000.0 1.0\n"
-                           "2 0.5 1.0\n0.0 0.0 1E-05 0.0\n500.0 100000.0 1.0 10.0\n"
-                           "3 1.0 2.0\n0.0 0.0 0.0 0.1\n500.0 100000.0 1.0 100000.0\n"
-                           "6 2.0 3.0\n0.0 0.0 0.0\n500.0 75.0 100000.0\n"
-                           "9 3.0 4.0\n0.0 0.0 0.0 0.0\n500.0 1000.0 100000.0 1.0\n"
-                           "10 4.0 5.0\n0.0 0.0 1.0 0.0 0.0001\n500.0 1000000.0 1E8 100.0 0.01\n"
-                           "12 5.0 6.0\n0.0 1 0.0 0.0 0.0 0.0\n500.0 1 1000.0 1E6 1E6 1E6\n"
-                           "13 6.0 7.0\n0.0 1.0 1 0.25 0.0 0.0 1.0\n500.0 1000000.0 71 0.3 100.0 1E8 1E8\n"
-                           "14 7.0 8.0\n0.0 0.0\n500.0 1E6\n"
-                           "16 8.0 9.0\n0.0 0.0\n500.0 100000.0\n"
-                           "17 9.0 10000.0\n0.0 2\n0.0 0.0\n1E-06 1E7\n500.0 2\n0.0 0.0\n1000.0 0.0\n"
+                           "1 -10000.0 0.5\n0.1 0.0 0.0\n500.0 100000.0 1.0\n"
+                           "2 0.5 1.0\n0.1 0.0 1E-05 0.0\n500.0 100000.0 1.0 10.0\n"
+                           "3 1.0 2.0\n0.1 0.0 0.0 0.1\n500.0 100000.0 1.0 100000.0\n"
+                           "6 2.0 3.0\n0.1 0.0 0.0\n500.0 75.0 100000.0\n"
+                           "9 3.0 4.0\n0.1 0.0 0.0 0.0\n500.0 1000.0 100000.0 1.0\n"
+                           "10 4.0 5.0\n0.1 0.0 1.0 0.0 0.0001\n500.0 1000000.0 1E8 100.0 0.01\n"
+                           "12 5.0 6.0\n0.1 1 0.0 0.0 0.0 0.0\n500.0 1 1000.0 1E6 1E6 1E6\n"
+                           "13 6.0 7.0\n0.1 1.0 1 0.25 0.0 0.0 1.0\n500.0 1000000.0 71 0.3 100.0 1E8 1E8\n"
+                           "14 7.0 8.0\n0.1 0.0\n500.0 1E6\n"
+                           "16 8.0 9.0\n0.1 0.0\n500.0 100000.0\n"
+                           "17 9.0 10000.0\n0.1 2\n0.0 0.0\n1E-06 1E7\n500.0 2\n0.0 0.0\n1000.0 0.0\n"
                            "GROUPEFF\n2\n1 -10000.0 0.0 0.01\n2 10000.0 10.0 100.0\n"
                            "SOIL MOVEMENTS\n2\n1 -10000.0 -1000.0\n2 10000.0 1000.0\nEND\n";
     EXPECT_EQ(Read_Into_Model(us), 0);
     const std::string si = "QUARNP9\nOPTIONS\nUnits SI\nUsePYModifiers YES\nUseSoilMovement ONE\nEND OPTIONS\n"
                            "SOIL LAYERS\n7\n"
-                           "1 -3000.0 0.5\n0.0 0.0 0.0\n80.0 5000.0 1.0\n"
-                           "5 0.5 1.0\n0.0 0.0 0.0 25.0\n80.0 5000.0 1.0 25000000.0\n"
-                           "15 1.0 2.0\n0.0 0.0 75.0 1E-05 0.0\n80.0 5000.0 0.0 1.0 25000000.0\n"
-                           "11 2.0 3.0\n0.0 0.0\n80.0 7000000.0\n"
-                           "13 3.0 4.0\n0.0 5.0 71 0.25 100.0 5.0 0.0\n80.0 7000000.0 1 0.3 0.0 7E8 7E8\n"
-                           "12 4.0 5.0\n0.0 2 0.0 0.0 0.0 0.0\n80.0 2 1000.0 7E6 7E6 7E6\n"
-                           "17 5.0 3000.0\n0.0 2\n0.0 0.0\n1E-08 2E6\n80.0 2\n0.0 0.0\n25.0 0.0\n"
+                           "1 -3000.0 0.5\n0.02 0.0 0.0\n80.0 5000.0 1.0\n"
+                           "5 0.5 1.0\n0.02 0.0 0.0 25.0\n80.0 5000.0 1.0 25000000.0\n"
+                           "15 1.0 2.0\n0.02 0.0 75.0 1E-05 0.0\n80.0 5000.0 0.0 1.0 25000000.0\n"
+                           "11 2.0 3.0\n0.02 0.0\n80.0 7000000.0\n"
+                           "13 3.0 4.0\n0.02 5.0 71 0.25 100.0 5.0 0.0\n80.0 7000000.0 1 0.3 0.0 7E8 7E8\n"
+                           "12 4.0 5.0\n0.02 2 0.0 0.0 0.0 0.0\n80.0 2 1000.0 7E6 7E6 7E6\n"
+                           "17 5.0 3000.0\n0.02 2\n0.0 0.0\n1E-08 2E6\n80.0 2\n0.0 0.0\n25.0 0.0\n"
                            "GROUPEFF\n2\n1 -3000.0 0.0 0.01\n2 3000.0 10.0 100.0\n"
                            "SOIL MOVEMENTS\n2\n1 -3000.0 -25000.0\n2 3000.0 25000.0\nEND\n";
     EXPECT_EQ(Read_Into_Model(si), 0);
