@@ -114,6 +114,8 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
         {"cemented silt unit weight of 1E308",
          With_Soil_Layers("1\n15 0.0 50.0\n1e308 300.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 100.0\n"),
          Out_Of_Range("effective unit weight at the top of soil layer 1", 49, "1E+308 pcf", "0.1 pcf to 500 pcf")},
+        {"API sand without weight", With_Soil_Layers("1\n7 0.0 50.0\n0.0 35.0 60.0\n57.6 35.0 60.0\n"),
+         Out_Of_Range("effective unit weight at the top of soil layer 1", 49, "0 pcf", "0.1 pcf to 500 pcf")},
         {"massive rock mass modulus of 1E-320 (SI)",
          With_Soil_Layers("1\n13 0.0 15.24\n11.0 20684.27 10 0.25 50.0 6894757.3 1e-320\n"
                           "11.0 34473.79 10 0.3 50.0 8273708.8 0.0\n", si),
