@@ -33,8 +33,8 @@ inline constexpr Value_Range k_ElasticSubgradeRange = {0.0, 100000.0, " pci", 0.
 inline constexpr Value_Range k_BlowCountRange = {0.0, 1000.0, " blows/ft", 0.0, 1000.0, " blows/0.3 m", false};
 // Cone tip resistance, dilatometer and pressuremeter moduli.
 inline constexpr Value_Range k_FieldTestRange = {0.0, 1000000.0, " psi", 0.0, 7000000.0, " kPa", false};
-// Uniaxial compressive strength of weak rock and vuggy limestone, and of massive rock, whose
-// Hoek-Brown strength divides by it.
+// Uniaxial compressive strength of weak rock and vuggy limestone; that of massive rock is at
+// least 1 psi, for its Hoek-Brown strength divides by it.
 inline constexpr Value_Range k_RockStrengthRange = {0.0, 1000000.0, " psi", 0.0, 7000000.0, " kPa", false};
 inline constexpr Value_Range k_MassiveRockStrengthRange = {1.0, 1000000.0, " psi", 5.0, 7000000.0, " kPa", false};
 // Initial modulus of weak rock, intact and mass moduli of massive rock: 0 for a modulus not
@@ -45,6 +45,7 @@ inline constexpr Value_Range k_RockTypeRange = {1.0, 71.0, "", 1.0, 71.0, "", fa
 // Points of user p-y curves: the first deflection is 0.
 inline constexpr Value_Range k_UserDeflectionRange = {1e-6, 1000.0, " in", 1e-8, 25.0, " m", true};
 inline constexpr Value_Range k_UserResistanceRange = {0.0, 1e7, " lb/in", 0.0, 2e6, " kN/m", false};
+// Multipliers of the p-y curves; the curves divide deflections by the y-multiplier.
 inline constexpr Value_Range k_PMultiplierRange = {0.0, 10.0, "", 0.0, 10.0, "", false};
 inline constexpr Value_Range k_YMultiplierRange = {0.01, 100.0, "", 0.01, 100.0, "", false};
 // Lateral soil movement (in; mm).
