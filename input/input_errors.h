@@ -43,6 +43,10 @@ bool Count_Within(long count, int limit, std::string_view what);
 // unit after each number (such as " pcf", or "" for a number without unit).
 bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit);
 
+// True when value is 0 or lies in lo to hi (0 standing for a default, an option or the first
+// point of a curve); otherwise k_Inp_ValueOutOfRange as Value_Within, naming 0 among the values.
+bool Zero_Or_Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit);
+
 // The number of the input line read last, as text for the error blocks.
 std::string Line_No();
 

@@ -16,6 +16,7 @@
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
+#include "input/value_ranges.h"
 
 namespace quarn {
 
@@ -69,7 +70,11 @@ bool Read_Movement_Profile(int p) {
         Value_Read read;
         int number;
         double movement;
-        if (!read.Int(number) || !read.Real(m.X_SoilMovementProfile(i, p)) || !read.Real(movement)) return false;
+        const std::string point = " of soil movement point " + Fmt_I0(i) + (p > 0 ? " of load case " + Fmt_I0(p) : "");
+        if (!read.Int(number) || !read.Real(m.X_SoilMovementProfile(i, p)) ||
+            !Value_In_Range(m.X_SoilMovementProfile(i, p), k_DepthRange, "depth" + point) || !read.Real(movement) ||
+            !Value_In_Range(movement, k_SoilMovementRange, "movement" + point))
+            return false;
         m.Y_SoilMovementProfile(i, p) = From_mm(movement);
     }
     return true;

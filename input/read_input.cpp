@@ -21,6 +21,7 @@
 #include "engine/tip_shear_curve.h"
 #include "input/exchange_sort.h"
 #include "input/input_errors.h"
+#include "input/input_units.h"
 #include "input/input_values.h"
 #include "input/read_analysis_controls.h"
 #include "input/read_loading.h"
@@ -28,6 +29,7 @@
 #include "input/read_sections.h"
 #include "input/read_soil_layers.h"
 #include "input/thrust_list.h"
+#include "input/value_ranges.h"
 
 namespace quarn {
 
@@ -109,9 +111,11 @@ void Read_Batter_And_Slope() {
     g.EffectiveSlopeAngle = g.GroundSlopeAngle - g.PileBatterAngle;
 }
 
-// The p-y modification factors: the row count always, the rows with "UsePYModifiers YES".
+// The p-y modification factors: the row count always, the rows with "UsePYModifiers YES",
+// whose depths are checked in the unit system of the run.
 void Read_PY_Modifiers() {
     py_Modifiers_Data& m = py_Modifiers;
+    if (Run_Options.b_UsePYModifiers && !Units_Known_For("GROUPEFF")) return;
     int n;
     if (!Read_Int(n) || !Count_Within(n, k_MaxPyModRows, "p-y modifier rows")) return;
     m.n_pyModRows = n;
@@ -120,8 +124,11 @@ void Read_PY_Modifiers() {
     for (int r = 1; r <= n; ++r) {
         Value_Read read;
         int number;
-        if (!read.Int(number) || !read.Real(m.X_pyMod(r)) || !read.Real(m.pMult_pyMod(r)) ||
-            !read.Real(m.yMult_pyMod(r)))
+        const std::string row = " of p-y modifier row " + Fmt_I0(r);
+        if (!read.Int(number) || !read.Real(m.X_pyMod(r)) ||
+            !Value_In_Range(m.X_pyMod(r), k_DepthRange, "depth" + row) || !read.Real(m.pMult_pyMod(r)) ||
+            !Value_In_Range(m.pMult_pyMod(r), k_PMultiplierRange, "p-multiplier" + row) ||
+            !read.Real(m.yMult_pyMod(r)) || !Value_In_Range(m.yMult_pyMod(r), k_YMultiplierRange, "y-multiplier" + row))
             return;
     }
 }

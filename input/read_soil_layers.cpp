@@ -10,7 +10,9 @@
 #include "engine/soil_profile.h"
 #include "engine/user_py_curves.h"
 #include "input/input_errors.h"
+#include "input/input_units.h"
 #include "input/input_values.h"
+#include "input/value_ranges.h"
 
 namespace quarn {
 
@@ -20,8 +22,9 @@ constexpr int k_LastCriterionCode = 17;  // "User p-y"; codes above it name no c
 
 // The property items of a layer's TOP and BOTTOM lines after the unit weight.
 enum class Soil_Item {
-    Strength, Friction, E50, Modulus_k, J, SPT, ResidualStrength, RQD, krm, FieldTest, ConeTip,
-    Dilatometer, Pressuremeter, qu, RockType, Poisson, GSI, IntactModulus, MassModulus, kElastic
+    Strength, Friction, E50, Modulus_k, J, SPT, ResidualStrength, RockStrength, RockModulus_k, RQD, krm,
+    FieldTest, ConeTip, Dilatometer, Pressuremeter, qu, RockType, Poisson, GSI, IntactModulus, MassModulus,
+    kElastic
 };
 
 constexpr int k_MaxItems = 6;
@@ -43,8 +46,8 @@ const Criterion_Lines k_CriterionLines[] = {
     {"API Sand", 2, {I::Friction, I::Modulus_k}},
     {"Liq Sand", 0, {}},
     {"HyLiqSnd", 3, {I::SPT, I::ResidualStrength, I::E50}},
-    {"WeakRock", 4, {I::Strength, I::Modulus_k, I::RQD, I::krm}},
-    {"Vuggy LS", 1, {I::Strength}},
+    {"WeakRock", 4, {I::RockStrength, I::RockModulus_k, I::RQD, I::krm}},
+    {"Vuggy LS", 1, {I::RockStrength}},
     {"Piedmont", 5, {I::FieldTest, I::SPT, I::ConeTip, I::Dilatometer, I::Pressuremeter}},
     {"MassRock", 6, {I::qu, I::RockType, I::Poisson, I::GSI, I::IntactModulus, I::MassModulus}},
     {"KS Loess", 1, {I::ConeTip}},
@@ -57,7 +60,8 @@ const Criterion_Lines k_CriterionLines[] = {
 Arr1<double, k_MaxSoilPoints>* Point_Column(Soil_Item item) {
     Soil_Profile_Data& s = Soil_Profile;
     switch (item) {
-        case I::Strength: return &s.c_ProfilePoint;
+        case I::Strength:
+        case I::RockStrength: return &s.c_ProfilePoint;
         case I::Friction: return &s.Phi_ProfilePoint;
         case I::E50: return &s.E50_ProfilePoint;
         case I::J: return &s.J_ProfilePoint;
@@ -76,6 +80,57 @@ Arr1<double, k_MaxSoilPoints>* Point_Column(Soil_Item item) {
         case I::kElastic: return &s.kElastic_ProfilePoint;
         default: return nullptr;
     }
+}
+
+// The range an item accepts and the name its error block gives it; no range for the items
+// whose criteria check them with errors of their own (RQD, k_rm, Poisson's ratio, field test).
+struct Item_Check {
+    const Value_Range* range;
+    const char* name;
+};
+
+Item_Check Check_Of(Soil_Item item) {
+    switch (item) {
+        case I::Strength: return {&k_ShearStrengthRange, "undrained shear strength"};
+        case I::Friction: return {&k_FrictionAngleRange, "friction angle"};
+        case I::E50: return {&k_E50Range, "epsilon-50"};
+        case I::Modulus_k: return {&k_SubgradeModulusRange, "subgrade modulus k"};
+        case I::J: return {&k_JRange, "J factor"};
+        case I::SPT: return {&k_BlowCountRange, "SPT blow count"};
+        case I::ResidualStrength: return {&k_ShearStrengthRange, "residual shear strength"};
+        case I::RockStrength: return {&k_RockStrengthRange, "uniaxial compressive strength"};
+        case I::qu: return {&k_MassiveRockStrengthRange, "uniaxial compressive strength"};
+        case I::RockModulus_k: return {&k_RockModulusRange, "initial modulus of rock"};
+        case I::ConeTip: return {&k_FieldTestRange, "cone tip resistance"};
+        case I::Dilatometer: return {&k_FieldTestRange, "dilatometer modulus"};
+        case I::Pressuremeter: return {&k_FieldTestRange, "pressuremeter modulus"};
+        case I::RockType: return {&k_RockTypeRange, "rock type"};
+        case I::GSI: return {&k_GSIRange, "geologic strength index"};
+        case I::IntactModulus: return {&k_RockModulusRange, "intact rock modulus"};
+        case I::MassModulus: return {&k_RockModulusRange, "rock mass modulus"};
+        case I::kElastic: return {&k_ElasticSubgradeRange, "elastic subgrade modulus"};
+        default: return {nullptr, nullptr};
+    }
+}
+
+// "at the top of soil layer a" or "at the bottom of soil layer a".
+std::string Layer_Point_Text(int a, bool top) {
+    return std::string(top ? "at the top" : "at the bottom") + " of soil layer " + Fmt_I0(a);
+}
+
+// The value of an item on the TOP or BOTTOM line of layer a, just read, within its range; the
+// rock type and strength index only on the TOP line, which gives them to the whole layer.
+bool Item_Within(Soil_Item item, double value, int a, bool top) {
+    const Item_Check check = Check_Of(item);
+    if (check.range == nullptr || (!top && (item == I::RockType || item == I::GSI))) return true;
+    return Value_In_Range(value, *check.range, std::string(check.name) + " " + Layer_Point_Text(a, top));
+}
+
+// The effective unit weight at the top or the bottom of layer a, read and within its range.
+bool Read_Unit_Weight(Value_Read& read, int a, bool top) {
+    double& gamma = Soil_Profile.Gamma_ProfilePoint(top ? 2 * a - 1 : 2 * a);
+    return read.Real(gamma) &&
+           Value_In_Range(gamma, k_UnitWeightRange, "effective unit weight " + Layer_Point_Text(a, top));
 }
 
 constexpr int k_FirstFieldTest = 1;  // Piedmont field tests: 1 SPT, 2 CPT, 3 dilatometer,
@@ -99,15 +154,21 @@ bool Read_Property_Line(const Criterion_Lines& lines, int a, bool top) {
     Soil_Profile_Data& s = Soil_Profile;
     const int p = top ? 2 * a - 1 : 2 * a;
     Value_Read read;
-    if (!read.Real(s.Gamma_ProfilePoint(p))) return false;
+    if (!Read_Unit_Weight(read, a, top)) return false;
     for (int n = 0; n < lines.n_items; ++n) {
         const Soil_Item item = lines.items[n];
         bool ok;
-        if (item == I::Modulus_k) ok = read.Real(top ? s.kLayerTop(a) : s.kLayerBottom(a));
-        else if (item == I::FieldTest)
+        if (item == I::Modulus_k || item == I::RockModulus_k) {
+            double& k = top ? s.kLayerTop(a) : s.kLayerBottom(a);
+            ok = read.Real(k) && Item_Within(item, k, a, top);
+        } else if (item == I::FieldTest) {
             ok = read.Int(s.i_FieldTest_ProfilePoint(p)) && (!top || Field_Test_Known(a, s.i_FieldTest_ProfilePoint(p)));
-        else if (item == I::RockType) ok = read.Int(s.i_RockType_ProfilePoint(p));
-        else ok = read.Real((*Point_Column(item))(p));
+        } else if (item == I::RockType) {
+            ok = read.Int(s.i_RockType_ProfilePoint(p)) && Item_Within(item, s.i_RockType_ProfilePoint(p), a, top);
+        } else {
+            double& value = (*Point_Column(item))(p);
+            ok = read.Real(value) && Item_Within(item, value, a, top);
+        }
         if (!ok) return false;
     }
     return true;
@@ -144,12 +205,18 @@ bool Read_User_Curve(int a, bool top, double depth) {
     u.UserPY_p(p, 0) = depth;
     Value_Read read;
     int n;
-    if (!read.Real(Soil_Profile.Gamma_ProfilePoint(p)) || !read.Int(n)) return false;
+    if (!Read_Unit_Weight(read, a, top) || !read.Int(n)) return false;
     if (!Count_Within(n, k_MaxUserPYPoints, "points of a user p-y curve")) return false;
     u.n_UserPYPoints(p) = n;
+    const std::string curve = " of the user p-y curve " + Layer_Point_Text(a, top);
     for (int i = 1; i <= n; ++i) {
         Value_Read point;
-        if (!point.Real(u.UserPY_y(p, i)) || !point.Real(u.UserPY_p(p, i))) return false;
+        const std::string of_point = " of point " + Fmt_I0(i) + curve;
+        if (!point.Real(u.UserPY_y(p, i)) ||
+            !Value_In_Range(u.UserPY_y(p, i), k_UserDeflectionRange, "deflection" + of_point) ||
+            !point.Real(u.UserPY_p(p, i)) ||
+            !Value_In_Range(u.UserPY_p(p, i), k_UserResistanceRange, "soil resistance" + of_point))
+            return false;
     }
     const std::string fault = User_Curve_Fault(p);
     if (fault.empty()) return true;
@@ -226,6 +293,7 @@ void Stop_On_Layer_Above_Head() {
 
 void Read_Soil_Layers() {
     Soil_Profile_Data& s = Soil_Profile;
+    if (!Units_Known_For("SOIL LAYERS")) return;
     Msg_Line("Reading soil layering data");
     int n_layers;
     if (!Read_Int(n_layers) || !Count_Within(n_layers, k_MaxLayers, "soil layers")) return;
@@ -239,6 +307,10 @@ void Read_Soil_Layers() {
             Stop_On_Soil_Code(a, code);
             return;
         }
+        const std::string layer = " of soil layer " + Fmt_I0(a);
+        if (!Value_In_Range(top, k_DepthRange, "top depth" + layer) ||
+            !Value_In_Range(bottom, k_DepthRange, "bottom depth" + layer))
+            return;
         s.i_SoilLayer_py_Type(a) = code;
         s.XLayerTop(a) = top;
         s.XLayerBottom(a) = bottom;

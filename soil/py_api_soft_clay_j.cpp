@@ -78,7 +78,7 @@ void Write_Parameters(int layer, const Soft_Clay_Node& v, double e50, double x_e
                    us ? v.c * k_PsfPerPsi : v.c, 3, u.c_UnitSoilStress.Str());
     Write_PY_Value("Epsilon_50         ", e50, 3);
     Write_PY_Value("J parameter                ", v.j, 3);
-    Write_PY_Value("pu_s                       ", np * v.c * v.b, 3, fpl);
+    Write_PY_Value("pu_s                       ", fn_Soft_Clay_Static_pu(np, v), 3, fpl);
     Write_PY_Value("pu_d                       ", k_FlowFactor * v.c * v.b, 3, fpl);
     Write_PY_Value("y_50                       ", fn_Soft_Clay_y50(e50, v.b), 5, u.c_UnitLength.Str());
     Write_PY_Value("p-multiplier               ", v.pm, 3);

@@ -295,7 +295,9 @@ void Write_Curve(int layer, int i, const Silt_Curve& n) {
             break;
         default:
             Rpt_Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
-            Write_PY_Value("Yur", n.yur, 5, len);
+            // With no initial slope (at the ground surface) the curve never reaches Pur.
+            if (std::isfinite(n.yur)) Write_PY_Value("Yur", n.yur, 5, len);
+            else Write_PY_Parameter("Yur", "   unbounded");
             Write_PY_Value("Pur", n.p_u, 5, fpl);
     }
     Write_PY_Value("p-multiplier", n.pm, 5);

@@ -77,7 +77,7 @@ void Write_Parameters(int layer, const Soft_Clay_Node& v, double e50, double x_e
     Write_PY_Value("Epsilon_50               ", e50, 4);
     Write_PY_Value("J (default value)              ", Current_py_Params.Cur_py_J, 4);
     Write_PY_Value("Transition depth Xr          ", fn_Report_Depth(xt), 3, ft);
-    Write_PY_Value("Static pu_s for flat ground    ", np * v.c * v.b, 3, fpl);
+    Write_PY_Value("Static pu_s for flat ground    ", fn_Soft_Clay_Static_pu(np, v), 3, fpl);
     Write_PY_Value("Static pu_d for flat ground    ", k_FlowFactor * v.c * v.b, 3, fpl);
     Write_PY_Value("y_50                           ", fn_Soft_Clay_y50(e50, v.b), 5, u.c_UnitLength.Str());
     Write_PY_Value("p-multiplier                   ", v.pm, 3);

@@ -144,6 +144,10 @@ bool Look_Up_Soft_Clay_Node(int i, bool with_j, Soft_Clay_Node& v) {
     return !Stopped();
 }
 
+double fn_Soft_Clay_Static_pu(double np, const Soft_Clay_Node& v) {
+    return std::isfinite(np) ? np * v.c * v.b : v.gamma * v.xs * v.b;
+}
+
 // The downslope factor belongs to positive deflections on ground sloping up (theta > 0).
 void Write_Soft_Clay_Slope_Factors(double f) {
     const double theta = Pile_Geometry.EffectiveSlopeAngle;

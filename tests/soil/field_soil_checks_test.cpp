@@ -196,7 +196,8 @@ TEST(FieldSoilModuli, PiedmontModulusOfEachFieldTestInBothUnitSystems) {
 // Cemented silt whose cohesion rises from 0 at the top of the layer, where a zero cohesion
 // is accepted, has no cohesive resistance there. At the ground surface it then has no
 // resistance at all: the surface node's modulus is 0 at any deflection (no warning of a
-// bad modulus, no error), and its printed curve is a bi-linear one of no resistance.
+// bad modulus, no error), and its printed curve is a bi-linear one of no resistance, whose
+// Yur is unbounded.
 TEST(FieldSoilModuli, CementedSiltWithoutCohesionAtItsTopResistsNothingThere) {
     Channel_Capture capture;
     Set_Up_Print_Model(k_CementedSilt, k_USCS);
@@ -215,7 +216,7 @@ TEST(FieldSoilModuli, CementedSiltWithoutCohesionAtItsTopResistsNothingThere) {
                             Parameter("Pm = 1.5 Pu,phi + 1.0 Pu,c", "       0.000 lb/in"),
                             Parameter("Pu = A Pu,phi + Pu,c", "       0.000 lb/in"),
                             "This is a type 3 (bi-linear) curve with Yu < Yur.",
-                            Parameter("Yur", "    Infinity in"),
+                            Parameter("Yur", "   unbounded"),
                             Parameter("Pur", "     0.00000 lb/in")};
     const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
     ASSERT_LE(at + static_cast<long>(expected.size()), static_cast<long>(report.size()));
