@@ -1,6 +1,7 @@
-// The ranges of the section values: wide enough for every real pile section, and narrow
-// enough that every computation on them stays finite. Each range is given in the units of
-// the input data file, for US customary and for SI runs.
+// The ranges of the section values and of the control values of the optional analyses:
+// wide enough for every real pile section and analysis, and narrow enough that every
+// computation on them stays finite. Each range is given in the units of the input data
+// file, for US customary and for SI runs.
 #pragma once
 
 #include <string_view>
@@ -37,6 +38,11 @@ inline constexpr Unit_Range k_PlasticMomentRange{1.0, 1e15, " in-lb", 1e-4, 1e11
 inline constexpr Unit_Range k_BendingStiffnessRange{1.0, 1e18, " lb-in^2", 1e-6, 1e13, " kN-m^2"};
 inline constexpr Unit_Range k_CurvatureRange{1e-10, 1.0, " rad/in", 1e-9, 40.0, " rad/m"};
 inline constexpr Unit_Range k_LossFractionRange{0.0, 1.0, "", 0.0, 1.0, ""};
+inline constexpr Unit_Range k_StiffnessDeflectionRange{1e-6, 1000.0, " in", 2.5e-8, 25.0, " m"};
+inline constexpr Unit_Range k_StiffnessRotationRange{1e-6, 1.0, " rad", 1e-6, 1.0, " rad"};
+inline constexpr Unit_Range k_PushoverDeflectionRange{-1000.0, 1000.0, " in", -25.0, 25.0, " m"};
+inline constexpr Unit_Range k_HeadSlopeRange{-1.0, 1.0, " rad", -1.0, 1.0, " rad"};
+inline constexpr Unit_Range k_RotationalRestraintRange{0.0, 1e30, " in-lb/rad", 0.0, 1e26, " kN-m/rad"};
 
 // True when value lies in the range of the run's unit system or is one that left_out leaves
 // to other rules; otherwise k_Inp_ValueOutOfRange naming the value (what: the quantity, such

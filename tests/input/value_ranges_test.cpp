@@ -1,6 +1,7 @@
-// Section values outside the range any section can have: each stops the reading with input
-// error 26, whose block names the value, its line and the range, in place of a run that
-// prints infinite or not-a-number results or fails later.
+// Section values and control values of the optional analyses outside the range any section
+// or analysis can have: each stops the reading with input error 26, whose block names the
+// value, its line and the range, in place of a run that prints infinite or not-a-number
+// results or fails later.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
     const std::string barrette_si = Example_File("lrfd_barrette_si.dat");
     const std::string prestressed = Example_File("prestressed_ei_only_us.dat");
     const std::string elastic = Example_File("shaft_elastic_us.dat");
+    const std::string optional = Test_Data_File("optional/elastic_pile_us.dat");
     const std::string plastic = Test_Data_File("optional/plastic_sections_us.dat");
     const Range_Case cases[] = {
         // The ratio of bar spacing to aggregate size would be infinite.
@@ -40,6 +42,17 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
          "9.999889E-321 mm", "0.25 mm to 250 mm"},
         {Replaced(every_block, "4000.0\n0.75\n", "4000.0\n-1e-320\n"), 46,
          "largest aggregate size of section 1", "-9.999889E-321 in", "0.01 in to 10 in"},
+        // Infinite stiffnesses, and an infinite head moment.
+        {Replaced(every_block, "FOUNDATION STIFFNESS\n0\n10\n0\n", "FOUNDATION STIFFNESS\n2\n10\n0\n0.5\n1e-320\n"), 137,
+         "largest pile-head rotation of the stiffness analysis", "9.999889E-321 rad", "1E-06 rad to 1 rad"},
+        {Replaced(optional, "0.3\n0.002\n", "1e300\n0.002\n"), 61,
+         "largest pile-head deflection of the stiffness analysis", "1E+300 in", "1E-06 in to 1000 in"},
+        // Pushover moments and shears would be infinite.
+        {Replaced(optional, "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.3\n", "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n1e300\n"),
+         67, "largest pile-head deflection of the pushover analysis", "1E+300 in", "-1000 in to 1000 in"},
+        // The solver meets a pivot too small to carry on.
+        {Replaced(optional, "6000000.0\n", "1e300\n"), 77, "largest compression thrust of the buckling analysis",
+         "1E+300 lb", "0 lb to 1E+10 lb"},
         // The concrete law takes the root of a negative number below 56.25 psi.
         {Replaced(prestressed, "6000.0\n0.75\nUse default", "10.0\n0.75\nUse default"), 25,
          "concrete compressive strength of section 1", "10 psi", "100 psi to 100000 psi"},
@@ -87,6 +100,28 @@ TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
     const Lines aggregate = {"Maximum Concrete Aggregate Size                        =       0.0000 m",
                              "Offset of Center of Rebar Cage from Center of Pile     =       0.0000 m"};
     EXPECT_EQ(Lines_From(no_aggregate.report, aggregate[0], 2), aggregate);  // and no ratio line
+}
+
+// The blocks whose values are in units need the unit system before them, as the section block does.
+TEST(ValueRanges, ControlBlocksNeedTheUnitSystem) {
+    struct Block_Case {
+        const char* option;
+        const char* block;
+    };
+    const Block_Case cases[] = {{"ComputeKmatrix YES", "FOUNDATION STIFFNESS"},
+                                {"ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA"},
+                                {"ComputePileBuckling YES", "PILE BUCKLING ANALYSIS DATA"}};
+    for (const Block_Case& c : cases) {
+        const std::string block = c.block;
+        SCOPED_TRACE(block);
+        const Vod_Run run = Run_Vod("QUARNP9\nOPTIONS\n" + std::string(c.option) + "\nEND OPTIONS\n" + block + "\n0\nEND\n");
+        EXPECT_EQ(run.status, 136);
+        const Lines expected = Input_Error_Block(
+            36, {"Problem:  The block " + block + " on line 5 needs the unit system, but no line \"Units USCS\"",
+                 "          or \"Units SI\" has been read before it.",
+                 "Solution: Place the OPTIONS block with its Units line before the block " + block + "."});
+        EXPECT_EQ(Aligned_Block(run.report, expected), expected);
+    }
 }
 
 }  // namespace
