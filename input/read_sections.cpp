@@ -112,14 +112,14 @@ const Section_Line k_RectangleShape[] = {
     Area(&R::El_AreaTop, "area at the top"), Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop,
     k_InertiaBottom};
 const Section_Line k_PipeShape[] = {
-    k_Modulus, Dimension(&R::El_WidthTop, "diameter at the top"), Dimension(&R::El_WidthBottom, "diameter at the bottom"),
-    Dimension(&R::El_DepthTop, "wall thickness at the top"), Dimension(&R::El_DepthBottom, "wall thickness at the bottom"),
-    Area(&R::El_AreaTop, "area at the top"), Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop,
-    k_InertiaBottom};
+    k_Modulus, Dimension(&R::El_WidthTop, "diameter at the top"),
+    Dimension(&R::El_WidthBottom, "diameter at the bottom"), Dimension(&R::El_DepthTop, "wall thickness at the top"),
+    Dimension(&R::El_DepthBottom, "wall thickness at the bottom"), Area(&R::El_AreaTop, "area at the top"),
+    Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop, k_InertiaBottom};
 const Section_Line k_CircleShape[] = {
-    k_Modulus, Dimension(&R::El_WidthTop, "diameter at the top"), Dimension(&R::El_WidthBottom, "diameter at the bottom"),
-    Area(&R::El_AreaTop, "area at the top"), Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop,
-    k_InertiaBottom};
+    k_Modulus, Dimension(&R::El_WidthTop, "diameter at the top"),
+    Dimension(&R::El_WidthBottom, "diameter at the bottom"), Area(&R::El_AreaTop, "area at the top"),
+    Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop, k_InertiaBottom};
 const Section_Line k_HPileShape[] = {
     k_Modulus, Dimension(&R::El_WidthTop, "flange width"), Dimension(&R::El_DepthTop, "section depth"),
     Dimension(&R::El_FlangeThickness, "flange thickness"), Dimension(&R::El_WebThickness, "web thickness"),

@@ -43,12 +43,14 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         {Replaced(every_block, "4000.0\n0.75\n", "4000.0\n-1e-320\n"), 46,
          "largest aggregate size of section 1", "-9.999889E-321 in", "0.01 in to 10 in"},
         // Infinite stiffnesses, and an infinite head moment.
-        {Replaced(every_block, "FOUNDATION STIFFNESS\n0\n10\n0\n", "FOUNDATION STIFFNESS\n2\n10\n0\n0.5\n1e-320\n"), 137,
-         "largest pile-head rotation of the stiffness analysis", "9.999889E-321 rad", "1E-06 rad to 1 rad"},
+        {Replaced(every_block, "FOUNDATION STIFFNESS\n0\n10\n0\n",
+                  "FOUNDATION STIFFNESS\n2\n10\n0\n0.5\n1e-320\n"),
+         137, "largest pile-head rotation of the stiffness analysis", "9.999889E-321 rad", "1E-06 rad to 1 rad"},
         {Replaced(optional, "0.3\n0.002\n", "1e300\n0.002\n"), 61,
          "largest pile-head deflection of the stiffness analysis", "1E+300 in", "1E-06 in to 1000 in"},
         // Pushover moments and shears would be infinite.
-        {Replaced(optional, "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.3\n", "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n1e300\n"),
+        {Replaced(optional, "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.3\n",
+                  "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n1e300\n"),
          67, "largest pile-head deflection of the pushover analysis", "1E+300 in", "-1000 in to 1000 in"},
         // The solver meets a pivot too small to carry on.
         {Replaced(optional, "6000000.0\n", "1e300\n"), 77, "largest compression thrust of the buckling analysis",
@@ -61,8 +63,8 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         {Replaced(barrette_si, "1 25 25.0 491.0 -212.5 362.5", "1 25 25.0 1e300 -212.5 362.5"), 50,
          "area of bar 1 of section 1", "1E+300 mm^2", "0.05 mm^2 to 1E+09 mm^2"},
         // The bending stiffness of the point, moment over curvature, would be infinite.
-        {Replaced(barrette_si, "100.0\n0.0005\n", "100.0\n1e-320\n"), 69, "curvature of point 1 of curve 1 of section 2",
-         "9.999889E-321 rad/m", "1E-09 rad/m to 40 rad/m"},
+        {Replaced(barrette_si, "100.0\n0.0005\n", "100.0\n1e-320\n"), 69,
+         "curvature of point 1 of curve 1 of section 2", "9.999889E-321 rad/m", "1E-09 rad/m to 40 rad/m"},
         // The axial stress at the nodes would be infinite.
         {Replaced(elastic, "1017.88\n1017.88\n", "1e-320\n1017.88\n"), 43, "area at the top of section 1",
          "9.999889E-321 in^2", "0.0001 in^2 to 2000000 in^2"},
@@ -95,7 +97,8 @@ TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
     const std::string plastic = Test_Data_File("optional/plastic_sections_us.dat");
     const Vod_Run no_capacity = Run_Vod(Replaced(plastic, "1.0e9\n1.0e9\n", "0.0\n-1.0e9\n"));
     EXPECT_EQ(no_capacity.status, 0);
-    const Vod_Run no_aggregate = Run_Vod(Replaced(Example_File("shaft_rebar_si.dat"), "28000.0\n19.0\n", "28000.0\n0.0\n"));
+    const Vod_Run no_aggregate =
+        Run_Vod(Replaced(Example_File("shaft_rebar_si.dat"), "28000.0\n19.0\n", "28000.0\n0.0\n"));
     EXPECT_EQ(no_aggregate.status, 0);
     const Lines aggregate = {"Maximum Concrete Aggregate Size                        =       0.0000 m",
                              "Offset of Center of Rebar Cage from Center of Pile     =       0.0000 m"};
@@ -114,7 +117,8 @@ TEST(ValueRanges, ControlBlocksNeedTheUnitSystem) {
     for (const Block_Case& c : cases) {
         const std::string block = c.block;
         SCOPED_TRACE(block);
-        const Vod_Run run = Run_Vod("QUARNP9\nOPTIONS\n" + std::string(c.option) + "\nEND OPTIONS\n" + block + "\n0\nEND\n");
+        const Vod_Run run =
+            Run_Vod("QUARNP9\nOPTIONS\n" + std::string(c.option) + "\nEND OPTIONS\n" + block + "\n0\nEND\n");
         EXPECT_EQ(run.status, 136);
         const Lines expected = Input_Error_Block(
             36, {"Problem:  The block " + block + " on line 5 needs the unit system, but no line \"Units USCS\"",
