@@ -86,18 +86,31 @@ void Read_Stiffness_Control() {
     Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
     int n;
     const bool used = Run_Options.b_ComputeKmatrix;
+    if (used && !Units_Known_For("FOUNDATION STIFFNESS")) return;
     if (!Read_Int(k.i_StiffMode) || (used && !Code_Within(k.i_StiffMode, 2, "pile-head stiffness method code")) ||
         !Read_Int(n) || !Step_Count_Within(n, 0, "The number of point for K matrix  = "))
         return;
     k.n_StiffSteps = n;
     if (!Read_Int(k.KmatrixValue3) || (used && !Code_Within(k.KmatrixValue3, 1, "K matrix distribution code")))
         return;
-    if (k.i_StiffMode == k_StiffModeGivenLimits && Read_Real(k.KmatrixDeflection)) Read_Real(k.KmatrixRotation);
+    if (k.i_StiffMode != k_StiffModeGivenLimits) return;
+    if (!used) {
+        if (Read_Real(k.KmatrixDeflection)) Read_Real(k.KmatrixRotation);
+        return;
+    }
+    // A largest deflection or rotation of 0 leaves the analysis without stiffness values.
+    if (!Read_Real(k.KmatrixDeflection) ||
+        !Value_In_Range(k.KmatrixDeflection, k_StiffnessDeflectionRange,
+                        "largest pile-head deflection of the stiffness analysis", Left_Out::Zero) ||
+        !Read_Real(k.KmatrixRotation))
+        return;
+    Value_In_Range(k.KmatrixRotation, k_StiffnessRotationRange, "largest pile-head rotation of the stiffness analysis",
+                   Left_Out::Zero);
 }
 
 void Read_Pushover_Control() {
     Pushover_Control_Data& p = Pushover_Control;
-    if (!Run_Options.b_ComputePushover) return;
+    if (!Run_Options.b_ComputePushover || !Units_Known_For("PILE PUSHOVER ANALYSIS DATA")) return;
     int n;
     if (!Read_Int(p.i_PushoverHead) || !Code_Within(p.i_PushoverHead, 2, "pushover pile-head fixity code") ||
         !Read_Int(p.i_PushoverDist) || !Code_Within(p.i_PushoverDist, 2, "pushover distribution code") ||
@@ -105,27 +118,43 @@ void Read_Pushover_Control() {
         !Step_Count_Within(n, 0, "The number of pushover steps = "))
         return;
     p.n_PushoverSteps = n;
+    const auto deflection = [](double& y, const std::string& what) {
+        return Read_Real(y) && Value_In_Range(y, k_PushoverDeflectionRange, what + " of the pushover analysis");
+    };
     if (p.i_PushoverDist == 0 || p.i_PushoverDist == 1) {
-        if (!Read_Real(p.PushoverMaxY) || !Read_Real(p.PushoverMinY)) return;
+        if (!deflection(p.PushoverMaxY, "largest pile-head deflection") ||
+            !deflection(p.PushoverMinY, "smallest pile-head deflection"))
+            return;
     } else if (p.i_PushoverDist == k_PushoverUserList) {
         for (int j = 1; j <= n; ++j)
-            if (!Read_Real(p.PushoverUserY(j))) return;
+            if (!deflection(p.PushoverUserY(j), "pile-head deflection " + Fmt_I0(j))) return;
     }
-    Read_Real(p.PushoverThrust);
+    if (Read_Real(p.PushoverThrust))
+        Value_In_Range(p.PushoverThrust, k_ForceRange, "axial thrust of the pushover analysis");
 }
 
 void Read_Buckling_Control() {
     Buckling_Control_Data& b = Buckling_Control;
-    if (!Run_Options.b_ComputePileBuckling) return;
+    if (!Run_Options.b_ComputePileBuckling || !Units_Known_For("PILE BUCKLING ANALYSIS DATA")) return;
     int n;
     if (!Read_Int(b.i_BucklingHeadType) ||
         !Code_Within(b.i_BucklingHeadType, 2, "pile-head condition code for buckling") || !Read_Int(n) ||
         !Step_Count_Within(n, k_MinBucklingTrials, "The number of pile buckling steps = "))
         return;
     b.n_BucklingTrials = n;
-    for (double* value : {&b.V_BucklingHead, &b.M_BucklingHead, &b.S_BucklingHead, &b.R_BucklingHead,
-                          &b.P_BucklingMax})
-        if (!Read_Real(*value)) return;
+    struct Head_Value {
+        double* value;
+        const Value_Range* range;
+        const char* what;
+    };
+    const Head_Value lines[] = {
+        {&b.V_BucklingHead, &k_ForceRange, "pile-head shear of the buckling analysis"},
+        {&b.M_BucklingHead, &k_MomentRange, "pile-head moment of the buckling analysis"},
+        {&b.S_BucklingHead, &k_HeadSlopeRange, "pile-head slope of the buckling analysis"},
+        {&b.R_BucklingHead, &k_RotationalRestraintRange, "rotational restraint of the buckling analysis"},
+        {&b.P_BucklingMax, &k_CompressionRange, "largest compression thrust of the buckling analysis"}};
+    for (const Head_Value& line : lines)
+        if (!Read_Real(*line.value) || !Value_In_Range(*line.value, *line.range, line.what)) return;
 }
 
 void Read_Soil_Movements() {

@@ -5,7 +5,8 @@
 namespace quarn {
 
 // Each reads its block; the pushover, buckling and soil movement blocks only when their
-// option asks for them (otherwise they read no line).
+// option asks for them (otherwise they read no line). The control values of an analysis
+// the options ask for are checked against their ranges (input/value_ranges.h).
 void Read_Stiffness_Control();
 void Read_Pushover_Control();
 void Read_Buckling_Control();

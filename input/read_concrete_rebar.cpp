@@ -13,12 +13,32 @@
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
+#include "input/value_ranges.h"
 
 namespace quarn {
 
 namespace {
 
+constexpr Left_Out k_Own = Left_Out::Not_Positive;  // zero and below: the section analysis refuses them
+
 Section_Record& Current_Section() { return Pile_Sections.SectionRecord(Run_State.i_Section); }
+
+// The quantity what of the current section, as an error names it.
+std::string Of_Section(const std::string& what) { return what + " of section " + Fmt_I0(Run_State.i_Section); }
+
+// The yield stress and elastic modulus lines of the bars.
+bool Read_Bar_Steel(Section_Record& s) {
+    return Read_Real(s.RebarFy) &&
+           Value_In_Range(s.RebarFy, k_YieldStressRange, Of_Section("yield stress of the bars"), k_Own) &&
+           Read_Real(s.RebarE) &&
+           Value_In_Range(s.RebarE, k_ModulusRange, Of_Section("elastic modulus of the bars"), k_Own);
+}
+
+// The diameter and area of a bar (what: which bar), as read.
+bool Bar_Size_In_Range(double diameter, double area, const std::string& what) {
+    return Value_In_Range(diameter, k_DimensionRange, Of_Section("diameter of " + what), k_Own) &&
+           Value_In_Range(area, k_AreaRange, Of_Section("area of " + what), k_Own);
+}
 
 // The points of an input concrete stress-strain curve, numbered 1 to n; a sequence error
 // shows the keyword line that opened the curve.
@@ -47,13 +67,16 @@ void Read_Concrete_Curve(Section_Record& s, const Text<k_FileNameLength>& keywor
 // The eight lines of a circular cage and its layout; the cage offset moves every bar along y.
 void Read_Rebar_Circle(Section_Record& s) {
     int n_bundles, per_bundle;
-    if (!Read_Real(s.RebarFy) || !Read_Real(s.RebarE) || !Read_Int(n_bundles) || !Read_Int(per_bundle)) return;
+    if (!Read_Bar_Steel(s) || !Read_Int(n_bundles) || !Read_Int(per_bundle)) return;
     const long n_bars = static_cast<long>(n_bundles) * per_bundle;
     if (!Count_Within(n_bars, k_MaxBars, "bars of a circular cage (bundles x bars per bundle)")) return;
     s.n_BarBundles = n_bundles;
     s.n_BarsPerBundle = per_bundle;
     double diameter, area, cover, offset;
-    if (!Read_Real(diameter) || !Read_Real(area) || !Read_Real(cover) || !Read_Real(offset)) return;
+    if (!Read_Real(diameter) || !Value_In_Range(diameter, k_DimensionRange, Of_Section("bar diameter"), k_Own) ||
+        !Read_Real(area) || !Value_In_Range(area, k_AreaRange, Of_Section("bar area"), k_Own) || !Read_Real(cover) ||
+        !Read_Real(offset))
+        return;
     s.NumBars = static_cast<int>(std::max(n_bars, 0L));  // a negative factor (refused by the layout) gives no bar
     s.CircleBarDiameter = From_mm(diameter);
     s.CircleBarArea = From_mm2(area);
@@ -73,8 +96,7 @@ void Read_Rebar_Circle(Section_Record& s) {
 // The bars of a noncircular arrangement, one line each.
 void Read_Rebar_Pattern(Section_Record& s) {
     int n;
-    if (!Read_Real(s.RebarFy) || !Read_Real(s.RebarE) || !Read_Int(n) ||
-        !Count_Within(n, k_MaxBars, "bars of a section"))
+    if (!Read_Bar_Steel(s) || !Read_Int(n) || !Count_Within(n, k_MaxBars, "bars of a section"))
         return;
     s.NumBars = n;
     for (int i = 1; i <= n; ++i) {
@@ -82,7 +104,7 @@ void Read_Rebar_Pattern(Section_Record& s) {
         int number;
         double diameter, area, x, y;
         if (!read.Int(number) || !read.Int(s.i_BarSizeCode(i)) || !read.Real(diameter) || !read.Real(area) ||
-            !read.Real(x) || !read.Real(y))
+            !read.Real(x) || !read.Real(y) || !Bar_Size_In_Range(diameter, area, "bar " + Fmt_I0(i)))
             return;
         s.BarDiameter(i) = From_mm(diameter);
         s.BarArea(i) = From_mm2(area);
@@ -97,7 +119,11 @@ void Read_Concrete_Data() {
     Section_Record& s = Current_Section();
     Msg_Line("Reading concrete property data for Section " + Fmt_I0(Run_State.i_Section));
     double aggregate;
-    if (!Read_Real(s.ConcreteFc) || !Read_Real(aggregate)) return;
+    if (!Read_Real(s.ConcreteFc) ||
+        !Value_In_Range(s.ConcreteFc, k_ConcreteStrengthRange, Of_Section("concrete compressive strength"), k_Own) ||
+        !Read_Real(aggregate) ||
+        !Value_In_Range(aggregate, k_AggregateSizeRange, Of_Section("largest aggregate size"), Left_Out::Zero))
+        return;
     s.MaxAggregateSize = From_mm(aggregate);
     Text<k_FileNameLength> keyword;
     if (!Read_Text_Line(keyword)) return;

@@ -18,6 +18,7 @@
 #include "input/input_values.h"
 #include "input/read_concrete_rebar.h"
 #include "input/read_strands.h"
+#include "input/value_ranges.h"
 
 namespace quarn {
 
@@ -34,64 +35,109 @@ constexpr int k_ColArea = 6;
 // How a value line of a section is stored: as read, or in SI runs from mm, mm^2 or mm^4.
 enum class Unit { As_Read, Length, Area, Inertia };
 
+// A value line of a section: its field, how it is stored, the quantity as an error names
+// it, the range it accepts (in the units of the file) and the values the range leaves to
+// rules of their own.
 struct Section_Line {
     double Section_Record::*field;
     Unit unit;
+    const char* what;
+    const Value_Range* range;
+    Left_Out left_out;
 };
 
 using R = Section_Record;
-constexpr Section_Line k_Diameter{&R::PileDiameter, Unit::Length};
-constexpr Section_Line k_Void{&R::VoidDiameter, Unit::Length};
-constexpr Section_Line k_Chamfer{&R::CornerChamfer, Unit::Length};
-const Section_Line k_RectangularLines[] = {{&R::SectionDepth, Unit::Length}, {&R::SectionWidth, Unit::Length}};
+constexpr Left_Out k_Own = Left_Out::Not_Positive;  // zero and below: the section's own checks
+
+// A line of a dimension of the section (in; mm), zero and below left to the section's checks.
+constexpr Section_Line Dimension(double R::*field, const char* what) {
+    return {field, Unit::Length, what, &k_DimensionRange, k_Own};
+}
+// A line of a cross-sectional area (in^2; mm^2); an area of 0 leaves a node without stress.
+constexpr Section_Line Area(double R::*field, const char* what) {
+    return {field, Unit::Area, what, &k_AreaRange, Left_Out::Zero};
+}
+
+constexpr Section_Line k_Diameter = Dimension(&R::PileDiameter, "diameter");
+constexpr Section_Line k_Width = Dimension(&R::PileDiameter, "width");
+constexpr Section_Line k_Void = Dimension(&R::VoidDiameter, "void diameter");
+constexpr Section_Line k_Chamfer = Dimension(&R::CornerChamfer, "corner chamfer");
+const Section_Line k_RectangularLines[] = {Dimension(&R::SectionDepth, "depth"), Dimension(&R::SectionWidth, "width")};
 const Section_Line k_ShaftLines[] = {k_Diameter};
-const Section_Line k_CasingLines[] = {k_Diameter, {&R::CasingThickness, Unit::Length}, {&R::CasingFy, Unit::As_Read},
-                                      {&R::CasingE, Unit::As_Read}};
+const Section_Line k_OctagonLines[] = {k_Width};
+const Section_Line k_CasingLines[] = {k_Diameter, Dimension(&R::CasingThickness, "casing wall thickness"),
+                                      {&R::CasingFy, Unit::As_Read, "casing yield stress", &k_YieldStressRange, k_Own},
+                                      {&R::CasingE, Unit::As_Read, "casing elastic modulus", &k_ModulusRange, k_Own}};
+const Section_Line k_PipeLines[] = {k_Diameter, Dimension(&R::CasingThickness, "wall thickness"),
+                                    {&R::CasingFy, Unit::As_Read, "yield stress", &k_YieldStressRange, k_Own},
+                                    {&R::CasingE, Unit::As_Read, "elastic modulus", &k_ModulusRange, k_Own}};
 const Section_Line k_CasingCoreLines[] = {
-    k_Diameter, {&R::CasingThickness, Unit::Length}, {&R::CasingFy, Unit::As_Read}, {&R::CasingE, Unit::As_Read},
-    {&R::CoreDiameter, Unit::Length}, {&R::CoreThickness, Unit::Length}, {&R::CoreFy, Unit::As_Read},
-    {&R::CoreE, Unit::As_Read}};
-const Section_Line k_VoidLines[] = {k_Diameter, k_Void};
-const Section_Line k_ChamferLines[] = {k_Diameter, k_Chamfer};
-const Section_Line k_VoidChamferLines[] = {k_Diameter, k_Void, k_Chamfer};
+    k_Diameter, Dimension(&R::CasingThickness, "casing wall thickness"),
+    {&R::CasingFy, Unit::As_Read, "casing yield stress", &k_YieldStressRange, k_Own},
+    {&R::CasingE, Unit::As_Read, "casing elastic modulus", &k_ModulusRange, k_Own},
+    Dimension(&R::CoreDiameter, "core diameter"), Dimension(&R::CoreThickness, "core wall thickness"),
+    {&R::CoreFy, Unit::As_Read, "core yield stress", &k_YieldStressRange, k_Own},
+    {&R::CoreE, Unit::As_Read, "core elastic modulus", &k_ModulusRange, k_Own}};
+const Section_Line k_RoundVoidLines[] = {k_Diameter, k_Void};
+const Section_Line k_OctagonVoidLines[] = {k_Width, k_Void};
+const Section_Line k_ChamferLines[] = {k_Width, k_Chamfer};
+const Section_Line k_VoidChamferLines[] = {k_Width, k_Void, k_Chamfer};
 
 // The dimension lines after the length and shear capacity lines of types 0 to 10 and 13.
 std::span<const Section_Line> Dimension_Lines(int type) {
     switch (type) {
         case k_SectionRectangular: return k_RectangularLines;
-        case k_SectionCasedShaft: case k_SectionSteelPipe: return k_CasingLines;
+        case k_SectionCasedShaft: return k_CasingLines;
+        case k_SectionSteelPipe: return k_PipeLines;
         case k_SectionCasedShaftWithCore: return k_CasingCoreLines;
-        case k_SectionPrestressedRoundVoid: case k_SectionPrestressedOctagonVoid: return k_VoidLines;
+        case k_SectionPrestressedRoundVoid: return k_RoundVoidLines;
+        case k_SectionPrestressedOctagonVoid: return k_OctagonVoidLines;
         case k_SectionPrestressedSquare: return k_ChamferLines;
         case k_SectionPrestressedSquareVoid: return k_VoidChamferLines;
+        case k_SectionPrestressedOctagon: return k_OctagonLines;
         default: return k_ShaftLines;
     }
 }
 
 // The shape lines of an elastic section (type 11); a type-12 section reads its moment
 // capacities after the first (the modulus).
-constexpr Section_Line k_Modulus{&R::El_Modulus, Unit::As_Read};
+constexpr Section_Line k_Modulus{&R::El_Modulus, Unit::As_Read, "elastic modulus", &k_ModulusRange, k_Own};
+constexpr Section_Line k_InertiaTop{&R::El_InertiaTop, Unit::Inertia, "moment of inertia at the top", &k_InertiaRange,
+                                    k_Own};
+constexpr Section_Line k_InertiaBottom{&R::El_InertiaBottom, Unit::Inertia, "moment of inertia at the bottom",
+                                       &k_InertiaRange, Left_Out::None};
 const Section_Line k_RectangleShape[] = {
-    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_WidthBottom, Unit::Length},
-    {&R::El_DepthTop, Unit::Length}, {&R::El_DepthBottom, Unit::Length}, {&R::El_AreaTop, Unit::Area},
-    {&R::El_AreaBottom, Unit::Area}, {&R::El_InertiaTop, Unit::Inertia}, {&R::El_InertiaBottom, Unit::Inertia}};
+    k_Modulus, Dimension(&R::El_WidthTop, "width at the top"), Dimension(&R::El_WidthBottom, "width at the bottom"),
+    Dimension(&R::El_DepthTop, "depth at the top"), Dimension(&R::El_DepthBottom, "depth at the bottom"),
+    Area(&R::El_AreaTop, "area at the top"), Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop,
+    k_InertiaBottom};
+const Section_Line k_PipeShape[] = {
+    k_Modulus, Dimension(&R::El_WidthTop, "diameter at the top"),
+    Dimension(&R::El_WidthBottom, "diameter at the bottom"), Dimension(&R::El_DepthTop, "wall thickness at the top"),
+    Dimension(&R::El_DepthBottom, "wall thickness at the bottom"), Area(&R::El_AreaTop, "area at the top"),
+    Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop, k_InertiaBottom};
 const Section_Line k_CircleShape[] = {
-    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_WidthBottom, Unit::Length}, {&R::El_AreaTop, Unit::Area},
-    {&R::El_AreaBottom, Unit::Area}, {&R::El_InertiaTop, Unit::Inertia}, {&R::El_InertiaBottom, Unit::Inertia}};
+    k_Modulus, Dimension(&R::El_WidthTop, "diameter at the top"),
+    Dimension(&R::El_WidthBottom, "diameter at the bottom"), Area(&R::El_AreaTop, "area at the top"),
+    Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop, k_InertiaBottom};
 const Section_Line k_HPileShape[] = {
-    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_DepthTop, Unit::Length},
-    {&R::El_FlangeThickness, Unit::Length}, {&R::El_WebThickness, Unit::Length}, {&R::El_AreaTop, Unit::Area},
-    {&R::El_InertiaTop, Unit::Inertia}};
+    k_Modulus, Dimension(&R::El_WidthTop, "flange width"), Dimension(&R::El_DepthTop, "section depth"),
+    Dimension(&R::El_FlangeThickness, "flange thickness"), Dimension(&R::El_WebThickness, "web thickness"),
+    Area(&R::El_AreaTop, "area"), {&R::El_InertiaTop, Unit::Inertia, "moment of inertia", &k_InertiaRange, k_Own}};
 const Section_Line k_PoleShape[] = {
-    k_Modulus, {&R::El_WidthTop, Unit::Length}, {&R::El_WidthBottom, Unit::Length}, {&R::El_AreaTop, Unit::Area},
-    {&R::El_AreaBottom, Unit::Area}, {&R::El_InertiaTop, Unit::Inertia}, {&R::El_InertiaBottom, Unit::Inertia},
-    k_Diameter};
-const Section_Line k_MomentCapacityLines[] = {{&R::El_MpTop, Unit::As_Read}, {&R::El_MpBottom, Unit::As_Read}};
+    k_Modulus, Dimension(&R::El_WidthTop, "pole diameter at the top"),
+    Dimension(&R::El_WidthBottom, "pole diameter at the bottom"), Area(&R::El_AreaTop, "area at the top"),
+    Area(&R::El_AreaBottom, "area at the bottom"), k_InertiaTop, k_InertiaBottom,
+    Dimension(&R::PileDiameter, "diameter of the drilled hole")};
+const Section_Line k_MomentCapacityLines[] = {
+    {&R::El_MpTop, Unit::As_Read, "plastic moment at the top", &k_PlasticMomentRange, k_Own},
+    {&R::El_MpBottom, Unit::As_Read, "plastic moment at the bottom", &k_PlasticMomentRange, Left_Out::None}};
 
 // The shape lines of elastic shape 1 to 6 (type 11).
 std::span<const Section_Line> Shape_Lines(int shape) {
     switch (shape) {
         case k_ElasticCircle: return k_CircleShape;
+        case k_ElasticPipe: return k_PipeShape;
         case k_ElasticStrongAxisH: case k_ElasticWeakAxisH: return k_HPileShape;
         case k_ElasticEmbeddedPole: return k_PoleShape;
         default: return k_RectangleShape;
@@ -102,11 +148,15 @@ bool Is_H_Pile(int shape) { return shape == k_ElasticStrongAxisH || shape == k_E
 
 std::string Section_No() { return Fmt_I0(Run_State.i_Section); }
 
-// Reads one value line per entry into the section record.
+// The quantity what of the current section, as an error names it.
+std::string Of_Section(const std::string& what) { return what + " of section " + Section_No(); }
+
+// Reads one value line per entry into the section record, each checked against its range.
 bool Read_Section_Lines(Section_Record& r, std::span<const Section_Line> lines) {
     for (const Section_Line& line : lines) {
         double value;
-        if (!Read_Real(value)) return false;
+        if (!Read_Real(value) || !Value_In_Range(value, *line.range, Of_Section(line.what), line.left_out))
+            return false;
         switch (line.unit) {
             case Unit::As_Read: r.*line.field = value; break;
             case Unit::Length: r.*line.field = From_mm(value); break;
@@ -117,9 +167,14 @@ bool Read_Section_Lines(Section_Record& r, std::span<const Section_Line> lines) 
     return true;
 }
 
-// The shear capacity line; a value above 0 counts as given.
-bool Read_Shear_Capacity(Section_Record& r) {
-    if (!Read_Real(r.ShearCapacity)) return false;
+// A shear capacity line (what: which one), leaving the values left_out names unchecked.
+bool Read_Shear_Capacity_Line(double& capacity, const char* what, Left_Out left_out) {
+    return Read_Real(capacity) && Value_In_Range(capacity, k_ShearCapacityRange, Of_Section(what), left_out);
+}
+
+// The shear capacity line; a value above 0 counts as given, one of 0 or less gives none.
+bool Read_Shear_Capacity(Section_Record& r, const char* what) {
+    if (!Read_Shear_Capacity_Line(r.ShearCapacity, what, k_Own)) return false;
     r.b_ShearCapacityGiven = r.ShearCapacity > 0.0;
     return true;
 }
@@ -175,14 +230,17 @@ void Read_User_Moment_Curves(Section_Record& r) {
         return;
     r.n_UserMEI_Thrusts = n_curves;
     for (int j = 1; j <= n_curves; ++j) {
+        const std::string curve = "curve " + Fmt_I0(j);
         int n_points;
-        if (!Read_Real(r.UserMEI_Thrust(j)) || !Read_Int(n_points) ||
-            !Count_Within(n_points, k_MaxMPhiPoints, "points of a user-defined moment curve"))
+        if (!Read_Real(r.UserMEI_Thrust(j)) ||
+            !Value_In_Range(r.UserMEI_Thrust(j), k_ForceRange, Of_Section("axial thrust of " + curve)) ||
+            !Read_Int(n_points) || !Count_Within(n_points, k_MaxMPhiPoints, "points of a user-defined moment curve"))
             return;
         r.n_UserMEI_Points(j) = n_points;
         for (int i = 1; i <= n_points; ++i) {
+            const std::string point = "point " + Fmt_I0(i) + " of " + curve;
             double& moment = r.UserMEI_Moment(i, j);
-            if (!Read_Real(moment)) return;
+            if (!Read_Real(moment) || !Value_In_Range(moment, k_MomentRange, Of_Section("moment of " + point))) return;
             if (r.b_MomentEIInput) {
                 double& ei = r.UserMEI_EI(i, j);
                 if (!Read_Real(ei)) return;
@@ -194,10 +252,13 @@ void Read_User_Moment_Curves(Section_Record& r) {
                                          "Solution: Give every point a bending stiffness greater than zero."});
                     return;
                 }
+                if (!Value_In_Range(ei, k_BendingStiffnessRange, Of_Section("bending stiffness of " + point))) return;
                 r.UserMEI_Curvature(i, j) = moment / ei;
             } else {
                 double& curvature = r.UserMEI_Curvature(i, j);
-                if (!Read_Real(curvature)) return;
+                if (!Read_Real(curvature) ||
+                    !Value_In_Range(curvature, k_CurvatureRange, Of_Section("curvature of " + point), Left_Out::Zero))
+                    return;
                 r.UserMEI_EI(i, j) = curvature != 0.0 ? moment / curvature : 0.0;
             }
         }
@@ -237,7 +298,7 @@ bool Read_Section_Type(Section_Record& r) {
 // The length line: a section spans some of the pile, else k_Inp_SectionLength.
 bool Read_Section_Length(Section_Record& r) {
     if (!Read_Real(r.SectionLength)) return false;
-    if (r.SectionLength > 0.0) return true;
+    if (r.SectionLength > 0.0) return Value_In_Range(r.SectionLength, k_SectionLengthRange, Of_Section("length"));
     Stop_On_Input_Error(k_Inp_SectionLength,
                         {"Problem:  Section " + Section_No() + " on line " + Line_No() + " has the length " +
                              Fmt_F0(r.SectionLength, 4, Rpt_Mark()) + ", which is not above zero.",
@@ -255,10 +316,16 @@ void Read_Section_Lines_By_Type(Section_Record& r) {
         return;
     }
     if (type == k_SectionElasticPlastic) {
-        if (Read_Shear_Capacity(r) && Read_Real(r.ShearCapacityBottom)) Read_Elastic_Plastic_Section(r);
+        // A tapered section's node capacities run from the top value to the bottom one: with
+        // a capacity given at the top, the bottom one lies in the range too, so that none of
+        // them passes through zero.
+        if (!Read_Shear_Capacity(r, "shear capacity at the top")) return;
+        const Left_Out bottom_left_out = r.b_ShearCapacityGiven ? Left_Out::None : k_Own;
+        if (Read_Shear_Capacity_Line(r.ShearCapacityBottom, "shear capacity at the bottom", bottom_left_out))
+            Read_Elastic_Plastic_Section(r);
         return;
     }
-    if (!Read_Shear_Capacity(r) || !Read_Section_Lines(r, Dimension_Lines(type))) return;
+    if (!Read_Shear_Capacity(r, "shear capacity") || !Read_Section_Lines(r, Dimension_Lines(type))) return;
     if (type == k_SectionRectangular) r.PileDiameter = r.SectionDepth;
     if (type == k_SectionSteelPipe || type == k_SectionUserBending) return;
     Read_Concrete_Data();

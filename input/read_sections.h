@@ -4,7 +4,8 @@
 
 namespace quarn {
 
-// Reads the block into Pile_Sections, X_PileTip, SectionSummary and NumSectionEnds.
+// Reads the block into Pile_Sections, X_PileTip, SectionSummary and NumSectionEnds; a value
+// outside the range of its quantity (input/value_ranges.h) stops the reading.
 void Read_Section_Data();
 
 }  // namespace quarn

@@ -87,27 +87,28 @@ Arr1<double, k_MaxSoilPoints>* Point_Column(Soil_Item item) {
 struct Item_Check {
     const Value_Range* range;
     const char* name;
+    Left_Out left_out = Left_Out::None;
 };
 
 Item_Check Check_Of(Soil_Item item) {
     switch (item) {
         case I::Strength: return {&k_ShearStrengthRange, "undrained shear strength"};
         case I::Friction: return {&k_FrictionAngleRange, "friction angle"};
-        case I::E50: return {&k_E50Range, "epsilon-50"};
-        case I::Modulus_k: return {&k_SubgradeModulusRange, "subgrade modulus k"};
+        case I::E50: return {&k_E50Range, "epsilon-50", Left_Out::Zero};
+        case I::Modulus_k: return {&k_SubgradeModulusRange, "subgrade modulus k", Left_Out::Zero};
         case I::J: return {&k_JRange, "J factor"};
         case I::SPT: return {&k_BlowCountRange, "SPT blow count"};
         case I::ResidualStrength: return {&k_ShearStrengthRange, "residual shear strength"};
         case I::RockStrength: return {&k_RockStrengthRange, "uniaxial compressive strength"};
         case I::qu: return {&k_MassiveRockStrengthRange, "uniaxial compressive strength"};
-        case I::RockModulus_k: return {&k_RockModulusRange, "initial modulus of rock"};
+        case I::RockModulus_k: return {&k_RockModulusRange, "initial modulus of rock", Left_Out::Zero};
         case I::ConeTip: return {&k_FieldTestRange, "cone tip resistance"};
         case I::Dilatometer: return {&k_FieldTestRange, "dilatometer modulus"};
         case I::Pressuremeter: return {&k_FieldTestRange, "pressuremeter modulus"};
         case I::RockType: return {&k_RockTypeRange, "rock type"};
         case I::GSI: return {&k_GSIRange, "geologic strength index"};
-        case I::IntactModulus: return {&k_RockModulusRange, "intact rock modulus"};
-        case I::MassModulus: return {&k_RockModulusRange, "rock mass modulus"};
+        case I::IntactModulus: return {&k_RockModulusRange, "intact rock modulus", Left_Out::Zero};
+        case I::MassModulus: return {&k_RockModulusRange, "rock mass modulus", Left_Out::Zero};
         case I::kElastic: return {&k_ElasticSubgradeRange, "elastic subgrade modulus"};
         default: return {nullptr, nullptr};
     }
@@ -123,7 +124,8 @@ std::string Layer_Point_Text(int a, bool top) {
 bool Item_Within(Soil_Item item, double value, int a, bool top) {
     const Item_Check check = Check_Of(item);
     if (check.range == nullptr || (!top && (item == I::RockType || item == I::GSI))) return true;
-    return Value_In_Range(value, *check.range, std::string(check.name) + " " + Layer_Point_Text(a, top));
+    return Value_In_Range(value, *check.range, std::string(check.name) + " " + Layer_Point_Text(a, top),
+                          check.left_out);
 }
 
 // The effective unit weight at the top or the bottom of layer a, read and within its range.
@@ -213,7 +215,7 @@ bool Read_User_Curve(int a, bool top, double depth) {
         Value_Read point;
         const std::string of_point = " of point " + Fmt_I0(i) + curve;
         if (!point.Real(u.UserPY_y(p, i)) ||
-            !Value_In_Range(u.UserPY_y(p, i), k_UserDeflectionRange, "deflection" + of_point) ||
+            !Value_In_Range(u.UserPY_y(p, i), k_UserDeflectionRange, "deflection" + of_point, Left_Out::Zero) ||
             !point.Real(u.UserPY_p(p, i)) ||
             !Value_In_Range(u.UserPY_p(p, i), k_UserResistanceRange, "soil resistance" + of_point))
             return false;

@@ -16,6 +16,7 @@
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
+#include "input/value_ranges.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
@@ -118,6 +119,15 @@ bool Check_Strand_Pattern(int pattern, int n_strands) {
     return false;
 }
 
+// The initial prestressing force and the fraction of it lost, one line each.
+bool Read_Prestress(Section_Record& s) {
+    return Read_Real(s.PrestressForce) &&
+           Value_In_Range(s.PrestressForce, k_CompressionRange, "prestressing force of section " + Section_No()) &&
+           Read_Real(s.PrestressLossFraction) &&
+           Value_In_Range(s.PrestressLossFraction, k_LossFractionRange,
+                          "prestress loss fraction of section " + Section_No());
+}
+
 // Strands of one type and size, laid out by pattern: a circle of single strands (0) or a
 // square (1, 2).
 void Read_Autopositioned_Strands(Section_Record& s) {
@@ -129,7 +139,7 @@ void Read_Autopositioned_Strands(Section_Record& s) {
         !Count_Within(n, k_MaxStrands, "strands of a section"))
         return;
     s.n_Strands = n;
-    if (!Read_Real(s.PrestressForce) || !Read_Real(s.PrestressLossFraction) || !Read_Real(cover) ||
+    if (!Read_Prestress(s) || !Read_Real(cover) ||
         !Read_Int(s.i_StrandPattern) || !Check_Strand_Pattern(s.i_StrandPattern, n))
         return;
     s.StrandCover = From_mm(cover);
@@ -157,7 +167,7 @@ void Read_Manual_Strands(Section_Record& s) {
         !Count_Within(n, k_MaxStrands, "strands of a section"))
         return;
     s.n_Strands = n;
-    if (!Read_Real(s.PrestressForce) || !Read_Real(s.PrestressLossFraction)) return;
+    if (!Read_Prestress(s)) return;
     for (int i = 1; i <= n; ++i) {
         Value_Read read;
         int k, size;

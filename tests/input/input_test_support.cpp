@@ -41,6 +41,13 @@ Lines Input_Error_Block(int n, const Lines& text) {
     return block;
 }
 
+Lines Range_Error_Text(const std::string& what, int line, const std::string& value, const std::string& range,
+                       bool or_zero) {
+    return {"Problem:  The " + what + " on line " + std::to_string(line) + " is " + value + ",",
+            (or_zero ? "          neither 0 nor in the range " : "          outside the range ") + range + ".",
+            (or_zero ? "Solution: Give 0 or a value from " : "Solution: Give a value from ") + range + "."};
+}
+
 Lines Unrecognized_Line_Block(const std::string& line) {
     std::string padded = line;
     padded.resize(256, ' ');

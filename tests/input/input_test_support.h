@@ -21,6 +21,11 @@ Lines Aligned_Block(const Lines& output, const Lines& block);
 // "**** Input Data Error No. n ****", an empty line and the text lines.
 Lines Input_Error_Block(int n, const Lines& text);
 
+// The text lines of the block of input error 26: the value of what on line lies outside
+// range (value and range as the block writes them); or_zero when 0 is accepted too.
+Lines Range_Error_Text(const std::string& what, int line, const std::string& value, const std::string& range,
+                       bool or_zero = false);
+
 // The Input Error 99 block showing line as read (256 characters).
 Lines Unrecognized_Line_Block(const std::string& line);
 

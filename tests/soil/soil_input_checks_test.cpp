@@ -78,18 +78,6 @@ TEST(SoilInputChecks, GoodUserCurvesRunNormally) {
     EXPECT_EQ(run.status, 0);
 }
 
-// The input error 26 block of a value (what) on a line, outside the range it accepts.
-Lines Out_Of_Range(const std::string& what, int line, const std::string& value, const std::string& range) {
-    return {"Problem:  The " + what + " on line " + std::to_string(line) + " is " + value + ",",
-            "          outside the range " + range + ".", "Solution: Give a value from " + range + "."};
-}
-
-// The same for a value that may also be 0.
-Lines Not_Zero_Nor_In_Range(const std::string& what, int line, const std::string& value, const std::string& range) {
-    return {"Problem:  The " + what + " on line " + std::to_string(line) + " is " + value + ",",
-            "          neither 0 nor in the range " + range + ".", "Solution: Give 0 or a value from " + range + "."};
-}
-
 TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
     struct Row {
         const char* name;
@@ -102,74 +90,74 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
     const std::string every_block = Example_File("every_block_us.dat");
     const Row rows[] = {
         {"soft clay epsilon-50 of 1E308", With_Soil_Layers("1\n1 0.0 50.0\n52.6 400.0 1e308\n52.6 600.0 0.02\n"),
-         Not_Zero_Nor_In_Range("epsilon-50 at the top of soil layer 1", 49, "1E+308", "1E-05 to 1")},
+         Range_Error_Text("epsilon-50 at the top of soil layer 1", 49, "1E+308", "1E-05 to 1", true)},
         {"cemented silt k of 1E308",
          With_Soil_Layers("1\n15 0.0 50.0\n60.0 300.0 32.0 0.01 1e308\n60.0 400.0 32.0 0.01 100.0\n"),
-         Not_Zero_Nor_In_Range("subgrade modulus k at the top of soil layer 1", 49, "1E+308 pci",
-                               "0.1 pci to 100000 pci")},
+         Range_Error_Text("subgrade modulus k at the top of soil layer 1", 49, "1E+308 pci",
+                               "0.1 pci to 100000 pci", true)},
         {"cemented silt k of 1E-320",
          With_Soil_Layers("1\n15 0.0 50.0\n60.0 300.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 1e-320\n"),
-         Not_Zero_Nor_In_Range("subgrade modulus k at the bottom of soil layer 1", 50, "9.999889E-321 pci",
-                               "0.1 pci to 100000 pci")},
+         Range_Error_Text("subgrade modulus k at the bottom of soil layer 1", 50, "9.999889E-321 pci",
+                               "0.1 pci to 100000 pci", true)},
         {"cemented silt unit weight of 1E308",
          With_Soil_Layers("1\n15 0.0 50.0\n1e308 300.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 100.0\n"),
-         Out_Of_Range("effective unit weight at the top of soil layer 1", 49, "1E+308 pcf", "0.1 pcf to 500 pcf")},
+         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "1E+308 pcf", "0.1 pcf to 500 pcf")},
         {"API sand without weight", With_Soil_Layers("1\n7 0.0 50.0\n0.0 35.0 60.0\n57.6 35.0 60.0\n"),
-         Out_Of_Range("effective unit weight at the top of soil layer 1", 49, "0 pcf", "0.1 pcf to 500 pcf")},
+         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "0 pcf", "0.1 pcf to 500 pcf")},
         {"massive rock mass modulus of 1E-320 (SI)",
          With_Soil_Layers("1\n13 0.0 15.24\n11.0 20684.27 10 0.25 50.0 6894757.3 1e-320\n"
                           "11.0 34473.79 10 0.3 50.0 8273708.8 0.0\n", si),
-         Not_Zero_Nor_In_Range("rock mass modulus at the top of soil layer 1", 49, "9.999889E-321 kPa",
-                               "5 kPa to 700000000 kPa")},
+         Range_Error_Text("rock mass modulus at the top of soil layer 1", 49, "9.999889E-321 kPa",
+                               "5 kPa to 700000000 kPa", true)},
         {"rock type 0", With_Soil_Layers("1\n13 0.0 50.0\n140.0 3000.0 0 0.25 50.0 1000000.0 0.0\n" + rock_us),
-         Out_Of_Range("rock type at the top of soil layer 1", 49, "0", "1 to 71")},
+         Range_Error_Text("rock type at the top of soil layer 1", 49, "0", "1 to 71")},
         {"rock type 72", With_Soil_Layers("1\n13 0.0 50.0\n140.0 3000.0 72 0.25 50.0 1000000.0 0.0\n" + rock_us),
-         Out_Of_Range("rock type at the top of soil layer 1", 49, "72", "1 to 71")},
+         Range_Error_Text("rock type at the top of soil layer 1", 49, "72", "1 to 71")},
         {"geologic strength index 200",
          With_Soil_Layers("1\n13 0.0 50.0\n140.0 3000.0 10 0.25 200.0 1000000.0 0.0\n" + rock_us),
-         Out_Of_Range("geologic strength index at the top of soil layer 1", 49, "200", "0 to 100")},
+         Range_Error_Text("geologic strength index at the top of soil layer 1", 49, "200", "0 to 100")},
         {"massive rock strength below 1 psi",
          With_Soil_Layers("1\n13 0.0 50.0\n140.0 0.5 10 0.25 50.0 1000000.0 0.0\n" + rock_us),
-         Out_Of_Range("uniaxial compressive strength at the top of soil layer 1", 49, "0.5 psi", "1 psi to 1000000 psi")},
+         Range_Error_Text("uniaxial compressive strength at the top of soil layer 1", 49, "0.5 psi", "1 psi to 1000000 psi")},
         {"negative loess unit weight (SI)",
          With_Soil_Layers("2\n6 0.0 3.0\n9.4 35.0 16286.8\n9.4 35.0 16286.8\n14 3.0 15.24\n9.1 2757.9\n-9 4136.9\n", si),
-         Out_Of_Range("effective unit weight at the bottom of soil layer 2", 53, "-9 kN/m3", "0.02 kN/m3 to 80 kN/m3")},
+         Range_Error_Text("effective unit weight at the bottom of soil layer 2", 53, "-9 kN/m3", "0.02 kN/m3 to 80 kN/m3")},
         {"friction angle with a decimal comma (SI)",
          With_Soil_Layers("1\n7 0.0 15.24\n9.4 80.5 16286.8\n9.4 35.0 16286.8\n", si),
-         Out_Of_Range("friction angle at the top of soil layer 1", 49, "80,5 degrees", "0 degrees to 75 degrees"), 2},
+         Range_Error_Text("friction angle at the top of soil layer 1", 49, "80,5 degrees", "0 degrees to 75 degrees"), 2},
         {"layer bottom 1E308 ft", With_Soil_Layers("1\n1 0.0 1e308\n52.6 400.0 0.02\n52.6 600.0 0.02\n"),
-         Out_Of_Range("bottom depth of soil layer 1", 48, "1E+308 ft", "-10000 ft to 10000 ft")},
+         Range_Error_Text("bottom depth of soil layer 1", 48, "1E+308 ft", "-10000 ft to 10000 ft")},
         {"stiff clay strength", With_Soil_Layers("1\n4 0.0 50.0\n62.6 2000.0 0.007\n62.6 200000.0 0.007\n"),
-         Out_Of_Range("undrained shear strength at the bottom of soil layer 1", 50, "200000 psf", "0 psf to 100000 psf")},
+         Range_Error_Text("undrained shear strength at the bottom of soil layer 1", 50, "200000 psf", "0 psf to 100000 psf")},
         {"J factor", With_Soil_Layers("1\n2 0.0 50.0\n52.6 400.0 0.02 0.5\n52.6 600.0 0.02 11.0\n"),
-         Out_Of_Range("J factor at the bottom of soil layer 1", 50, "11", "0 to 10")},
+         Range_Error_Text("J factor at the bottom of soil layer 1", 50, "11", "0 to 10")},
         {"blow count", With_Soil_Layers("1\n9 0.0 50.0\n55.0 -1.0 0.0 0.0\n55.0 12.0 0.0 0.0\n"),
-         Out_Of_Range("SPT blow count at the top of soil layer 1", 49, "-1 blows/ft", "0 blows/ft to 1000 blows/ft")},
+         Range_Error_Text("SPT blow count at the top of soil layer 1", 49, "-1 blows/ft", "0 blows/ft to 1000 blows/ft")},
         {"dilatometer modulus", With_Soil_Layers("1\n12 0.0 50.0\n62.0 3 0.0 0.0 2e6 0.0\n62.0 3 0.0 0.0 900.0 0.0\n"),
-         Out_Of_Range("dilatometer modulus at the top of soil layer 1", 49, "2000000 psi", "0 psi to 1000000 psi")},
+         Range_Error_Text("dilatometer modulus at the top of soil layer 1", 49, "2000000 psi", "0 psi to 1000000 psi")},
         {"elastic subgrade modulus", With_Soil_Layers("1\n16 0.0 50.0\n60.0 -100.0\n60.0 500.0\n"),
-         Out_Of_Range("elastic subgrade modulus at the top of soil layer 1", 49, "-100 pci", "0 pci to 100000 pci")},
+         Range_Error_Text("elastic subgrade modulus at the top of soil layer 1", 49, "-100 pci", "0 pci to 100000 pci")},
         {"weak rock strength", With_Soil_Layers("1\n10 0.0 50.0\n120.0 -5.0 50000.0 50.0 0.0002\n"
                                                 "120.0 700.0 80000.0 70.0 0.0002\n"),
-         Out_Of_Range("uniaxial compressive strength at the top of soil layer 1", 49, "-5 psi", "0 psi to 1000000 psi")},
+         Range_Error_Text("uniaxial compressive strength at the top of soil layer 1", 49, "-5 psi", "0 psi to 1000000 psi")},
         {"weak rock initial modulus", With_Soil_Layers("1\n10 0.0 50.0\n120.0 500.0 0.5 50.0 0.0002\n"
                                                        "120.0 700.0 80000.0 70.0 0.0002\n"),
-         Not_Zero_Nor_In_Range("initial modulus of rock at the top of soil layer 1", 49, "0.5 psi",
-                               "1 psi to 100000000 psi")},
+         Range_Error_Text("initial modulus of rock at the top of soil layer 1", 49, "0.5 psi",
+                               "1 psi to 100000000 psi", true)},
         {"user curve deflection of 1E-320",
          With_Soil_Layers("1\n17 0.0 50.0\n52.6 2\n0.0 0.0\n1e-320 300.0\n52.6 2\n0.0 0.0\n1.0 300.0\n"),
-         Not_Zero_Nor_In_Range("deflection of point 2 of the user p-y curve at the top of soil layer 1", 51,
-                               "9.999889E-321 in", "1E-06 in to 1000 in")},
+         Range_Error_Text("deflection of point 2 of the user p-y curve at the top of soil layer 1", 51,
+                               "9.999889E-321 in", "1E-06 in to 1000 in", true)},
         {"user curve resistance",
          With_Soil_Layers("1\n17 0.0 50.0\n52.6 2\n0.0 0.0\n1.0 300.0\n52.6 2\n0.0 0.0\n1.0 -300.0\n"),
-         Out_Of_Range("soil resistance of point 2 of the user p-y curve at the bottom of soil layer 1", 54, "-300 lb/in",
+         Range_Error_Text("soil resistance of point 2 of the user p-y curve at the bottom of soil layer 1", 54, "-300 lb/in",
                       "0 lb/in to 10000000 lb/in")},
         {"p-multiplier", Replaced(every_block, "1 0.0 0.8 1.0\n", "1 0.0 11.0 1.0\n"),
-         Out_Of_Range("p-multiplier of p-y modifier row 1", 114, "11", "0 to 10")},
+         Range_Error_Text("p-multiplier of p-y modifier row 1", 114, "11", "0 to 10")},
         {"y-multiplier of 0", Replaced(every_block, "2 70.0 0.8 1.0\n", "2 70.0 0.8 0.0\n"),
-         Out_Of_Range("y-multiplier of p-y modifier row 2", 115, "0", "0.01 to 100")},
+         Range_Error_Text("y-multiplier of p-y modifier row 2", 115, "0", "0.01 to 100")},
         {"soil movement of 1E308", Replaced(every_block, "2 20.0 0.0\n", "2 20.0 1e308\n"),
-         Out_Of_Range("movement of soil movement point 2", 126, "1E+308 in", "-1000 in to 1000 in")},
+         Range_Error_Text("movement of soil movement point 2", 126, "1E+308 in", "-1000 in to 1000 in")},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

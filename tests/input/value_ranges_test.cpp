@@ -1,0 +1,126 @@
+// Section values and control values of the optional analyses outside the range any section
+// or analysis can have: each stops the reading with input error 26, whose block names the
+// value, its line and the range, in place of a run that prints infinite or not-a-number
+// results or fails later.
+
+#include <gtest/gtest.h>
+
+#include "input_test_support.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+std::string Test_Data_File(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/" + name); }
+
+struct Range_Case {
+    std::string input;  // a valid input with one value changed
+    int line;           // the line of that value
+    const char* what;
+    const char* value;  // as the block writes it
+    const char* range;
+    bool or_zero = false;  // 0 is accepted too
+};
+
+TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
+    const std::string shaft_si = Example_File("shaft_rebar_si.dat");
+    const std::string every_block = Example_File("every_block_us.dat");
+    const std::string barrette_si = Example_File("lrfd_barrette_si.dat");
+    const std::string prestressed = Example_File("prestressed_ei_only_us.dat");
+    const std::string elastic = Example_File("shaft_elastic_us.dat");
+    const std::string optional = Test_Data_File("optional/elastic_pile_us.dat");
+    const std::string plastic = Test_Data_File("optional/plastic_sections_us.dat");
+    const Range_Case cases[] = {
+        // The ratio of bar spacing to aggregate size would be infinite.
+        {Replaced(shaft_si, "28000.0\n19.0\n", "28000.0\n1e-320\n"), 42, "largest aggregate size of section 1",
+         "9.999889E-321 mm", "0.25 mm to 250 mm", true},
+        {Replaced(every_block, "4000.0\n0.75\n", "4000.0\n-1e-320\n"), 46,
+         "largest aggregate size of section 1", "-9.999889E-321 in", "0.01 in to 10 in", true},
+        // Infinite stiffnesses, and an infinite head moment.
+        {Replaced(every_block, "FOUNDATION STIFFNESS\n0\n10\n0\n",
+                  "FOUNDATION STIFFNESS\n2\n10\n0\n0.5\n1e-320\n"),
+         137, "largest pile-head rotation of the stiffness analysis", "9.999889E-321 rad", "1E-06 rad to 1 rad", true},
+        {Replaced(optional, "0.3\n0.002\n", "1e300\n0.002\n"), 61,
+         "largest pile-head deflection of the stiffness analysis", "1E+300 in", "1E-06 in to 1000 in", true},
+        // Pushover moments and shears would be infinite.
+        {Replaced(optional, "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.3\n",
+                  "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n1e300\n"),
+         67, "largest pile-head deflection of the pushover analysis", "1E+300 in", "-1000 in to 1000 in"},
+        // The solver meets a pivot too small to carry on.
+        {Replaced(optional, "6000000.0\n", "1e300\n"), 77, "largest compression thrust of the buckling analysis",
+         "1E+300 lb", "0 lb to 1E+10 lb"},
+        // The concrete law takes the root of a negative number below 56.25 psi.
+        {Replaced(prestressed, "6000.0\n0.75\nUse default", "10.0\n0.75\nUse default"), 25,
+         "concrete compressive strength of section 1", "10 psi", "100 psi to 100000 psi"},
+        // An infinite gross area; an infinite bar force that leaves the solver a pivot too small.
+        {Replaced(shaft_si, "1200.0\n", "1e300\n"), 40, "diameter of section 1", "1E+300 mm", "0.25 mm to 30000 mm"},
+        {Replaced(barrette_si, "1 25 25.0 491.0 -212.5 362.5", "1 25 25.0 1e300 -212.5 362.5"), 50,
+         "area of bar 1 of section 1", "1E+300 mm^2", "0.05 mm^2 to 1E+09 mm^2"},
+        // The bending stiffness of the point, moment over curvature, would be infinite.
+        {Replaced(barrette_si, "100.0\n0.0005\n", "100.0\n1e-320\n"), 69,
+         "curvature of point 1 of curve 1 of section 2", "9.999889E-321 rad/m", "1E-09 rad/m to 40 rad/m", true},
+        // The axial stress at the nodes would be infinite.
+        {Replaced(elastic, "1017.88\n1017.88\n", "1e-320\n1017.88\n"), 43, "area at the top of section 1",
+         "9.999889E-321 in^2", "0.0001 in^2 to 2000000 in^2", true},
+        // A pile too short for the solver.
+        {Replaced(elastic, "40.0\n2\n", "0.001\n2\n"), 38, "length of section 1", "0.001 ft", "0.01 ft to 10000 ft"},
+        // The moment-curvature points of the section would be infinite.
+        {Replaced(plastic, "1.0e5\n1.0e5\n", "1e-320\n1.0e5\n"), 58, "plastic moment at the top of section 2",
+         "9.999889E-321 in-lb", "1 in-lb to 1E+15 in-lb"},
+        // A capacity running from a positive top value to a negative bottom one passes through
+        // zero at a node: in an LRFD run an infinite fraction of the capacity.
+        {Replaced(plastic, "1.0e9\n1.0e9\n", "1.0e9\n-1.0e9\n"), 40, "shear capacity at the bottom of section 1",
+         "-1E+09 lb", "1 lb to 1E+12 lb"},
+        // A prestress that pulls the section apart.
+        {Replaced(prestressed, "371800.0\n0.2\n", "371800.0\n1.5\n"), 34, "prestress loss fraction of section 1", "1.5",
+         "0 to 1"},
+    };
+    for (const Range_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vod_Run run = Run_Vod(c.input);
+        EXPECT_EQ(run.status, 126);
+        const Lines block = Input_Error_Block(26, Range_Error_Text(c.what, c.line, c.value, c.range, c.or_zero));
+        EXPECT_EQ(Aligned_Block(run.report, block), block);
+        EXPECT_EQ(Aligned_Block(run.messages, block), block);
+    }
+}
+
+// Values outside a range that have a meaning of their own are left to it: a bottom shear
+// capacity of a section that has none at its top, and an aggregate size of 0.
+TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
+    const std::string plastic = Test_Data_File("optional/plastic_sections_us.dat");
+    const Vod_Run no_capacity = Run_Vod(Replaced(plastic, "1.0e9\n1.0e9\n", "0.0\n-1.0e9\n"));
+    EXPECT_EQ(no_capacity.status, 0);
+    const Vod_Run no_aggregate =
+        Run_Vod(Replaced(Example_File("shaft_rebar_si.dat"), "28000.0\n19.0\n", "28000.0\n0.0\n"));
+    EXPECT_EQ(no_aggregate.status, 0);
+    const Lines aggregate = {"Maximum Concrete Aggregate Size                        =       0.0000 m",
+                             "Offset of Center of Rebar Cage from Center of Pile     =       0.0000 m"};
+    EXPECT_EQ(Lines_From(no_aggregate.report, aggregate[0], 2), aggregate);  // and no ratio line
+}
+
+// The blocks whose values are in units need the unit system before them, as the section block does.
+TEST(ValueRanges, ControlBlocksNeedTheUnitSystem) {
+    struct Block_Case {
+        const char* option;
+        const char* block;
+    };
+    const Block_Case cases[] = {{"ComputeKmatrix YES", "FOUNDATION STIFFNESS"},
+                                {"ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA"},
+                                {"ComputePileBuckling YES", "PILE BUCKLING ANALYSIS DATA"}};
+    for (const Block_Case& c : cases) {
+        const std::string block = c.block;
+        SCOPED_TRACE(block);
+        const Vod_Run run =
+            Run_Vod("QUARNP9\nOPTIONS\n" + std::string(c.option) + "\nEND OPTIONS\n" + block + "\n0\nEND\n");
+        EXPECT_EQ(run.status, 136);
+        const Lines expected = Input_Error_Block(
+            36, {"Problem:  The block " + block + " on line 5 needs the unit system, but no line \"Units USCS\"",
+                 "          or \"Units SI\" has been read before it.",
+                 "Solution: Place the OPTIONS block with its Units line before the block " + block + "."});
+        EXPECT_EQ(Aligned_Block(run.report, expected), expected);
+    }
+}
+
+}  // namespace
+}  // namespace quarn_test
