@@ -12,8 +12,7 @@ bool Value_In_Range(double value, const Value_Range& r, std::string_view what, L
     const bool us = Run_In_US_Units();
     const double lo = us ? r.lo_us : r.lo_si, hi = us ? r.hi_us : r.hi_si;
     const char* unit = us ? r.unit_us : r.unit_si;
-    if (left_out == Left_Out::Zero) return Zero_Or_Value_Within(value, lo, hi, what, unit);
-    return Value_Within(value, lo, hi, what, unit);
+    return Value_Within(value, lo, hi, what, unit, left_out == Left_Out::Zero);
 }
 
 }  // namespace quarn
