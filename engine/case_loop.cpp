@@ -340,8 +340,16 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }
 
+// A case that converges with its head at or beyond the deflection limit ends as one that
+// reached it while iterating: a pile without enough lateral support can converge to any
+// deflection, however large.
 Case_Outcome Iterate_Case_To_Convergence(int c) {
-    return Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
+    const Case_Outcome outcome = Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
+    if (outcome.result == Iteration_Result::Converged &&
+        !(std::fabs(Pile_Nodes.y_Node(1)) < Run_Options.MaxDeflectionLimit)) {
+        return {Iteration_Result::Deflection_Limit, outcome.iterations};
+    }
+    return outcome;
 }
 
 void Stop_On_Case_Outcome(const Case_Outcome& outcome) {

@@ -84,7 +84,8 @@ struct Iteration_Rules {
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
-// deflections stop changing, logging every iteration. Writes no error block of its own
+// deflections stop changing, logging every iteration; a converged head deflection at or
+// beyond the deflection limit is the deflection-limit outcome. Writes no error block of its own
 // outcome: a caller that does not accept it passes it to Stop_On_Case_Outcome.
 [[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
 

@@ -417,18 +417,14 @@ TEST(OptionalAnalysesThroughVod, ControlCodeOutOfRangeIsInputError93) {
     EXPECT_EQ(block[2], "Problem:  The pushover pile-head fixity code = 3 is not one of 0 to 2.");
 }
 
-// A deflection limit below every head deflection: the load case and the stiffness and
-// pushover steps converge before the limit applies, but no trial length and no buckling
-// trial is accepted.
-TEST(OptionalAnalysesThroughVod, NoAcceptedTrialGivesNoPointAndRuntimeError47) {
-    const Vod_Run run = Run_Vod(Us_With("MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.05\n"));
+// A deflection limit above the load case's head deflection (0.081 in) and below that of
+// every buckling trial, whose head shear is ten times the case's: the case, its pile-length
+// study and the stiffness and pushover steps are solved, but no buckling trial is accepted.
+TEST(OptionalAnalysesThroughVod, NoAcceptedBucklingTrialGivesNoPointAndRuntimeError47) {
+    const Vod_Run run = Run_Vod(Replaced(Us_With("MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.5\n"),
+                                         "6\n10000.0\n0.0\n0.0\n0.0\n6000000.0", "6\n100000.0\n0.0\n0.0\n0.0\n6000000.0"));
     EXPECT_EQ(run.status, 247);
-    const Lines no_point = {"Axial Load =              0. lbs", "", "",
-                            "No computations for top deflection vs. pile length were successful for this load case.",
-                            "", "Results of last two iterations:", ""};
-    Expect_Same_Lines(Lines_From(run.report, no_point[0], 7), no_point);
-    EXPECT_EQ(Records(run.plot, "Line 11b:").front(),
-              Label("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1"));
+    EXPECT_TRUE(Records(run.plot, "Line 11b:").empty());  // the length study has its points
     const Lines block = Lines_From(run.report, "**** Runtime Error No. 47 ****", 8);
     const Lines expected = {"**** Runtime Error No. 47 ****", "",
                             "Problem: No computations for pile buckling were successful.",
@@ -441,6 +437,15 @@ TEST(OptionalAnalysesThroughVod, NoAcceptedTrialGivesNoPointAndRuntimeError47) {
                                      "Line 18: Number of buckling points computed, Vtop, Mtop"));
     EXPECT_NE(std::find(run.report.begin(), run.report.end(), "The analysis ended due to runtime error No. 47."),
               run.report.end());
+}
+
+// A deflection limit below the load case's head deflection stops the case itself, though it
+// converges: no optional analysis runs.
+TEST(OptionalAnalysesThroughVod, CaseConvergedBeyondTheLimitStopsBeforeTheOptionalAnalyses) {
+    const Vod_Run run = Run_Vod(Us_With("MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.05\n"));
+    EXPECT_EQ(run.status, 209);
+    EXPECT_EQ(Records(run.plot, "Line 11b:").size(), 0u);
+    EXPECT_EQ(Records(run.plot, "Line 18:").size(), 0u);
 }
 
 // A given rotation of 0 refuses the stiffness analysis with warning -358 and a report line.

@@ -1,8 +1,10 @@
 // The pile analysis through VOD on input files: the closed form of a long beam on an
 // elastic foundation for the five head conditions and equilibrium, in US and SI runs; a
-// uniform distributed load; the run-message log of a case.
+// uniform distributed load; the run-message log of a case; the deflection limit of a case
+// that converges.
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <string>
@@ -215,6 +217,79 @@ TEST(PileThroughVod, RunMessagesLogTheCase) {
                             "",
                             "Completed Analysis of All Pile Loading Cases"};
     EXPECT_EQ(Lines_From(run.messages, expected.front(), expected.size()), expected);
+}
+
+// The soil layer lines of long_elastic_pile_*.dat: elastic subgrade, k = 100 pci.
+const std::string k_SubgradeLayer = "16 0.0 68.0\n60.0 100.0\n60.0 100.0\n";
+
+// The US long pile with one case of head shear and a thrust of 1 kip, its soil layer and
+// deflection limit replaced. The thrust keeps the solver's pivots of a pile without soil
+// support above zero, as it does in real runs.
+std::string Shear_Case(const std::string& layer, const std::string& shear = "10000.0",
+                       const std::string& limit = "100.0") {
+    const std::string input = Replaced(Replaced(Data("long_elastic_pile_us.dat"), k_SubgradeLayer, layer),
+                                       "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n" + limit + "\n");
+    return With_One_Case(input, "1 1 " + shear + " 0.0 1000.0 1");
+}
+
+// The lines of the report's runtime error 9 block, the computed deflection left out.
+Lines Deflection_Limit_Block(const Lines& report, const std::string& limit) {
+    Lines block = Lines_From(report, "**** Runtime Error No. 9 ****", 12);
+    if (block.size() > 6) block.erase(block.begin() + 6);
+    EXPECT_EQ(block, (Lines{"**** Runtime Error No. 9 ****", "", "An error in the analysis was detected by the program. ", "",
+                            "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+                            "", "          The specified excess deflection limit is      " + limit + " in",
+                            "          This error may be due to overloading the pile or bad input data.", "",
+                            "Solution: Please check input values for pile loading and soil properties for accuracy ",
+                            "          and/or increase the diameter and/or length of the pile if necessary."}));
+    return block;
+}
+
+// A case whose solution converges with the head at or beyond the deflection limit ends with
+// runtime error 9, as one that passes the limit while iterating: a pile without lateral
+// support (no subgrade modulus, user curves without resistance), one with almost none, and
+// an overloaded one, each linear and so converging at once.
+TEST(DeflectionLimit, ConvergedHeadBeyondTheLimitIsRuntimeError9) {
+    struct Row {
+        const char* name;
+        std::string input;
+    } rows[] = {
+        {"elastic subgrade k = 0", Shear_Case("16 0.0 68.0\n60.0 0.0\n60.0 0.0\n")},
+        {"elastic subgrade k = 0.001 pci", Shear_Case("16 0.0 68.0\n60.0 0.001\n60.0 0.001\n")},
+        {"user curves with p = 0",
+         Shear_Case("17 0.0 68.0\n60.0 2\n0.0 0.0\n1.0 0.0\n60.0 2\n0.0 0.0\n1.0 0.0\n")},
+        {"overloaded pile", Shear_Case(k_SubgradeLayer, "1000000000.0")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Vod_Run run = Run_Vod(row.input);
+        EXPECT_EQ(run.status, 209);
+        Deflection_Limit_Block(run.report, "1.0000E+02");
+        const Lines closing = {"Quarn ended prematurely due to runtime error number RUN00009"};
+        EXPECT_EQ(Lines_From(run.report, closing.front(), 1), closing);
+        EXPECT_GE(std::fabs(Pile_Nodes.y_Node(1)), 100.0);
+    }
+}
+
+// A limit just above the converged head deflection leaves the run as it was; one just below
+// it stops the case.
+TEST(DeflectionLimit, LimitJustAboveTheConvergedDeflectionChangesNothing) {
+    const Vod_Run free = Run_Vod(Shear_Case(k_SubgradeLayer));
+    ASSERT_EQ(free.status, 0);
+    const double y0 = Logged_Head_Deflection(free.messages, 1);
+    ASSERT_GT(y0, 0.0);
+    const double head = Pile_Nodes.y_Node(1);
+    char above[32], below[32];
+    std::snprintf(above, sizeof above, "%.9g", head * (1.0 + 1e-6));
+    std::snprintf(below, sizeof below, "%.9g", head * (1.0 - 1e-6));
+
+    const Vod_Run just_above = Run_Vod(Shear_Case(k_SubgradeLayer, "10000.0", above));
+    EXPECT_EQ(just_above.status, 0);
+    EXPECT_EQ(Pile_Nodes.y_Node(1), head);
+    EXPECT_EQ(Without_Run_Times(just_above.messages), Without_Run_Times(free.messages));
+
+    const Vod_Run just_below = Run_Vod(Shear_Case(k_SubgradeLayer, "10000.0", below));
+    EXPECT_EQ(just_below.status, 209);
 }
 
 }  // namespace
