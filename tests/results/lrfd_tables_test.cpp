@@ -25,12 +25,13 @@ std::string C(const std::string& text) { return " " + text + " "; }
 std::string V(double x) { return Real_Field(x, 12, Decimal_Mark::Point); }
 const std::string G4(4, ' ');
 
-// A cleared US model of an LRFD run with the combinations' moment resistance factors and
-// the sections' type codes.
+// A cleared US model of an LRFD run that computed section tables, with the combinations'
+// moment resistance factors and the sections' type codes.
 void Fill_Run(const std::vector<double>& moment_factors, const std::vector<int>& types) {
     Clear_Model();
     Set_Unit_Labels(k_USCS);
     Run_Options.IUNITS = k_USCS;
+    Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
     Run_Options.b_UseLRFD = true;
     Load_Cases.n_LoadCases = static_cast<int>(moment_factors.size());
     for (int c = 1; c <= Load_Cases.n_LoadCases; ++c) {
