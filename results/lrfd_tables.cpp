@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/capacities.h"
+#include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/load_case_results.h"
 #include "engine/load_cases.h"
@@ -163,16 +164,22 @@ double Nominal_Moment_Capacity(int s, int c) {
     return t >= 1 && t <= MPhi_Tables.n_Thrusts ? MPhi_Tables.MPhi_NomMomentCap(s, t) : 0.0;
 }
 
+// Moments are judged only in a run that computed the section tables: they hold the
+// nominal moment capacities, and the plastic moments at the nodes are set with them.
+bool Moment_Judged() { return Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI; }
+
 // Elastic-plastic sections, tapered or not and of every shape, are judged against the
 // plastic moment capacity at their nodes; other sections against the factored nominal
 // capacity under the combination's thrust. A section without a node or without a moment
-// is judged unloaded against its own capacity.
+// is judged unloaded against its own capacity. An elastic section, or any section of a
+// run whose moments are not judged, keeps its developed moment with no capacity and a
+// fraction of 0.
 Judged Judge_Moment(int s, int c) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const double rf = LRFD_Combinations.ComboMRf(c);
     const double developed = Load_Case_Results.Section_MaxMoment(s, c);
     const bool elastic_plastic = r.i_PileSectionType == k_SectionElasticPlastic;
-    if (r.i_PileSectionType == k_SectionElastic) return {developed, 0.0, 0.0, 0};
+    if (r.i_PileSectionType == k_SectionElastic || !Moment_Judged()) return {developed, 0.0, 0.0, 0};
     if (elastic_plastic && r.b_Tapered)
         return Search_Section_Nodes(s, c, k_NodeMoment, rf, Pile_Nodes.Node_PlasticMomentCapacity, r.El_MpTop);
     const int node = Load_Case_Results.i_Section_MaxMomentNode(s, c);
@@ -253,7 +260,8 @@ void Judge_All_Pairs() {
             p.i_Perf_ShearNode(s, c) = v.node;
         }
     }
-    Find_Governing(p.Perf_MomentFraction, [](int) { return true; }, p.i_GovMomentCase, p.i_GovMomentSection);
+    Find_Governing(p.Perf_MomentFraction, [](int) { return Moment_Judged(); }, p.i_GovMomentCase,
+                   p.i_GovMomentSection);
     Find_Governing(p.Perf_ShearFraction, Shear_Judged, p.i_GovShearCase, p.i_GovShearSection);
 }
 
@@ -273,11 +281,13 @@ void Write_Verdict(double fraction) {
 void Write_Factor(double f) { Write_Centered_Text10(Fmt_F(f, 7, 2) + Fmt_X(3), k_ColumnWidth); }
 
 // One row: the value of each position for combination c and section s; an elastic section
-// shows no capacity, fraction or verdict, nor does a section without a given shear
-// capacity in the shear columns.
+// shows no capacity, fraction or verdict, nor does any other section in the moment columns
+// of a run whose moments are not judged, nor a section without a given shear capacity in
+// the shear columns.
 void Write_Pair_Row(const Layout& l, int c, int s) {
     const LRFD_Performance_Data& p = LRFD_Performance;
     const bool elastic = Section_Type(s) == k_SectionElastic;
+    const bool moment_judged = !elastic && Moment_Judged();
     const bool shear_judged = Shear_Judged(s);
     auto number = [](double x) { Write_Real(x, k_ColumnWidth); };
     auto text = [](const char* t) { Write_Centered_Text10(t, k_ColumnWidth); };
@@ -286,10 +296,12 @@ void Write_Pair_Row(const Layout& l, int c, int s) {
             case k_Case: Out(Channel::Report, s == 1 ? Fmt_I(c, 3) + " " : Fmt_X(4)); break;
             case k_Section: Out(Channel::Report, Fmt_I(s, 4) + Fmt_X(3)); break;
             case k_MomentFactor: Write_Factor(LRFD_Combinations.ComboMRf(c)); break;
-            case k_MomentCapacity: elastic ? text(" Infinite ") : number(p.Perf_MomentCapacity(s, c)); break;
+            case k_MomentCapacity:
+                elastic ? text(" Infinite ") : moment_judged ? number(p.Perf_MomentCapacity(s, c)) : text("    N/A   ");
+                break;
             case k_MomentDeveloped: number(p.Perf_MomentDeveloped(s, c)); break;
-            case k_MomentFraction: elastic ? text("    N/A   ") : number(p.Perf_MomentFraction(s, c)); break;
-            case k_MomentVerdict: elastic ? text("    N/A   ") : Write_Verdict(p.Perf_MomentFraction(s, c)); break;
+            case k_MomentFraction: moment_judged ? number(p.Perf_MomentFraction(s, c)) : text("    N/A   "); break;
+            case k_MomentVerdict: moment_judged ? Write_Verdict(p.Perf_MomentFraction(s, c)) : text("    N/A   "); break;
             case k_ShearDeveloped: number(p.Perf_ShearDeveloped(s, c)); break;
             case k_HeadDeflection: number(Load_Case_Results.LC_Summary(c, k_SummaryHeadDeflection)); break;
             case k_HeadRotation: number(Load_Case_Results.LC_Summary(c, k_SummaryHeadSlope)); break;
@@ -329,6 +341,32 @@ std::string Fraction_Text(int s, double fraction) {
     return Section_Type(s) == k_SectionElastic ? "N/A" : Value_Text(fraction, 10, 4);
 }
 
+// Whether the moment of a section that the section tables would judge (any but an elastic
+// one) was left unjudged because the run computed none.
+bool Moments_Unjudged_For_Want_Of_Tables() {
+    if (Moment_Judged()) return false;
+    for (int s = 1; s <= Sections(); ++s)
+        if (Section_Type(s) != k_SectionElastic) return true;
+    return false;
+}
+
+// The moment part: the pair of the governing moment, with the node of a tapered section.
+void Write_Governing_Moment() {
+    const LRFD_Performance_Data& p = LRFD_Performance;
+    const int mc = p.i_GovMomentCase, ms = p.i_GovMomentSection;
+    Write_Governing_Pair("The load case and pile section with the greatest level of developed moment ", mc, ms);
+    const int n = p.i_Perf_MomentNode(ms, mc);
+    if (n < 1) return;
+    const char* moment_unit = Run_In_US_Units() ? " in-lbs" : " kN-m";
+    Rpt_Line("Node Number of Max. Developed Moment  = " + Fmt_I0(n));
+    Rpt_Line("Depth of Maximum Developed Moment     = " + Depth_Text(n, " m"));
+    Rpt_Line("Maximum Developed Bending Moment      = " + Value_Text(p.Perf_MomentDeveloped(ms, mc), 15, 0) +
+             moment_unit);
+    Rpt_Line("Factored Moment Capacity at Node      = " + Value_Text(p.Perf_MomentCapacity(ms, mc), 15, 0) +
+             moment_unit);
+    Rpt_Line("Fraction of Allowable Moment Capacity = " + Fraction_Text(ms, p.Perf_MomentFraction(ms, mc)));
+}
+
 }  // namespace
 
 // Whether any section of the pile was given a shear capacity.
@@ -338,8 +376,9 @@ bool fn_Any_Shear_Capacity_Given() {
     return false;
 }
 
-// Heading, judgement of every pair in full whatever the layout, one row per pair and the
-// closing line on passes and failures.
+// Heading, judgement of every pair in full whatever the layout, one row per pair, the
+// closing line on passes and failures, and under a table with moment columns the note on
+// moments left unjudged for want of section tables.
 void Write_LRFD_Performance_Table(LRFD_Table_Layout layout) {
     const Layout& l = Layout_Of(layout);
     Write_Heading(l);
@@ -351,29 +390,19 @@ void Write_LRFD_Performance_Table(LRFD_Table_Layout layout) {
     const int failures = LRFD_Performance.n_LRFD_Failures;
     Rpt_Line(failures == 0 ? "All LRFD load combinations have passed for all pile sections."
                            : Fmt_I0(failures) + " LRFD load combinations have failed.");
+    if (layout == LRFD_Table_Layout::Shear_Part || !Moments_Unjudged_For_Want_Of_Tables()) return;
+    Write_Blank_Line();
+    Rpt_Line("Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).");
 }
 
-// The moment part, with the governing node of a tapered section; the shear part when any
-// section was given a shear capacity.
+// The moment part when the run judged moments; the shear part when any section was given
+// a shear capacity.
 void Write_LRFD_Governing_Cases() {
     const LRFD_Performance_Data& p = LRFD_Performance;
-    const bool us = Run_In_US_Units();
-    const int mc = p.i_GovMomentCase, ms = p.i_GovMomentSection;
-    Write_Governing_Pair("The load case and pile section with the greatest level of developed moment ", mc, ms);
-    const int n = p.i_Perf_MomentNode(ms, mc);
-    if (n >= 1) {
-        const char* moment_unit = us ? " in-lbs" : " kN-m";
-        Rpt_Line("Node Number of Max. Developed Moment  = " + Fmt_I0(n));
-        Rpt_Line("Depth of Maximum Developed Moment     = " + Depth_Text(n, " m"));
-        Rpt_Line("Maximum Developed Bending Moment      = " + Value_Text(p.Perf_MomentDeveloped(ms, mc), 15, 0) +
-                 moment_unit);
-        Rpt_Line("Factored Moment Capacity at Node      = " + Value_Text(p.Perf_MomentCapacity(ms, mc), 15, 0) +
-                 moment_unit);
-        Rpt_Line("Fraction of Allowable Moment Capacity = " + Fraction_Text(ms, p.Perf_MomentFraction(ms, mc)));
-    }
+    if (Moment_Judged()) Write_Governing_Moment();
     if (!fn_Any_Shear_Capacity_Given()) return;
     const int vc = p.i_GovShearCase, vs = p.i_GovShearSection;
-    const char* shear_unit = us ? " lbs" : " kN ";
+    const char* shear_unit = Run_In_US_Units() ? " lbs" : " kN ";
     Write_Governing_Pair("The load case and pile section with the greatest level of developed shear ", vc, vs);
     const int v = p.i_Perf_ShearNode(vs, vc);
     Rpt_Line("Node Number of Maximum Shear Force    = " + Fmt_I0(v));

@@ -15,11 +15,13 @@ bool fn_Any_Shear_Capacity_Given();
 
 // Judges every pair of combination and section against the factored capacities, finds the
 // governing pairs, and writes the table in the layout with its closing line; every FAIL
-// written records warning -400.
+// written records warning -400. Moments are judged only in a run that computed the
+// section tables; in any other the moment columns show N/A and a note says why.
 void Write_LRFD_Performance_Table(LRFD_Table_Layout layout);
 
-// Writes the combination and section whose developed moment (and, when any section was
-// given a shear capacity, shear) is the largest fraction of the factored capacity.
+// Writes the combination and section whose developed moment (when the run judged moments)
+// and shear (when any section was given a shear capacity) is the largest fraction of the
+// factored capacity.
 void Write_LRFD_Governing_Cases();
 
 }  // namespace quarn

@@ -270,5 +270,83 @@ TEST(LRFDThroughVod, ShearJudgedOnlyInTheSectionGivenACapacity) {
     }
 }
 
+// A steel pipe run without the ComputeEIOnly line computes no section tables, so no moment
+// is judged: wide and narrow, US without a shear capacity and SI (a battered pile) with one,
+// every moment capacity, fraction and verdict is N/A, the note follows the closing line of
+// the moments' table, no governing moment part is written, and the status and count of
+// failures follow the shear verdicts only: factor 0.9 x 500 kN = 450 kN, exceeded by the
+// Strength I shear only. No file holds an infinite or undefined value or asterisks.
+TEST(LRFDThroughVod, MomentsNotJudgedWithoutSectionTables) {
+    struct Case {
+        const char* file;
+        double shear_capacity;  // 0: none given
+        int status;
+    };
+    const Case cases[] = {{"lrfd/pipe_no_tables_us.dat", 0.0, 0}, {"lrfd/pipe_battered_no_tables_si.dat", 500.0, -400}};
+    const char* const names[] = {"Strength I", "Service I"};
+    const std::string note =
+        "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
+    auto v = [](double x) { return Real_Field(x, 12, Decimal_Mark::Point); };
+    auto centred = [](const std::string& text) { return " " + text + " "; };
+    const std::string na = centred("    N/A   "), factor = centred("   0.90   ");
+    for (const Case& k : cases) {
+        for (bool narrow : {false, true}) {
+            SCOPED_TRACE(std::string(k.file) + (narrow ? " narrow" : " wide"));
+            std::string input = Data(k.file);
+            if (narrow) input = Replaced(input, "PrintNarrowReport NO", "PrintNarrowReport YES");
+            const Vod_Run run = Run_Vod(input);
+            ASSERT_EQ(run.status, k.status);
+            const Load_Case_Results_Data& r = Load_Case_Results;
+            const bool shear = k.shear_capacity > 0.0;
+            const std::string gap = narrow ? "    " : " ";
+            Lines moments, shears;
+            for (int c = 1; c <= 2; ++c) {
+                const std::string head = (c == 1 ? "  1 " : "  2 ") + gap + "   1   " + gap + factor + gap;
+                std::string line = head + na + gap + v(r.Section_MaxMoment(1, c)) + gap;
+                const double fraction = std::fabs(r.Section_MaxShear(1, c)) / (0.9 * k.shear_capacity);
+                const std::string verdict = centred(fraction < 1.0 ? "   Pass   " : "   FAIL   ");
+                if (shear) {
+                    ASSERT_EQ(fraction < 1.0, c == 2) << "Strength I fails, Service I passes";
+                }
+                if (narrow) {
+                    moments.push_back(line + na);
+                    shears.push_back(head + v(0.9 * k.shear_capacity) + gap + v(r.Section_MaxShear(1, c)) + gap + verdict);
+                    continue;
+                }
+                line += na + gap + na + gap;
+                if (shear) line += factor + gap + v(0.9 * k.shear_capacity) + gap;
+                line += v(r.Section_MaxShear(1, c)) + gap;
+                if (shear) line += v(fraction) + gap + verdict + gap;
+                line += v(r.LC_Summary(c, 1)) + gap + v(r.LC_Summary(c, 2)) + gap + names[c - 1] +
+                        std::string(45 - std::string(names[c - 1]).size(), ' ');
+                moments.push_back(line);
+            }
+            const std::string closing = shear && !narrow ? "1 LRFD load combinations have failed."
+                                                         : "All LRFD load combinations have passed for all pile sections.";
+            Lines block = moments;
+            block.insert(block.end(), {"", closing, "", note, ""});
+            EXPECT_EQ(Lines_From(run.report, moments[0], block.size()), block);
+            if (narrow && shear) {
+                block = shears;
+                block.insert(block.end(), {"", "1 LRFD load combinations have failed."});
+                EXPECT_EQ(Lines_From(run.report, shears[0], block.size()), block);
+            }
+            EXPECT_EQ(std::count(run.report.begin(), run.report.end(), note), 1);
+            EXPECT_EQ(Warning_Log.WarnCount(400), shear ? 1 : 0);
+            EXPECT_TRUE(Lines_From(run.report, "The load case and pile section with the greatest level of developed moment ", 1).empty());
+            EXPECT_EQ(Lines_From(run.report, "The load case and pile section with the greatest level of developed shear ", 1).empty(),
+                      !shear);
+            for (const Lines* file : {&run.report, &run.plot}) {
+                for (const std::string& line : *file) {
+                    const bool asterisks = line.find("****") != std::string::npos && line.rfind("**** Warning - ", 0) != 0;
+                    EXPECT_TRUE(line.find("Infinity") == std::string::npos && line.find("NaN") == std::string::npos &&
+                                !asterisks)
+                        << line;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quarn_test

@@ -153,13 +153,14 @@ TEST(HeadResponseSummary, SIRowsAndPlotRecords) {
                      "  9.0000000E+01  4.0000000E-03  1.2000000E+02  9.0000000E+01 -2.0000000E-03" + gap + label}));
 }
 
-// LRFD runs: the fixed headings and one row per combination, factored loads first in the
-// wide report; no definitions of loading types.
+// LRFD runs (with section tables): the fixed headings and one row per combination, factored
+// loads first in the wide report; no definitions of loading types.
 TEST(HeadResponseSummary, LRFDTablesInBothWidths) {
     for (bool narrow : {false, true}) {
         SCOPED_TRACE(narrow ? "narrow" : "wide");
         Channel_Capture capture;
         Fill_Cases(k_USCS, {{0, 0.0, 0.0, 0.0, 0.12, -0.001, 15000.0, 15500.0, 800000.0}});
+        Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
         Run_Options.b_UseLRFD = true;
         Run_Options.b_PrintNarrowReport = narrow;
         LRFD_Combinations.ComboH(1) = 15000.0;

@@ -1,6 +1,6 @@
 // LRFD performance table and governing cases from stored case results: capacities,
-// fractions and verdicts by hand, the layouts, elastic and elastic-plastic sections, and the
-// governing pairs with their report lines.
+// fractions and verdicts by hand, the layouts, elastic and elastic-plastic sections, runs
+// without section tables, and the governing pairs with their report lines.
 
 #include <cmath>
 #include <string>
@@ -25,12 +25,13 @@ std::string C(const std::string& text) { return " " + text + " "; }
 std::string V(double x) { return Real_Field(x, 12, Decimal_Mark::Point); }
 const std::string G4(4, ' ');
 
-// A cleared US model of an LRFD run with the combinations' moment resistance factors and
-// the sections' type codes.
+// A cleared US model of an LRFD run that computed section tables, with the combinations'
+// moment resistance factors and the sections' type codes.
 void Fill_Run(const std::vector<double>& moment_factors, const std::vector<int>& types) {
     Clear_Model();
     Set_Unit_Labels(k_USCS);
     Run_Options.IUNITS = k_USCS;
+    Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
     Run_Options.b_UseLRFD = true;
     Load_Cases.n_LoadCases = static_cast<int>(moment_factors.size());
     for (int c = 1; c <= Load_Cases.n_LoadCases; ++c) {
@@ -282,6 +283,105 @@ TEST(LRFDPerformanceTable, ShearJudgedOnlyWhereACapacityWasGiven) {
     Write_LRFD_Performance_Table(LRFD_Table_Layout::Shear_Part);
     EXPECT_EQ(p.i_GovShearCase, 1);
     EXPECT_EQ(p.i_GovShearSection, 2);
+}
+
+const char* const k_NoTablesNote =
+    "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
+
+// A run without section tables has no moment capacity: a pipe and an elastic-plastic
+// section (plain or tapered, their node capacities unset) show N/A in every moment column,
+// an elastic one its usual Infinite and N/A; nothing fails or records warning -400, every
+// fraction stays 0 and the developed moment is the section's largest; the note follows the
+// closing line of a table with moment columns only, and no governing moment part is written.
+TEST(LRFDPerformanceTable, MomentsUnjudgedWithoutSectionTables) {
+    Fill_Run({0.9}, {4, 12, 12, 11});
+    Run_Options.i_Analysis_Type = 0;
+    Pile_Sections.SectionRecord(1).ShearCapacity = 1000.0;
+    Pile_Sections.SectionRecord(1).b_ShearCapacityGiven = true;
+    for (int s : {2, 3}) Pile_Sections.SectionRecord(s).El_MpTop = 3.0e6;
+    Pile_Sections.SectionRecord(3).b_Tapered = true;
+    Pile_Sections.SectionFirstNode(3) = 5, Pile_Sections.SectionLastNode(3) = 7;
+    Load_Case_Results_Data& r = Load_Case_Results;
+    const double moment[4] = {4.0e6, -2.0e6, 1.5e6, 5.0e5};
+    for (int s = 1; s <= 4; ++s) {
+        r.Section_MaxMoment(s, 1) = moment[s - 1], r.i_Section_MaxMomentNode(s, 1) = s + 3;
+        r.Section_MaxShear(s, 1) = 100.0 * s;
+    }
+    for (int j = 5; j <= 7; ++j) r.LRFD_NodeResults(1, j, 2) = 1.0e6;
+    auto row = [&](const std::string& c, const std::string& s, const std::string& a, const std::string& b,
+                   const std::string& d, const std::string& e) {
+        return c + G4 + s + G4 + a + G4 + b + G4 + d + G4 + e;
+    };
+    const std::string na = C("    N/A   "), factor = C("   0.90   "), d12(12, '-');
+    const std::string dashes = row("----", "-------", d12, d12, d12, d12);
+    const Lines moment_rows = {dashes, row("  1 ", "   1   ", factor, na, V(4.0e6), na),
+                               row("    ", "   2   ", factor, na, V(-2.0e6), na),
+                               row("    ", "   3   ", factor, na, V(1.5e6), na),
+                               row("    ", "   4   ", factor, C(" Infinite "), V(5.0e5), na), "",
+                               "All LRFD load combinations have passed for all pile sections.", "", k_NoTablesNote};
+    const Lines shear_rows = {dashes, row("  1 ", "   1   ", C("   0.75   "), V(750.0), V(100.0), C("   Pass   ")),
+                              row("    ", "   2   ", C("   0.75   "), na, V(200.0), na),
+                              row("    ", "   3   ", C("   0.75   "), na, V(300.0), na),
+                              row("    ", "   4   ", C("   0.75   "), C(" Infinite "), V(400.0), na), "",
+                              "All LRFD load combinations have passed for all pile sections."};
+    struct Case {
+        LRFD_Table_Layout layout;
+        const Lines& tail;  // from the dash row to the end of the table
+    };
+    for (const Case& k : {Case{LRFD_Table_Layout::Moment_Part, moment_rows}, Case{LRFD_Table_Layout::Shear_Part, shear_rows}}) {
+        Channel_Capture capture;
+        Write_LRFD_Performance_Table(k.layout);
+        const Lines report = capture.Report();
+        ASSERT_EQ(report.size(), 5 + k.tail.size());
+        EXPECT_EQ(Lines(report.begin() + 5, report.end()), k.tail);
+    }
+    const LRFD_Performance_Data& p = LRFD_Performance;
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(p.Perf_MomentDeveloped(s, 1), moment[s - 1]) << s;
+        EXPECT_EQ(p.Perf_MomentCapacity(s, 1), 0.0) << s;
+        EXPECT_EQ(p.Perf_MomentFraction(s, 1), 0.0) << s;
+    }
+    EXPECT_EQ(Warning_Log.WarnCount(400), 0);
+    // The full table carries the note too, under its closing line.
+    Channel_Capture full;
+    Write_LRFD_Performance_Table(LRFD_Table_Layout::Full_With_Shear);
+    const Lines report = full.Report();
+    EXPECT_EQ(Lines(report.end() - 3, report.end()),
+              (Lines{"All LRFD load combinations have passed for all pile sections.", "", k_NoTablesNote}));
+    Channel_Capture governing;
+    Write_LRFD_Governing_Cases();
+    const Lines parts = governing.Report();
+    ASSERT_GE(parts.size(), 5u);
+    EXPECT_EQ(Lines(parts.begin(), parts.begin() + 5),
+              (Lines{"", "", "The load case and pile section with the greatest level of developed shear ", "capacity:",
+                     ""}));
+}
+
+// The note appears only when the run computed no section tables and a section other than
+// an elastic one is left unjudged by that.
+TEST(LRFDPerformanceTable, NoteOnlyWhereTablesWouldJudgeTheMoment) {
+    struct Case {
+        std::vector<int> types;
+        int analysis_type;
+        bool note;
+    };
+    const Case cases[] = {{{4}, 0, true},
+                          {{11, 12}, 0, true},
+                          {{11, 11}, 0, false},
+                          {{4}, k_AnalysisNonlinearEI, false},
+                          {{11}, k_AnalysisNonlinearEI, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.types.size()) + " sections, type " + std::to_string(k.types.back()) +
+                     ", analysis type " + std::to_string(k.analysis_type));
+        Channel_Capture capture;
+        Fill_Run({0.9}, k.types);
+        Run_Options.i_Analysis_Type = k.analysis_type;
+        Write_LRFD_Performance_Table(LRFD_Table_Layout::Full);
+        const Lines report = capture.Report();
+        EXPECT_EQ(report.back() == k_NoTablesNote, k.note);
+        EXPECT_EQ(report[report.size() - (k.note ? 3 : 1)],
+                  "All LRFD load combinations have passed for all pile sections.");
+    }
 }
 
 // The shear columns are wanted when any section, not only the first, was given a shear
