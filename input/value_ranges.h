@@ -1,5 +1,6 @@
-// The ranges of the input values: wide enough for every real soil, rock, pile section and
-// analysis, and narrow enough that every computation on them stays finite. Each range is
+// The ranges of the input values: wide enough for every real soil, rock, pile section, load
+// and analysis, and narrow enough that every computation on them stays finite (and that
+// loads, bar areas and yield stresses print within their fields). Each range is
 // given in the units of the input data file, for US customary and for SI runs. A value
 // outside its range stops the run with k_Inp_ValueOutOfRange.
 #pragma once
@@ -91,8 +92,8 @@ inline constexpr Value_Range k_RotationalRestraintRange = {0.0, 1e30, " in-lb/ra
 
 // Loads: LOADING, LRFD LOADS, LRFD FACTORS AND CASES, AXIAL THRUST LOADS, TIP SHEAR and
 // PILE BATTER AND SLOPE. The heading of a load case's results prints its head loads as
-// F12.1 (US) and F12.3 (SI): below -1E9 lb, in-lb or in-lb/rad, and -1E7 kN, kN-m or
-// kN-m/rad, they would not fit.
+// F12.1 (US) and F12.3 (SI), which hold magnitudes below 1E9 (US) and 1E7 (SI) after a
+// minus sign, and below 1E10 and 1E8 without one.
 inline constexpr Value_Range k_HeadShearRange = {-5e8, 5e8, " lb", -5e6, 5e6, " kN"};
 inline constexpr Value_Range k_HeadMomentRange = {-5e8, 5e8, " in-lb", -5e6, 5e6, " kN-m"};
 // The closing line of the results prints the largest head deflection as F15.10.
@@ -105,7 +106,8 @@ inline constexpr Value_Range k_AxialThrustRange = {-5e7, 5e8, " lb", -5e4, 5e5, 
 // equation; 0 leaves the load type out of the combination.
 inline constexpr double k_MaxLoadFactor = 5.0;
 inline constexpr Value_Range k_LoadFactorRange = {0.0, k_MaxLoadFactor, "", 0.0, k_MaxLoadFactor, ""};
-// LRFD resistance factors; 0 or less takes the default.
+// LRFD resistance factors (those of real designs lie from about 0.5 to 1); 0 or less takes
+// the default.
 inline constexpr Value_Range k_ResistanceFactorRange = {0.01, 1.0, "", 0.01, 1.0, ""};
 
 // A head-load range divided by the largest load factor: the range of an LRFD load group's
@@ -119,7 +121,7 @@ inline constexpr Value_Range k_GroupMomentRange = Per_Largest_Load_Factor(k_Head
 inline constexpr Value_Range k_GroupAxialRange = Per_Largest_Load_Factor(k_AxialThrustRange);
 // Distributed lateral loads of LOADING profiles and LRFD load groups.
 inline constexpr Value_Range k_DistributedLoadRange = {-1e5, 1e5, " lb/in", -2e4, 2e4, " kN/m"};
-// Tip shear force, a resistance: its echo prints it as F10.3.
+// Tip shear force, a resistance: its echo prints it as F10.3, up to 999999.999.
 inline constexpr Value_Range k_TipShearRange = {0.0, 5e5, " lb", 0.0, 5e5, " kN"};
 // Ground slope and pile batter angles, up to 1H:1V; the clay criteria on a slope divide by
 // cos(effective slope + 45 degrees).
