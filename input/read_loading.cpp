@@ -106,7 +106,8 @@ bool Read_Distributed_Load_Profile(int p) {
         Value_Read read;
         int number;
         double depth;
-        const std::string point = " of distributed-load point " + Fmt_I0(i) + (p > 0 ? " of load case " + Fmt_I0(p) : "");
+        const std::string point =
+            " of distributed-load point " + Fmt_I0(i) + (p > 0 ? " of load case " + Fmt_I0(p) : "");
         if (!read.Int(number) || !read.Real(depth) || !read.Real(d.DistLoadValue(i, p)) ||
             !Load_Point_In_Range(depth, d.DistLoadValue(i, p), point))
             return false;

@@ -115,8 +115,8 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         {Replaced(barrette_si, "0.0 0.9 0.9\nStrength I", "0.0 1e-320 0.9\nStrength I"), 102,
          "resistance factor for moment of LRFD load combination 1", "9.999889E-321", "0.01 to 1"},
         // Factored loads too large for the factor table and the results.
-        {Replaced(barrette_si, "1 1.25 1.75", "1 1.25 1e200"), 102, "load factor of load type 2 of LRFD load combination 1",
-         "1E+200", "0 to 5"},
+        {Replaced(barrette_si, "1 1.25 1.75", "1 1.25 1e200"), 102,
+         "load factor of load type 2 of LRFD load combination 1", "1E+200", "0 to 5"},
         {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 1e7 50.0 800.0"), 96, "lateral force of LRFD load group 2",
          "10000000 kN", "-1000000 kN to 1000000 kN"},
         {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 100.0 -1e7 800.0"), 96, "moment of LRFD load group 2",
