@@ -37,7 +37,7 @@ bool Read_Bar_Steel(Section_Record& s) {
 // The diameter and area of a bar (what: which bar), as read.
 bool Bar_Size_In_Range(double diameter, double area, const std::string& what) {
     return Value_In_Range(diameter, k_DimensionRange, Of_Section("diameter of " + what), k_Own) &&
-           Value_In_Range(area, k_AreaRange, Of_Section("area of " + what), k_Own);
+           Value_In_Range(area, k_BarAreaRange, Of_Section("area of " + what), k_Own);
 }
 
 // The points of an input concrete stress-strain curve, numbered 1 to n; a sequence error
@@ -74,7 +74,7 @@ void Read_Rebar_Circle(Section_Record& s) {
     s.n_BarsPerBundle = per_bundle;
     double diameter, area, cover, offset;
     if (!Read_Real(diameter) || !Value_In_Range(diameter, k_DimensionRange, Of_Section("bar diameter"), k_Own) ||
-        !Read_Real(area) || !Value_In_Range(area, k_AreaRange, Of_Section("bar area"), k_Own) || !Read_Real(cover) ||
+        !Read_Real(area) || !Value_In_Range(area, k_BarAreaRange, Of_Section("bar area"), k_Own) || !Read_Real(cover) ||
         !Read_Real(offset))
         return;
     s.NumBars = static_cast<int>(std::max(n_bars, 0L));  // a negative factor (refused by the layout) gives no bar

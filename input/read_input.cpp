@@ -79,7 +79,9 @@ void Read_Axial_Thrust_Loads() {
     for (int i = 1; i <= n; ++i) {
         Value_Read read;
         int number;
-        if (!read.Int(number) || !read.Real(lc.LoadAxial(i))) return;
+        if (!read.Int(number) || !read.Real(lc.LoadAxial(i)) ||
+            !Value_In_Range(lc.LoadAxial(i), k_AxialThrustRange, "axial thrust load " + Fmt_I0(i)))
+            return;
     }
     Exchange_Sort(lc.LoadAxial, n, [](double thrust) { return thrust; });
 }
@@ -95,7 +97,12 @@ void Read_Tip_Shear() {
     for (int i = 1; i <= n; ++i) {
         Value_Read read;
         int number;
-        if (!read.Int(number) || !read.Real(t.TipShearValue1(i)) || !read.Real(t.TipShearValue2(i))) return;
+        const std::string point = " of tip shear point " + Fmt_I0(i);
+        if (!read.Int(number) || !read.Real(t.TipShearValue1(i)) ||
+            !Value_In_Range(t.TipShearValue1(i), k_PushoverDeflectionRange, "displacement" + point) ||
+            !read.Real(t.TipShearValue2(i)) ||
+            !Value_In_Range(t.TipShearValue2(i), k_TipShearRange, "shear force" + point))
+            return;
     }
 }
 
@@ -105,7 +112,9 @@ void Read_Batter_And_Slope() {
     Pile_Geometry_Data& g = Pile_Geometry;
     Msg_Line("Reading pile batter and ground slope angles");
     double slope, batter;
-    if (!Read_Real(slope) || !Read_Real(batter)) return;
+    if (!Read_Real(slope) || !Value_In_Range(slope, k_InclinationRange, "ground slope angle") || !Read_Real(batter) ||
+        !Value_In_Range(batter, k_InclinationRange, "pile batter angle"))
+        return;
     g.GroundSlopeAngle = slope * k_RadiansPerDegree;
     g.PileBatterAngle = batter * k_RadiansPerDegree;
     g.EffectiveSlopeAngle = g.GroundSlopeAngle - g.PileBatterAngle;

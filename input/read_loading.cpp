@@ -16,6 +16,7 @@
 #include "input/input_errors.h"
 #include "input/input_units.h"
 #include "input/input_values.h"
+#include "input/value_ranges.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
@@ -26,6 +27,7 @@ constexpr int k_StudyOffCode = 1;                 // study code of a case withou
 constexpr int k_MinLRFDDistPoints = 2;            // an LRFD group has 0 or 2 to 100 load points
 constexpr int k_MaxLRFDDistPointsAccepted = 100;
 constexpr double k_DefaultResistanceFactor = 0.75;  // replaces a resistance factor of 0 or less
+constexpr int k_LateralColumn = 1, k_MomentColumn = 2, k_AxialColumn = 3;  // columns of a group's head loads
 
 // The blocks of an LRFD error: two empty lines, the banner, an empty line, the text lines,
 // two empty lines, to the report; then the stop.
@@ -50,6 +52,39 @@ bool Load_Type_Known(int c, int type) {
     return false;
 }
 
+// The range of a head value and the quantity as an error names it.
+struct Head_Value_Check {
+    const Value_Range* range;
+    const char* what;
+};
+constexpr Head_Value_Check k_ShearCheck{&k_HeadShearRange, "pile-head shear"};
+constexpr Head_Value_Check k_DeflectionCheck{&k_HeadDeflectionRange, "pile-head deflection"};
+constexpr Head_Value_Check k_MomentCheck{&k_HeadMomentRange, "pile-head moment"};
+constexpr Head_Value_Check k_SlopeCheck{&k_HeadSlopeRange, "pile-head slope"};
+constexpr Head_Value_Check k_RestraintCheck{&k_HeadRestraintRange, "rotational restraint"};
+
+// The two head values of each pile-head condition type 1 to 5.
+constexpr Head_Value_Check k_HeadValueChecks[k_HeadDeflectionSlope][2] = {
+    {k_ShearCheck, k_MomentCheck},     {k_ShearCheck, k_SlopeCheck},     {k_ShearCheck, k_RestraintCheck},
+    {k_DeflectionCheck, k_MomentCheck}, {k_DeflectionCheck, k_SlopeCheck}};
+
+// The two head values of load case c by its condition type (1 to 5), and its axial thrust,
+// each in its range.
+bool Head_Loads_In_Range(int c) {
+    const Load_Cases_Data& lc = Load_Cases;
+    const std::string of_case = " of load case " + Fmt_I0(c);
+    const Head_Value_Check (&checks)[2] = k_HeadValueChecks[lc.i_LoadType(c) - 1];
+    return Value_In_Range(lc.LoadCond1(c), *checks[0].range, checks[0].what + of_case) &&
+           Value_In_Range(lc.LoadCond2(c), *checks[1].range, checks[1].what + of_case) &&
+           Value_In_Range(lc.LoadAxial(c), k_AxialThrustRange, "axial thrust" + of_case);
+}
+
+// The depth and the lateral load of a distributed-load point (of what: which point), as read.
+bool Load_Point_In_Range(double depth, double load, const std::string& of_what) {
+    return Value_In_Range(depth, k_DepthRange, "depth" + of_what) &&
+           Value_In_Range(load, k_DistributedLoadRange, "distributed load" + of_what);
+}
+
 // One distributed-load profile p: the point count, then its points (depths in feet are
 // stored in inches in US runs).
 bool Read_Distributed_Load_Profile(int p) {
@@ -71,7 +106,11 @@ bool Read_Distributed_Load_Profile(int p) {
         Value_Read read;
         int number;
         double depth;
-        if (!read.Int(number) || !read.Real(depth) || !read.Real(d.DistLoadValue(i, p))) return false;
+        const std::string point =
+            " of distributed-load point " + Fmt_I0(i) + (p > 0 ? " of load case " + Fmt_I0(p) : "");
+        if (!read.Int(number) || !read.Real(depth) || !read.Real(d.DistLoadValue(i, p)) ||
+            !Load_Point_In_Range(depth, d.DistLoadValue(i, p), point))
+            return false;
         d.DistLoadDepth(i, p) = depth * depth_factor;
     }
     return true;
@@ -82,17 +121,37 @@ bool Read_LRFD_Group_Points(int g, int n) {
     for (int j = 1; j <= n; ++j) {
         Value_Read read;
         int number;
-        if (!read.Int(number) || !read.Real(LRFD_Load_Groups.LG_DistLoad(j, g, 1)) ||
-            !read.Real(LRFD_Load_Groups.LG_DistLoad(j, g, 2)))
-            return false;
+        double& depth = LRFD_Load_Groups.LG_DistLoad(j, g, 1);
+        double& load = LRFD_Load_Groups.LG_DistLoad(j, g, 2);
+        if (!read.Int(number) || !read.Real(depth) || !read.Real(load)) return false;
         if (number != j) {
             Stop_On_LRFD_Error(k_Inp_LRFDDistLoadOrder, {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
                                     "Input distributed load point is " + Fmt_I0(number),
                                     " and the expected point number is " + Fmt_I0(j)});
             return false;
         }
+        if (!Load_Point_In_Range(depth, load, " of point " + Fmt_I0(j) + " of LRFD load group " + Fmt_I0(g)))
+            return false;
     }
     return true;
+}
+
+// The lateral force, moment and axial force of LRFD group g, each in its range.
+bool Group_Loads_In_Range(int g) {
+    const LRFD_Load_Groups_Data& lg = LRFD_Load_Groups;
+    const std::string of_group = " of LRFD load group " + Fmt_I0(g);
+    return Value_In_Range(lg.LG_HMP(g, k_LateralColumn), k_GroupShearRange, "lateral force" + of_group) &&
+           Value_In_Range(lg.LG_HMP(g, k_MomentColumn), k_GroupMomentRange, "moment" + of_group) &&
+           Value_In_Range(lg.LG_HMP(g, k_AxialColumn), k_GroupAxialRange, "axial force" + of_group);
+}
+
+// A resistance factor of combination c (what: for moment or for shear), read on its line:
+// in its range, or 0 or less for the default.
+bool Read_Resistance_Factor(Value_Read& read, double& factor, int c, const char* what) {
+    return read.Real(factor) && Value_In_Range(factor, k_ResistanceFactorRange,
+                                               std::string("resistance factor ") + what +
+                                                   " of LRFD load combination " + Fmt_I0(c),
+                                               Left_Out::Not_Positive);
 }
 
 }  // namespace
@@ -110,7 +169,7 @@ void Read_Loading() {
         int number, study;
         if (!read.Int(number) || !read.Int(lc.i_LoadType(c)) || !read.Real(lc.LoadCond1(c)) ||
             !read.Real(lc.LoadCond2(c)) || !read.Real(lc.LoadAxial(c)) || !read.Int(study) ||
-            !Load_Type_Known(c, lc.i_LoadType(c)))
+            !Load_Type_Known(c, lc.i_LoadType(c)) || !Head_Loads_In_Range(c))
             return;
         lc.LoadTopYvsLength(c) = study != k_StudyOffCode;
     }
@@ -136,8 +195,8 @@ void Read_LRFD_Loads() {
     for (int g = 1; g <= n; ++g) {
         Value_Read read;
         int number, n_points;
-        if (!read.Int(number) || !read.Int(lg.LG_Type(g)) || !read.Real(lg.LG_HMP(g, 1)) ||
-            !read.Real(lg.LG_HMP(g, 2)) || !read.Real(lg.LG_HMP(g, 3)) || !read.Int(n_points))
+        if (!read.Int(number) || !read.Int(lg.LG_Type(g)) || !read.Real(lg.LG_HMP(g, k_LateralColumn)) ||
+            !read.Real(lg.LG_HMP(g, k_MomentColumn)) || !read.Real(lg.LG_HMP(g, k_AxialColumn)) || !read.Int(n_points))
             return;
         if (number != g) {
             Stop_On_LRFD_Error(k_Inp_LRFDLoadOrder, {"Input appears to be out-of-order for LRFD loading", "",
@@ -145,6 +204,7 @@ void Read_LRFD_Loads() {
                                         Fmt_I0(g)});
             return;
         }
+        if (!Group_Loads_In_Range(g)) return;
         if (n_points != 0 && (n_points < k_MinLRFDDistPoints || n_points > k_MaxLRFDDistPointsAccepted)) {
             Stop_On_LRFD_Error(k_Inp_SectionLineOrLRFDPoints, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
                                         " is outside of the valid range of 0 or 2 to 100.",
@@ -174,10 +234,15 @@ void Read_LRFD_Factors() {
         if (!read.Int(number)) return;
         double sum = 0.0;
         for (int t = 1; t <= k_NumLRFDLoadTypes; ++t) {
-            if (!read.Real(lc.ComboFactors(t, c))) return;
+            if (!read.Real(lc.ComboFactors(t, c)) ||
+                !Value_In_Range(lc.ComboFactors(t, c), k_LoadFactorRange,
+                                "load factor of load type " + Fmt_I0(t) + " of LRFD load combination " + Fmt_I0(c)))
+                return;
             sum += lc.ComboFactors(t, c);
         }
-        if (!read.Real(lc.ComboMRf(c)) || !read.Real(lc.ComboVRf(c)) || !Read_Text_Line(lc.ComboName(c))) return;
+        if (!Read_Resistance_Factor(read, lc.ComboMRf(c), c, "for moment") ||
+            !Read_Resistance_Factor(read, lc.ComboVRf(c), c, "for shear") || !Read_Text_Line(lc.ComboName(c)))
+            return;
         if (lc.ComboMRf(c) <= 0.0) lc.ComboMRf(c) = k_DefaultResistanceFactor;
         if (lc.ComboVRf(c) <= 0.0) lc.ComboVRf(c) = k_DefaultResistanceFactor;
         if (sum <= 0.0)

@@ -1,5 +1,6 @@
-// The ranges of the input values: wide enough for every real soil, rock, pile section and
-// analysis, and narrow enough that every computation on them stays finite. Each range is
+// The ranges of the input values: wide enough for every real soil, rock, pile section, load
+// and analysis, and narrow enough that every computation on them stays finite (and that
+// loads, bar areas and yield stresses print within their fields). Each range is
 // given in the units of the input data file, for US customary and for SI runs. A value
 // outside its range stops the run with k_Inp_ValueOutOfRange.
 #pragma once
@@ -62,8 +63,15 @@ inline constexpr Value_Range k_SoilMovementRange = {-1000.0, 1000.0, " in", -250
 inline constexpr Value_Range k_SectionLengthRange = {0.01, 1e4, " ft", 0.003, 3000.0, " m"};
 inline constexpr Value_Range k_DimensionRange = {0.01, 1200.0, " in", 0.25, 30000.0, " mm"};
 inline constexpr Value_Range k_AreaRange = {1e-4, 2e6, " in^2", 0.05, 1e9, " mm^2"};
+// The area of one bar (or bundle given as one bar). The nominal tensile capacity of up to
+// 300 bars, -Fy As, prints as F12.3 kips (kN): 300 x 15 in^2 x 400 ksi = 1.8E6 kips and
+// 300 x 0.01 m^2 x 2.8E6 kPa = 8.4E6 kN stay above -1E7.
+inline constexpr Value_Range k_BarAreaRange = {1e-4, 15.0, " in^2", 0.05, 10000.0, " mm^2"};
 inline constexpr Value_Range k_InertiaRange = {1e-8, 1e13, " in^4", 0.004, 4e18, " mm^4"};
-inline constexpr Value_Range k_YieldStressRange = {1000.0, 1e6, " psi", 7000.0, 7e6, " kPa"};
+// Yield stress of every steel: bars, casing, core and pipe (prestressing steel reaches
+// 270 ksi). The moment-curvature table prints the largest steel stress in ksi with seven
+// decimals up to 1000 in magnitude: a stress in tension of -1000 ksi would not fit.
+inline constexpr Value_Range k_YieldStressRange = {1000.0, 400000.0, " psi", 7000.0, 2.8e6, " kPa"};
 inline constexpr Value_Range k_ModulusRange = {1e4, 1e9, " psi", 7e4, 7e9, " kPa"};
 // The concrete law takes the root of 1 - 7.5 / sqrt(f'c psi): f'c above 56.25 psi.
 inline constexpr Value_Range k_ConcreteStrengthRange = {100.0, 1e5, " psi", 700.0, 7e5, " kPa"};
@@ -81,6 +89,43 @@ inline constexpr Value_Range k_StiffnessRotationRange = {1e-6, 1.0, " rad", 1e-6
 inline constexpr Value_Range k_PushoverDeflectionRange = {-1000.0, 1000.0, " in", -25.0, 25.0, " m"};
 inline constexpr Value_Range k_HeadSlopeRange = {-1.0, 1.0, " rad", -1.0, 1.0, " rad"};
 inline constexpr Value_Range k_RotationalRestraintRange = {0.0, 1e30, " in-lb/rad", 0.0, 1e26, " kN-m/rad"};
+
+// Loads: LOADING, LRFD LOADS, LRFD FACTORS AND CASES, AXIAL THRUST LOADS, TIP SHEAR and
+// PILE BATTER AND SLOPE. The heading of a load case's results prints its head loads as
+// F12.1 (US) and F12.3 (SI), which hold magnitudes below 1E9 (US) and 1E7 (SI) after a
+// minus sign, and below 1E10 and 1E8 without one.
+inline constexpr Value_Range k_HeadShearRange = {-5e8, 5e8, " lb", -5e6, 5e6, " kN"};
+inline constexpr Value_Range k_HeadMomentRange = {-5e8, 5e8, " in-lb", -5e6, 5e6, " kN-m"};
+// The closing line of the results prints the largest head deflection as F15.10.
+inline constexpr Value_Range k_HeadDeflectionRange = {-500.0, 500.0, " in", -12.5, 12.5, " m"};
+inline constexpr Value_Range k_HeadRestraintRange = {0.0, 5e9, " in-lb/rad", 0.0, 5e7, " kN-m/rad"};
+// Axial thrust (compression positive): the moment-curvature table of a thrust heads it as
+// F10.3 kips (kN), which holds tension to -99999.999 and compression to 999999.999.
+inline constexpr Value_Range k_AxialThrustRange = {-5e7, 5e8, " lb", -5e4, 5e5, " kN"};
+// LRFD load factors, printed as F7.2 in the factor table and F5.2 in a combination's
+// equation; 0 leaves the load type out of the combination.
+inline constexpr double k_MaxLoadFactor = 5.0;
+inline constexpr Value_Range k_LoadFactorRange = {0.0, k_MaxLoadFactor, "", 0.0, k_MaxLoadFactor, ""};
+// LRFD resistance factors (those of real designs lie from about 0.5 to 1); 0 or less takes
+// the default.
+inline constexpr Value_Range k_ResistanceFactorRange = {0.01, 1.0, "", 0.01, 1.0, ""};
+
+// A head-load range divided by the largest load factor: the range of an LRFD load group's
+// load, whose factored value then fits where the head load of a load case does.
+constexpr Value_Range Per_Largest_Load_Factor(const Value_Range& r) {
+    return {r.lo_us / k_MaxLoadFactor, r.hi_us / k_MaxLoadFactor, r.unit_us,
+            r.lo_si / k_MaxLoadFactor, r.hi_si / k_MaxLoadFactor, r.unit_si};
+}
+inline constexpr Value_Range k_GroupShearRange = Per_Largest_Load_Factor(k_HeadShearRange);
+inline constexpr Value_Range k_GroupMomentRange = Per_Largest_Load_Factor(k_HeadMomentRange);
+inline constexpr Value_Range k_GroupAxialRange = Per_Largest_Load_Factor(k_AxialThrustRange);
+// Distributed lateral loads of LOADING profiles and LRFD load groups.
+inline constexpr Value_Range k_DistributedLoadRange = {-1e5, 1e5, " lb/in", -2e4, 2e4, " kN/m"};
+// Tip shear force, a resistance: its echo prints it as F10.3, up to 999999.999.
+inline constexpr Value_Range k_TipShearRange = {0.0, 5e5, " lb", 0.0, 5e5, " kN"};
+// Ground slope and pile batter angles, up to 1H:1V; the clay criteria on a slope divide by
+// cos(effective slope + 45 degrees).
+inline constexpr Value_Range k_InclinationRange = {-45.0, 45.0, " degrees", -45.0, 45.0, " degrees"};
 
 // True when value lies in range r of the run's unit system or is one that left_out leaves to
 // other rules; otherwise k_Inp_ValueOutOfRange naming the value (what: the quantity, such as

@@ -1,10 +1,14 @@
-// Section values and control values of the optional analyses outside the range any section
-// or analysis can have: each stops the reading with input error 26, whose block names the
-// value, its line and the range, in place of a run that prints infinite or not-a-number
-// results or fails later.
+// Section values, loads and control values of the optional analyses outside the range any
+// section, design or analysis can have: each stops the reading with input error 26, whose
+// block names the value, its line and the range, in place of a run that prints infinite,
+// not-a-number or asterisk-filled results or fails later. Every value at an end of its
+// range runs and prints within its columns.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/text_format.h"
 #include "input_test_support.h"
 #include "vod_run.h"
 
@@ -55,7 +59,12 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // An infinite gross area; an infinite bar force that leaves the solver a pivot too small.
         {Replaced(shaft_si, "1200.0\n", "1e300\n"), 40, "diameter of section 1", "1E+300 mm", "0.25 mm to 30000 mm"},
         {Replaced(barrette_si, "1 25 25.0 491.0 -212.5 362.5", "1 25 25.0 1e300 -212.5 362.5"), 50,
-         "area of bar 1 of section 1", "1E+300 mm^2", "0.05 mm^2 to 1E+09 mm^2"},
+         "area of bar 1 of section 1", "1E+300 mm^2", "0.05 mm^2 to 10000 mm^2"},
+        // Asterisks for the bar area, the axial capacities and the largest steel stress.
+        {Replaced(every_block, "1.27\n1.27\n4.0", "1.27\n100000.0\n4.0"), 56, "bar area of section 1",
+         "100000 in^2", "0.0001 in^2 to 15 in^2"},
+        {Replaced(every_block, "Rebar in circle\n60000.0", "Rebar in circle\n1000000.0"), 51,
+         "yield stress of the bars of section 1", "1000000 psi", "1000 psi to 400000 psi"},
         // The bending stiffness of the point, moment over curvature, would be infinite.
         {Replaced(barrette_si, "100.0\n0.0005\n", "100.0\n1e-320\n"), 69,
          "curvature of point 1 of curve 1 of section 2", "9.999889E-321 rad/m", "1E-09 rad/m to 40 rad/m", true},
@@ -74,6 +83,48 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // A prestress that pulls the section apart.
         {Replaced(prestressed, "371800.0\n0.2\n", "371800.0\n1.5\n"), 34, "prestress loss fraction of section 1", "1.5",
          "0 to 1"},
+        // Head loads whose results print as asterisks, or whose deflections reach 1E+38 in.
+        {Replaced(elastic, "1 1 20000.0 0.0", "1 1 1e19 0.0"), 60, "pile-head shear of load case 1", "1E+19 lb",
+         "-500000000 lb to 500000000 lb"},
+        {Replaced(elastic, "2 1 40000.0 0.0", "2 1 40000.0 -1e9"), 61, "pile-head moment of load case 2",
+         "-1E+09 in-lb", "-500000000 in-lb to 500000000 in-lb"},
+        {Replaced(every_block, "2 2 50000.0 0.0", "2 2 50000.0 2.0"), 119, "pile-head slope of load case 2", "2 rad",
+         "-1 rad to 1 rad"},
+        {Replaced(elastic, "1 1 20000.0 0.0", "1 4 1000.0 0.0"), 60, "pile-head deflection of load case 1", "1000 in",
+         "-500 in to 500 in"},
+        {Replaced(elastic, "1 1 20000.0 0.0", "1 3 20000.0 1e10"), 60, "rotational restraint of load case 1",
+         "1E+10 in-lb/rad", "0 in-lb/rad to 5E+09 in-lb/rad"},
+        {Replaced(every_block, "1 1 50000.0 0.0 200000.0", "1 1 50000.0 0.0 -1e152"), 118,
+         "axial thrust of load case 1", "-1E+152 lb", "-50000000 lb to 500000000 lb"},
+        {Replaced(shaft_si, "3 2 500.0 0.0 2000.0", "3 2 500.0 0.0 1e6"), 70, "axial thrust of load case 3",
+         "1000000 kN", "-50000 kN to 500000 kN"},
+        {Replaced(prestressed, "1 200000.0", "1 1e9"), 61, "axial thrust load 1", "1E+09 lb",
+         "-50000000 lb to 500000000 lb"},
+        {Replaced(every_block, "1 0.0 20.0", "1 0.0 1e6"), 121, "distributed load of distributed-load point 1",
+         "1000000 lb/in", "-100000 lb/in to 100000 lb/in"},
+        {Replaced(every_block, "2 0.5 20000.0", "2 2000.0 20000.0"), 107, "displacement of tip shear point 2",
+         "2000 in", "-1000 in to 1000 in"},
+        {Replaced(every_block, "3 2.0 40000.0", "3 2.0 1e6"), 108, "shear force of tip shear point 3", "1000000 lb",
+         "0 lb to 500000 lb"},
+        // The clay criteria divide by the cosine of the effective slope and 45 degrees.
+        {Replaced(every_block, "PILE BATTER AND SLOPE\n5.0", "PILE BATTER AND SLOPE\n-60.0"), 110,
+         "ground slope angle", "-60 degrees", "-45 degrees to 45 degrees"},
+        {Replaced(every_block, "5.0\n2.0\nGROUPEFF", "5.0\n90.0\nGROUPEFF"), 111, "pile batter angle", "90 degrees",
+         "-45 degrees to 45 degrees"},
+        // A factored capacity of almost nothing: an infinite fraction of it in the performance table.
+        {Replaced(barrette_si, "0.0 0.9 0.9\nStrength I", "0.0 1e-320 0.9\nStrength I"), 102,
+         "resistance factor for moment of LRFD load combination 1", "9.999889E-321", "0.01 to 1"},
+        // Factored loads too large for the factor table and the results.
+        {Replaced(barrette_si, "1 1.25 1.75", "1 1.25 1e200"), 102,
+         "load factor of load type 2 of LRFD load combination 1", "1E+200", "0 to 5"},
+        {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 1e7 50.0 800.0"), 96, "lateral force of LRFD load group 2",
+         "10000000 kN", "-1000000 kN to 1000000 kN"},
+        {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 100.0 -1e7 800.0"), 96, "moment of LRFD load group 2",
+         "-10000000 kN-m", "-1000000 kN-m to 1000000 kN-m"},
+        {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 100.0 50.0 -1e5"), 96, "axial force of LRFD load group 2",
+         "-100000 kN", "-10000 kN to 100000 kN"},
+        {Replaced(barrette_si, "2 5.0 0.0", "2 5.0 1e5"), 99, "distributed load of point 2 of LRFD load group 3",
+         "100000 kN/m", "-20000 kN/m to 20000 kN/m"},
     };
     for (const Range_Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,7 +137,8 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
 }
 
 // Values outside a range that have a meaning of their own are left to it: a bottom shear
-// capacity of a section that has none at its top, and an aggregate size of 0.
+// capacity of a section that has none at its top, an aggregate size of 0 and a resistance
+// factor below 0 (the default).
 TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
     const std::string plastic = Test_Data_File("optional/plastic_sections_us.dat");
     const Vod_Run no_capacity = Run_Vod(Replaced(plastic, "1.0e9\n1.0e9\n", "0.0\n-1.0e9\n"));
@@ -97,6 +149,79 @@ TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
     const Lines aggregate = {"Maximum Concrete Aggregate Size                        =       0.0000 m",
                              "Offset of Center of Rebar Cage from Center of Pile     =       0.0000 m"};
     EXPECT_EQ(Lines_From(no_aggregate.report, aggregate[0], 2), aggregate);  // and no ratio line
+    const Vod_Run default_factor = Run_Vod(
+        Replaced(Example_File("lrfd_barrette_si.dat"), "0.0 0.9 0.9\nStrength I", "0.0 -1.0 0.9\nStrength I"));
+    EXPECT_EQ(default_factor.status, 0);
+    const Lines factors = {"Structural Resistance Factor for Flexure = 0.750",
+                           "Structural Resistance Factor for Shear   = 0.900"};
+    EXPECT_EQ(Lines_From(default_factor.report, factors[0], 2), factors);
+}
+
+// True when the line holds a number too wide for its field (asterisks; a banner such as
+// "**** Warning ... ****" holds none) or one that is not finite.
+bool Shows_Unprintable_Number(const std::string& line) {
+    const std::string text = quarn::Trim(line);
+    const bool banner = text.starts_with("**** ") && text.ends_with(" ****");
+    return (!banner && text.find("**") != std::string::npos) || text.find("NaN") != std::string::npos ||
+           text.find("Infinity") != std::string::npos || text.find("Not-a-Number") != std::string::npos;
+}
+
+// Every new range at its ends (each load case, load group or combination of the files one
+// end, the sections at the largest bar area and yield stress): the runs end normally or
+// with a warning, print every value within its field, and show the ends where the fields
+// are narrowest, with the tensile capacity of 300 bars at the ends by hand: 300 x 15 in^2 x
+// 400 ksi = 1.8E6 kips and 300 x 0.01 m^2 x 2.8E6 kPa = 8.4E6 kN; the factored thrusts
+// are 5 x 1E8 lb = 5E5 kips and 5 x -1E7 lb = -5E4 kips (5 x 1E5 kN and 5 x -1E4 kN).
+TEST(ValueRanges, ValuesAtTheEndsOfTheirRangesPrintWithinTheirFields) {
+    struct Ends_Case {
+        const char* file;
+        Lines shown;  // lines of the report, each found whole
+    };
+    const Ends_Case cases[] = {
+        {"load_ends_us.dat",
+         {"Shear force at pile head                               = -500000000.0 lbs",
+          "Applied moment at pile head                            =  500000000.0 in-lbs",
+          "Axial thrust load on pile head                         =  -50000000.0 lbs",
+          "Rotational stiffness                                   = 5000000000.0 in-lb/rad",
+          "Maximum pile-head deflection = 500.0000000000 inches"}},
+        {"load_ends_si.dat",
+         {"Shear force at pile head                               = -5000000.000 kN",
+          "Applied moment at pile head                            =  5000000.000 kN-m",
+          "Axial thrust load on pile head                         =   -50000.000 kN",
+          "Rotational stiffness                                   = 50000000.000 kN-m/rad",
+          "Maximum pile-head deflection = 12.5000000000 meters"}},
+        {"lrfd_ends_us.dat",
+         {"Nominal Axial Tensile Capacity                         = -1800000.000 kips    ",
+          "Axial Thrust Force = -50000.000 kips    ", "Axial Thrust Force = 500000.000 kips    "}},
+        {"lrfd_ends_si.dat",
+         {"Nominal Axial Tensile Capacity                         = -8400000.000 kN      ",
+          "Axial Thrust Force = -50000.000 kN      ", "Axial Thrust Force = 500000.000 kN      "}},
+    };
+    for (const Ends_Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Vod_Run run = Run_Vod(Input_Test_File(std::string("ranges/") + c.file));
+        EXPECT_LE(run.status, 0);
+        for (const Lines* output : {&run.report, &run.plot})
+            for (const std::string& line : *output) EXPECT_FALSE(Shows_Unprintable_Number(line)) << line;
+        for (const std::string& line : c.shown)
+            EXPECT_NE(std::find(run.report.begin(), run.report.end(), line), run.report.end()) << line;
+    }
+}
+
+// Bars of the largest yield stress that yield in tension: the largest steel stress of the
+// moment-curvature table, -400 ksi, fills its 13 columns (the eighth field) without
+// asterisks, as -1000 ksi would not.
+TEST(ValueRanges, LargestYieldStressPrintsAsTheStressOfAYieldedBar) {
+    const Vod_Run run = Run_Vod(Replaced(Test_Data_File("section/shaft_cage_ei_only_us.dat"),
+                                         "60000.0\n29000000.0\n12\n1\n1.0\n0.79\n",
+                                         "400000.0\n29000000.0\n12\n1\n0.5\n0.2\n"));
+    EXPECT_EQ(run.status, 0);
+    constexpr std::size_t k_SteelStressField = 7 * 14, k_FieldWidth = 13;  // fields of 13 and a blank
+    const auto yielded = std::find_if(run.report.begin(), run.report.end(), [](const std::string& line) {
+        return line.size() > k_SteelStressField + k_FieldWidth &&
+               line.substr(k_SteelStressField, k_FieldWidth) == " -400.0000000";
+    });
+    EXPECT_NE(yielded, run.report.end());
 }
 
 // The blocks whose values are in units need the unit system before them, as the section block does.
