@@ -28,6 +28,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import textwrap
 import time
 from concurrent.futures import ThreadPoolExecutor
 
@@ -97,6 +98,7 @@ class Input_Generator:
         return -magnitude if negative else magnitude
 
     def span(self, name):
+        """lo and hi of the named range in the units of the file."""
         lo_us, hi_us, lo_si, hi_si = self.ranges[name]
         return (lo_si, hi_si) if self.si else (lo_us, hi_us)
 
@@ -126,13 +128,16 @@ class Input_Generator:
         return self.r.randint(lo, max(lo, min(typical, hi)))
 
     def log_between(self, lo, hi):
+        """A value spread log-uniformly from lo to hi."""
         return math.exp(self.r.uniform(math.log(lo), math.log(hi)))
 
     def put(self, *values):
+        """One value line of the file."""
         self.lines.append(' '.join(v if isinstance(v, str) else fmt(v) for v in values))
 
     # ---- the file ----
     def build(self):
+        """The text of the whole file: options, sections, soil, loads and the optional blocks."""
         r = self.r
         self.mode = r.choices(['tables', 'elastic', 'ei-only'], [0.45, 0.45, 0.10])[0]
         self.lrfd = self.mode != 'ei-only' and r.random() < 0.3
@@ -183,6 +188,7 @@ class Input_Generator:
 
     # ---- pile and soil plans ----
     def plan_pile(self):
+        """Section count, lengths and types; the pile length is their sum."""
         r = self.r
         self.n_sections = self.count(20, 3)
         lo, hi = self.span('SectionLengthRange')
@@ -197,6 +203,7 @@ class Input_Generator:
         self.width_in = None  # width of the first section facing the soil, in inches
 
     def plan_soil(self):
+        """Criterion codes and layer depths from the ground surface to at or below the pile tip."""
         r = self.r
         n = self.count(40, 5)
         self.codes = [r.randint(1, 17) for _ in range(n)]
@@ -211,6 +218,7 @@ class Input_Generator:
 
     # ---- blocks ----
     def write_options(self):
+        """The OPTIONS block; options left out take their defaults. Sets the deflection limit of the run."""
         r, o = self.r, self.opt
         lines = ['OPTIONS', 'Units SI' if self.si else 'Units USCS']
         optional = []
@@ -253,6 +261,7 @@ class Input_Generator:
         self.limit = float(lines[given + 1]) if given is not None else (2.54 if self.si else 100.0)
 
     def write_sections(self):
+        """The SECTIONS block."""
         self.put('SECTIONS')
         self.put(self.n_sections)
         self.curve_thrusts = None
@@ -265,6 +274,7 @@ class Input_Generator:
                 self.width_in = width / (MM_PER_IN if self.si else 1.0)
 
     def shear_capacity(self):
+        """A shear capacity line: 0 (none given) or a value of its range."""
         return 0.0 if self.r.random() < 0.4 else self.val('ShearCapacityRange')
 
     def write_section(self, kind, code, s):
@@ -348,6 +358,7 @@ class Input_Generator:
         consistent = r.random() < 0.7  # area and inertia from the dimensions, else drawn on their own
 
         def area_inertia(a, i):
+            """Area and inertia from the dimensions (moved into their ranges), or drawn on their own."""
             if consistent:
                 alo, ahi = self.span('AreaRange')
                 ilo, ihi = self.span('InertiaRange')
@@ -404,6 +415,7 @@ class Input_Generator:
                 self.put(self.val('BendingStiffnessRange') if code > 0 else phi)
 
     def write_concrete(self):
+        """Concrete strength, aggregate size, tensile strength and stress-strain lines."""
         r = self.r
         fc = self.val('ConcreteStrengthRange')
         self.put(fc)
@@ -547,6 +559,7 @@ class Input_Generator:
         return [v('ElasticSubgradeRange', zero=True)]
 
     def write_user_curve(self):
+        """A user p-y curve line: unit weight, point count, then points from 0 0 with rising deflections."""
         n = self.count(50, 5, lo=2)
         ys = sorted({self.val('UserDeflectionRange') for _ in range(n - 1)})
         ps = sorted(self.val('UserResistanceRange') for _ in ys)
@@ -556,6 +569,7 @@ class Input_Generator:
             self.put(y, p)
 
     def write_soil(self):
+        """The SOIL LAYERS block."""
         self.phis = []
         self.put('SOIL LAYERS')
         self.put(len(self.codes))
@@ -577,6 +591,7 @@ class Input_Generator:
         self.put(self.tilt[1] * bound)
 
     def write_tip_shear(self):
+        """The TIP SHEAR block: from 0 0, rising displacements and shears."""
         n = self.count(52, 4, lo=2)
         ys = sorted({self.log_between(1e-4, 10.0) for _ in range(n - 1)})
         vs = sorted(self.log_between(1.0, 1e7) for _ in ys)
@@ -592,6 +607,7 @@ class Input_Generator:
         return sorted(self.r.uniform(lo, self.length) for _ in range(n))
 
     def write_groupeff(self):
+        """The GROUPEFF block, its first row at the ground surface."""
         n = self.count(80, 4)
         depths = self.pile_depths(n)
         depths[0] = self.ground
@@ -626,6 +642,7 @@ class Input_Generator:
             self.put(i, x, self.load('line'))
 
     def write_loading(self):
+        """The LOADING block of head load cases (some with the pile-length study) and distributed loads."""
         n = self.count(100, 4)
         self.put('LOADING')
         self.put(n)
@@ -647,6 +664,7 @@ class Input_Generator:
                 self.write_profile()
 
     def write_lrfd(self):
+        """The LRFD LOADS and LRFD FACTORS AND CASES blocks."""
         r = self.r
         n = self.count(100, 4)
         self.put('LRFD LOADS')
@@ -669,6 +687,7 @@ class Input_Generator:
         self.n_cases = 0
 
     def write_movements(self):
+        """The SOIL MOVEMENTS block: one profile, or one per load case."""
         self.put('SOIL MOVEMENTS')
         for _ in range(1 if self.opt['move'] == 'ONE' else self.n_cases):
             n = self.count(100, 4, lo=2)
@@ -680,6 +699,7 @@ class Input_Generator:
                 self.put(i, x, movement)
 
     def write_py_depths(self):
+        """The DEPTHS OF PRINTED P-Y CURVES block: depths from the ground surface to the pile tip."""
         n = self.count(100, 4)
         self.put('DEPTHS OF PRINTED P-Y CURVES')
         self.put(n)
@@ -687,9 +707,11 @@ class Input_Generator:
             self.put(i, x)
 
     def steps(self, lo=0):
+        """A step count of an optional analysis."""
         return self.count(101, 8, lo=lo)
 
     def write_stiffness(self):
+        """The FOUNDATION STIFFNESS block."""
         mode = self.r.randint(0, 2)
         self.put('FOUNDATION STIFFNESS')
         for v in (mode, self.steps(), self.r.randint(0, 1)):
@@ -700,6 +722,7 @@ class Input_Generator:
         self.covered.append('stiffness mode %d' % mode)
 
     def write_pushover(self):
+        """The PILE PUSHOVER ANALYSIS DATA block."""
         spacing, n = self.r.randint(0, 2), self.steps()
         self.put('PILE PUSHOVER ANALYSIS DATA')
         for v in (self.r.randint(0, 2), spacing, n):
@@ -717,6 +740,7 @@ class Input_Generator:
         self.covered.append('pushover spacing %d' % spacing)
 
     def write_buckling(self):
+        """The PILE BUCKLING ANALYSIS DATA block."""
         self.put('PILE BUCKLING ANALYSIS DATA')
         for v in (self.r.randint(0, 2), self.steps(lo=2), self.load('shear'), self.load('moment'),
                   self.load('slope'), self.load('stiffness'),
@@ -725,6 +749,7 @@ class Input_Generator:
             self.put(v)
 
     def write_thrusts(self):
+        """The AXIAL THRUST LOADS block of a bending-properties-only run."""
         n = self.count(100, 4, lo=0)
         self.put('AXIAL THRUST LOADS')
         self.put(n)
@@ -752,7 +777,7 @@ def bad_output_lines(stem_path):
     """(file, line number, line) of every non-finite number or asterisk field in a run's output files."""
     folder, stem = os.path.split(stem_path)
     names = [stem + ext for ext in ('.out', '.plt', '.msg')]
-    names += sorted(n for n in os.listdir(folder) if n.startswith(stem + '.mei-') and n.endswith('.txt'))
+    names += sorted(n for n in os.listdir(folder or '.') if n.startswith(stem + '.mei-') and n.endswith('.txt'))
     found = []
     for name in names:
         path = os.path.join(folder, name)
@@ -826,6 +851,7 @@ class Run:
         self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
 
     def kind(self):
+        """The status class of the run."""
         s = self.status
         if s is None:
             return self.note or 'no status'
@@ -839,18 +865,19 @@ class Run:
 
 
 def error_cause(report):
-    """The first line after the error banner of a report, to name an error's cause."""
+    """The first line of text after the error banner of a report, to name an error's cause."""
     if not os.path.exists(report):
         return ''
     with open(report, errors='replace') as f:
         lines = [line.strip() for line in f]
     for i, line in enumerate(lines):
         if re.search(r'error no\. *\d+', line, re.IGNORECASE):
-            return next((text for text in lines[i + 1:] if text), '')
+            return next((text for text in lines[i + 1:] if re.search(r'[A-Za-z]', text)), '')
     return ''
 
 
 def run_one(args, ranges, index, work):
+    """Generates input index, runs the host on it in a folder of its own and classifies the run."""
     gen = Input_Generator(ranges, args.seed, index)
     text = gen.build()
     name = 'sweep-%d-%05d-%s' % (args.seed, index, 'si' if gen.si else 'us')
@@ -894,7 +921,13 @@ def line_shape(line):
     return re.sub(r'\s+', ' ', shape.replace('#', ' # ')).strip()
 
 
-def summarize(runs, seconds):
+def wrapped(names):
+    """Run names, several to a line."""
+    return textwrap.fill(' '.join(names), 110, initial_indent=' ' * 6, subsequent_indent=' ' * 6)
+
+
+def print_status_classes(runs, seconds):
+    """Counts per status class, per input and runtime error number and per warning status."""
     kinds = collections.Counter(run.kind() for run in runs)
     total = len(runs)
     print('%d runs in %.0f s (%d US, %d SI)' % (total, seconds, sum('US' in r.covered for r in runs),
@@ -919,30 +952,51 @@ def summarize(runs, seconds):
     for run in runs:
         if run.status is None:
             print('  %s: %s %s' % (run.name, run.kind(), run.message))
+
+
+def print_class_2(runs):
+    """The runs with non-finite or asterisk fields, grouped by the shape of the offending line."""
     bad = [run for run in runs if run.bad_lines]
     print('\nClass 2, non-finite numbers or asterisk fields after a normal end: %d runs' % len(bad))
-    groups = collections.defaultdict(list)  # line shape -> (run, file, line number, line)
+    groups = collections.defaultdict(list)  # (file kind, line shape) -> (run, file, line number, line)
     for run in bad:
         for name, number, line in run.bad_lines:
             groups[(os.path.splitext(name)[1], line_shape(line))].append((run, name, number, line))
     for (ext, shape), hits in sorted(groups.items(), key=lambda g: -len({h[0].name for h in g[1]})):
-        print('  %d runs, %s: %s' % (len({h[0].name for h in hits}), ext, shape[:140]))
-        for run, name, number, line in hits[:2]:
-            print('      %s:%d: %s' % (name, number, line[:140]))
+        names = sorted({h[0].name for h in hits})
+        run, name, number, line = hits[0]
+        print('  %d runs, %s: %s' % (len(names), ext, shape[:140]))
+        print('      e.g. %s:%d: %s' % (name, number, line.strip()[:140]))
+        print(wrapped(names))
+
+
+def print_class_3(runs):
+    """The runs with a case or combination converged beyond the limit, grouped by its kind."""
     beyond = [run for run in runs if run.beyond]
     print('\nClass 3, converged with the pile-head deflection at or beyond the limit: %d runs' % len(beyond))
+    groups = collections.defaultdict(list)
     for run in beyond:
-        what, y = run.beyond[0]
-        print('  %s (status %d): %s: deflection %g >= limit %g (%d such lines)' %
-              (run.name, run.status, what, y, run.limit, len(run.beyond)))
+        for kind in sorted({re.sub(r' \d+', ' N', what, count=1) for what, _ in run.beyond}):
+            groups[kind].append(run)
+    for kind, members in sorted(groups.items()):
+        print('  %d runs, %s:' % (len(members), kind))
+        for run in members:
+            what, y = next(b for b in run.beyond if re.sub(r' \d+', ' N', b[0], count=1) == kind)
+            print('      %s (status %d): %s: deflection %g >= limit %g' % (run.name, run.status, what, y, run.limit))
+
+
+def print_coverage(runs):
+    """How many runs hold each section type, shape, criterion, load type and block."""
     coverage = collections.Counter(label for run in runs for label in set(run.covered))
     reached = collections.Counter(label for run in runs if run.status is not None and (run.status <= 0 or
                                   run.status >= 200) for label in set(run.covered))
     print('\nCoverage (runs holding it: all / past the input checks):')
-    print('  ' + ', '.join('%s %d/%d' % (label, n, reached[label]) for label, n in sorted(coverage.items())))
+    print(textwrap.fill(', '.join('%s %d/%d' % (label, n, reached[label]) for label, n in sorted(coverage.items())),
+                        110, initial_indent='  ', subsequent_indent='  '))
 
 
 def main():
+    """Parses the options, runs the sweep in parallel and prints the summary."""
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
     p = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     p.add_argument('--host', default=os.path.join(root, 'build-rel', 'quarn'), help='the quarn host to run')
@@ -964,7 +1018,10 @@ def main():
             runs.append(future.result())
             if n % 100 == 0:
                 print('%d of %d runs done' % (n, len(futures)), file=sys.stderr)
-    summarize(runs, time.time() - start)
+    print_status_classes(runs, time.time() - start)
+    print_class_2(runs)
+    print_class_3(runs)
+    print_coverage(runs)
 
 
 if __name__ == '__main__':
