@@ -1,0 +1,1028 @@
+#!/usr/bin/env python3
+"""Random sweep of valid input files through the quarn host (a manual check, not a test).
+
+Generates input files whose values lie in their documented ranges (read from
+input/value_ranges.h), over every soil criterion, section type and elastic shape, the LRFD
+blocks, the pile-length study and the optional analyses, in US customary and SI units; runs
+the host on each and sorts the runs into:
+  1. status classes: normal (0), warning (<0), input error (100+n), runtime error (200+n),
+     internal error (999), and runs without a status line (crashed or timed out);
+  2. runs that ended normally or with a warning whose report, plot, run-message or
+     moment-versus-EI files hold NaN, Not-a-Number, Infinity or a field of asterisks;
+  3. such runs with a load case or LRFD combination that converged with a pile-head
+     deflection at or beyond the deflection limit.
+
+Run from the repository root with a release build of the host:
+    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j4
+    tests/sweep/random_sweep.py --host build-rel/quarn --runs 3000 --seed 1 --jobs 4 --keep /tmp/keep
+Input K of seed S depends on S and K alone: --seed S --first K --runs 1 --keep DIR makes it again.
+"""
+
+import argparse
+import collections
+import math
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import textwrap
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+EDGE_SHARE = 0.08      # share of drawn values set to an end of their range (or to 0 where it is allowed)
+MAGNITUDE_SPAN = 1e-9  # ranges from or across 0 spread their magnitudes log-uniformly down to this share of the top
+
+# Factors from US customary to SI file units of the loads scaled to the pile.
+SI = {'in': 0.0254,          # head deflections and tip displacements: in -> m
+      'lb': 4.4482216e-3,    # lb -> kN
+      'inlb': 1.1298483e-4,  # in-lb -> kN-m, in-lb/rad -> kN-m/rad
+      'lbin': 0.17512684}    # lb/in -> kN/m
+MM_PER_IN = 25.4
+
+# Strand types: diameters (in) by size code.
+STRAND_DIAMETERS = [[0.34, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.6],
+                    [0.34, 0.375, 0.4375, 0.5, 0.5, 0.5625, 0.6, 0.7],
+                    [0.375, 0.438, 0.5, 0.5, 0.6],
+                    [0.75, 0.875, 1.0, 1.125, 1.25, 1.375],
+                    [0.75, 0.875, 1.0, 1.125, 1.25, 1.375],
+                    [0.625, 1.0, 1.0, 1.25, 1.25, 1.375]]
+
+TABLE_TYPES = [0, 1, 2, 3, -3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -13]  # sections of runs with section tables
+ELASTIC_TYPES = [4, 11, 12]                                             # sections of runs without them
+LOESS = 14
+LOESS_MAX_CYCLES = 10        # loess takes at most 10.1 cycles of loading
+
+
+def read_ranges(header):
+    """The ranges of value_ranges.h: name -> (lo US, hi US, lo SI, hi SI)."""
+    pattern = re.compile(r'k_(\w+)\s*=\s*\{\s*([-\d.eE+]+),\s*([-\d.eE+]+),\s*"[^"]*",'
+                         r'\s*([-\d.eE+]+),\s*([-\d.eE+]+),\s*"[^"]*"\s*\}')
+    with open(header) as f:
+        return {m.group(1): tuple(float(m.group(i)) for i in range(2, 6)) for m in pattern.finditer(f.read())}
+
+
+def fmt(x):
+    """A value as the file gives it: integers without a point, reals in the fewest digits that
+    read back as the same number (so that a depth written twice is one depth)."""
+    return str(x) if isinstance(x, int) else repr(float(x))
+
+
+class Input_Generator:
+    """One random input data file: its lines and what it covers."""
+
+    def __init__(self, ranges, seed, index):
+        self.r = random.Random('%d-%d' % (seed, index))
+        self.ranges = ranges
+        self.si = self.r.random() < 0.5
+        self.lines = []
+        self.covered = []  # labels of what the file covers, for the coverage summary
+        self.case_types = {}  # load type by load case
+
+    # ---- values ----
+    def draw(self, lo, hi, zero=False, floor=None):
+        """A value from lo to hi, or 0 where zero: now and then an end of the range (or 0), else
+        log-uniform where it spans two decades or more and uniform otherwise; a range from or
+        across 0 spreads its magnitudes log-uniformly from floor up."""
+        r = self.r
+        if r.random() < EDGE_SHARE:
+            return r.choice([lo, hi, 0.0] if zero else [lo, hi])
+        if lo > 0:
+            return math.exp(r.uniform(math.log(lo), math.log(hi))) if hi >= 100 * lo else r.uniform(lo, hi)
+        negative = lo < 0 and (hi <= 0 or r.random() < 0.5)
+        top = -lo if negative else hi
+        floor = min(floor or top * MAGNITUDE_SPAN, top)
+        magnitude = math.exp(r.uniform(math.log(floor), math.log(top))) if top >= 100 * floor else r.uniform(0, top)
+        return -magnitude if negative else magnitude
+
+    def span(self, name):
+        """lo and hi of the named range in the units of the file."""
+        lo_us, hi_us, lo_si, hi_si = self.ranges[name]
+        return (lo_si, hi_si) if self.si else (lo_us, hi_us)
+
+    def val(self, name, zero=False, lo=None, hi=None, floor=None):
+        """A value of the named range, narrowed to lo..hi where given."""
+        rlo, rhi = self.span(name)
+        lo = rlo if lo is None else min(max(rlo, lo), rhi)
+        hi = rhi if hi is None else max(min(rhi, hi), lo)
+        return self.draw(lo, hi, zero, floor)
+
+    def dimension(self, x):
+        """x moved into the range of dimensions."""
+        lo, hi = self.span('DimensionRange')
+        return min(max(x, lo), hi)
+
+    def us(self, x, unit):
+        """A US customary value in the file's units."""
+        return x * SI[unit] if self.si else x
+
+    def count(self, hi, typical, lo=1):
+        """A count from lo to hi: mostly up to typical, now and then an end."""
+        x = self.r.random()
+        if x < EDGE_SHARE / 2:
+            return hi
+        if x < EDGE_SHARE:
+            return lo
+        return self.r.randint(lo, max(lo, min(typical, hi)))
+
+    def log_between(self, lo, hi):
+        """A value spread log-uniformly from lo to hi."""
+        return math.exp(self.r.uniform(math.log(lo), math.log(hi)))
+
+    def put(self, *values):
+        """One value line of the file."""
+        self.lines.append(' '.join(v if isinstance(v, str) else fmt(v) for v in values))
+
+    # ---- the file ----
+    def build(self):
+        """The text of the whole file: options, sections, soil, loads and the optional blocks."""
+        r = self.r
+        self.mode = r.choices(['tables', 'elastic', 'ei-only'], [0.45, 0.45, 0.10])[0]
+        self.lrfd = self.mode != 'ei-only' and r.random() < 0.3
+        self.wide_loads = r.random() < 0.5  # loads over their whole ranges, else scaled to the pile
+        self.covered += ['SI' if self.si else 'US', 'mode ' + self.mode] + (['LRFD'] if self.lrfd else [])
+        self.plan_pile()
+        self.plan_soil()
+        analysis = self.mode != 'ei-only'
+        self.opt = {
+            'tip': analysis and r.random() < 0.2, 'modifiers': analysis and r.random() < 0.2,
+            'dist': r.choice(['ONE', 'ALL']) if analysis and not self.lrfd and r.random() < 0.2 else None,
+            'move': (r.choice(['ONE', 'ALL'] if not self.lrfd else ['ONE']) if analysis and r.random() < 0.15
+                     else None),
+            'kmatrix': analysis and r.random() < 0.2, 'pushover': analysis and r.random() < 0.2,
+            'buckling': analysis and r.random() < 0.2, 'pycurves': analysis and r.random() < 0.2,
+            'cyclic': analysis and r.random() < 0.3,
+            'interaction': self.mode != 'elastic' and r.random() < 0.05}
+        self.covered += [k for k, v in self.opt.items() if v]
+        self.put('QUARNP9')
+        self.lines += ['TITLE', 'Random sweep input', 'seeded', '', 'generated file', 'of the sweep']
+        self.write_options()
+        self.write_sections()
+        if analysis:
+            self.write_soil()
+            if self.opt['tip']:
+                self.write_tip_shear()
+            self.write_batter()
+            if self.opt['modifiers']:
+                self.write_groupeff()
+            if self.lrfd:
+                self.write_lrfd()
+            else:
+                self.write_loading()
+            if self.opt['move']:
+                self.write_movements()
+            if self.opt['pycurves']:
+                self.write_py_depths()
+            if self.opt['kmatrix']:
+                self.write_stiffness()
+            if self.opt['pushover']:
+                self.write_pushover()
+            if self.opt['buckling']:
+                self.write_buckling()
+        else:
+            self.write_thrusts()
+        self.lines.append('END')
+        return '\n'.join(self.lines) + '\n'
+
+    # ---- pile and soil plans ----
+    def plan_pile(self):
+        """Section count, lengths and types; the pile length is their sum."""
+        r = self.r
+        self.n_sections = self.count(20, 3)
+        lo, hi = self.span('SectionLengthRange')
+        total = self.val('SectionLengthRange', lo=lo * self.n_sections)
+        weights = [r.uniform(0.2, 1.0) for _ in range(self.n_sections)]
+        self.lengths = [max(lo, total * w / sum(weights)) for w in weights]
+        self.lengths[-1] -= max(0.0, sum(self.lengths) - hi)  # the tip within reach of the soil layers
+        self.length = sum(self.lengths)
+        types = TABLE_TYPES if self.mode != 'elastic' else ELASTIC_TYPES
+        self.types = [r.choice(types) for _ in range(self.n_sections)]
+        self.covered += ['section %d' % t for t in self.types]
+        self.width_in = None  # width of the first section facing the soil, in inches
+
+    def plan_soil(self):
+        """Criterion codes and layer depths from the ground surface to at or below the pile tip."""
+        r = self.r
+        n = self.count(40, 5)
+        self.codes = [r.randint(1, 17) for _ in range(n)]
+        dlo, dhi = self.span('DepthRange')
+        x = r.random()
+        self.ground = 0.0 if x < 0.7 else self.length * r.uniform(0, 0.5) * (1 if x < 0.85 else -1)
+        bottom = min(dhi, self.length * (1.0 if r.random() < 0.1 else r.uniform(1.0, 1.5)))
+        inner = sorted(r.uniform(max(self.ground, 0.0), bottom) for _ in range(n - 1))
+        self.depths = [self.ground] + inner + [bottom]
+        # Ground slope and batter as shares of their bound (set by the friction angles of the sands).
+        self.tilt = (r.uniform(-1, 1), r.uniform(-1, 1)) if r.random() < 0.3 else (0.0, 0.0)
+
+    # ---- blocks ----
+    def write_options(self):
+        """The OPTIONS block; options left out take their defaults. Sets the deflection limit of the run."""
+        r, o = self.r, self.opt
+        lines = ['OPTIONS', 'Units SI' if self.si else 'Units USCS']
+        optional = []
+        if self.mode == 'ei-only':
+            optional.append(['ComputeEIOnly YES'])
+        elif self.mode == 'tables':
+            lines.append('ComputeEIOnly NO')
+        optional.append(['UseLRFD YES' if self.lrfd else 'UseLRFD NO'] if self.lrfd or r.random() < 0.5 else [])
+        if o['cyclic']:
+            cycles = (r.uniform(2, LOESS_MAX_CYCLES) if LOESS in self.codes
+                      else self.draw(2.0, 5000.0))
+            optional.append(['Loading CYCLIC', fmt(cycles)])
+        else:
+            optional.append(['Loading STATIC'])
+        for key, word in (('modifiers', 'UsePYModifiers'), ('tip', 'UseTipShear'), ('kmatrix', 'ComputeKmatrix'),
+                          ('pushover', 'ComputePushover'), ('buckling', 'ComputePileBuckling'),
+                          ('pycurves', 'PrintPYCurves')):
+            optional.append([word + (' YES' if o[key] else ' NO')])
+        optional.append(['UseDistributedLoading ' + (o['dist'] or 'NO')])
+        optional.append(['UseSoilMovement ' + (o['move'] or 'NO')])
+        if o['interaction']:
+            optional.append(['ComputeInteraction YES', r.choice(['AASHTO', 'ACI318', 'Eurocode2'])])
+        else:
+            optional.append(['ComputeInteraction NO'])
+        optional.append(['NumberPileIncrements', fmt(int(round(self.draw(40, 500))))])
+        optional.append(['IterationsLimit', fmt(int(round(self.draw(30, 1000))))])
+        optional.append(['MaxDeflectionLimit', fmt(self.draw(self.us(1e-3, 'in'), self.us(1e4, 'in')))])
+        tolerance = (2.5e-12, 0.00254) if self.si else (1e-10, 0.1)
+        optional.append(['ConvergenceTolerance', fmt(self.draw(*tolerance))])
+        x = r.random()
+        optional.append(['PrintSummaryOnly YES'] if x < 0.3 else ['PrintSummaryOnly NO', str(r.randint(1, 10))])
+        optional.append(['PrintNarrowReport ' + r.choice(['YES', 'NO'])])
+        for option in optional:
+            # Options that change what the file holds are always given; the others now and then.
+            changes = option and option[0].split()[-1] in ('YES', 'CYCLIC', 'ONE', 'ALL')
+            if option and (changes or r.random() < 0.6):
+                lines += option
+        self.lines += lines + ['END OPTIONS']
+        given = lines.index('MaxDeflectionLimit') if 'MaxDeflectionLimit' in lines else None
+        self.limit = float(lines[given + 1]) if given is not None else (2.54 if self.si else 100.0)
+
+    def write_sections(self):
+        """The SECTIONS block."""
+        self.put('SECTIONS')
+        self.put(self.n_sections)
+        self.curve_thrusts = None
+        for s, (t, length) in enumerate(zip(self.types, self.lengths), start=1):
+            self.put(s)
+            self.put(t)
+            self.put(length)
+            width = self.write_section(abs(t), t, s)
+            if self.width_in is None:
+                self.width_in = width / (MM_PER_IN if self.si else 1.0)
+
+    def shear_capacity(self):
+        """A shear capacity line: 0 (none given) or a value of its range."""
+        return 0.0 if self.r.random() < 0.4 else self.val('ShearCapacityRange')
+
+    def write_section(self, kind, code, s):
+        """The lines of a section after its length; returns its width facing the soil (in; mm)."""
+        r = self.r
+        dlo, dhi = self.span('DimensionRange')
+        if kind == 11:
+            return self.write_elastic(plastic=False)
+        if kind == 12:
+            return self.write_elastic(plastic=True)
+        self.put(self.shear_capacity())
+        if kind == 4:
+            d = self.val('DimensionRange', lo=dlo * 3)  # room for a wall
+            self.put(d)
+            self.put(self.val('DimensionRange', hi=0.45 * d))
+            self.put(self.val('YieldStressRange'))
+            self.put(self.val('ModulusRange'))
+            return d
+        if kind == 13:
+            d = self.val('DimensionRange')
+            self.put(d)
+            self.write_moment_curves(code)
+            return d
+        # Concrete sections: wide enough for their bars or strands.
+        d = self.val('DimensionRange', lo=dlo * 200)
+        if kind == 0:
+            depth, width = d, self.val('DimensionRange', lo=dlo * 200)
+            self.put(depth)
+            self.put(width)
+            self.write_concrete()
+            self.write_rebar(s, rect=(width, depth))
+            return width
+        if kind in (1, 2, 3):
+            self.put(d)
+            inner, outer = 0.0, d / 2
+            if kind >= 2:
+                t = self.val('DimensionRange', hi=0.1 * d)
+                self.put(t)
+                self.put(self.val('YieldStressRange'))
+                self.put(self.val('ModulusRange'))
+                outer = d / 2 - t
+                if kind == 3:
+                    core = (d - 2 * t) * r.uniform(0.2, 0.6)
+                    self.put(core)
+                    self.put(self.val('DimensionRange', hi=0.2 * core))
+                    self.put(self.val('YieldStressRange'))
+                    self.put(self.val('ModulusRange'))
+                    inner = core / 2
+            self.write_concrete()
+            self.write_rebar(s, round_=(inner, outer))
+            return d
+        # Prestressed sections 5 to 10: wide enough for six strands across.
+        strand = self.r.randint(0, 5)
+        size = self.r.randrange(len(STRAND_DIAMETERS[strand]))
+        d = max(d, 6 * STRAND_DIAMETERS[strand][size] * (MM_PER_IN if self.si else 1.0))
+        self.put(d)
+        void = d * r.uniform(0.2, 0.5) if kind in (6, 8, 10) else 0.0
+        if void:
+            self.put(void)
+        if kind in (7, 8):
+            self.put(0.0 if r.random() < 0.3 else d * r.uniform(0.005, 0.03))  # a chamfer within the cover
+        self.write_concrete()
+        self.write_strands(d, void / 2, kind in (7, 8), strand, size)
+        return d
+
+    def write_elastic(self, plastic):
+        """Types 11 and 12: the shape code and lines, with the plastic moments of type 12."""
+        r = self.r
+        shape = r.randint(1, 6)
+        self.covered.append('shape %d%s' % (shape, ' plastic' if plastic else ''))
+        if plastic:
+            top = self.shear_capacity()
+            self.put(top)
+            self.put(self.val('ShearCapacityRange') if top > 0 else 0.0)
+        self.put(shape)
+        self.put(self.val('ModulusRange'))
+        if plastic:
+            self.put(self.val('PlasticMomentRange'))
+            if shape not in (4, 5):
+                self.put(self.val('PlasticMomentRange'))
+        consistent = r.random() < 0.7  # area and inertia from the dimensions, else drawn on their own
+
+        def area_inertia(a, i):
+            """Area and inertia from the dimensions (moved into their ranges), or drawn on their own."""
+            if consistent:
+                alo, ahi = self.span('AreaRange')
+                ilo, ihi = self.span('InertiaRange')
+                return min(max(a, alo), ahi), min(max(i, ilo), ihi)
+            return self.val('AreaRange', zero=True), self.val('InertiaRange')
+
+        taper = r.random() < 0.3
+        w_top = self.val('DimensionRange')
+        w_bot = self.dimension(w_top * r.uniform(0.5, 1.5)) if taper else w_top
+        if shape in (1, 3):
+            if shape == 1:
+                d_top = self.val('DimensionRange')
+                d_bot = self.dimension(d_top * (r.uniform(0.5, 1.5) if taper else 1.0))
+                ends = [area_inertia(w * d, w * d ** 3 / 12) for w, d in ((w_top, d_top), (w_bot, d_bot))]
+            else:
+                d_top = self.val('DimensionRange', hi=0.45 * w_top)
+                d_bot = self.dimension(min(d_top, 0.45 * w_bot))
+                ends = [area_inertia(math.pi / 4 * (w ** 2 - (w - 2 * t) ** 2),
+                                     math.pi / 64 * (w ** 4 - (w - 2 * t) ** 4))
+                        for w, t in ((w_top, d_top), (w_bot, d_bot))]
+            for v in (w_top, w_bot, d_top, d_bot, ends[0][0], ends[1][0], ends[0][1], ends[1][1]):
+                self.put(v)
+            return w_top
+        if shape in (2, 6):
+            ends = [area_inertia(math.pi / 4 * w ** 2, math.pi / 64 * w ** 4) for w in (w_top, w_bot)]
+            for v in (w_top, w_bot, ends[0][0], ends[1][0], ends[0][1], ends[1][1]):
+                self.put(v)
+            if shape == 6:
+                hole = self.dimension(max(w_top, w_bot) * r.uniform(1.0, 2.0))
+                self.put(hole)
+                return hole
+            return w_top
+        # H-piles: flange width, depth, flange and web thickness, area, inertia.
+        depth = self.dimension(w_top * r.uniform(0.8, 1.2))
+        tf, tw = (self.val('DimensionRange', hi=0.1 * x) for x in (depth, w_top))
+        area, inertia = area_inertia(2 * w_top * tf + depth * tw, w_top * depth ** 3 / 12 * 0.6)
+        for v in (w_top, depth, tf, tw, area, inertia):
+            self.put(v)
+        return w_top if shape == 4 else depth
+
+    def write_moment_curves(self, code):
+        """Type 13 (moment, stiffness) or -13 (moment, curvature); every such section has the same thrusts."""
+        if self.curve_thrusts is None:
+            self.curve_thrusts = sorted({self.val('ForceRange') for _ in range(self.count(100, 4))})
+        self.put(len(self.curve_thrusts))
+        for thrust in self.curve_thrusts:
+            self.put(thrust)
+            n = self.count(150, 6)
+            self.put(n)
+            moments = sorted(self.val('MomentRange', lo=self.span('MomentRange')[1] * MAGNITUDE_SPAN) for _ in range(n))
+            curvatures = sorted(self.val('CurvatureRange') for _ in range(n))
+            for m, phi in zip(moments, curvatures):
+                self.put(m)
+                self.put(self.val('BendingStiffnessRange') if code > 0 else phi)
+
+    def write_concrete(self):
+        """Concrete strength, aggregate size, tensile strength and stress-strain lines."""
+        r = self.r
+        fc = self.val('ConcreteStrengthRange')
+        self.put(fc)
+        self.put(0.0 if r.random() < 0.3 else self.val('AggregateSizeRange'))
+        if r.random() < 0.2:
+            self.lines += ['Override concrete tensile strength', fmt(fc * r.uniform(0.05, 0.15))]
+        else:
+            self.lines.append('Use default concrete tensile strength')
+        if r.random() < 0.2:
+            self.lines.append('Input stress-strain curve for concrete')
+            n = self.count(100, 6, lo=2)
+            self.put(n)
+            for i in range(n):
+                strain = 0.003 * i / (n - 1)
+                x = strain / 0.002
+                self.put(i + 1, strain, max(0.0, fc * (2 * x - x * x)) if i else 0.0)
+        else:
+            self.lines.append('Use internal stress-strain curve for concrete')
+
+    def bar_size(self, room):
+        """Bar diameter and area for a bar with room (in; mm) of space."""
+        lo = self.span('DimensionRange')[0]
+        d = self.val('DimensionRange', lo=lo, hi=max(lo, room))
+        alo, ahi = self.span('AreaRange')
+        area = min(max(math.pi / 4 * d * d * self.r.uniform(0.9, 1.1), alo), ahi)
+        return d, area
+
+    def write_rebar(self, s, round_=None, rect=None):
+        """Bars of types 0 to 3: a circle or a pattern inside the concrete and clear of any core."""
+        r = self.r
+        if r.random() < 0.1:
+            self.lines.append('No rebar')
+            return
+        self.lines.append('Rebar Arrangement Same As Section Above' if s > 1 and r.random() < 0.2
+                          else 'Rebar Arrangement Not Same As Section Above')
+        circle = round_ is not None and r.random() < 0.7
+        self.lines.append('Rebar in circle' if circle else 'Rebar in noncircular pattern')
+        self.put(self.val('YieldStressRange'))
+        self.put(self.val('ModulusRange'))
+        if round_:
+            inner, outer = round_  # the core's radius; the radius inside the casing, where the cover starts
+            space = outer - inner
+            radius = inner + space * r.uniform(0.4, 0.85)         # centre of the cage's bars
+            bar, area = self.bar_size(min(0.1 * space, 0.9 * 2 * (outer - radius), 0.9 * 2 * (radius - inner)))
+            room = 2 * math.pi * radius / (1.2 * bar)               # bars that fit the circle side by side
+        if circle:
+            per = r.randint(1, 3)
+            # One bundle lies at the centre: not where a core is.
+            bundles = max(2 if inner else 1, min(300 // per, int(room / per), self.count(300, 24)))
+            for v in (bundles, per, bar, area, outer - bar / 2 - radius, 0.0):
+                self.put(v)
+            return
+        n = self.count(300, 12)
+        if round_:
+            n = max(1, min(n, int(room)))
+            self.put(n)
+            for i in range(n):
+                phi = 2 * math.pi * i / n
+                self.put(i + 1, 0, bar, area, radius * math.cos(phi), radius * math.sin(phi))
+            return
+        width, depth = rect
+        bar, area = self.bar_size(0.1 * min(width, depth))
+        hx, hy = width / 2 - bar, depth / 2 - bar
+        self.put(n)
+        for i in range(n):
+            self.put(i + 1, 0, bar, area, r.uniform(-hx, hx), r.uniform(-hy, hy))
+
+    def write_strands(self, d, inner, square, kind, size):
+        """Strands of type kind and size code size, laid out by the program or one by one, between
+        the void (radius inner) and the outside of the concrete."""
+        r = self.r
+        sd = STRAND_DIAMETERS[kind][size] * (MM_PER_IN if self.si else 1.0)
+        outer = (d - sd) / 2
+        radius = inner + sd / 2 + max(0.0, outer - inner - sd / 2) * r.uniform(0.3, 0.85)
+        fits = max(1, int(2 * math.pi * radius / (1.2 * sd)))
+        force = self.val('CompressionRange', zero=True, floor=self.us(100.0, 'lb'))
+        loss = self.val('LossFractionRange', zero=True)
+        if r.random() < 0.6:
+            self.lines.append('Autoposition strands')
+            pattern = r.choice([0, 1, 2]) if square else 0
+            n = max(1, min(self.count(150, 16), fits))
+            if inner and (n == 1 or pattern and n % 2):
+                n += 1  # a single strand, or the odd one of a square, lies at the centre
+            if pattern and n in (2, 3):
+                n = 4
+            self.covered.append('strands %d auto' % kind)
+            for v in (kind, size, n, force, loss, outer - radius, pattern):
+                self.put(v)
+            return
+        self.lines.append('Manually-positioned strands')
+        n = max(1, min(self.count(150, 12), fits))
+        self.covered.append('strands %d manual' % kind)
+        for v in (kind, n, force, loss):
+            self.put(v)
+        for i in range(n):
+            phi = 2 * math.pi * i / n
+            self.put(i + 1, size, radius * math.cos(phi), radius * math.sin(phi))
+
+    def soil_line(self, code, top):
+        """The values after the unit weight on a TOP or BOTTOM line of a layer of criterion code."""
+        v = self.val
+        strength = lambda: v('ShearStrengthRange', lo=self.span('ShearStrengthRange')[1] * 1e-6) if not top \
+            else v('ShearStrengthRange', zero=True)
+        e50 = lambda: v('E50Range', zero=True)
+        k = lambda: v('SubgradeModulusRange', zero=True)
+        phi = lambda: self.r.uniform(1.0, 75.0) if self.r.random() > EDGE_SHARE else 75.0
+        field = lambda: v('FieldTestRange', lo=self.span('FieldTestRange')[1] * 1e-7)
+        if code in (1, 4):
+            return [strength(), e50()]
+        if code == 2:
+            return [strength(), e50(), v('JRange')]
+        if code in (3, 5):
+            return [strength(), e50(), k()]
+        if code in (6, 7):
+            self.phis.append(phi())
+            return [self.phis[-1], k()]
+        if code == 8:
+            return []
+        if code == 9:
+            return [v('BlowCountRange'), strength(), e50()]
+        if code == 10:
+            rock = v('RockStrengthRange', lo=self.span('RockStrengthRange')[1] * 1e-7)
+            krm = self.draw(1e-6, 0.01)
+            return [rock, v('RockModulusRange'), self.r.uniform(0, 100), krm]
+        if code == 11:
+            return [v('RockStrengthRange', lo=self.span('RockStrengthRange')[1] * 1e-7)]
+        if code == 12:
+            return [self.r.randint(1, 4), v('BlowCountRange'), field(), field(), field()]
+        if code == 13:
+            ei, em = v('RockModulusRange', zero=True), v('RockModulusRange', zero=True)
+            if ei == 0 and em == 0:
+                ei = v('RockModulusRange')
+            return [v('MassiveRockStrengthRange'), self.r.randint(1, 71), self.r.uniform(0.01, 0.49),
+                    v('GSIRange'), ei, em]
+        if code == 14:
+            return [field()]
+        if code == 15:
+            self.phis.append(phi())
+            return [strength() if top else v('ShearStrengthRange', lo=self.span('ShearStrengthRange')[1] * 1e-6),
+                    self.phis[-1], e50(), k()]
+        return [v('ElasticSubgradeRange', zero=True)]
+
+    def write_user_curve(self):
+        """A user p-y curve line: unit weight, point count, then points from 0 0 with rising deflections."""
+        n = self.count(50, 5, lo=2)
+        ys = sorted({self.val('UserDeflectionRange') for _ in range(n - 1)})
+        ps = sorted(self.val('UserResistanceRange') for _ in ys)
+        self.put(self.val('UnitWeightRange'), len(ys) + 1)
+        self.put(0.0, 0.0)
+        for y, p in zip(ys, ps):
+            self.put(y, p)
+
+    def write_soil(self):
+        """The SOIL LAYERS block."""
+        self.phis = []
+        self.put('SOIL LAYERS')
+        self.put(len(self.codes))
+        self.covered += ['criterion %d' % c for c in self.codes]
+        for i, code in enumerate(self.codes):
+            self.put(code, self.depths[i], self.depths[i + 1])
+            if code == 17:
+                self.write_user_curve()
+                self.write_user_curve()
+                continue
+            for top in (True, False):
+                self.put(self.val('UnitWeightRange'), *self.soil_line(code, top))
+
+    def write_batter(self):
+        """Ground slope and batter, together below a third of the smallest friction angle of the sands."""
+        bound = min(self.phis + [75.0]) / 3
+        self.put('PILE BATTER AND SLOPE')
+        self.put(self.tilt[0] * bound)
+        self.put(self.tilt[1] * bound)
+
+    def write_tip_shear(self):
+        """The TIP SHEAR block: from 0 0, rising displacements and shears."""
+        n = self.count(52, 4, lo=2)
+        ys = sorted({self.log_between(1e-4, 10.0) for _ in range(n - 1)})
+        vs = sorted(self.log_between(1.0, 1e7) for _ in ys)
+        self.put('TIP SHEAR')
+        self.put(len(ys) + 1)
+        self.put(1, 0.0, 0.0)
+        for i, (y, v) in enumerate(zip(ys, vs), start=2):
+            self.put(i, self.us(y, 'in'), self.us(v, 'lb'))
+
+    def pile_depths(self, n, lo=None):
+        """n ascending depths from lo (the ground surface) to the pile tip."""
+        lo = max(self.ground, 0.0) if lo is None else lo
+        return sorted(self.r.uniform(lo, self.length) for _ in range(n))
+
+    def write_groupeff(self):
+        """The GROUPEFF block, its first row at the ground surface."""
+        n = self.count(80, 4)
+        depths = self.pile_depths(n)
+        depths[0] = self.ground
+        self.put('GROUPEFF')
+        self.put(n)
+        for i, x in enumerate(depths, start=1):
+            self.put(i, x, self.val('PMultiplierRange', zero=True), self.val('YMultiplierRange'))
+
+    # ---- loads ----
+    def load(self, kind):
+        """A pile-head load of kind shear, moment, axial, slope, stiffness, deflection or line (lb/in; kN/m)."""
+        ranges = {'shear': 'ForceRange', 'moment': 'MomentRange', 'axial': 'ForceRange', 'slope': 'HeadSlopeRange',
+                  'stiffness': 'RotationalRestraintRange', 'deflection': 'PushoverDeflectionRange'}
+        if self.wide_loads and kind in ranges:
+            floor = {'stiffness': self.us(1.0, 'inlb'), 'slope': 1e-9}.get(kind)
+            return self.val(ranges[kind], zero=kind in ('moment', 'slope', 'axial'), floor=floor)
+        w = self.width_in or 12.0
+        shear = 200.0 * w * w  # lb: a lateral load of the order of the pile's capacity
+        sign = -1 if self.r.random() < 0.2 else 1
+        scale = self.log_between(1e-4, 1.0)
+        value = {'shear': self.us(scale * shear, 'lb'), 'moment': self.us(scale * shear * 10 * w, 'inlb'),
+                 'axial': self.us(scale * 5 * shear, 'lb'), 'slope': scale * 0.01,
+                 'stiffness': self.us(self.log_between(1e3, 1e13), 'inlb'),
+                 'deflection': self.us(scale * 0.1 * w, 'in'), 'line': self.us(scale * shear / (10 * w), 'lbin')}[kind]
+        return sign * value if kind != 'stiffness' else value
+
+    def write_profile(self):
+        """A distributed-load profile: count, then n depth load."""
+        n = self.count(50, 3, lo=0)
+        self.put(n)
+        for i, x in enumerate(self.pile_depths(n, lo=0.0), start=1):
+            self.put(i, x, self.load('line'))
+
+    def write_loading(self):
+        """The LOADING block of head load cases (some with the pile-length study) and distributed loads."""
+        n = self.count(100, 4)
+        self.put('LOADING')
+        self.put(n)
+        for c in range(1, n + 1):
+            kind = self.r.randint(1, 5)
+            first = self.load('deflection' if kind >= 4 else 'shear')
+            second = self.load({1: 'moment', 2: 'slope', 3: 'stiffness', 4: 'moment', 5: 'slope'}[kind])
+            study = 0 if self.r.random() < 0.15 else 1
+            self.covered.append('load type %d' % kind)
+            self.case_types[c] = kind
+            if study == 0:
+                self.covered.append('length study')
+            self.put(c, kind, first, second, self.load('axial'), study)
+        self.n_cases = n
+        if self.opt['dist'] == 'ONE':
+            self.write_profile()
+        elif self.opt['dist'] == 'ALL':
+            for _ in range(n):
+                self.write_profile()
+
+    def write_lrfd(self):
+        """The LRFD LOADS and LRFD FACTORS AND CASES blocks."""
+        r = self.r
+        n = self.count(100, 4)
+        self.put('LRFD LOADS')
+        self.put(n)
+        for g in range(1, n + 1):
+            points = 0 if r.random() < 0.7 else self.count(50, 4, lo=2)
+            self.put(g, r.randint(1, 13), self.load('shear'), self.load('moment'), self.load('axial'), points)
+            for j, x in enumerate(self.pile_depths(points, lo=0.0), start=1):
+                self.put(j, x, self.load('line'))
+        m = self.count(100, 3)
+        self.put('LRFD FACTORS AND CASES')
+        self.put(m)
+        for c in range(1, m + 1):
+            factors = [0.0 if r.random() < 0.6 else round(r.uniform(0, 2), 3) for _ in range(13)]
+            if sum(factors) <= 0:
+                factors[r.randrange(13)] = round(r.uniform(0.5, 2), 3)
+            resist = [r.choice([0.0, 1.0, round(r.uniform(0.5, 1.0), 3)]) for _ in range(2)]
+            self.put(c, *factors, *resist)
+            self.lines.append('Combination %d' % c)
+        self.n_cases = 0
+
+    def write_movements(self):
+        """The SOIL MOVEMENTS block: one profile, or one per load case."""
+        self.put('SOIL MOVEMENTS')
+        for _ in range(1 if self.opt['move'] == 'ONE' else self.n_cases):
+            n = self.count(100, 4, lo=2)
+            self.put(n)
+            depths = sorted(self.val('DepthRange', lo=min(self.ground, 0.0), hi=self.depths[-1]) for _ in range(n))
+            for i, x in enumerate(depths, start=1):
+                movement = self.val('SoilMovementRange', zero=True) if self.wide_loads else \
+                    self.load('deflection') * (1000.0 if self.si else 1.0)  # m -> mm
+                self.put(i, x, movement)
+
+    def write_py_depths(self):
+        """The DEPTHS OF PRINTED P-Y CURVES block: depths from the ground surface to the pile tip."""
+        n = self.count(100, 4)
+        self.put('DEPTHS OF PRINTED P-Y CURVES')
+        self.put(n)
+        for i, x in enumerate(self.pile_depths(n), start=1):
+            self.put(i, x)
+
+    def steps(self, lo=0):
+        """A step count of an optional analysis."""
+        return self.count(101, 8, lo=lo)
+
+    def write_stiffness(self):
+        """The FOUNDATION STIFFNESS block."""
+        mode = self.r.randint(0, 2)
+        self.put('FOUNDATION STIFFNESS')
+        for v in (mode, self.steps(), self.r.randint(0, 1)):
+            self.put(v)
+        if mode == 2:
+            self.put(self.val('StiffnessDeflectionRange', zero=True))
+            self.put(self.val('StiffnessRotationRange', zero=True))
+        self.covered.append('stiffness mode %d' % mode)
+
+    def write_pushover(self):
+        """The PILE PUSHOVER ANALYSIS DATA block."""
+        spacing, n = self.r.randint(0, 2), self.steps()
+        self.put('PILE PUSHOVER ANALYSIS DATA')
+        for v in (self.r.randint(0, 2), spacing, n):
+            self.put(v)
+        deflection = lambda: abs(self.load('deflection')) if not self.wide_loads else \
+            self.val('PushoverDeflectionRange', zero=True)
+        if spacing < 2:
+            small, large = sorted((deflection(), deflection()), key=abs)
+            self.put(large)
+            self.put(small)
+        else:
+            for _ in range(n):
+                self.put(deflection())
+        self.put(self.load('axial'))
+        self.covered.append('pushover spacing %d' % spacing)
+
+    def write_buckling(self):
+        """The PILE BUCKLING ANALYSIS DATA block."""
+        self.put('PILE BUCKLING ANALYSIS DATA')
+        for v in (self.r.randint(0, 2), self.steps(lo=2), self.load('shear'), self.load('moment'),
+                  self.load('slope'), self.load('stiffness'),
+                  self.val('CompressionRange') if self.wide_loads else
+                  min(abs(self.load('axial')) * 10, self.span('CompressionRange')[1])):
+            self.put(v)
+
+    def write_thrusts(self):
+        """The AXIAL THRUST LOADS block of a bending-properties-only run."""
+        n = self.count(100, 4, lo=0)
+        self.put('AXIAL THRUST LOADS')
+        self.put(n)
+        for i in range(1, n + 1):
+            self.put(i, self.load('axial'))
+
+
+# ---- the outputs ----
+NON_FINITE = re.compile(r'\bnan\b|not-a-n|infinit', re.IGNORECASE)
+# Texts that print these words as labels: the elastic capacities of the LRFD tables, the
+# cemented silt parameter without bound, and the warning on bad soil moduli.
+LEGIT_TEXTS = (' Infinite ', '   unbounded', 'A negative or not-a-number soil modulus was computed by a p-y criterion.')
+ASTERISKS = re.compile(r'\*{2,}')
+BANNER = re.compile(r'^\s*\*{3,} [^*]*[^* ] \*{3,}\s*$')  # "**** Warning ****" and the like
+UNIT_POWER = re.compile(r'\*\*\d')                       # "in**2"
+STATUS = re.compile(r'^status (-?\d+):', re.MULTILINE)
+SUMMARY_TABLE = re.compile(r'Summary of Pile-head Responses for Conventional Analyses|'
+                           r'Summary of Pile Responses for LRFD Analyses')
+COLUMN_RULE = re.compile(r'^-+ +-+')
+CASE = re.compile(r'^Output Summary for Load Case No\. *(\d+):')
+CASE_DEFLECTION = re.compile(r'^Pile-head deflection\s+=\s*(\S+)')
+
+
+def bad_output_lines(stem_path):
+    """(file, line number, line) of every non-finite number or asterisk field in a run's output files."""
+    folder, stem = os.path.split(stem_path)
+    names = [stem + ext for ext in ('.out', '.plt', '.msg')]
+    names += sorted(n for n in os.listdir(folder or '.') if n.startswith(stem + '.mei-') and n.endswith('.txt'))
+    found = []
+    for name in names:
+        path = os.path.join(folder, name)
+        if not os.path.exists(path):
+            continue
+        with open(path, errors='replace') as f:
+            for number, line in enumerate(f, start=1):
+                text = line.rstrip('\n')
+                cleaned = text
+                for legit in LEGIT_TEXTS:
+                    cleaned = cleaned.replace(legit, ' ')
+                fields = '' if BANNER.match(text) else UNIT_POWER.sub('', text)
+                if NON_FINITE.search(cleaned) or ASTERISKS.search(fields):
+                    found.append((name, number, text.strip()))
+    return found
+
+
+def deflections_beyond_limit(report, limit, case_types):
+    """(what, deflection) of each converged load case or LRFD combination whose pile-head
+    deflection reaches the limit, from the case summaries and the summary tables of the report
+    (whose rows end with the deflection and three other numbers); what names the case and its
+    load type (case_types: case -> type) or the combination."""
+    if not os.path.exists(report):
+        return []
+    deflections = {}  # (LRFD, case) -> deflection text
+    case, table, lrfd = None, None, False
+    with open(report, errors='replace') as f:
+        for line in f:
+            lrfd = lrfd or line.startswith('Factored Load Combination No.')
+            m = SUMMARY_TABLE.search(line)
+            if m:
+                table = 'heading'
+                continue
+            if table == 'heading' and COLUMN_RULE.match(line):
+                table = 'rows'
+                continue
+            if table == 'rows':
+                fields = line.split()
+                if not fields or not fields[0].isdigit():
+                    table = None
+                    continue
+                deflections[(lrfd, int(fields[0]))] = fields[-4]
+                continue
+            m = CASE.match(line)
+            if m:
+                case = int(m.group(1))
+                continue
+            m = CASE_DEFLECTION.match(line)
+            if m and case:
+                deflections.setdefault((lrfd, case), m.group(1))
+                case = None
+    found = []
+    for (combination, case), text in sorted(deflections.items()):
+        try:
+            y = float(text)
+        except ValueError:
+            y = math.inf  # a field of asterisks: too wide for its columns
+        if abs(y) >= limit:
+            what = ('LRFD combination %d' % case if combination
+                    else 'load case %d of type %d' % (case, case_types.get(case, 0)))
+            found.append((what, y))
+    return found
+
+
+class Run:
+    """One run: the input's name, the status, the findings of classes 2 and 3."""
+
+    def __init__(self, name, gen):
+        self.name, self.covered = name, gen.covered
+        self.limit, self.case_types = gen.limit, gen.case_types
+        self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
+
+    def kind(self):
+        """The status class of the run."""
+        s = self.status
+        if s is None:
+            return self.note or 'no status'
+        if s == 0:
+            return 'normal'
+        if s < 0:
+            return 'warning'
+        if s == 999:
+            return 'internal error'
+        return 'input error' if s < 200 else 'runtime error'
+
+
+def error_cause(report):
+    """The first line of text after the error banner of a report, to name an error's cause."""
+    if not os.path.exists(report):
+        return ''
+    with open(report, errors='replace') as f:
+        lines = [line.strip() for line in f]
+    for i, line in enumerate(lines):
+        if re.search(r'error no\. *\d+', line, re.IGNORECASE):
+            return next((text for text in lines[i + 1:] if re.search(r'[A-Za-z]', text)), '')
+    return ''
+
+
+def run_one(args, ranges, index, work):
+    """Generates input index, runs the host on it in a folder of its own and classifies the run."""
+    gen = Input_Generator(ranges, args.seed, index)
+    text = gen.build()
+    name = 'sweep-%d-%05d-%s' % (args.seed, index, 'si' if gen.si else 'us')
+    run = Run(name, gen)
+    folder = tempfile.mkdtemp(prefix=name + '.', dir=work)
+    path = os.path.join(folder, name + '.dat')
+    with open(path, 'w') as f:
+        f.write(text)
+    try:
+        done = subprocess.run([args.host, name + '.dat'], cwd=folder, capture_output=True, text=True,
+                              timeout=args.timeout)
+        m = STATUS.search(done.stdout)
+        if m:
+            run.status = int(m.group(1))
+        else:
+            run.note = 'no status (exit %d)' % done.returncode
+            run.message = (done.stderr.strip().splitlines() or [''])[-1]
+    except subprocess.TimeoutExpired:
+        run.note = 'timed out'
+    stem = os.path.join(folder, name)
+    if run.status is not None and run.status <= 0:
+        run.bad_lines = bad_output_lines(stem)
+        run.beyond = deflections_beyond_limit(stem + '.out', run.limit, run.case_types)
+    elif run.status is not None and run.status < 999:
+        run.message = error_cause(stem + '.out')
+    if args.keep and (run.bad_lines or run.beyond or run.status is None or run.status > 0):
+        group = ('class2-3' if run.bad_lines or run.beyond else run.kind().replace(' ', '-'))
+        if run.status is not None and 0 < run.status < 999:
+            group += '-%d' % run.status
+        os.makedirs(os.path.join(args.keep, group), exist_ok=True)
+        shutil.copy(path, os.path.join(args.keep, group, name + '.dat'))
+    shutil.rmtree(folder, ignore_errors=True)
+    return run
+
+
+def line_shape(line):
+    """A line with its numbers and asterisk fields as #, and the load type of an LRFD load
+    table as <type>: one shape per cause."""
+    shape = re.sub(r'[-+]?[\d*][\d.,*]*(E[-+]?\d+)?', '#', line)
+    shape = re.sub(r'[A-Z][\w. ]*\((DL|LL|EQ|IM|W|HW|Ice|Hs|Lr|Rn|Sn|Tm|Sp)\)', '<type>', shape)
+    return re.sub(r'\s+', ' ', shape.replace('#', ' # ')).strip()
+
+
+def wrapped(names):
+    """Run names, several to a line."""
+    return textwrap.fill(' '.join(names), 110, initial_indent=' ' * 6, subsequent_indent=' ' * 6)
+
+
+def print_status_classes(runs, seconds):
+    """Counts per status class, per input and runtime error number and per warning status."""
+    kinds = collections.Counter(run.kind() for run in runs)
+    total = len(runs)
+    print('%d runs in %.0f s (%d US, %d SI)' % (total, seconds, sum('US' in r.covered for r in runs),
+                                              sum('SI' in r.covered for r in runs)))
+    print('\nStatus classes:')
+    for kind in ('normal', 'warning', 'input error', 'runtime error', 'internal error'):
+        n = kinds.pop(kind, 0)
+        print('  %-16s %6d  %5.1f%%' % (kind, n, 100.0 * n / max(total, 1)))
+    for kind, n in sorted(kinds.items()):
+        print('  %-16s %6d' % (kind, n))
+    for title, low, high, offset in (('Input errors', 100, 199, 100), ('Runtime errors', 200, 299, 200)):
+        by_number = collections.defaultdict(list)
+        for run in runs:
+            if run.status is not None and low <= run.status <= high:
+                by_number[run.status - offset].append(run)
+        print('\n%s by number:' % title)
+        for number in sorted(by_number):
+            example = by_number[number][0]
+            print('  %3d: %5d   e.g. %s  %s' % (number, len(by_number[number]), example.name, example.message[:90]))
+    warnings = collections.Counter(run.status for run in runs if run.status is not None and run.status < 0)
+    print('\nWarning statuses: ' + ', '.join('%d: %d' % kv for kv in sorted(warnings.items())))
+    for run in runs:
+        if run.status is None:
+            print('  %s: %s %s' % (run.name, run.kind(), run.message))
+
+
+def print_class_2(runs):
+    """The runs with non-finite or asterisk fields, grouped by the shape of the offending line."""
+    bad = [run for run in runs if run.bad_lines]
+    print('\nClass 2, non-finite numbers or asterisk fields after a normal end: %d runs' % len(bad))
+    groups = collections.defaultdict(list)  # (file kind, line shape) -> (run, file, line number, line)
+    for run in bad:
+        for name, number, line in run.bad_lines:
+            groups[(os.path.splitext(name)[1], line_shape(line))].append((run, name, number, line))
+    for (ext, shape), hits in sorted(groups.items(), key=lambda g: -len({h[0].name for h in g[1]})):
+        names = sorted({h[0].name for h in hits})
+        run, name, number, line = hits[0]
+        print('  %d runs, %s: %s' % (len(names), ext, shape[:140]))
+        print('      e.g. %s:%d: %s' % (name, number, line.strip()[:140]))
+        print(wrapped(names))
+
+
+def print_class_3(runs):
+    """The runs with a case or combination converged beyond the limit, grouped by its kind."""
+    beyond = [run for run in runs if run.beyond]
+    print('\nClass 3, converged with the pile-head deflection at or beyond the limit: %d runs' % len(beyond))
+    groups = collections.defaultdict(list)
+    for run in beyond:
+        for kind in sorted({re.sub(r' \d+', ' N', what, count=1) for what, _ in run.beyond}):
+            groups[kind].append(run)
+    for kind, members in sorted(groups.items()):
+        print('  %d runs, %s:' % (len(members), kind))
+        for run in members:
+            what, y = next(b for b in run.beyond if re.sub(r' \d+', ' N', b[0], count=1) == kind)
+            print('      %s (status %d): %s: deflection %g >= limit %g' % (run.name, run.status, what, y, run.limit))
+
+
+def print_coverage(runs):
+    """How many runs hold each section type, shape, criterion, load type and block."""
+    coverage = collections.Counter(label for run in runs for label in set(run.covered))
+    reached = collections.Counter(label for run in runs if run.status is not None and (run.status <= 0 or
+                                  run.status >= 200) for label in set(run.covered))
+    print('\nCoverage (runs holding it: all / past the input checks):')
+    print(textwrap.fill(', '.join('%s %d/%d' % (label, n, reached[label]) for label, n in sorted(coverage.items())),
+                        110, initial_indent='  ', subsequent_indent='  '))
+
+
+def main():
+    """Parses the options, runs the sweep in parallel and prints the summary."""
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+    p = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    p.add_argument('--host', default=os.path.join(root, 'build-rel', 'quarn'), help='the quarn host to run')
+    p.add_argument('--runs', type=int, default=100, help='number of inputs')
+    p.add_argument('--seed', type=int, default=1, help='seed of the inputs')
+    p.add_argument('--first', type=int, default=0, help='number of the first input')
+    p.add_argument('--jobs', type=int, default=4, help='runs at a time')
+    p.add_argument('--keep', help='folder that keeps the inputs of runs that failed or hold findings')
+    p.add_argument('--timeout', type=float, default=600, help='seconds a run may take')
+    p.add_argument('--ranges', default=os.path.join(root, 'input', 'value_ranges.h'), help='the range header')
+    args = p.parse_args()
+    args.host = os.path.abspath(args.host)
+    ranges = read_ranges(args.ranges)
+    start = time.time()
+    with tempfile.TemporaryDirectory(prefix='quarn-sweep.') as work, ThreadPoolExecutor(args.jobs) as pool:
+        futures = [pool.submit(run_one, args, ranges, i, work) for i in range(args.first, args.first + args.runs)]
+        runs = []
+        for n, future in enumerate(futures, start=1):
+            runs.append(future.result())
+            if n % 100 == 0:
+                print('%d of %d runs done' % (n, len(futures)), file=sys.stderr)
+    print_status_classes(runs, time.time() - start)
+    print_class_2(runs)
+    print_class_3(runs)
+    print_coverage(runs)
+
+
+if __name__ == '__main__':
+    main()
