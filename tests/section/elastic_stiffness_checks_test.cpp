@@ -2,8 +2,10 @@
 // stiffness stop the run with the input error of their shape, in a pile analysis with
 // section tables and in one without (which takes the elastic stiffness of the sections);
 // a tapered elastic pipe whose wall fits at both ends runs with the stiffness its
-// dimensions give at each node.
+// dimensions give at each node. A node that still comes out without stiffness (a moment
+// curve that falls below zero) stops the run with runtime error 52.
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <numbers>
@@ -117,6 +119,28 @@ TEST(ElasticStiffnessChecks, SectionsWithoutStiffnessAtANodeAreInputErrors) {
             EXPECT_EQ(Lines_From(run.messages, block[0], 4), Lines(block.begin(), block.begin() + 4));
         }
     }
+}
+
+// A moment curve whose last moment is negative gives the head node, bent beyond the
+// curve's last point, a negative secant stiffness after the first pass: the run stops
+// before solving with it.
+TEST(ElasticStiffnessChecks, MomentCurveFallingBelowZeroIsRuntimeError52) {
+    const std::string curve = "13\n12.192\n0\n609.6\n1\n0\n2\n500\n300000\n-500\n300000\n";
+    const Vod_Run run = Run_Vod(With_Section(curve, true));
+    EXPECT_EQ(run.status, 252);
+    const Lines block = {"**** Runtime Error No. 52 ****", "",
+                         "Problem:  The bending stiffness of node 1, 0.000 m below the pile head, is zero or negative,",
+                         "          or not a number: the pile cannot be solved with it.",
+                         "Solution: Check the dimensions, moments of inertia, elastic moduli and moment curves",
+                         "          of the pile sections.",
+                         "",
+                         "",
+                         "Quarn ended prematurely due to runtime error number RUN00052"};
+    EXPECT_EQ(Lines_From(run.report, block[0], block.size()), block);
+    EXPECT_EQ(Lines_From(run.messages, block[0], 6), Lines(block.begin(), block.begin() + 6));
+    // No node results were written.
+    EXPECT_TRUE(std::none_of(run.plot.begin(), run.plot.end(),
+                             [](const std::string& line) { return line.find("Line 10(") != std::string::npos; }));
 }
 
 }  // namespace
