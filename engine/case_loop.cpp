@@ -92,8 +92,6 @@ void Set_Initial_Soil_Moduli(bool massive_rock_first) {
     Run_First_Rock_Pass(massive_rock_first);
 }
 
-bool Uses_Section_Tables() { return Run_Options.i_Analysis_Type >= k_AnalysisNonlinearEI; }
-
 // "Iteration " it "," and from column 17 the head deflection, the largest change of
 // deflection with its node and the change of that from the prior iteration.
 std::string Iteration_Line(int it, const char* y_label, Decimal_Mark mark) {
@@ -123,7 +121,8 @@ void Log_Iteration(int c, int it) {
 }
 
 // k_Run_NotANumber: a deflection that is not a number after pass it, with every
-// node whose deflection, soil modulus or bending stiffness is not a number.
+// node whose deflection or soil modulus is not a number (a bending stiffness that is not
+// a number stops the run before the solve).
 void Report_Not_A_Number(int it) {
     const Pile_Nodes_Data& nd = Pile_Nodes;
     const std::string after = Fmt_I0(it);
@@ -140,7 +139,6 @@ void Report_Not_A_Number(int it) {
         const std::string at = " is not-a-number at node " + Fmt_I0(i);
         if (std::isnan(nd.y_Node(i))) Msg_Line("Iteration " + after + ", computed deflection Y" + at);
         if (std::isnan(nd.Es_Node(i))) Msg_Line("Iteration " + after + ", computed soil modulus Es" + at);
-        if (std::isnan(nd.EI_Node(i))) Msg_Line("Iteration " + after + ", computed EI" + at);
     }
     Stop_Run(Error_Kind::Runtime, k_Run_NotANumber, Closing_Line::Omit);
 }
@@ -281,8 +279,10 @@ void Lay_Out_Pile_Nodes(Node_Loads loads, int c) {
     }
 }
 
-// A solution starts from rest: no deflection, the preset soil moduli and the first rock pass.
+// A solution starts from rest: no deflection, the preset soil moduli and the first rock pass,
+// never from a node whose set-up stiffness, which the rock pass reads, is not above 0.
 void Start_Pile_From_Rest(bool massive_rock_first) {
+    if (!Set_Up_Stiffness_Usable()) return;
     Pile_Nodes.y_Node.Fill(0.0);
     Solver_State.y_Imaginary1 = 0.0;
     Solver_State.y_Imaginary2 = 0.0;

@@ -19,7 +19,9 @@ void Lay_Out_Pile_Nodes(Node_Loads loads, int c);
 
 // Clears the deflections and presets the soil moduli: 0 above the ground, 50000 at and
 // below it, with the vuggy-limestone layers' criteria run after each node (and the
-// massive-rock layers' with massive_rock_first). May leave the stop code set.
+// massive-rock layers' with massive_rock_first). A node whose set-up bending stiffness
+// is the one it is solved with, and is not above 0, stops the run first
+// (k_Run_NodeWithoutStiffness). May leave the stop code set.
 void Start_Pile_From_Rest(bool massive_rock_first);
 
 // A pile-head condition: its type (k_Head... of engine/solver_state.h) and its two given

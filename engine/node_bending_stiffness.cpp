@@ -1,12 +1,14 @@
 // Bending stiffness of the nodes from the moment-curvature tables of their sections:
 // the secant stiffness of the section's curve at the node's curvature, interpolated
-// between the two thrust tables that bracket the case's thrust.
+// between the two thrust tables that bracket the case's thrust; and the guard that no
+// node is solved with a stiffness of 0 or less.
 
 #include "engine/node_bending_stiffness.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/codes.h"
 #include "engine/message_blocks.h"
@@ -22,6 +24,7 @@
 #include "engine/solver_state.h"
 #include "engine/text_format.h"
 #include "engine/unit_constants.h"
+#include "engine/unit_labels.h"
 #include "section_types.h"
 
 namespace quarn {
@@ -100,17 +103,54 @@ void Set_Elastic_Plastic_Node(int j, int s, int t, double m) {
     }
 }
 
+// Node j keeps the stiffness of the node set-up for the solve: every node in runs without
+// section tables; in runs with them the nodes of elastic sections, whose stiffness no table
+// replaces.
+bool Keeps_Set_Up_Stiffness(int j) {
+    if (!Uses_Section_Tables()) return true;
+    const int own = Pile_Sections.NodeSection(j);
+    return own >= 1 && Pile_Sections.SectionRecord(own).i_PileSectionType == k_SectionElastic;
+}
+
+// The k_Run_NodeWithoutStiffness block of node j, with its distance below the head in feet
+// or metres written with the channel's decimal mark.
+std::vector<std::string> No_Stiffness_Block(int j, Decimal_Mark mark) {
+    const double x = Pile_Nodes.X_Node(j) / (Run_In_US_Units() ? k_InchesPerFoot : 1.0);
+    return {"", "", "**** Runtime Error No. " + Fmt_I0(k_Run_NodeWithoutStiffness) + " ****", "",
+            "Problem:  The bending stiffness of node " + Fmt_I0(j) + ", " + Fmt_F0(x, 3, mark) + " " +
+                Unit_Labels.c_UnitLengthLarge.Trimmed() + " below the pile head, is zero or negative,",
+            "          or not a number: the pile cannot be solved with it.",
+            "Solution: Check the dimensions, moments of inertia, elastic moduli and moment curves",
+            "          of the pile sections."};
+}
+
+// k_Run_NodeWithoutStiffness unless node j's bending stiffness, and the initial stiffness
+// that the rock criteria read, lie above 0 (a value that is not a number does not).
+bool fn_Node_Has_Stiffness(int j) {
+    if (Pile_Nodes.EI_Node(j) > 0.0 && Pile_Nodes.EI_Initial_Node(j) > 0.0) return true;
+    Write_Block(Channel::Messages, No_Stiffness_Block(j, Msg_Mark()));
+    Write_Block(Channel::Report, No_Stiffness_Block(j, Rpt_Mark()));
+    Stop_Run(Error_Kind::Runtime, k_Run_NodeWithoutStiffness);
+    return false;
+}
+
 }  // namespace
 
+bool Set_Up_Stiffness_Usable() {
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
+        if (Keeps_Set_Up_Stiffness(j) && !fn_Node_Has_Stiffness(j)) return false;
+    return true;
+}
+
 // Runs without section tables keep the stiffness of the node set-up; a table without points
-// stops the run (k_Run_NoMPhiTable) instead of giving a node no stiffness.
+// stops the run (k_Run_NoMPhiTable) instead of giving a node no stiffness, and so does a node
+// whose updated stiffness is not above 0 (k_Run_NodeWithoutStiffness).
 void Update_Node_EI(int t, double p) {
-    if (Run_Options.i_Analysis_Type < k_AnalysisNonlinearEI) return;
+    if (!Uses_Section_Tables()) return;
     const MPhi_Tables_Data& mp = MPhi_Tables;
     const bool interpolate = t < mp.n_Thrusts && mp.ThrustList(1) < p;
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
-        const int own = Pile_Sections.NodeSection(j);
-        if (own >= 1 && Pile_Sections.SectionRecord(own).i_PileSectionType == k_SectionElastic) continue;
+        if (Keeps_Set_Up_Stiffness(j)) continue;
         const int s = fn_Section_At(Pile_Nodes.X_Node(j));
         if (!fn_Table_Has_Points(j, s, t) || (interpolate && !fn_Table_Has_Points(j, s, t + 1))) return;
         Compute_Node_Results(j);
@@ -128,6 +168,8 @@ void Update_Node_EI(int t, double p) {
             Pile_Nodes.EI_Node(j) = e2 - (e2 - e1) * (t1 - p) / (t1 - t0);
         }
     }
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
+        if (!fn_Node_Has_Stiffness(j)) return;
 }
 
 }  // namespace quarn

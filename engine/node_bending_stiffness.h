@@ -1,10 +1,19 @@
-// Bending stiffness of the nodes from the moment-curvature tables of their sections.
+// Bending stiffness of the nodes from the moment-curvature tables of their sections, and
+// the guard that no node is solved with a stiffness of 0 or less.
 #pragma once
 
 namespace quarn {
 
 // Sets EI_Node and EI_Initial_Node of every node from the section tables at the node's
-// curvature, for thrust table t and axial thrust p (kips; kN).
+// curvature, for thrust table t and axial thrust p (kips; kN); then stops the run
+// (k_Run_NodeWithoutStiffness) at the first node, from the head down, whose stiffness is
+// not above 0.
 void Update_Node_EI(int t, double p);
+
+// True when every node that keeps the stiffness of the node set-up for the solve (every
+// node in runs without section tables, those of elastic sections in runs with them) has a
+// stiffness above 0; else writes the k_Run_NodeWithoutStiffness block, naming the first
+// node from the head that has none, and stops the run.
+[[nodiscard]] bool Set_Up_Stiffness_Usable();
 
 }  // namespace quarn

@@ -37,4 +37,8 @@ extern Run_Options_Data Run_Options;
 // unit system.
 inline bool Run_In_US_Units() { return Run_Options.IUNITS == k_USCS; }
 
+// True when the pile analysis takes the bending stiffness of its nodes from section tables,
+// false when it takes the elastic stiffness of the sections.
+inline bool Uses_Section_Tables() { return Run_Options.i_Analysis_Type >= k_AnalysisNonlinearEI; }
+
 }  // namespace quarn

@@ -339,8 +339,9 @@ void Run_Optional_Analyses() {
     }
 }
 
-// Every other analysis type: section tables (type 3), then the pile analysis of
-// every load case or combination, then the summary and the optional analyses.
+// Every other analysis type: section tables (type 3) or the checks of the elastic stiffness
+// of the sections, then the pile analysis of every load case or combination, then the
+// summary and the optional analyses.
 void Run_Pile_Analysis(Run_Clock& clock) {
     Set_Layer_Tops();
     Write_Plot_Line_2();
@@ -353,6 +354,9 @@ void Run_Pile_Analysis(Run_Clock& clock) {
                              clock);
         if (Stopped()) return;
         if (Run_Options.b_UseLRFD) Match_Combination_Thrusts_To_Tables();
+    } else {
+        Check_Elastic_Sections();
+        if (Stopped()) return;
     }
     const int print_py_curves = Run_Options.b_Print_pyCurves;
     Run_Options.b_Print_pyCurves = 0;

@@ -249,6 +249,10 @@ void Set_Curve_Thrusts() {
 
 }  // namespace
 
+void Check_Elastic_Sections() {
+    for (int s = 1; s <= Pile_Sections.n_Sections && !Stopped(); ++s) Check_Elastic_Stiffness_Input(s);
+}
+
 void Compute_Section_Nonlinear_EI() {
     const int s = Run_State.i_Section;
     if (s == 1) {

@@ -88,13 +88,18 @@ bool Check_Bars(const Section_Record& r, int s) {
            Positive(r.RebarE, "elastic modulus of the reinforcing bars", s);
 }
 
-// Wall thickness (less than half the diameter), yield stress and modulus of the casing or pipe.
+// Wall thickness of the casing or pipe: above 0 and less than half the diameter.
+bool Check_Wall(const Section_Record& r, int s, const std::string& part) {
+    return Positive(r.CasingThickness, "wall thickness of the " + part, s) &&
+           Fits(2.0 * r.CasingThickness, r.PileDiameter,
+                "The wall thickness of the " + part + Of_Section(s) + " is not less than half its diameter.");
+}
+
+// Wall thickness, yield stress and modulus of the casing or pipe.
 bool Check_Casing(const Section_Record& r, int s, const char* part) {
     const std::string p(part);
-    return Positive(r.CasingThickness, "wall thickness of the " + p, s) &&
-           Fits(2.0 * r.CasingThickness, r.PileDiameter,
-                "The wall thickness of the " + p + Of_Section(s) + " is not less than half its diameter.") &&
-           Positive(r.CasingFy, "yield stress of the " + p, s) && Positive(r.CasingE, "elastic modulus of the " + p, s);
+    return Check_Wall(r, s, p) && Positive(r.CasingFy, "yield stress of the " + p, s) &&
+           Positive(r.CasingE, "elastic modulus of the " + p, s);
 }
 
 // Diameter, wall and steel of the core, and the core inside the casing.
@@ -138,33 +143,53 @@ bool Check_Prestressed(const Section_Record& r, int s, int type) {
     return true;
 }
 
-// Shape dimensions that the node capacities of an elastic-plastic section divide by.
-bool Check_Elastic_Plastic_Shape(const Section_Record& r, int s) {
+// k_Inp_DoesNotFit unless the pipe's wall at one end (at: "top" or "bottom") is thinner than
+// half its diameter there.
+bool Pipe_Wall_Fits(double wall, double diameter, int s, const char* at) {
+    return Fits(2.0 * wall, diameter,
+                "The wall thickness at the " + std::string(at) + Of_Section(s) +
+                    " is not less than half the diameter there.");
+}
+
+// Shape dimensions of an elastic section at both ends: each above 0, a pipe's wall thinner
+// than half its diameter and an H-pile's flanges thinner than half its depth, so that the
+// shape has an area and a bending stiffness above 0 all along the section (the nodes inside
+// a tapered section, and the plastic moments of an elastic-plastic one, take theirs from
+// these dimensions).
+bool Check_Elastic_Shape(const Section_Record& r, int s) {
     switch (r.i_ElasticShape) {
     case k_ElasticRectangle:
     case k_ElasticPipe:
         return Positive(r.El_WidthTop, "width or diameter at the top", s) &&
                Positive(r.El_WidthBottom, "width or diameter at the bottom", s) &&
                Positive(r.El_DepthTop, "depth or wall thickness at the top", s) &&
-               Positive(r.El_DepthBottom, "depth or wall thickness at the bottom", s);
+               Positive(r.El_DepthBottom, "depth or wall thickness at the bottom", s) &&
+               (r.i_ElasticShape != k_ElasticPipe || (Pipe_Wall_Fits(r.El_DepthTop, r.El_WidthTop, s, "top") &&
+                                                      Pipe_Wall_Fits(r.El_DepthBottom, r.El_WidthBottom, s, "bottom")));
     case k_ElasticCircle:
     case k_ElasticEmbeddedPole:
         return Positive(r.El_WidthTop, "diameter at the top", s) && Positive(r.El_WidthBottom, "diameter at the bottom", s);
+    case k_ElasticStrongAxisH:
+    case k_ElasticWeakAxisH:
+        return Positive(r.El_WidthTop, "flange width", s) && Positive(r.El_DepthTop, "section depth", s) &&
+               Positive(r.El_FlangeThickness, "flange thickness", s) && Positive(r.El_WebThickness, "web thickness", s) &&
+               Fits(2.0 * r.El_FlangeThickness, r.El_DepthTop,
+                    "The flange thickness" + Of_Section(s) + " is not less than half its section depth.");
     default: return true;
     }
 }
 
-// Modulus and inertia of an elastic section; the plastic moment and shape of an elastic-plastic one.
-bool Check_Elastic(const Section_Record& r, int s, int type) {
+// Modulus, inertia and shape of an elastic or elastic-plastic section, with the plastic
+// moment of an elastic-plastic one when its capacities are asked for.
+bool Check_Elastic(const Section_Record& r, int s, bool with_capacity) {
     if (!Positive(r.El_Modulus, "elastic modulus", s) || !Positive(r.El_InertiaTop, "moment of inertia at the top", s))
         return false;
-    if (type == k_SectionElastic) return true;
-    if (!(r.El_MpTop > 0.0)) {
+    if (with_capacity && r.i_PileSectionType == k_SectionElasticPlastic && !(r.El_MpTop > 0.0)) {
         Section_Input_Error(k_Inp_PlasticMoment, {"Problem:  The plastic moment capacity" + Of_Section(s) + " is zero or negative.",
                                                    "Solution: Enter the plastic moment capacity of the section."});
         return false;
     }
-    return Check_Elastic_Plastic_Shape(r, s);
+    return Check_Elastic_Shape(r, s);
 }
 
 // k_Inp_Curves with its problem line.
@@ -315,9 +340,22 @@ void Check_Section_Input(int s) {
         break;
     case k_SectionSteelPipe: (void)(Positive(r.PileDiameter, "diameter", s) && Check_Casing(r, s, "pipe")); break;
     case k_SectionElastic:
-    case k_SectionElasticPlastic: Check_Elastic(r, s, type); break;
+    case k_SectionElasticPlastic: Check_Elastic(r, s, true); break;
     case k_SectionUserBending: break;  // checked with the thrust list before the first section
     default: Check_Prestressed(r, s, type); break;
+    }
+}
+
+void Check_Elastic_Stiffness_Input(int s) {
+    const Section_Record& r = Pile_Sections.SectionRecord(s);
+    switch (r.i_PileSectionType) {
+    case k_SectionSteelPipe:
+        (void)(Positive(r.PileDiameter, "diameter", s) && Check_Wall(r, s, "pipe") &&
+               Positive(r.CasingE, "elastic modulus of the pipe", s));
+        break;
+    case k_SectionElastic:
+    case k_SectionElasticPlastic: Check_Elastic(r, s, false); break;
+    default: break;
     }
 }
 

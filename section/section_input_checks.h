@@ -13,6 +13,11 @@ void Settle_Section_Thrust_List();
 // Type code, dimensions, materials, counts and curves of section s.
 void Check_Section_Input(int s);
 
+// The values that the elastic bending stiffness of section s comes from, as a pile analysis
+// without section tables takes it (steel pipes, elastic sections; no other section has one):
+// diameter, wall and modulus of a pipe; modulus, inertia and shape of an elastic section.
+void Check_Elastic_Stiffness_Input(int s);
+
 // Each of the n bars (or strands) of diameter d at (x, y) lies inside the concrete of the
 // working section, clear of its core or void; word names them in the message ("Bar" or
 // "Strand").

@@ -261,21 +261,16 @@ TEST(CaseLoop, NotANumberDeflectionStopsWithRuntimeError28) {
     Channel_Capture capture;
     Elastic_Pile p;
     p.increments = 5;
+    p.cond1 = std::numeric_limits<double>::quiet_NaN();  // the head shear
     Fill_Elastic_Pile_Model(p);
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    Pile_Sections.SectionRecord(1).El_Modulus = nan;
-    Pile_Geometry.SectionSummary(1, 5) = nan;
-    Pile_Geometry.SectionSummary(2, 5) = nan;
     Run_Load_Case(0);
     EXPECT_EQ(Run_State.i_ErrorFlag, 228);
     EXPECT_EQ(capture.Report(), (Lines{"**** Runtime Error No. 28 ****", "",
                                        "An error has occured when computing pile-top deflection.",
                                        "Top deflection is Not-A-Number after iteration 1"}));
     Lines expected = {"Computing lateral response of pile for load number 1"};
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= 6; ++i)
         expected.push_back("Iteration 1, computed deflection Y is not-a-number at node " + std::to_string(i));
-        expected.push_back("Iteration 1, computed EI is not-a-number at node " + std::to_string(i));
-    }
     EXPECT_EQ(capture.Messages(), expected);
 }
 

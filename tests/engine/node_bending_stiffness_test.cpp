@@ -11,6 +11,8 @@
 #include "engine/model.h"
 #include "engine/node_bending_stiffness.h"
 #include "section/section_run.h"
+#include "support/channel_capture.h"
+#include "support/elastic_pile.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -151,5 +153,69 @@ TEST(NodeBendingStiffness, TableWithoutPointsIsRuntimeError50) {
         << err;
 }
 
+
+// The runtime error 52 block of node j at the given distance below the head, with its
+// closing line.
+Lines No_Stiffness_Block(int j, const std::string& depth) {
+    return {"", "", "**** Runtime Error No. 52 ****", "",
+            "Problem:  The bending stiffness of node " + std::to_string(j) + ", " + depth +
+                " below the pile head, is zero or negative,",
+            "          or not a number: the pile cannot be solved with it.",
+            "Solution: Check the dimensions, moments of inertia, elastic moduli and moment curves",
+            "          of the pile sections.", "", "", "Quarn ended prematurely due to runtime error number RUN00052"};
+}
+
+// The elastic modulus of the section and of both its ends. (psi)
+void Set_Modulus(double e) {
+    Pile_Sections.SectionRecord(1).El_Modulus = e;
+    Pile_Geometry.SectionSummary(1, 5) = Pile_Geometry.SectionSummary(2, 5) = e;
+}
+
+// An elastic pile of 68 ft in 5 increments, solved without section tables: a node whose
+// set-up stiffness is not above 0 stops the case before the rock pass and the first solve,
+// and the block names the first such node from the head, its depth with the run's decimal
+// mark.
+TEST(NodeBendingStiffness, SetUpStiffnessNotAboveZeroIsRuntimeError52) {
+    const struct {
+        const char* name;
+        void (*spoil)();
+        int node;
+        const char* depth;
+    } cases[] = {
+        {"negative inertia at the tip", [] { Pile_Geometry.SectionSummary(2, 4) = -1.0; }, 6, "68,000 ft"},
+        {"no modulus", [] { Set_Modulus(0.0); }, 1, "0,000 ft"},
+        {"modulus not a number", [] { Set_Modulus(std::nan("")); }, 1, "0,000 ft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Channel_Capture capture(Decimal_Mark::Comma);
+        Elastic_Pile p;
+        p.increments = 5;
+        Fill_Elastic_Pile_Model(p);
+        c.spoil();
+        Run_Load_Case(0);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 252);
+        const Lines block = No_Stiffness_Block(c.node, c.depth);
+        EXPECT_EQ(capture.Report(), block);
+        Lines messages = {"Computing lateral response of pile for load number 1"};
+        messages.insert(messages.end(), block.begin(), block.end() - 3);  // the closing line is the report's
+        EXPECT_EQ(capture.Messages(), messages);
+    }
+}
+
+// A section table whose last moment is negative gives a node bent beyond its last point a
+// negative secant stiffness: the update stops the run at the first such node.
+TEST(NodeBendingStiffness, UpdatedStiffnessNotAboveZeroIsRuntimeError52) {
+    Bent_Shaft shaft;
+    const int n = MPhi_Tables.n_MPhiPoints(1, 1);
+    MPhi_Tables.MPhi_Moment(1, 1, n) = -MPhi_Tables.MPhi_Moment(1, 1, n);
+    testing::internal::CaptureStderr();
+    shaft.Bend(1e-3, 1, 0.0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 252);
+    std::string block;
+    for (const std::string& line : No_Stiffness_Block(1, "0.000 ft")) block += line + "\n";
+    EXPECT_NE(err.find(block), std::string::npos) << err;
+}
 }  // namespace
 }  // namespace quarn_test

@@ -208,8 +208,8 @@ TEST(Pushover, StepOutOfIterationsIsRuntimeError48) {
     EXPECT_EQ(capture.Report(), expected);
 }
 
-// A bending stiffness that is not a number: the first pass of the first step gives a head
-// deflection that is not a number, and each analysis writes its runtime error 28 block and
+// A head value that is not a number (the shear of the stiffness step, the deflection of the
+// pushover step): the first pass of the first step gives a head deflection that is not a number, and each analysis writes its runtime error 28 block and
 // stops with code 228 (no closing line).
 TEST(OptionalAnalyses, NotANumberIsRuntimeError28) {
     struct Case {
@@ -229,18 +229,16 @@ TEST(OptionalAnalyses, NotANumberIsRuntimeError28) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Elastic_Pile p = Long_Pile();
-        p.modulus = std::nan("");
-        Fill_Elastic_Pile_Model(p);
+        Fill_Elastic_Pile_Model(Long_Pile());
         Channel_Capture capture;
         Run_Options.b_ComputeKmatrix = Run_Options.b_ComputePushover = true;
         Head_Stiffness_Control.i_StiffMode = 0;  // first step under a head shear
         Head_Stiffness_Control.n_StiffSteps = 1;
-        Head_Stiffness_Control.KmatrixShear = 10000.0;
+        Head_Stiffness_Control.KmatrixShear = std::nan("");
         Head_Stiffness_Control.KmatrixMoment = 100000.0;
         Pushover_Control.i_PushoverDist = 2;
         Pushover_Control.n_PushoverSteps = 1;
-        Pushover_Control.PushoverUserY(1) = 0.1;
+        Pushover_Control.PushoverUserY(1) = std::nan("");
         c.run();
         EXPECT_EQ(Run_State.i_ErrorFlag, 228);
         EXPECT_EQ(capture.Report(), c.block);
