@@ -5,16 +5,19 @@
 // The private folder, quarn-fuzz-PID in /dev/shm (or the temporary folder), is the current
 // folder only while an input runs, so libFuzzer reads its dictionary and corpus, and writes
 // its corpus and findings, relative to the folder it was started from. The folder goes when
-// the target exits; libFuzzer ends a run on a finding, a timeout or an interrupt without the
-// exit handlers, and the folder it leaves then goes at the next start of the target.
+// the target exits, and on SIGINT or SIGTERM before libFuzzer's own handler ends the process
+// (without the exit handlers). A finding or a timeout ends it at once: the folder it leaves
+// then goes at the next start of the target.
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,18 +36,66 @@ constexpr std::string_view k_FolderPrefix = "quarn-fuzz-";  // then the process 
 constexpr std::string_view k_ArtifactPrefixFlag = "-artifact_prefix=";
 constexpr std::string_view k_ExactArtifactFlag = "-exact_artifact_path=";
 
-fs::path g_folder;      // the private folder
-int g_start_fd = -1;    // the folder the target was started from
-int g_folder_fd = -1;   // the private folder, entered for each input
+// The files of the private folder: the two file lists, the run files they name (input data
+// file, report, plot and run-message file) and the moment-versus-EI report files.
+constexpr const char* k_Lists[] = {"NAMES.DAT", "M_vs_EI_report_names.txt"};
+constexpr const char* k_RunFiles[] = {"run.dat", "run.out", "run.plt", "run.msg"};
+constexpr const char* k_ReportFiles[] = {"mei-1.txt", "mei-2.txt"};
+constexpr int k_StopSignals[] = {SIGINT, SIGTERM};
 
-void Write_Text_File(const fs::path& path, const std::string& text) {
+fs::path g_folder;                  // the private folder
+char g_folder_name[PATH_MAX];       // its path, for the stop-signal handler
+int g_start_fd = -1;                // the folder the target was started from
+int g_folder_fd = -1;               // the private folder, entered for each input
+struct sigaction g_fuzzer_actions[std::size(k_StopSignals)];  // libFuzzer's handlers of the stop signals
+
+// Writes the names, one per line, as the file list path.
+template <std::size_t N>
+void Write_List(const fs::path& path, const char* const (&names)[N]) {
     std::ofstream out(path, std::ios::binary);
-    out << text;
+    for (const char* name : names) out << name << '\n';
 }
 
+// Removes the run files and the report files of the private folder (async-signal-safe).
+void Remove_Run_Files() {
+    for (const char* name : k_RunFiles) unlinkat(g_folder_fd, name, 0);
+    for (const char* name : k_ReportFiles) unlinkat(g_folder_fd, name, 0);
+}
+
+// Removes the private folder with its files, by async-signal-safe calls only.
 void Remove_Folder() {
-    std::error_code ec;
-    fs::remove_all(g_folder, ec);
+    Remove_Run_Files();
+    for (const char* name : k_Lists) unlinkat(g_folder_fd, name, 0);
+    rmdir(g_folder_name);
+}
+
+// SIGINT, SIGTERM: the private folder goes, then libFuzzer's handler (or the default action)
+// ends the process.
+void On_Stop_Signal(int signal_number, siginfo_t* info, void* context) {
+    Remove_Folder();
+    for (std::size_t i = 0; i < std::size(k_StopSignals); ++i) {
+        if (k_StopSignals[i] != signal_number) continue;
+        const struct sigaction& fuzzer = g_fuzzer_actions[i];
+        if (fuzzer.sa_flags & SA_SIGINFO) {
+            fuzzer.sa_sigaction(signal_number, info, context);
+        } else if (fuzzer.sa_handler != SIG_DFL && fuzzer.sa_handler != SIG_IGN) {
+            fuzzer.sa_handler(signal_number);
+        } else {
+            signal(signal_number, SIG_DFL);
+            raise(signal_number);
+        }
+    }
+}
+
+// Puts On_Stop_Signal before the handlers that libFuzzer installed (it installs them after
+// this target's initialisation, before the first input).
+void Install_Stop_Handlers() {
+    struct sigaction action {};
+    action.sa_sigaction = On_Stop_Signal;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(k_StopSignals); ++i)
+        sigaction(k_StopSignals[i], &action, &g_fuzzer_actions[i]);
 }
 
 // Removes the private folders of earlier targets whose process has ended (a folder of a
@@ -105,21 +156,27 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     Remove_Left_Folders(base);
     g_folder = base / (std::string(k_FolderPrefix) + std::to_string(getpid()));
+    std::snprintf(g_folder_name, sizeof g_folder_name, "%s", g_folder.c_str());
     fs::create_directories(g_folder);
-    std::atexit(Remove_Folder);
-    Write_Text_File(g_folder / "NAMES.DAT", "run.dat\nrun.out\nrun.plt\nrun.msg\n");
-    Write_Text_File(g_folder / "M_vs_EI_report_names.txt", "mei-1.txt\nmei-2.txt\n");
     g_start_fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     g_folder_fd = open(g_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::atexit(Remove_Folder);
+    Write_List(g_folder / k_Lists[0], k_RunFiles);
+    Write_List(g_folder / k_Lists[1], k_ReportFiles);
     return 0;
 }
 
 // Runs the input from the private folder, then goes back to the starting folder.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static bool stop_handlers_installed = false;
+    if (!stop_handlers_installed) {
+        Install_Stop_Handlers();
+        stop_handlers_installed = true;
+    }
     Enter(g_folder_fd);
     // The engine creates its output files new: those of the last input go first.
-    for (const char* output : {"run.out", "run.plt", "run.msg", "mei-1.txt", "mei-2.txt"}) std::remove(output);
-    if (std::FILE* input = std::fopen("run.dat", "wb")) {
+    Remove_Run_Files();
+    if (std::FILE* input = std::fopen(k_RunFiles[0], "wb")) {
         std::fwrite(data, 1, size, input);
         std::fclose(input);
         VOD(0, 1);
