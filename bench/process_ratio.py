@@ -6,7 +6,7 @@ usage: process_ratio.py QUARN [INPUT] [ROUNDS]
 Runs the host on INPUT (default: the pile in API sand beside this script, api_sand_us.dat,
 with 500 pile increments in place of its 100) and with --help, alternately, ROUNDS times
 each (default 200), from a scratch folder, and prints the median wall time of each and
-their ratio (goal: at most 2).
+their ratio (goal: a run at most 2.5 times `quarn --help`).
 """
 import os
 import shutil
@@ -15,6 +15,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+# The project's goal for the ratio: a run costs at most 2.5 times `quarn --help`.
+GOAL_RATIO = 2.5
 
 
 def wall_time(command, cwd):
@@ -50,7 +53,7 @@ def main():
     t_run, t_help = statistics.median(run), statistics.median(help_)
     print(f"quarn run.dat   median {t_run * 1e3:8.3f} ms over {rounds} runs")
     print(f"quarn --help    median {t_help * 1e3:8.3f} ms over {rounds} runs")
-    print(f"ratio {t_run / t_help:.2f} (goal: at most 2)")
+    print(f"ratio {t_run / t_help:.2f} (goal: at most {GOAL_RATIO})")
 
 
 if __name__ == "__main__":

@@ -102,6 +102,8 @@ struct Text {
         std::replace(s.begin(), s.end(), '\0', ' ');
         return s;
     }
+    // All N characters as stored: a NUL that Set took from its text stays a NUL.
+    std::string_view Chars() const { return {c, N}; }
     // The text without trailing blanks.
     std::string Trimmed() const {
         std::string s = Str();

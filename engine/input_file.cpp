@@ -1,11 +1,10 @@
 // Line reader of the input data file: the file is read in blocks, and each line taken
-// from the block up to its line feed, never more of it than the room a line has.
+// from the block up to its line end, never more of it than the room a line has.
 
 #include "input_file.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace quarn {
@@ -28,22 +27,31 @@ bool Read_Block() {
 // What Take_Line found.
 enum class Take { Line, End_Of_File, Full };
 
-// Appends to line the bytes up to the next line feed, which is consumed, but at most room
-// bytes: Full when room bytes came without a line feed among them (the rest stays unread),
-// End_Of_File when the file has no byte left.
+bool Is_Line_End(char c) { return c == '\n' || c == '\r'; }
+
+// After a carriage return: consumes the line feed that follows it, if one does (CR LF is
+// one line end), reading the next block when the return ended this one.
+void Skip_Line_Feed() {
+    if (g_next == g_end && !Read_Block()) return;
+    if (g_block[g_next] == '\n') ++g_next;
+}
+
+// Appends to line the bytes up to the next line end (LF, CR LF or CR alone), which is
+// consumed, but at most room bytes: Full when room bytes came without a line end among them
+// (the rest stays unread), End_Of_File when the file has no byte left.
 Take Take_Line(std::string& line, std::size_t room) {
     if (g_next == g_end && !Read_Block()) return Take::End_Of_File;
     do {
         const char* from = g_block + g_next;
-        const std::size_t left = std::min(g_end - g_next, room - line.size());
-        const auto* feed = static_cast<const char*>(std::memchr(from, '\n', left));
-        if (feed != nullptr) {
-            line.append(from, feed);
-            g_next += static_cast<std::size_t>(feed - from) + 1;
+        const char* to = from + std::min(g_end - g_next, room - line.size());
+        const char* end = std::find_if(from, to, Is_Line_End);
+        line.append(from, end);
+        g_next += static_cast<std::size_t>(end - from);
+        if (end != to) {
+            ++g_next;
+            if (*end == '\r') Skip_Line_Feed();
             return Take::Line;
         }
-        line.append(from, left);
-        g_next += left;
         if (line.size() == room) return Take::Full;
     } while (Read_Block());
     return Take::Line;
@@ -78,13 +86,11 @@ long Input_File_Size() {
 Line_Read Read_Input_Line(std::string& line) {
     line.clear();
     if (!g_input) return Line_Read::End_Of_File;
-    // Room for the longest line, its carriage return and one byte more, which tells a line
-    // that is too long; the first line may also carry a byte-order mark.
+    // Room for the longest line and one byte more, which tells a line that is too long;
+    // the first line may also carry a byte-order mark.
     const std::size_t mark = g_line_number == 0 ? k_ByteOrderMark.size() : 0;
     const std::size_t longest = static_cast<std::size_t>(k_MaxInputLineLength);
-    const Take taken = Take_Line(line, mark + longest + 2);
-    if (taken == Take::End_Of_File) return Line_Read::End_Of_File;
-    if (taken == Take::Line && !line.empty() && line.back() == '\r') line.pop_back();
+    if (Take_Line(line, mark + longest + 1) == Take::End_Of_File) return Line_Read::End_Of_File;
     // Editors on Windows may start a file with a UTF-8 byte-order mark: not part of the text.
     if (g_line_number == 0 && line.rfind(k_ByteOrderMark, 0) == 0) line.erase(0, k_ByteOrderMark.size());
     ++g_line_number;

@@ -1,5 +1,5 @@
-// The input data file of the run, read line by line. Lines may end in LF or CR LF;
-// the carriage return is never part of a line.
+// The input data file of the run, read line by line. Lines may end in LF, CR LF or CR
+// alone, in any mix: CR LF is one line end, and neither byte is ever part of a line.
 #pragma once
 
 #include <string>

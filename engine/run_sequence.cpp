@@ -191,7 +191,7 @@ void Read_Input_File() {
         Write_Block_To_Messages_And_Report({
             "", "", "**** Input Data Error No. 32 ****", "",
             "Problem:  The input data file does not begin with the tag " + std::string(k_InputTag) + ".",
-            "          The first value of the file is \"" + Trim(tag) + "\".",
+            "          The first value of the file is \"" + Shown_Input(Trim(tag)) + "\".",
             "Solution: Check that the file is an input data file of this program and",
             "          that its first line begins with " + std::string(k_InputTag) + "."});
         Stop_Run(Error_Kind::Input, k_Inp_InputTag);

@@ -192,6 +192,9 @@ class Stop_Signals_Held {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+// The output folder as messages name it: "." for the current folder.
+std::string Shown_Folder(const fs::path& shown_folder) { return shown_folder.empty() ? "." : shown_folder.string(); }
+
 // Why a path given on the command line cannot be named in the file lists, or empty.
 std::string Path_Fault(const std::string& path, const char* what) {
     if (path.find_first_of("\n\r") != std::string::npos)
@@ -237,21 +240,31 @@ std::string Open_Output_Folder(const fs::path& folder, const std::string& shown)
     return "cannot open the folder " + shown + ": " + Reason(errno);
 }
 
+// Why the lock file cannot be opened, error being the reason: a name that is there (the lock
+// file of a killed run of another user, a folder, a symbolic link) is named; with none, the
+// folder takes no new file.
+std::string Lock_Fault(const fs::path& shown_folder, int error) {
+    struct stat info;
+    if (fstatat(g_out_fd, g_lock_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return "cannot open the lock file " + (shown_folder / g_lock_name).string() + ": " + Reason(error);
+    return "cannot create files in the folder " + Shown_Folder(shown_folder) + ": " + Reason(error);
+}
+
 // The lock of the output stem: the lock file .STEM.quarn-lock in the output folder, locked
 // whole. A second run on the stem waits for the first. A lock taken on a file that the
 // holder removed meanwhile is taken again on the file now named.
-std::string Take_Stem_Lock(const std::string& shown_folder) {
+std::string Take_Stem_Lock(const fs::path& shown_folder) {
+    const std::string folder = Shown_Folder(shown_folder);
     bool waiting_said = false;
     for (;;) {
         const int fd = openat(g_out_fd, g_lock_name, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) return "cannot create files in the folder " + shown_folder + ": " + Reason(errno);
+        if (fd < 0) return Lock_Fault(shown_folder, errno);
         while (flock(fd, waiting_said ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK && !waiting_said) {
-                std::fprintf(stderr, "quarn: waiting for another run that writes %s in %s\n", g_stem,
-                             shown_folder.c_str());
+                std::fprintf(stderr, "quarn: waiting for another run that writes %s in %s\n", g_stem, folder.c_str());
                 waiting_said = true;
             } else if (errno != EINTR) {
-                const std::string error = "cannot lock the output files in " + shown_folder + ": " + Reason(errno);
+                const std::string error = "cannot lock the output files in " + folder + ": " + Reason(errno);
                 close(fd);
                 return error;
             }
@@ -437,7 +450,7 @@ struct Run_Cleanup {
 // The checks, the lock and the work folder, then the run and its files put in place.
 void Run_In_Work_Folder(const Host_Request& request, const fs::path& input, const struct stat& input_info,
                         const fs::path& out_folder, const fs::path& shown_folder, Host_Result& result) {
-    result.error = Take_Stem_Lock(shown_folder.empty() ? "." : shown_folder.string());
+    result.error = Take_Stem_Lock(shown_folder);
     if (!result.error.empty()) return;
     {
         Stop_Signals_Held held;
@@ -489,7 +502,7 @@ Host_Result Run_Analysis(const Host_Request& request) {
     std::snprintf(g_lock_name, sizeof g_lock_name, ".%s%s", stem.c_str(), k_LockSuffix.data());
     std::snprintf(g_work_name, sizeof g_work_name, ".%s%s", stem.c_str(), k_WorkFolderSuffix.data());
     const Run_Cleanup cleanup;
-    result.error = Open_Output_Folder(out_folder, shown_folder.empty() ? "." : shown_folder.string());
+    result.error = Open_Output_Folder(out_folder, Shown_Folder(shown_folder));
     if (!result.error.empty()) return result;
     Install_Signal_Handlers();
     Run_In_Work_Folder(request, input, input_info, out_folder, shown_folder, result);

@@ -22,6 +22,31 @@ void Stop_On_Input_Error(int n, const std::vector<std::string>& lines) {
     Stop_With_Block(n, block);
 }
 
+std::string Shown_Input(std::string_view text) {
+    constexpr unsigned char k_FirstPrintable = 0x20, k_Delete = 0x7F;
+    constexpr unsigned k_Radix = 16;
+    constexpr const char* k_HexDigits = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= k_FirstPrintable && byte != k_Delete) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += k_HexDigits[byte / k_Radix];
+            shown += k_HexDigits[byte % k_Radix];
+        }
+    }
+    return shown;
+}
+
+std::string Shown_Line(const Text<k_FileNameLength>& line, bool trimmed) {
+    std::string_view chars = line.Chars();
+    if (trimmed) chars = chars.substr(0, chars.find_last_not_of(' ') + 1);
+    return Shown_Input(chars);
+}
+
 namespace {
 
 // The k_Inp_UnrecognizedLine block to one channel: what is wrong with the line, then the
@@ -32,7 +57,7 @@ void Write_Line_Block(Channel ch, const std::string& what, const Text<k_FileName
     Out_Blank_Lines(ch, 1);
     Out_Line(ch, what);
     Out_Blank_Lines(ch, 1);
-    Out_Line(ch, line.Str());
+    Out_Line(ch, Shown_Line(line, false));
     Out_Blank_Lines(ch, 2);
 }
 

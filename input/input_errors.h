@@ -23,6 +23,16 @@ void Stop_With_Block(int n, const std::vector<std::string>& lines);
 // an empty line and the given Problem and Solution lines, to both files; then the stop.
 void Stop_On_Input_Error(int n, const std::vector<std::string>& lines);
 
+// Input text as the error blocks quote it: each control character (a byte below 32, such as
+// NUL, TAB or ESC, and DEL, 127) written as \xHH with two upper-case hex digits, so that
+// no control byte of the input reaches the report or the run-message file; other bytes as
+// they are.
+std::string Shown_Input(std::string_view text);
+
+// A text line of the input as the error blocks quote it (Shown_Input): all its characters
+// as stored, or without its trailing blanks when trimmed.
+std::string Shown_Line(const Text<k_FileNameLength>& line, bool trimmed);
+
 // The k_Inp_UnrecognizedLine block showing line (256 characters) to one channel.
 void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line);
 

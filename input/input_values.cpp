@@ -65,7 +65,7 @@ bool Parse_Number(const std::string& text, bool form_ok, Number& value) {
 // k_Inp_UnreadableValue: the value on the line just read is not of the form of its item (kind).
 void Stop_On_Unreadable(const std::string& value, const char* kind) {
     Stop_On_Input_Error(k_Inp_UnreadableValue,
-                        {"Problem:  The value \"" + value + "\" on line " + Line_No() + " of the input data file",
+                        {"Problem:  The value \"" + Shown_Input(value) + "\" on line " + Line_No() + " of the input data file",
                          "          cannot be read as " + std::string(kind) + ".",
                          "Solution: Correct the value on line " + Line_No() + "."});
 }

@@ -46,7 +46,7 @@ void Stop_On_Short_Title(int i, const Text<k_FileNameLength>& line) {
     Stop_On_Input_Error(k_Inp_ShortTitle,
                         {"Problem:  Title line " + Fmt_I0(i) + " of the TITLE block, line " + Line_No() +
                              " of the input data file, is the keyword",
-                         "          line \"" + line.Trimmed() + "\": the TITLE block has fewer than its five lines.",
+                         "          line \"" + Shown_Line(line, true) + "\": the TITLE block has fewer than its five lines.",
                          "Solution: Give the TITLE block five lines; a title line may be blank."});
 }
 

@@ -255,7 +255,7 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
 void Warn_Unknown_Option(const Text<k_FileNameLength>& line) {
     Write_Block(Channel::Messages,
                 {"", "**** Warning - Possible Input Data Error ****", "",
-                 "Line " + Line_No() + " of the input data file, \"" + line.Trimmed() + "\", matches no option line",
+                 "Line " + Line_No() + " of the input data file, \"" + Shown_Line(line, true) + "\", matches no option line",
                  "of the OPTIONS block and is ignored.", ""});
     Record_Warning(k_Warn_UnknownOption);
 }

@@ -274,6 +274,34 @@ TEST(Host, LostCurrentFolderAndMissingTemporaryFolder) {
     EXPECT_EQ(Folder_Names(dir), (std::vector<std::string>{"job.dat", "job.msg", "job.out", "job.plt", "sub"}));
 }
 
+// A lock file that cannot be opened is named with the reason (a folder or a dangling
+// symbolic link in its place, which stop a run of any user, root included); the run writes
+// nothing and the name stays.
+TEST(Host, LockFileThatCannotBeOpenedIsNamed) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& path) { fs::create_directories(path); },
+         "quarn: cannot open the lock file sub/.job.quarn-lock: Is a directory\n"},
+        {"dangling link", [](const std::string& path) { fs::create_symlink("absent", path); },
+         "quarn: cannot open the lock file sub/.job.quarn-lock: Too many levels of symbolic links\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = Fresh_Dir("lock");
+        Write(dir + "/sub/job.dat", Example("shaft_elastic_us.dat"));
+        c.make(dir + "/sub/.job.quarn-lock");
+        const Host_Output run = Run_Host(dir, "sub/job.dat");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(Folder_Names(dir + "/sub"), (std::vector<std::string>{".job.quarn-lock", "job.dat"}));
+    }
+}
+
 // An output name taken by a symbolic link is never written through; the link and its
 // target stay as they were.
 TEST(Host, SymbolicLinkAtAnOutputNameIsRefused) {

@@ -5,6 +5,7 @@
 
 #include "engine/input_file.h"
 #include "engine/tip_shear_curve.h"
+#include "input/input_errors.h"
 
 #include "input_test_support.h"
 #include "vod_run.h"
@@ -357,6 +358,15 @@ TEST(InputErrors, AddedByTheReader) {
     }
 }
 
+// The block of input error 32 for a file whose first value is shown as the block quotes it.
+Lines Foreign_Tag_Block(const std::string& shown) {
+    return {"**** Input Data Error No. 32 ****", "",
+            "Problem:  The input data file does not begin with the tag QUARNP9.",
+            "          The first value of the file is \"" + shown + "\".",
+            "Solution: Check that the file is an input data file of this program and",
+            "          that its first line begins with QUARNP9."};
+}
+
 // A line longer than the reader takes stops the run at once with input error 99, whichever
 // read meets it; its block names the line and shows its first 256 characters. The tag
 // line decides by its first value: a file of NUL bytes is a file of another kind.
@@ -374,11 +384,7 @@ TEST(InputErrors, LineLongerThanTheReaderTakes) {
     const std::string values = "1 0.0 10.0" + std::string(longest, ' ') + "9";
     const std::string tag_line = "QUARNP9 " + std::string(longest, 'x');
     const std::string nul_bytes(5000, '\0');
-    const Lines foreign = {"**** Input Data Error No. 32 ****", "",
-                           "Problem:  The input data file does not begin with the tag QUARNP9.",
-                           "          The first value of the file is \"" + nul_bytes.substr(0, 7) + "\".",
-                           "Solution: Check that the file is an input data file of this program and",
-                           "          that its first line begins with QUARNP9."};
+    const Lines foreign = Foreign_Tag_Block("\\x00\\x00\\x00\\x00\\x00\\x00\\x00");
     struct Case {
         std::string input;
         int status;
@@ -403,6 +409,67 @@ TEST(InputErrors, LineLongerThanTheReaderTakes) {
     const std::string padded_values = "1 0.5 10.0" + std::string(longest - 10, ' ');
     ASSERT_EQ(Read_Into_Model(us + "TIP SHEAR\n1\n" + padded_values + "\r\nEND" + std::string(longest - 3, ' ') + "\n"), 0);
     EXPECT_EQ(quarn::Tip_Shear_Curve.TipShearValue2(1), 10.0);
+}
+
+// Input text that an error block quotes shows each control character (below 32, and 127)
+// as \xHH; any other byte, a backslash or a UTF-8 letter included, as it is.
+TEST(InputErrors, ControlCharactersOfQuotedInputAreEscaped) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } texts[] = {
+        {"", ""},
+        {"SOIL LAYERS", "SOIL LAYERS"},
+        {"C:\\x1B \xC3\xA9~", "C:\\x1B \xC3\xA9~"},
+        {std::string("\0\t\n\r\x1B[2J\x1F\x7F", 10), "\\x00\\x09\\x0A\\x0D\\x1B[2J\\x1F\\x7F"},
+    };
+    for (const auto& t : texts) EXPECT_EQ(quarn::Shown_Input(t.text), t.shown);
+}
+
+// Every block that quotes input text quotes it escaped, in the report and the run-message
+// file alike (the warning of an unknown option line goes to the run-message file alone).
+TEST(InputErrors, BlocksQuoteControlCharactersEscaped) {
+    const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+    // The error 99 block of a line of raw_length characters, shown as shown: the line is
+    // quoted with its 256 characters, the blanks after it included.
+    auto unrecognized = [](const std::string& shown, std::size_t raw_length) {
+        Lines block = Unrecognized_Line_Block("");
+        block[6] = shown + std::string(256 - raw_length, ' ');
+        return block;
+    };
+    struct Case {
+        std::string input;
+        int status;
+        Lines block;
+        bool in_report = true;
+    };
+    const Case cases[] = {
+        {us + "SOIL\tLAYERS\x1B[2J\nEND\n", 199, unrecognized("SOIL\\x09LAYERS\\x1B[2J", 15)},
+        {us + std::string("EN\0D\x7F\nEND\n", 10), 199, unrecognized("EN\\x00D\\x7F", 5)},
+        {us + "TIP SHEAR\n1\n1 0.0 1\x1B\nEND\n", 154,
+         Input_Error_Block(54, {"Problem:  The value \"1\\x1B\" on line 7 of the input data file",
+                                "          cannot be read as a real number.", "Solution: Correct the value on line 7."})},
+        // a NUL reads as a blank, so the line is the keyword OPTIONS
+        {"QUARNP9\nTITLE\none\ntwo\nthree\nOPTIONS" + std::string(1, '\0') + "\nEND\n", 164,
+         Input_Error_Block(64, {"Problem:  Title line 4 of the TITLE block, line 6 of the input data file, is the keyword",
+                                "          line \"OPTIONS\\x00\": the TITLE block has fewer than its five lines.",
+                                "Solution: Give the TITLE block five lines; a title line may be blank."})},
+        {"\x1B[31mQUARNP9\nEND\n", 132, Foreign_Tag_Block("\\x1B[31mQU")},
+        {Replaced(Example_File("shaft_elastic_us.dat"), "Loading STATIC\n", "Loading\tSTATIC\n"), -321,
+         {"", "**** Warning - Possible Input Data Error ****", "",
+          "Line 12 of the input data file, \"Loading\\x09STATIC\", matches no option line",
+          "of the OPTIONS block and is ignored.", ""},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block[c.block[0].empty() ? 1 : 0]);
+        const Vod_Run run = Run_Vod(c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(Aligned_Block(run.messages, c.block), c.block);
+        if (c.in_report) {
+            EXPECT_EQ(Aligned_Block(run.report, c.block), c.block);
+        }
+    }
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ std::string With_CR_LF(const std::string& text) {
     return out;
 }
 
+// The text with every occurrence of from replaced by to.
+std::string Replaced_All(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 TEST(ReaderValues, SeparatorsContinuationLinesAndLeftOverValues) {
     // A read takes blanks and commas as separators, goes on over an empty line, and ignores
     // what is left on its last line; a leading plus sign is allowed.
@@ -54,9 +61,88 @@ TEST(ReaderValues, WindowsLineEndsReadAsUnixOnes) {
     EXPECT_EQ(Aligned_Block(bad.report, Unrecognized_Line_Block("LOADINGS")), Unrecognized_Line_Block("LOADINGS"));
 }
 
+// Old Mac line ends (CR alone) are line ends too, alone or mixed with LF and CR LF: the
+// elastic shaft example written with them runs to the report of the LF file.
+TEST(ReaderValues, MacAndMixedLineEndsReadAsUnixOnes) {
+    const std::string lf_text = Example_File("shaft_elastic_us.dat");
+    const std::string cr_text = Input_Test_File("line_ends/shaft_elastic_cr.dat");
+    const std::string mixed_text = Input_Test_File("line_ends/shaft_elastic_mixed.dat");
+    // The files are the example with other line ends: CR alone, and LF, CR and CR LF in turn.
+    ASSERT_EQ(cr_text.find('\n'), std::string::npos);
+    ASSERT_EQ(Replaced_All(cr_text, "\r", "\n"), lf_text);
+    const std::string mixed_without_cr_lf = Replaced_All(mixed_text, "\r\n", "");
+    ASSERT_NE(mixed_text.find("\r\n"), std::string::npos);
+    ASSERT_NE(mixed_without_cr_lf.find('\r'), std::string::npos);
+    ASSERT_NE(mixed_without_cr_lf.find('\n'), std::string::npos);
+    ASSERT_EQ(Replaced_All(Replaced_All(mixed_text, "\r\n", "\n"), "\r", "\n"), lf_text);
+    const Vod_Run lf = Run_Vod(lf_text);
+    ASSERT_EQ(lf.status, 0);
+    for (const std::string& text : {cr_text, mixed_text}) {
+        const Vod_Run run = Run_Vod(text);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(Without_Date_Time(run.report), Without_Date_Time(lf.report));
+        EXPECT_EQ(run.plot, lf.plot);
+        EXPECT_EQ(Without_Run_Times(run.messages), Without_Run_Times(lf.messages));
+    }
+}
+
+// The text with each line's LF replaced by the line ends of ends in turn.
+std::string With_Line_Ends(const std::string& text, const std::vector<std::string>& ends) {
+    std::string out;
+    std::size_t k = 0;
+    for (char c : text) {
+        if (c == '\n') out += ends[k++ % ends.size()];
+        else out += c;
+    }
+    return out;
+}
+
+// Lines are counted alike whatever their line ends: an error names the line it met. An
+// empty line ended by CR, or by LF after CR LF, is one line.
+TEST(ReaderValues, ErrorsNameTheLineWhateverTheLineEnds) {
+    // "x" on line 9, after an empty line 7; the short file ends after line 7.
+    const std::string unreadable = k_US + "TIP SHEAR\n2\n\n1 0.0 10.0\n2 x 20.0\nEND\n";
+    const std::string short_file = k_US + "TIP SHEAR\n2\n\n1 0.0 10.0\n";
+    const Lines e54 = Input_Error_Block(54, {"Problem:  The value \"x\" on line 9 of the input data file",
+                                             "          cannot be read as a real number.",
+                                             "Solution: Correct the value on line 9."});
+    const Lines e52 = Input_Error_Block(52, {"Problem:  The input data file ends after line 8 before the line \"END\".",
+                                             "Solution: Complete the input data and close the file with the line \"END\"."});
+    const struct {
+        const char* name;
+        std::vector<std::string> ends;
+    } line_ends[] = {{"LF", {"\n"}}, {"CR LF", {"\r\n"}}, {"CR", {"\r"}}, {"mixed", {"\n", "\r", "\r\n"}}};
+    for (const auto& [name, ends] : line_ends) {
+        SCOPED_TRACE(name);
+        const Vod_Run bad_value = Run_Vod(With_Line_Ends(unreadable, ends));
+        EXPECT_EQ(bad_value.status, 154);
+        EXPECT_EQ(Aligned_Block(bad_value.report, e54), e54);
+        EXPECT_EQ(Aligned_Block(bad_value.messages, e54), e54);
+        const Vod_Run cut = Run_Vod(With_Line_Ends(short_file, ends));
+        EXPECT_EQ(cut.status, 152);
+        EXPECT_EQ(Aligned_Block(cut.report, e52), e52);
+    }
+}
+
+// Reads the file of text line by line: the lines expected, then the end of the file.
+void Expect_Lines_Read(const std::string& text, const Lines& lines) {
+    const std::string path = (std::filesystem::path(Test_Scratch_Root()) / "long-lines.dat").string();
+    std::ofstream(path, std::ios::binary) << text;
+    ASSERT_TRUE(Open_Input_File(path));
+    std::string line;
+    for (const std::string& expected : lines) {
+        ASSERT_EQ(Read_Input_Line(line), Line_Read::Line);
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_EQ(Read_Input_Line(line), Line_Read::End_Of_File);
+    EXPECT_EQ(Input_Line_Number(), static_cast<int>(lines.size()));
+    Close_Input_File();
+}
+
 // Lines as long as a line may be come back whole however the file is read: lines across a
 // read block's end (blocks of 16384 bytes), a carriage return and its line feed on either
-// side of a block's end, an empty line, and a last line without a line feed.
+// side of a block's end, a carriage return alone as a block's last byte, an empty line, and
+// a last line without a line feed or with a carriage return alone.
 TEST(ReaderValues, LinesComeBackWholeWhateverTheirPlace) {
     constexpr std::size_t k_Block = 16384;
     const std::string longest(k_MaxInputLineLength, 'a');
@@ -72,21 +158,17 @@ TEST(ReaderValues, LinesComeBackWholeWhateverTheirPlace) {
     while (text.size() < 2 * k_Block) add(longest, "\r\n");  // the last of them crosses the next block's end
     add("", "\n");
     add("last", "");
-    const std::string path = (std::filesystem::path(Test_Scratch_Root()) / "long-lines.dat").string();
-    std::ofstream(path, std::ios::binary) << text;
-    ASSERT_TRUE(Open_Input_File(path));
-    std::string line;
-    for (const std::string& expected : lines) {
-        ASSERT_EQ(Read_Input_Line(line), Line_Read::Line);
-        EXPECT_EQ(line, expected);
-    }
-    EXPECT_EQ(Read_Input_Line(line), Line_Read::End_Of_File);
-    EXPECT_EQ(Input_Line_Number(), static_cast<int>(lines.size()));
-    Close_Input_File();
+    Expect_Lines_Read(text, lines);
+
+    // Four lines of a quarter block less one, each ended by a lone CR: the last CR is the
+    // block's last byte, and the next block begins a line of its own.
+    const std::string quarter(k_Block / 4 - 1, 'c');
+    const std::string cr_text = quarter + "\r" + quarter + "\r" + quarter + "\r" + quarter + "\r" + "next\r\rlast\r";
+    Expect_Lines_Read(cr_text, {quarter, quarter, quarter, quarter, "next", "", "last"});
 }
 
-// A line is read whole up to the longest a line may be, its line end and a byte-order mark
-// aside; one character more and it comes back cut to the longest, as too long.
+// A line is read whole up to the longest a line may be, its line end (LF, CR LF or CR) and a
+// byte-order mark aside; one character more and it comes back cut to the longest, as too long.
 TEST(ReaderValues, LineLengthLimit) {
     const std::string longest(k_MaxInputLineLength, 'x');
     struct Case {
@@ -100,7 +182,9 @@ TEST(ReaderValues, LineLengthLimit) {
         {"\xEF\xBB\xBF" + longest + "\r\n", Line_Read::Line},
         {longest + "y\n", Line_Read::Too_Long},
         {longest + "y", Line_Read::Too_Long},
-        {longest + "\ry\n", Line_Read::Too_Long},
+        {longest + "\r", Line_Read::Line},
+        {longest + "\ry\n", Line_Read::Line},
+        {"\xEF\xBB\xBF" + longest + "\r", Line_Read::Line},
         {"\xEF\xBB\xBF" + longest + "y\n", Line_Read::Too_Long},
         {longest + std::string(100000, 'y'), Line_Read::Too_Long},
     };
