@@ -2,15 +2,17 @@
 
 #include "input/read_soil_layers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/input_file.h"
 #include "engine/output_files.h"
 #include "engine/soil_profile.h"
 #include "engine/user_py_curves.h"
 #include "input/input_errors.h"
-#include "input/input_units.h"
 #include "input/input_values.h"
 #include "input/value_ranges.h"
 
@@ -295,7 +297,6 @@ void Stop_On_Layer_Above_Head() {
 
 void Read_Soil_Layers() {
     Soil_Profile_Data& s = Soil_Profile;
-    if (!Units_Known_For("SOIL LAYERS")) return;
     Msg_Line("Reading soil layering data");
     int n_layers;
     if (!Read_Int(n_layers) || !Count_Within(n_layers, k_MaxLayers, "soil layers")) return;

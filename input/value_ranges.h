@@ -1,10 +1,13 @@
 // The ranges of the input values: wide enough for every real soil, rock, pile section and
 // analysis, and narrow enough that every computation on them stays finite. Each range is
 // given in the units of the input data file, for US customary and for SI runs. A value
-// outside its range stops the run with k_Inp_ValueOutOfRange.
+// outside its range stops the run with k_Inp_ValueOutOfRange; a value read before the Units
+// line is judged when that line is read.
 #pragma once
 
 #include <string_view>
+
+#include "engine/input_file.h"
 
 namespace quarn {
 
@@ -84,7 +87,19 @@ inline constexpr Value_Range k_RotationalRestraintRange = {0.0, 1e30, " in-lb/ra
 
 // True when value lies in range r of the run's unit system or is one that left_out leaves to
 // other rules; otherwise k_Inp_ValueOutOfRange naming the value (what: the quantity, such as
-// "epsilon-50 at the top of soil layer 2"), the line just read and the range.
-bool Value_In_Range(double value, const Value_Range& r, std::string_view what, Left_Out left_out = Left_Out::None);
+// "epsilon-50 at the top of soil layer 2"), the input line it was read on (by default the
+// line just read) and the range. Before a Units line has set the unit system, true: the
+// first value outside its range of each unit system is kept, with its line, for
+// Kept_Values_In_Range.
+bool Value_In_Range(double value, const Value_Range& r, std::string_view what, Left_Out left_out = Left_Out::None,
+                    int line = Input_Line_Number());
+
+// Forgets the checks kept by an earlier run; called as the reading begins.
+void Clear_Kept_Range_Checks();
+
+// Called when a Units line has set the unit system: true when no value read before the
+// system was set lies outside its range in it; otherwise k_Inp_ValueOutOfRange naming the
+// first such value and the line it was read on.
+bool Kept_Values_In_Range();
 
 }  // namespace quarn
