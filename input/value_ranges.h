@@ -29,7 +29,9 @@ enum class Left_Out { None, Zero, Not_Positive };
 // Depths below the pile head: soil layers, p-y modifier rows, soil movement points.
 inline constexpr Value_Range k_DepthRange = {-10000.0, 10000.0, " ft", -3000.0, 3000.0, " m"};
 // Effective unit weight: every soil weighs something under water, and a layer without weight
-// would leave its sand without resistance and its clay without a transition depth.
+// would leave its sand without resistance and its clay without a transition depth. Criteria
+// whose curves use no unit weight (weak rock, Piedmont residual soil, loess, elastic
+// subgrade, user curves) also take 0.
 inline constexpr Value_Range k_UnitWeightRange = {0.1, 500.0, " pcf", 0.02, 80.0, " kN/m3"};
 // Undrained and residual shear strengths of soils.
 inline constexpr Value_Range k_ShearStrengthRange = {0.0, 100000.0, " psf", 0.0, 5000.0, " kPa"};
@@ -39,7 +41,11 @@ inline constexpr Value_Range k_E50Range = {1e-5, 1.0, "", 1e-5, 1.0, ""};
 inline constexpr Value_Range k_JRange = {0.0, 10.0, "", 0.0, 10.0, ""};
 // Subgrade modulus k of clays, sands and cemented silt: 0 takes the criterion's default.
 inline constexpr Value_Range k_SubgradeModulusRange = {0.1, 100000.0, " pci", 25.0, 25000000.0, " kN/m3"};
-inline constexpr Value_Range k_ElasticSubgradeRange = {0.0, 100000.0, " pci", 0.0, 25000000.0, " kN/m3"};
+// Elastic subgrade modulus: up to that of rock taken as an elastic subgrade (a rock modulus
+// of 1.5E6 psi on a 12 in pile is k = 125,000 pci); its p-y curve prints it in F12.3, which
+// holds at most 99,999,999.999. SI top 99,000,000 kN/m3 (364,700 pci); US top 360,000 pci
+// (97,700,000 kN/m3), the same modulus in round figures.
+inline constexpr Value_Range k_ElasticSubgradeRange = {0.0, 360000.0, " pci", 0.0, 99000000.0, " kN/m3"};
 inline constexpr Value_Range k_BlowCountRange = {0.0, 1000.0, " blows/ft", 0.0, 1000.0, " blows/0.3 m"};
 // Cone tip resistance, dilatometer and pressuremeter moduli.
 inline constexpr Value_Range k_FieldTestRange = {0.0, 1000000.0, " psi", 0.0, 7000000.0, " kPa"};
