@@ -240,6 +240,7 @@ void Read_Input_Data() {
         Stop_On_Missing_Units();
         return;
     }
+    if (!Bottom_Shear_Capacities_Suit_LRFD()) return;
     if (Run_Options.b_ComputeInteraction || Pile_Sections.n_Sections < 1) return;
     if (Run_Options.b_UseLRFD) Sort_LRFD_Thrust_List();
     else Sort_Axial_Thrust_List();

@@ -72,9 +72,13 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         {Replaced(plastic, "1.0e5\n1.0e5\n", "1e-320\n1.0e5\n"), 58, "plastic moment at the top of section 2",
          "9.999889E-321 in-lb", "1 in-lb to 1E+15 in-lb"},
         // A capacity running from a positive top value to a negative bottom one passes through
-        // zero at a node: in an LRFD run an infinite fraction of the capacity.
-        {Replaced(plastic, "1.0e9\n1.0e9\n", "1.0e9\n-1.0e9\n"), 40, "shear capacity at the bottom of section 1",
-         "-1E+09 lb", "1 lb to 1E+12 lb"},
+        // zero at a node: in an LRFD run an infinite fraction of the capacity; also when an
+        // OPTIONS block after the section makes the run LRFD (judged after the last line).
+        {Replaced(Replaced(plastic, "UseLRFD NO", "UseLRFD YES"), "1.0e9\n1.0e9\n", "1.0e9\n-1.0e9\n"), 40,
+         "shear capacity at the bottom of section 1", "-1E+09 lb", "1 lb to 1E+12 lb"},
+        {Replaced(Replaced(plastic, "SOIL LAYERS\n", "OPTIONS\nUseLRFD YES\nEND OPTIONS\nSOIL LAYERS\n"),
+                  "1.0e9\n1.0e9\n", "1.0e9\n0.0\n"),
+         40, "shear capacity at the bottom of section 1", "0 lb", "1 lb to 1E+12 lb"},
         // A prestress that pulls the section apart.
         {Replaced(prestressed, "371800.0\n0.2\n", "371800.0\n1.5\n"), 34, "prestress loss fraction of section 1", "1.5",
          "0 to 1"},
@@ -90,11 +94,18 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
 }
 
 // Values outside a range that have a meaning of their own are left to it: a bottom shear
-// capacity of a section that has none at its top, and an aggregate size of 0.
+// capacity of a section that has none at its top, or of any section in a run that is not
+// LRFD (which judges no shear: the results are those of the uniform capacity), and an
+// aggregate size of 0.
 TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
     const std::string plastic = Test_Data_File("optional/plastic_sections_us.dat");
     const Vod_Run no_capacity = Run_Vod(Replaced(plastic, "1.0e9\n1.0e9\n", "0.0\n-1.0e9\n"));
     EXPECT_EQ(no_capacity.status, 0);
+    const Lines uniform = Head_Deflection_And_Moment(Run_Vod(plastic).report);
+    ASSERT_EQ(uniform.size(), 2u);
+    const Vod_Run no_bottom = Run_Vod(Replaced(plastic, "1.0e9\n1.0e9\n", "1.0e9\n0.0\n"));
+    EXPECT_EQ(no_bottom.status, 0);
+    EXPECT_EQ(Head_Deflection_And_Moment(no_bottom.report), uniform);
     const Vod_Run no_aggregate =
         Run_Vod(Replaced(Example_File("shaft_rebar_si.dat"), "28000.0\n19.0\n", "28000.0\n0.0\n"));
     EXPECT_EQ(no_aggregate.status, 0);
