@@ -94,12 +94,13 @@ bool Count_Within(long count, int limit, std::string_view what) {
     return false;
 }
 
-bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit, bool or_zero) {
+bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit, bool or_zero,
+                  int line) {
     if ((or_zero && value == 0.0) || (value >= lo && value <= hi)) return true;
     const auto text = [unit](double x) { return Fmt_G0(x, Rpt_Mark()) + std::string(unit); };
     const std::string range = text(lo) + " to " + text(hi);
     Stop_On_Input_Error(k_Inp_ValueOutOfRange,
-                        {"Problem:  The " + std::string(what) + " on line " + Line_No() + " is " + text(value) + ",",
+                        {"Problem:  The " + std::string(what) + " on line " + Fmt_I0(line) + " is " + text(value) + ",",
                          (or_zero ? "          neither 0 nor in the range " : "          outside the range ") + range +
                              ".",
                          (or_zero ? "Solution: Give 0 or a value from " : "Solution: Give a value from ") + range + "."});

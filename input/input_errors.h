@@ -50,10 +50,10 @@ bool Count_Within(long count, int limit, std::string_view what);
 
 // True when value lies in lo to hi, or is 0 when or_zero (0 standing for a default, an option
 // or the first point of a curve); otherwise k_Inp_ValueOutOfRange naming the value (what: the
-// quantity, such as "effective unit weight of layer 2"), the line just read and the range (0
-// among the values when or_zero), with unit after each number (such as " pcf", or "").
-bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit,
-                  bool or_zero = false);
+// quantity, such as "effective unit weight of layer 2"), the input line it was read on and the
+// range (0 among the values when or_zero), with unit after each number (such as " pcf", or "").
+bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit, bool or_zero,
+                  int line);
 
 // The number of the input line read last, as text for the error blocks.
 std::string Line_No();

@@ -86,7 +86,6 @@ void Read_Stiffness_Control() {
     Head_Stiffness_Control_Data& k = Head_Stiffness_Control;
     int n;
     const bool used = Run_Options.b_ComputeKmatrix;
-    if (used && !Units_Known_For("FOUNDATION STIFFNESS")) return;
     if (!Read_Int(k.i_StiffMode) || (used && !Code_Within(k.i_StiffMode, 2, "pile-head stiffness method code")) ||
         !Read_Int(n) || !Step_Count_Within(n, 0, "The number of point for K matrix  = "))
         return;
@@ -110,7 +109,7 @@ void Read_Stiffness_Control() {
 
 void Read_Pushover_Control() {
     Pushover_Control_Data& p = Pushover_Control;
-    if (!Run_Options.b_ComputePushover || !Units_Known_For("PILE PUSHOVER ANALYSIS DATA")) return;
+    if (!Run_Options.b_ComputePushover) return;
     int n;
     if (!Read_Int(p.i_PushoverHead) || !Code_Within(p.i_PushoverHead, 2, "pushover pile-head fixity code") ||
         !Read_Int(p.i_PushoverDist) || !Code_Within(p.i_PushoverDist, 2, "pushover distribution code") ||
@@ -135,7 +134,7 @@ void Read_Pushover_Control() {
 
 void Read_Buckling_Control() {
     Buckling_Control_Data& b = Buckling_Control;
-    if (!Run_Options.b_ComputePileBuckling || !Units_Known_For("PILE BUCKLING ANALYSIS DATA")) return;
+    if (!Run_Options.b_ComputePileBuckling) return;
     int n;
     if (!Read_Int(b.i_BucklingHeadType) ||
         !Code_Within(b.i_BucklingHeadType, 2, "pile-head condition code for buckling") || !Read_Int(n) ||

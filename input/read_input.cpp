@@ -21,7 +21,6 @@
 #include "engine/tip_shear_curve.h"
 #include "input/exchange_sort.h"
 #include "input/input_errors.h"
-#include "input/input_units.h"
 #include "input/input_values.h"
 #include "input/read_analysis_controls.h"
 #include "input/read_loading.h"
@@ -124,7 +123,6 @@ void Read_Batter_And_Slope() {
 // whose depths are checked in the unit system of the run.
 void Read_PY_Modifiers() {
     py_Modifiers_Data& m = py_Modifiers;
-    if (Run_Options.b_UsePYModifiers && !Units_Known_For("GROUPEFF")) return;
     int n;
     if (!Read_Int(n) || !Count_Within(n, k_MaxPyModRows, "p-y modifier rows")) return;
     m.n_pyModRows = n;
@@ -237,6 +235,7 @@ void Stop_On_Missing_Units() {
 
 void Read_Input_Data() {
     Preset_Option_Defaults();
+    Clear_Kept_Range_Checks();
     Msg_Line("Input of data begun");
     Out_Blank_Lines(Channel::Messages, 1);
     Text<k_FileNameLength> keyword;
@@ -250,6 +249,7 @@ void Read_Input_Data() {
         Stop_On_Missing_Units();
         return;
     }
+    if (!Bottom_Shear_Capacities_Suit_LRFD()) return;
     if (Run_Options.b_ComputeInteraction || Pile_Sections.n_Sections < 1) return;
     if (Run_Options.b_UseLRFD) Sort_LRFD_Thrust_List();
     else Sort_Axial_Thrust_List();

@@ -12,6 +12,7 @@
 #include "engine/run_options.h"
 #include "input/input_errors.h"
 #include "input/input_values.h"
+#include "input/value_ranges.h"
 
 namespace quarn {
 
@@ -206,6 +207,8 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
     if (line == "Units USCS" || line == "Units SI") {
         o.IUNITS = line == "Units SI" ? k_SI : k_USCS;
         Set_Unit_Defaults(o.IUNITS);
+        // The values read before the unit system are judged in it now.
+        if (!Kept_Values_In_Range()) return true;
         // A tolerance given before the unit system is checked now that the system is known;
         // one of zero or less is left to the default that the input echo gives it.
         if (g_ToleranceGiven && o.ConvergenceTolerance > 0.0) Check_Convergence_Tolerance(o.ConvergenceTolerance);

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/errors_warnings.h"
+#include "engine/input_file.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_sections.h"
+#include "engine/run_options.h"
 #include "engine/run_state.h"
 #include "engine/section_types.h"
 #include "input/input_errors.h"
@@ -167,6 +169,9 @@ bool Read_Section_Lines(Section_Record& r, std::span<const Section_Line> lines) 
     return true;
 }
 
+// The input line of the bottom shear capacity of each type-12 section.
+Arr1<int, k_MaxSections> g_BottomCapacityLine;
+
 // A shear capacity line (what: which one), leaving the values left_out names unchecked.
 bool Read_Shear_Capacity_Line(double& capacity, const char* what, Left_Out left_out) {
     return Read_Real(capacity) && Value_In_Range(capacity, k_ShearCapacityRange, Of_Section(what), left_out);
@@ -316,13 +321,16 @@ void Read_Section_Lines_By_Type(Section_Record& r) {
         return;
     }
     if (type == k_SectionElasticPlastic) {
-        // A tapered section's node capacities run from the top value to the bottom one: with
-        // a capacity given at the top, the bottom one lies in the range too, so that none of
-        // them passes through zero.
+        // A tapered section's node capacities run from the top value to the bottom one: in an
+        // LRFD run, which judges them, with a capacity given at the top the bottom one lies in
+        // the range too, so that none of them passes through zero.
         if (!Read_Shear_Capacity(r, "shear capacity at the top")) return;
-        const Left_Out bottom_left_out = r.b_ShearCapacityGiven ? Left_Out::None : k_Own;
-        if (Read_Shear_Capacity_Line(r.ShearCapacityBottom, "shear capacity at the bottom", bottom_left_out))
-            Read_Elastic_Plastic_Section(r);
+        const bool judged = r.b_ShearCapacityGiven && Run_Options.b_UseLRFD;
+        if (!Read_Shear_Capacity_Line(r.ShearCapacityBottom, "shear capacity at the bottom",
+                                      judged ? Left_Out::None : k_Own))
+            return;
+        g_BottomCapacityLine(Run_State.i_Section) = Input_Line_Number();
+        Read_Elastic_Plastic_Section(r);
         return;
     }
     if (!Read_Shear_Capacity(r, "shear capacity") || !Read_Section_Lines(r, Dimension_Lines(type))) return;
@@ -398,6 +406,19 @@ void Stop_On_Section_Order(int expected, int found) {
 }
 
 }  // namespace
+
+bool Bottom_Shear_Capacities_Suit_LRFD() {
+    if (!Run_Options.b_UseLRFD) return true;
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
+        const Section_Record& r = Pile_Sections.SectionRecord(s);
+        if (r.i_PileSectionType == k_SectionElasticPlastic && r.b_ShearCapacityGiven &&
+            !Value_In_Range(r.ShearCapacityBottom, k_ShearCapacityRange,
+                            "shear capacity at the bottom of section " + Fmt_I0(s), Left_Out::None,
+                            g_BottomCapacityLine(s)))
+            return false;
+    }
+    return true;
+}
 
 void Read_Section_Data() {
     if (!Units_Known_For("SECTIONS")) return;

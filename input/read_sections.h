@@ -8,4 +8,10 @@ namespace quarn {
 // outside the range of its quantity (input/value_ranges.h) stops the reading.
 void Read_Section_Data();
 
+// True when the run is not LRFD, or when the bottom shear capacity of every type-12 section
+// given a top capacity lies in its range; otherwise k_Inp_ValueOutOfRange naming the first
+// that does not and its line. Called after the file is read, for sections read before an
+// OPTIONS block made the run LRFD.
+bool Bottom_Shear_Capacities_Suit_LRFD();
+
 }  // namespace quarn

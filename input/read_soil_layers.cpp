@@ -2,15 +2,17 @@
 
 #include "input/read_soil_layers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/input_file.h"
 #include "engine/output_files.h"
 #include "engine/soil_profile.h"
 #include "engine/user_py_curves.h"
 #include "input/input_errors.h"
-#include "input/input_units.h"
 #include "input/input_values.h"
 #include "input/value_ranges.h"
 
@@ -128,11 +130,65 @@ bool Item_Within(Soil_Item item, double value, int a, bool top) {
                           check.left_out);
 }
 
-// The effective unit weight at the top or the bottom of layer a, read and within its range.
+// Criteria whose curves read no unit weight of their own layer (weak rock only prints the
+// average weight above the node): their layers may weigh nothing.
+constexpr const char* k_CriteriaWithoutWeight[] = {"WeakRock", "Piedmont", "KS Loess", "Elast SG", "User p-y"};
+
+// The criterion of layer a reads no unit weight of the layer.
+bool Criterion_Without_Weight(int a) {
+    const Text<10>& name = Criterion_Codes.c_pyTypeName(Soil_Profile.i_SoilLayer_py_Type(a));
+    for (const char* criterion : k_CriteriaWithoutWeight)
+        if (name == criterion) return true;
+    return false;
+}
+
+// The input line of the unit weight read last at the bottom of a layer.
+int g_BottomWeightLine = 0;
+
+// The effective unit weight at the top or the bottom of layer a, read and within its range
+// (or 0 where the criterion reads none).
 bool Read_Unit_Weight(Value_Read& read, int a, bool top) {
     double& gamma = Soil_Profile.Gamma_ProfilePoint(top ? 2 * a - 1 : 2 * a);
-    return read.Real(gamma) &&
-           Value_In_Range(gamma, k_UnitWeightRange, "effective unit weight " + Layer_Point_Text(a, top));
+    const Left_Out left_out = Criterion_Without_Weight(a) ? Left_Out::Zero : Left_Out::None;
+    if (!read.Real(gamma)) return false;
+    if (!top) g_BottomWeightLine = Input_Line_Number();
+    return Value_In_Range(gamma, k_UnitWeightRange, "effective unit weight " + Layer_Point_Text(a, top), left_out);
+}
+
+// Criteria whose curves at the top of their layer are not finite without overburden there
+// (below layers that all weigh nothing): the sands and cemented c-phi soil divide by their
+// resistance, soft clay without strength at its top has no transition depth. With the name
+// an error gives their soil.
+struct Overburden_Need {
+    const char* criterion;
+    const char* soil;
+    bool only_without_strength;  // only when the strength at the layer's top is 0
+};
+const Overburden_Need k_OverburdenNeeds[] = {
+    {"Sand", "sand", false},
+    {"API Sand", "API sand", false},
+    {"Cem Silt", "cemented c-phi soil", false},
+    {"SoftClay", "soft clay", true},
+    {"SoftClyJ", "soft clay", true},
+};
+
+// Layer a, whose TOP line is just read, has overburden at its top where its criterion needs
+// it: some layer above weighs something. Otherwise k_Inp_ValueOutOfRange naming the weight
+// at the bottom of the layer above as outside the range of weights.
+bool Overburden_Above_Suits(int a) {
+    const Soil_Profile_Data& s = Soil_Profile;
+    const Text<10>& name = Criterion_Codes.c_pyTypeName(s.i_SoilLayer_py_Type(a));
+    const auto need = std::find_if(std::begin(k_OverburdenNeeds), std::end(k_OverburdenNeeds),
+                                   [&](const Overburden_Need& n) { return name == n.criterion; });
+    if (a == 1 || need == std::end(k_OverburdenNeeds) ||
+        (need->only_without_strength && s.c_ProfilePoint(2 * a - 1) != 0.0))
+        return true;
+    for (int p = 1; p <= 2 * a - 2; ++p)
+        if (s.Gamma_ProfilePoint(p) != 0.0) return true;
+    return Value_In_Range(s.Gamma_ProfilePoint(2 * a - 2), k_UnitWeightRange,
+                          "effective unit weight " + Layer_Point_Text(a - 1, false) + " over the " + need->soil +
+                              " of soil layer " + Fmt_I0(a),
+                          Left_Out::None, g_BottomWeightLine);
 }
 
 constexpr int k_FirstFieldTest = 1;  // Piedmont field tests: 1 SPT, 2 CPT, 3 dilatometer,
@@ -235,7 +291,8 @@ void Read_Layer_Properties(int a) {
     }
     for (const Criterion_Lines& lines : k_CriterionLines) {
         if (!(name == lines.name)) continue;
-        if (!Read_Property_Line(lines, a, true) || !Read_Property_Line(lines, a, false)) return;
+        if (!Read_Property_Line(lines, a, true) || !Overburden_Above_Suits(a) || !Read_Property_Line(lines, a, false))
+            return;
         if (name == "MassRock") {
             Soil_Profile.i_RockType_ProfilePoint(2 * a) = Soil_Profile.i_RockType_ProfilePoint(2 * a - 1);
             Soil_Profile.GSI_ProfilePoint(2 * a) = Soil_Profile.GSI_ProfilePoint(2 * a - 1);
@@ -295,7 +352,6 @@ void Stop_On_Layer_Above_Head() {
 
 void Read_Soil_Layers() {
     Soil_Profile_Data& s = Soil_Profile;
-    if (!Units_Known_For("SOIL LAYERS")) return;
     Msg_Line("Reading soil layering data");
     int n_layers;
     if (!Read_Int(n_layers) || !Count_Within(n_layers, k_MaxLayers, "soil layers")) return;

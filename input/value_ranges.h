@@ -2,10 +2,13 @@
 // and analysis, and narrow enough that every computation on them stays finite (and that
 // loads, bar areas and yield stresses print within their fields). Each range is
 // given in the units of the input data file, for US customary and for SI runs. A value
-// outside its range stops the run with k_Inp_ValueOutOfRange.
+// outside its range stops the run with k_Inp_ValueOutOfRange; a value read before the Units
+// line is judged when that line is read.
 #pragma once
 
 #include <string_view>
+
+#include "engine/input_file.h"
 
 namespace quarn {
 
@@ -27,7 +30,9 @@ enum class Left_Out { None, Zero, Not_Positive };
 // Depths below the pile head: soil layers, p-y modifier rows, soil movement points.
 inline constexpr Value_Range k_DepthRange = {-10000.0, 10000.0, " ft", -3000.0, 3000.0, " m"};
 // Effective unit weight: every soil weighs something under water, and a layer without weight
-// would leave its sand without resistance and its clay without a transition depth.
+// would leave its sand without resistance and its clay without a transition depth. Criteria
+// whose curves use no unit weight (weak rock, Piedmont residual soil, loess, elastic
+// subgrade, user curves) also take 0.
 inline constexpr Value_Range k_UnitWeightRange = {0.1, 500.0, " pcf", 0.02, 80.0, " kN/m3"};
 // Undrained and residual shear strengths of soils.
 inline constexpr Value_Range k_ShearStrengthRange = {0.0, 100000.0, " psf", 0.0, 5000.0, " kPa"};
@@ -37,7 +42,11 @@ inline constexpr Value_Range k_E50Range = {1e-5, 1.0, "", 1e-5, 1.0, ""};
 inline constexpr Value_Range k_JRange = {0.0, 10.0, "", 0.0, 10.0, ""};
 // Subgrade modulus k of clays, sands and cemented silt: 0 takes the criterion's default.
 inline constexpr Value_Range k_SubgradeModulusRange = {0.1, 100000.0, " pci", 25.0, 25000000.0, " kN/m3"};
-inline constexpr Value_Range k_ElasticSubgradeRange = {0.0, 100000.0, " pci", 0.0, 25000000.0, " kN/m3"};
+// Elastic subgrade modulus: up to that of rock taken as an elastic subgrade (a rock modulus
+// of 1.5E6 psi on a 12 in pile is k = 125,000 pci); its p-y curve prints it in F12.3, which
+// holds at most 99,999,999.999. SI top 99,000,000 kN/m3 (364,700 pci); US top 360,000 pci
+// (97,700,000 kN/m3), the same modulus in round figures.
+inline constexpr Value_Range k_ElasticSubgradeRange = {0.0, 360000.0, " pci", 0.0, 99000000.0, " kN/m3"};
 inline constexpr Value_Range k_BlowCountRange = {0.0, 1000.0, " blows/ft", 0.0, 1000.0, " blows/0.3 m"};
 // Cone tip resistance, dilatometer and pressuremeter moduli.
 inline constexpr Value_Range k_FieldTestRange = {0.0, 1000000.0, " psi", 0.0, 7000000.0, " kPa"};
@@ -129,7 +138,19 @@ inline constexpr Value_Range k_InclinationRange = {-45.0, 45.0, " degrees", -45.
 
 // True when value lies in range r of the run's unit system or is one that left_out leaves to
 // other rules; otherwise k_Inp_ValueOutOfRange naming the value (what: the quantity, such as
-// "epsilon-50 at the top of soil layer 2"), the line just read and the range.
-bool Value_In_Range(double value, const Value_Range& r, std::string_view what, Left_Out left_out = Left_Out::None);
+// "epsilon-50 at the top of soil layer 2"), the input line it was read on (by default the
+// line just read) and the range. Before a Units line has set the unit system, true: the
+// first value outside its range of each unit system is kept, with its line, for
+// Kept_Values_In_Range.
+bool Value_In_Range(double value, const Value_Range& r, std::string_view what, Left_Out left_out = Left_Out::None,
+                    int line = Input_Line_Number());
+
+// Forgets the checks kept by an earlier run; called as the reading begins.
+void Clear_Kept_Range_Checks();
+
+// Called when a Units line has set the unit system: true when no value read before the
+// system was set lies outside its range in it; otherwise k_Inp_ValueOutOfRange naming the
+// first such value and the line it was read on.
+bool Kept_Values_In_Range();
 
 }  // namespace quarn

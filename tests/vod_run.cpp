@@ -137,4 +137,14 @@ std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const
     return {it, end};
 }
 
+std::vector<std::string> Head_Deflection_And_Moment(const std::vector<std::string>& report) {
+    std::vector<std::string> found;
+    for (const std::string head : {"Pile-head deflection             = ", "Maximum bending moment           = "}) {
+        const auto it = std::find_if(report.begin(), report.end(),
+                                     [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+        if (it != report.end()) found.push_back(*it);
+    }
+    return found;
+}
+
 }  // namespace quarn_test

@@ -48,4 +48,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
                                     std::size_t count);
 
+// The "Pile-head deflection" and "Maximum bending moment" lines of the first output summary
+// of a report (fewer when it has none).
+std::vector<std::string> Head_Deflection_And_Moment(const std::vector<std::string>& report);
+
 }  // namespace quarn_test

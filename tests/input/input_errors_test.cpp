@@ -288,8 +288,6 @@ TEST(InputErrors, AddedByTheReader) {
         {"units_before_sections.dat", 136, units("SECTIONS", 2)},
         {"units_before_loading.dat", 136, units("LOADING", 5)},
         {"units_before_soil_movements.dat", 136, units("SOIL MOVEMENTS", 5)},
-        {"units_before_soil_layers.dat", 136, units("SOIL LAYERS", 2)},
-        {"units_before_groupeff.dat", 136, units("GROUPEFF", 5)},
         {"soil_code_frozen.dat", 137, soil_code(1, 7, 18)},
         {"soil_code_zero.dat", 137, soil_code(2, 10, 0)},
         {"section_type.dat", 138,
