@@ -258,7 +258,7 @@ TEST(DeflectionLimit, ConvergedHeadBeyondTheLimitIsRuntimeError9) {
         {"elastic subgrade k = 0.001 pci", Shear_Case("16 0.0 68.0\n60.0 0.001\n60.0 0.001\n")},
         {"user curves with p = 0",
          Shear_Case("17 0.0 68.0\n60.0 2\n0.0 0.0\n1.0 0.0\n60.0 2\n0.0 0.0\n1.0 0.0\n")},
-        {"overloaded pile", Shear_Case(k_SubgradeLayer, "1000000000.0")},
+        {"overloaded pile", Shear_Case(k_SubgradeLayer, "400000000.0")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
