@@ -67,11 +67,11 @@ inline constexpr Value_Range k_SoilMovementRange = {-1000.0, 1000.0, " in", -250
 inline constexpr Value_Range k_SectionLengthRange = {0.01, 1e4, " ft", 0.003, 3000.0, " m"};
 inline constexpr Value_Range k_DimensionRange = {0.01, 1200.0, " in", 0.25, 30000.0, " mm"};
 // Diameter, width and depth of the concrete and steel sections (types 0 to 10 and 13): real
-// shafts reach about 200 in (5 m), barrettes 6 m and steel monopiles 11 m. At 600 in (15 m)
-// and the strongest concrete, the nominal axial capacity of a square, 0.85 f'c Ag =
-// 0.85 x 40 ksi x 360000 in^2 = 1.2E7 kips (0.85 x 280 MPa x 225 m^2 = 5.4E7 kN), stays
-// below 1E8, within its F12.3 field.
-inline constexpr Value_Range k_SectionDimensionRange = {0.01, 600.0, " in", 0.25, 15000.0, " mm"};
+// shafts reach about 200 in (5 m), barrettes 6 m and steel monopiles 11 m. With the
+// strongest concrete the nominal axial capacity of a square, 0.85 f'c Ag, stays below 1E8,
+// within its F12.3 field: 0.85 x 40 ksi x 1200^2 in^2 = 4.9E7 kips and 0.85 x 280 MPa x
+// 20^2 m^2 = 9.5E7 kN (at 30 m it would be 2.1E8 kN).
+inline constexpr Value_Range k_SectionDimensionRange = {0.01, 1200.0, " in", 0.25, 20000.0, " mm"};
 inline constexpr Value_Range k_AreaRange = {1e-4, 2e6, " in^2", 0.05, 1e9, " mm^2"};
 // The area of one bar (or bundle given as one bar). The nominal tensile capacity of up to
 // 300 bars, -Fy As, prints as F12.3 kips (kN): 300 x 15 in^2 x 400 ksi = 1.8E6 kips and
