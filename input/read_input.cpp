@@ -98,7 +98,7 @@ void Read_Tip_Shear() {
         int number;
         const std::string point = " of tip shear point " + Fmt_I0(i);
         if (!read.Int(number) || !read.Real(t.TipShearValue1(i)) ||
-            !Value_In_Range(t.TipShearValue1(i), k_PushoverDeflectionRange, "displacement" + point) ||
+            !Value_In_Range(t.TipShearValue1(i), k_TipDisplacementRange, "displacement" + point) ||
             !read.Real(t.TipShearValue2(i)) ||
             !Value_In_Range(t.TipShearValue2(i), k_TipShearRange, "shear force" + point))
             return;

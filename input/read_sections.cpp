@@ -55,16 +55,22 @@ constexpr Left_Out k_Own = Left_Out::Not_Positive;  // zero and below: the secti
 constexpr Section_Line Dimension(double R::*field, const char* what) {
     return {field, Unit::Length, what, &k_DimensionRange, k_Own};
 }
+// A line of the outer size of a concrete or steel section (in; mm), whose capacities print
+// within their fields only up to the top of its range.
+constexpr Section_Line Outer_Dimension(double R::*field, const char* what) {
+    return {field, Unit::Length, what, &k_SectionDimensionRange, k_Own};
+}
 // A line of a cross-sectional area (in^2; mm^2); an area of 0 leaves a node without stress.
 constexpr Section_Line Area(double R::*field, const char* what) {
     return {field, Unit::Area, what, &k_AreaRange, Left_Out::Zero};
 }
 
-constexpr Section_Line k_Diameter = Dimension(&R::PileDiameter, "diameter");
-constexpr Section_Line k_Width = Dimension(&R::PileDiameter, "width");
+constexpr Section_Line k_Diameter = Outer_Dimension(&R::PileDiameter, "diameter");
+constexpr Section_Line k_Width = Outer_Dimension(&R::PileDiameter, "width");
 constexpr Section_Line k_Void = Dimension(&R::VoidDiameter, "void diameter");
 constexpr Section_Line k_Chamfer = Dimension(&R::CornerChamfer, "corner chamfer");
-const Section_Line k_RectangularLines[] = {Dimension(&R::SectionDepth, "depth"), Dimension(&R::SectionWidth, "width")};
+const Section_Line k_RectangularLines[] = {Outer_Dimension(&R::SectionDepth, "depth"),
+                                           Outer_Dimension(&R::SectionWidth, "width")};
 const Section_Line k_ShaftLines[] = {k_Diameter};
 const Section_Line k_OctagonLines[] = {k_Width};
 const Section_Line k_CasingLines[] = {k_Diameter, Dimension(&R::CasingThickness, "casing wall thickness"),

@@ -104,7 +104,7 @@ Item_Check Check_Of(Soil_Item item) {
         case I::RockStrength: return {&k_RockStrengthRange, "uniaxial compressive strength"};
         case I::qu: return {&k_MassiveRockStrengthRange, "uniaxial compressive strength"};
         case I::RockModulus_k: return {&k_RockModulusRange, "initial modulus of rock", Left_Out::Zero};
-        case I::ConeTip: return {&k_FieldTestRange, "cone tip resistance"};
+        case I::ConeTip: return {&k_ConeTipRange, "cone tip resistance"};
         case I::Dilatometer: return {&k_FieldTestRange, "dilatometer modulus"};
         case I::Pressuremeter: return {&k_FieldTestRange, "pressuremeter modulus"};
         case I::RockType: return {&k_RockTypeRange, "rock type"};

@@ -122,7 +122,7 @@ bool Check_Strand_Pattern(int pattern, int n_strands) {
 // The initial prestressing force and the fraction of it lost, one line each.
 bool Read_Prestress(Section_Record& s) {
     return Read_Real(s.PrestressForce) &&
-           Value_In_Range(s.PrestressForce, k_CompressionRange, "prestressing force of section " + Section_No()) &&
+           Value_In_Range(s.PrestressForce, k_PrestressForceRange, "prestressing force of section " + Section_No()) &&
            Read_Real(s.PrestressLossFraction) &&
            Value_In_Range(s.PrestressLossFraction, k_LossFractionRange,
                           "prestress loss fraction of section " + Section_No());

@@ -48,8 +48,12 @@ inline constexpr Value_Range k_SubgradeModulusRange = {0.1, 100000.0, " pci", 25
 // (97,700,000 kN/m3), the same modulus in round figures.
 inline constexpr Value_Range k_ElasticSubgradeRange = {0.0, 360000.0, " pci", 0.0, 99000000.0, " kN/m3"};
 inline constexpr Value_Range k_BlowCountRange = {0.0, 1000.0, " blows/ft", 0.0, 1000.0, " blows/0.3 m"};
-// Cone tip resistance, dilatometer and pressuremeter moduli.
+// Dilatometer and pressuremeter moduli.
 inline constexpr Value_Range k_FieldTestRange = {0.0, 1000000.0, " psi", 0.0, 7000000.0, " kPa"};
+// Cone tip resistance: real soils stay below about 7000 psi (50 MPa). The loess curve prints
+// Ei = 167.8 qc and p_u = 0.409 qc D as F12.3 (below 1E8): at 20000 psi and the widest
+// pile, 1200 in, they reach 3.4E6 psi and 9.8E6 lb/in.
+inline constexpr Value_Range k_ConeTipRange = {0.0, 20000.0, " psi", 0.0, 140000.0, " kPa"};
 // Uniaxial compressive strength of weak rock and vuggy limestone; that of massive rock is at
 // least 1 psi, for its Hoek-Brown strength divides by it.
 inline constexpr Value_Range k_RockStrengthRange = {0.0, 1000000.0, " psi", 0.0, 7000000.0, " kPa"};
@@ -71,6 +75,12 @@ inline constexpr Value_Range k_SoilMovementRange = {-1000.0, 1000.0, " in", -250
 // Section values and the control values of the optional analyses.
 inline constexpr Value_Range k_SectionLengthRange = {0.01, 1e4, " ft", 0.003, 3000.0, " m"};
 inline constexpr Value_Range k_DimensionRange = {0.01, 1200.0, " in", 0.25, 30000.0, " mm"};
+// Diameter, width and depth of the concrete and steel sections (types 0 to 10 and 13): real
+// shafts reach about 200 in (5 m), barrettes 6 m and steel monopiles 11 m. With the
+// strongest concrete the nominal axial capacity of a square, 0.85 f'c Ag, stays below 1E8,
+// within its F12.3 field: 0.85 x 40 ksi x 1200^2 in^2 = 4.9E7 kips and 0.85 x 280 MPa x
+// 20^2 m^2 = 9.5E7 kN (at 30 m it would be 2.1E8 kN).
+inline constexpr Value_Range k_SectionDimensionRange = {0.01, 1200.0, " in", 0.25, 20000.0, " mm"};
 inline constexpr Value_Range k_AreaRange = {1e-4, 2e6, " in^2", 0.05, 1e9, " mm^2"};
 // The area of one bar (or bundle given as one bar). The nominal tensile capacity of up to
 // 300 bars, -Fy As, prints as F12.3 kips (kN): 300 x 15 in^2 x 400 ksi = 1.8E6 kips and
@@ -82,20 +92,32 @@ inline constexpr Value_Range k_InertiaRange = {1e-8, 1e13, " in^4", 0.004, 4e18,
 // decimals up to 1000 in magnitude: a stress in tension of -1000 ksi would not fit.
 inline constexpr Value_Range k_YieldStressRange = {1000.0, 400000.0, " psi", 7000.0, 2.8e6, " kPa"};
 inline constexpr Value_Range k_ModulusRange = {1e4, 1e9, " psi", 7e4, 7e9, " kPa"};
-// The concrete law takes the root of 1 - 7.5 / sqrt(f'c psi): f'c above 56.25 psi.
-inline constexpr Value_Range k_ConcreteStrengthRange = {100.0, 1e5, " psi", 700.0, 7e5, " kPa"};
+// The concrete law takes the root of 1 - 7.5 / sqrt(f'c psi): f'c above 56.25 psi. The top,
+// 40 ksi (280 MPa), lies above ultra-high-performance concrete (about 30 ksi, 200 MPa) and
+// keeps the axial capacities of the largest sections within their fields.
+inline constexpr Value_Range k_ConcreteStrengthRange = {100.0, 40000.0, " psi", 700.0, 280000.0, " kPa"};
 inline constexpr Value_Range k_AggregateSizeRange = {0.01, 10.0, " in", 0.25, 250.0, " mm"};
 inline constexpr Value_Range k_ShearCapacityRange = {1.0, 1e12, " lb", 0.005, 5e9, " kN"};
 inline constexpr Value_Range k_ForceRange = {-1e10, 1e10, " lb", -5e7, 5e7, " kN"};
 inline constexpr Value_Range k_CompressionRange = {0.0, 1e10, " lb", 0.0, 5e7, " kN"};
+// Prestressing force: at most what 150 of the strongest strands carry at their ultimate
+// strength, 150 x 1.485 in^2 x 160 ksi = 3.6E7 lb, so that the stresses and capacities after
+// losses of real piles print within their fields.
+inline constexpr Value_Range k_PrestressForceRange = {0.0, 4e7, " lb", 0.0, 1.8e5, " kN"};
 inline constexpr Value_Range k_MomentRange = {-1e15, 1e15, " in-lb", -1e11, 1e11, " kN-m"};
-inline constexpr Value_Range k_PlasticMomentRange = {1.0, 1e15, " in-lb", 1e-4, 1e11, " kN-m"};
+// Plastic moment: the run-message file lists each node's capacity as F15.1, below 1E13;
+// the largest real piles (monopiles of 10 m) stay below 1E11 in-lb (1E7 kN-m).
+inline constexpr Value_Range k_PlasticMomentRange = {1.0, 1e12, " in-lb", 1e-4, 1e8, " kN-m"};
 inline constexpr Value_Range k_BendingStiffnessRange = {1.0, 1e18, " lb-in^2", 1e-6, 1e13, " kN-m^2"};
 inline constexpr Value_Range k_CurvatureRange = {1e-10, 1.0, " rad/in", 1e-9, 40.0, " rad/m"};
 inline constexpr Value_Range k_LossFractionRange = {0.0, 1.0, "", 0.0, 1.0, ""};
 inline constexpr Value_Range k_StiffnessDeflectionRange = {1e-6, 1000.0, " in", 2.5e-8, 25.0, " m"};
 inline constexpr Value_Range k_StiffnessRotationRange = {1e-6, 1.0, " rad", 1e-6, 1.0, " rad"};
-inline constexpr Value_Range k_PushoverDeflectionRange = {-1000.0, 1000.0, " in", -25.0, 25.0, " m"};
+// Pushover head deflections: the list echo and the results table print them in 10 columns
+// with four decimals, which hold -999.9999 (in; m).
+inline constexpr Value_Range k_PushoverDeflectionRange = {-999.0, 999.0, " in", -25.0, 25.0, " m"};
+// Displacements of the tip shear curve.
+inline constexpr Value_Range k_TipDisplacementRange = {-1000.0, 1000.0, " in", -25.0, 25.0, " m"};
 inline constexpr Value_Range k_HeadSlopeRange = {-1.0, 1.0, " rad", -1.0, 1.0, " rad"};
 inline constexpr Value_Range k_RotationalRestraintRange = {0.0, 1e30, " in-lb/rad", 0.0, 1e26, " kN-m/rad"};
 

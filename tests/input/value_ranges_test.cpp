@@ -53,15 +53,31 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // Pushover moments and shears would be infinite.
         {Replaced(optional, "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.3\n",
                   "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n1e300\n"),
-         67, "largest pile-head deflection of the pushover analysis", "1E+300 in", "-1000 in to 1000 in"},
+         67, "largest pile-head deflection of the pushover analysis", "1E+300 in", "-999 in to 999 in"},
+        {Replaced(optional, "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.3\n",
+                  "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n-1000.0\n"),
+         67, "largest pile-head deflection of the pushover analysis", "-1000 in", "-999 in to 999 in"},
         // The solver meets a pivot too small to carry on.
         {Replaced(optional, "6000000.0\n", "1e300\n"), 77, "largest compression thrust of the buckling analysis",
          "1E+300 lb", "0 lb to 1E+10 lb"},
         // The concrete law takes the root of a negative number below 56.25 psi.
         {Replaced(prestressed, "6000.0\n0.75\nUse default", "10.0\n0.75\nUse default"), 25,
-         "concrete compressive strength of section 1", "10 psi", "100 psi to 100000 psi"},
+         "concrete compressive strength of section 1", "10 psi", "100 psi to 40000 psi"},
+        // Axial capacities too wide for their fields.
+        {Replaced(prestressed, "6000.0\n0.75\nUse default", "50000.0\n0.75\nUse default"), 25,
+         "concrete compressive strength of section 1", "50000 psi", "100 psi to 40000 psi"},
+        {Replaced(shaft_si, "1200.0\n", "25000.0\n"), 40, "diameter of section 1", "25000 mm", "0.25 mm to 20000 mm"},
+        // Stresses after losses too wide for their fields.
+        {Replaced(prestressed, "371800.0\n0.2\n", "1e8\n0.2\n"), 33, "prestressing force of section 1",
+         "100000000 lb", "0 lb to 40000000 lb"},
+        // The node moment capacities of the run-message file too wide for their field.
+        {Replaced(plastic, "1.0e5\n1.0e5\n", "1.0e13\n1.0e5\n"), 58, "plastic moment at the top of section 2",
+         "1E+13 in-lb", "1 in-lb to 1E+12 in-lb"},
+        // The loess curve parameters too wide for their fields.
+        {Replaced(Example_File("field_soils_si.dat"), "14 5.5 8.5\n9.0 3000.0\n", "14 5.5 8.5\n9.0 200000.0\n"), 65,
+         "cone tip resistance at the top of soil layer 3", "200000 kPa", "0 kPa to 140000 kPa"},
         // An infinite gross area; an infinite bar force that leaves the solver a pivot too small.
-        {Replaced(shaft_si, "1200.0\n", "1e300\n"), 40, "diameter of section 1", "1E+300 mm", "0.25 mm to 30000 mm"},
+        {Replaced(shaft_si, "1200.0\n", "1e300\n"), 40, "diameter of section 1", "1E+300 mm", "0.25 mm to 20000 mm"},
         {Replaced(barrette_si, "1 25 25.0 491.0 -212.5 362.5", "1 25 25.0 1e300 -212.5 362.5"), 50,
          "area of bar 1 of section 1", "1E+300 mm^2", "0.05 mm^2 to 10000 mm^2"},
         // Asterisks for the bar area, the axial capacities and the largest steel stress.
@@ -79,7 +95,7 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         {Replaced(elastic, "40.0\n2\n", "0.001\n2\n"), 38, "length of section 1", "0.001 ft", "0.01 ft to 10000 ft"},
         // The moment-curvature points of the section would be infinite.
         {Replaced(plastic, "1.0e5\n1.0e5\n", "1e-320\n1.0e5\n"), 58, "plastic moment at the top of section 2",
-         "9.999889E-321 in-lb", "1 in-lb to 1E+15 in-lb"},
+         "9.999889E-321 in-lb", "1 in-lb to 1E+12 in-lb"},
         // A capacity running from a positive top value to a negative bottom one passes through
         // zero at a node: in an LRFD run an infinite fraction of the capacity; also when an
         // OPTIONS block after the section makes the run LRFD (judged after the last line).
@@ -172,10 +188,12 @@ TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
 }
 
 // True when the line holds a number too wide for its field (asterisks; a banner such as
-// "**** Warning ... ****" holds none) or one that is not finite.
+// "**** Warning ... ****" or "***** Warning *****" holds none) or one that is not finite.
 bool Shows_Unprintable_Number(const std::string& line) {
     const std::string text = quarn::Trim(line);
-    const bool banner = text.starts_with("**** ") && text.ends_with(" ****");
+    const std::size_t stars = text.find_first_not_of('*');
+    const bool banner = stars >= 4 && stars != std::string::npos && text[stars] == ' ' &&
+                        text.ends_with(" " + std::string(stars, '*'));
     return (!banner && text.find("**") != std::string::npos) || text.find("NaN") != std::string::npos ||
            text.find("Infinity") != std::string::npos || text.find("Not-a-Number") != std::string::npos;
 }
@@ -185,7 +203,10 @@ bool Shows_Unprintable_Number(const std::string& line) {
 // with a warning, print every value within its field, and show the ends where the fields
 // are narrowest, with the tensile capacity of 300 bars at the ends by hand: 300 x 15 in^2 x
 // 400 ksi = 1.8E6 kips and 300 x 0.01 m^2 x 2.8E6 kPa = 8.4E6 kN; the factored thrusts
-// are 5 x 1E8 lb = 5E5 kips and 5 x -1E7 lb = -5E4 kips (5 x 1E5 kN and 5 x -1E4 kN).
+// are 5 x 1E8 lb = 5E5 kips and 5 x -1E7 lb = -5E4 kips (5 x 1E5 kN and 5 x -1E4 kN). The
+// largest shafts of the strongest concrete: 0.85 x 40 ksi x (pi/4 x 1200^2 - 48 x 0.79) in^2
+// + 60 ksi x 48 x 0.79 in^2 = 38454080 kips and 0.85 x 280000 kPa x (pi/4 x 20^2 - 80 x
+// 0.000804) m^2 + 420000 kPa x 80 x 0.000804 m^2 = 74781611 kN.
 TEST(ValueRanges, ValuesAtTheEndsOfTheirRangesPrintWithinTheirFields) {
     struct Ends_Case {
         const char* file;
@@ -207,6 +228,14 @@ TEST(ValueRanges, ValuesAtTheEndsOfTheirRangesPrintWithinTheirFields) {
         {"lrfd_ends_us.dat",
          {"Nominal Axial Tensile Capacity                         = -1800000.000 kips    ",
           "Axial Thrust Force = -50000.000 kips    ", "Axial Thrust Force = 500000.000 kips    "}},
+        {"section_ends_us.dat",
+         {"Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    = 38454080.000 kips    ",
+          "Tensile Load for Cracking of Concrete                  = -1455844.626 kips    ",
+          "Axial Thrust Force = 500000.000 kips    "}},
+        {"section_ends_si.dat",
+         {"Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    = 74781611.395 kN      ",
+          "Tensile Load for Cracking of Concrete                  = -2809975.620 kN      ",
+          "Axial Thrust Force = 500000.000 kN      "}},
         {"lrfd_ends_si.dat",
          {"Nominal Axial Tensile Capacity                         = -8400000.000 kN      ",
           "Axial Thrust Force = -50000.000 kN      ", "Axial Thrust Force = 500000.000 kN      "}},

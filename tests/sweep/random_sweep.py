@@ -287,21 +287,21 @@ class Input_Generator:
             return self.write_elastic(plastic=True)
         self.put(self.shear_capacity())
         if kind == 4:
-            d = self.val('DimensionRange', lo=dlo * 3)  # room for a wall
+            d = self.val('SectionDimensionRange', lo=dlo * 3)  # room for a wall
             self.put(d)
             self.put(self.val('DimensionRange', hi=0.45 * d))
             self.put(self.val('YieldStressRange'))
             self.put(self.val('ModulusRange'))
             return d
         if kind == 13:
-            d = self.val('DimensionRange')
+            d = self.val('SectionDimensionRange')
             self.put(d)
             self.write_moment_curves(code)
             return d
         # Concrete sections: wide enough for their bars or strands.
-        d = self.val('DimensionRange', lo=dlo * 200)
+        d = self.val('SectionDimensionRange', lo=dlo * 200)
         if kind == 0:
-            depth, width = d, self.val('DimensionRange', lo=dlo * 200)
+            depth, width = d, self.val('SectionDimensionRange', lo=dlo * 200)
             self.put(depth)
             self.put(width)
             self.write_concrete()
@@ -491,7 +491,7 @@ class Input_Generator:
         outer = (d - sd) / 2
         radius = inner + sd / 2 + max(0.0, outer - inner - sd / 2) * r.uniform(0.3, 0.85)
         fits = max(1, int(2 * math.pi * radius / (1.2 * sd)))
-        force = self.val('CompressionRange', zero=True, floor=self.us(100.0, 'lb'))
+        force = self.val('PrestressForceRange', zero=True, floor=self.us(100.0, 'lb'))
         loss = self.val('LossFractionRange', zero=True)
         if r.random() < 0.6:
             self.lines.append('Autoposition strands')
@@ -523,6 +523,7 @@ class Input_Generator:
         k = lambda: v('SubgradeModulusRange', zero=True)
         phi = lambda: self.r.uniform(1.0, 75.0) if self.r.random() > EDGE_SHARE else 75.0
         field = lambda: v('FieldTestRange', lo=self.span('FieldTestRange')[1] * 1e-7)
+        cone = lambda: v('ConeTipRange', lo=self.span('ConeTipRange')[1] * 1e-7)
         if code in (1, 4):
             return [strength(), e50()]
         if code == 2:
@@ -543,7 +544,7 @@ class Input_Generator:
         if code == 11:
             return [v('RockStrengthRange', lo=self.span('RockStrengthRange')[1] * 1e-7)]
         if code == 12:
-            return [self.r.randint(1, 4), v('BlowCountRange'), field(), field(), field()]
+            return [self.r.randint(1, 4), v('BlowCountRange'), cone(), field(), field()]
         if code == 13:
             ei, em = v('RockModulusRange', zero=True), v('RockModulusRange', zero=True)
             if ei == 0 and em == 0:
@@ -551,7 +552,7 @@ class Input_Generator:
             return [v('MassiveRockStrengthRange'), self.r.randint(1, 71), self.r.uniform(0.01, 0.49),
                     v('GSIRange'), ei, em]
         if code == 14:
-            return [field()]
+            return [cone()]
         if code == 15:
             self.phis.append(phi())
             return [strength() if top else v('ShearStrengthRange', lo=self.span('ShearStrengthRange')[1] * 1e-6),
