@@ -595,7 +595,7 @@ class Input_Generator:
         """The TIP SHEAR block: from 0 0, rising displacements and shears."""
         n = self.count(52, 4, lo=2)
         ys = sorted({self.log_between(1e-4, 10.0) for _ in range(n - 1)})
-        vs = sorted(self.log_between(1.0, 1e7) for _ in ys)
+        vs = sorted(self.log_between(1.0, 5e5) for _ in ys)  # lb: the top of the tip shear range
         self.put('TIP SHEAR')
         self.put(len(ys) + 1)
         self.put(1, 0.0, 0.0)
@@ -620,8 +620,9 @@ class Input_Generator:
     # ---- loads ----
     def load(self, kind):
         """A pile-head load of kind shear, moment, axial, slope, stiffness, deflection or line (lb/in; kN/m)."""
-        ranges = {'shear': 'ForceRange', 'moment': 'MomentRange', 'axial': 'ForceRange', 'slope': 'HeadSlopeRange',
-                  'stiffness': 'RotationalRestraintRange', 'deflection': 'PushoverDeflectionRange'}
+        ranges = {'shear': 'HeadShearRange', 'moment': 'HeadMomentRange', 'axial': 'AxialThrustRange',
+                  'slope': 'HeadSlopeRange', 'stiffness': 'HeadRestraintRange', 'deflection': 'HeadDeflectionRange',
+                  'line': 'DistributedLoadRange'}
         if self.wide_loads and kind in ranges:
             floor = {'stiffness': self.us(1.0, 'inlb'), 'slope': 1e-9}.get(kind)
             return self.val(ranges[kind], zero=kind in ('moment', 'slope', 'axial'), floor=floor)
@@ -672,7 +673,8 @@ class Input_Generator:
         self.put(n)
         for g in range(1, n + 1):
             points = 0 if r.random() < 0.7 else self.count(50, 4, lo=2)
-            self.put(g, r.randint(1, 13), self.load('shear'), self.load('moment'), self.load('axial'), points)
+            # a group's loads lie within the head-load ranges divided by the largest load factor, 5
+            self.put(g, r.randint(1, 13), self.load('shear') / 5, self.load('moment') / 5, self.load('axial') / 5, points)
             for j, x in enumerate(self.pile_depths(points, lo=0.0), start=1):
                 self.put(j, x, self.load('line'))
         m = self.count(100, 3)
