@@ -44,6 +44,7 @@
 #include "results/head_response_summary.h"
 #include "results/head_stiffness_report.h"
 #include "results/pushover_report.h"
+#include "section/elastic_sections.h"
 #include "section/section_analysis.h"
 #include "soil/layering_correction.h"
 
@@ -339,9 +340,9 @@ void Run_Optional_Analyses() {
     }
 }
 
-// Every other analysis type: section tables (type 3) or the checks of the elastic stiffness
-// of the sections, then the pile analysis of every load case or combination, then the
-// summary and the optional analyses.
+// Every other analysis type: section tables (type 3), or the checks of the elastic stiffness
+// of the sections and the node shear capacities of the elastic-plastic ones, then the pile
+// analysis of every load case or combination, then the summary and the optional analyses.
 void Run_Pile_Analysis(Run_Clock& clock) {
     Set_Layer_Tops();
     Write_Plot_Line_2();
@@ -357,6 +358,8 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     } else {
         Check_Elastic_Sections();
         if (Stopped()) return;
+        Assign_Nodes_To_Sections(Pile_Nodes.n_Nodes);
+        Set_Node_Shear_Capacities();
     }
     const int print_py_curves = Run_Options.b_Print_pyCurves;
     Run_Options.b_Print_pyCurves = 0;

@@ -97,6 +97,13 @@ bool fn_Node_In_Section(const Section_Record& r, int j) {
     return j == 1 || (r.XSectionTop < x && x <= r.XSectionBottom);
 }
 
+// Shear capacity of section r at node j: the top's at the head node and along an untapered
+// section, else linear between the top's and the bottom's at the node's distance from the head.
+double fn_Node_Shear_Capacity(const Section_Record& r, int j) {
+    if (j == 1 || !r.b_Tapered) return r.ShearCapacity;
+    return Along_Section(r, r.ShearCapacity, r.ShearCapacityBottom, Pile_Nodes.X_Node(j));
+}
+
 // Plastic moment and shear capacities and the bending stiffness of the section's nodes.
 void Set_Node_Capacities(int s) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
@@ -104,16 +111,10 @@ void Set_Node_Capacities(int s) {
     for (int j = Pile_Sections.SectionFirstNode(s); j <= Pile_Sections.SectionLastNode(s); ++j) {
         if (!fn_Node_In_Section(r, j)) continue;
         const double x = Pile_Nodes.X_Node(j);
-        double ei;
         Pile_Nodes.Node_PlasticMomentCapacity(j) = fn_Node_Plastic_Moment(r, j);
-        if (j == 1) {
-            Pile_Nodes.Node_ShearCapacity(1) = r.ShearCapacity;
-            ei = r.El_Modulus * r.El_InertiaTop;
-        } else {
-            ei = Along_Section(r, r.El_Modulus * r.El_InertiaTop, r.El_Modulus * r.El_InertiaBottom, x);
-            Pile_Nodes.Node_ShearCapacity(j) =
-                r.b_Tapered ? Along_Section(r, r.ShearCapacity, r.ShearCapacityBottom, x) : r.ShearCapacity;
-        }
+        Pile_Nodes.Node_ShearCapacity(j) = fn_Node_Shear_Capacity(r, j);
+        const double ei = j == 1 ? r.El_Modulus * r.El_InertiaTop
+                                 : Along_Section(r, r.El_Modulus * r.El_InertiaTop, r.El_Modulus * r.El_InertiaBottom, x);
         Pile_Nodes.EI_Node(j) = ei;
         Msg_Line("Node " + Fmt_I(j, 3) + "   Mom. Cap. = " + Fmt_F(Pile_Nodes.Node_PlasticMomentCapacity(j), 15, 1, Msg_Mark()) +
                  "   EI = " + Fmt_ES(ei, 15, 6, Msg_Mark()));
@@ -156,6 +157,17 @@ void Set_Node_Plastic_Moments() {
         if (r.i_PileSectionType != k_SectionElasticPlastic || Pile_Sections.SectionFirstNode(s) == 0) continue;
         for (int j = Pile_Sections.SectionFirstNode(s); j <= Pile_Sections.SectionLastNode(s); ++j)
             if (fn_Node_In_Section(r, j)) Pile_Nodes.Node_PlasticMomentCapacity(j) = fn_Node_Plastic_Moment(r, j);
+    }
+}
+
+// Runs with section tables set the shear capacities with the tables; the other runs take them
+// here, on the same node grid, for the LRFD shear verdicts.
+void Set_Node_Shear_Capacities() {
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
+        const Section_Record& r = Pile_Sections.SectionRecord(s);
+        if (r.i_PileSectionType != k_SectionElasticPlastic || Pile_Sections.SectionFirstNode(s) == 0) continue;
+        for (int j = Pile_Sections.SectionFirstNode(s); j <= Pile_Sections.SectionLastNode(s); ++j)
+            if (fn_Node_In_Section(r, j)) Pile_Nodes.Node_ShearCapacity(j) = fn_Node_Shear_Capacity(r, j);
     }
 }
 

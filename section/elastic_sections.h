@@ -12,4 +12,8 @@ void Compute_Elastic_Plastic_EI(int s);
 // from the head, in runs with section tables.
 void Set_Node_Plastic_Moments();
 
+// Shear capacity of every node of an elastic-plastic section (the top's at the head node,
+// linear between top and bottom along a tapered section), in runs without section tables.
+void Set_Node_Shear_Capacities();
+
 }  // namespace quarn

@@ -348,5 +348,114 @@ TEST(LRFDThroughVod, MomentsNotJudgedWithoutSectionTables) {
     }
 }
 
+// A tapered elastic-plastic pipe in two sections, run without section tables, is judged in
+// shear at its nodes: wide and narrow, each row shows the node of largest fraction of its
+// factored capacity, the capacity linear between the section's given top and bottom ones at
+// the node's depth (the top's at the head), found here by hand over the nodes in each
+// section's depth range; the governing part names that node. With 30000 lb at 20 ft every
+// combination passes (status 0); with 20000 lb the Strength I shear below 14 ft fails
+// (-400). No file holds an infinite or undefined value or asterisks.
+TEST(LRFDThroughVod, TaperedElasticPlasticShearJudgedWithoutSectionTables) {
+    struct Section_End {
+        double top, bottom;                 // depth from the head, in
+        double shear_top, shear_bottom;     // lb
+    };
+    struct Case {
+        const char* bottom_capacity;  // section 1's shear capacity at 20 ft, as the file gives it
+        int status;
+    };
+    const Case cases[] = {{"30000.0", 0}, {"20000.0", -400}};
+    const char* const names[] = {"Strength I", "Service I"};
+    const std::string note =
+        "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
+    auto v = [](double x) { return Real_Field(x, 12, Decimal_Mark::Point); };
+    auto centred = [](const std::string& text) { return " " + text + " "; };
+    const std::string na = centred("    N/A   "), factor = centred("   0.90   ");
+    for (const Case& k : cases) {
+        const Section_End sections[] = {{0.0, 240.0, 150000.0, std::stod(k.bottom_capacity)},
+                                        {240.0, 720.0, 60000.0, 20000.0}};
+        for (bool narrow : {false, true}) {
+            SCOPED_TRACE(std::string(k.bottom_capacity) + (narrow ? " narrow" : " wide"));
+            std::string input = Replaced(Data("lrfd/tapered_pipe_shear_us.dat"), "150000.0\n30000.0\n",
+                                         "150000.0\n" + std::string(k.bottom_capacity) + "\n");
+            if (narrow) input = Replaced(input, "PrintNarrowReport NO", "PrintNarrowReport YES");
+            const Vod_Run run = Run_Vod(input);
+            ASSERT_EQ(run.status, k.status);
+            const Load_Case_Results_Data& r = Load_Case_Results;
+            const std::string gap = narrow ? "    " : " ";
+            Lines moments, shears;
+            int failures = 0, gov_case = 0, gov_section = 0, gov_node = 0;
+            double gov_fraction = -1.0, gov_capacity = 0.0;
+            for (int c = 1; c <= 2; ++c) {
+                for (int s = 1; s <= 2; ++s) {
+                    const Section_End& e = sections[s - 1];
+                    int node = 0;
+                    double fraction = -1.0, capacity = 0.0;
+                    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+                        const double x = Pile_Nodes.X_Node(j);
+                        if (!(j == 1 && s == 1) && !(e.top < x && x <= e.bottom)) continue;
+                        const double cap =
+                            0.9 * (e.shear_top + (e.shear_bottom - e.shear_top) * (x - e.top) / (e.bottom - e.top));
+                        const double f = std::fabs(r.LRFD_NodeResults(c, j, 3)) / cap;
+                        if (f > fraction) node = j, fraction = f, capacity = cap;
+                    }
+                    ASSERT_GT(node, 0);
+                    if (s == 1 && c == 1) {
+                        ASSERT_GT(node, 1) << "a node below the head governs";
+                    }
+                    if (fraction > gov_fraction)
+                        gov_case = c, gov_section = s, gov_node = node, gov_fraction = fraction, gov_capacity = capacity;
+                    if (fraction >= 1.0) ++failures;
+                    const double shear = r.LRFD_NodeResults(c, node, 3);
+                    const std::string verdict = centred(fraction < 1.0 ? "   Pass   " : "   FAIL   ");
+                    const std::string head = (s == 1 ? "  " + std::to_string(c) + " " : "    ") + gap + "   " +
+                                             std::to_string(s) + "   " + gap + factor + gap;
+                    std::string line = head + na + gap + v(r.Section_MaxMoment(s, c)) + gap + na;
+                    if (narrow) {
+                        moments.push_back(line);
+                        shears.push_back(head + v(capacity) + gap + v(shear) + gap + verdict);
+                        continue;
+                    }
+                    line += gap + na + gap + factor + gap + v(capacity) + gap + v(shear) + gap + v(fraction) + gap +
+                            verdict + gap + v(r.LC_Summary(c, 1)) + gap + v(r.LC_Summary(c, 2)) + gap + names[c - 1] +
+                            std::string(45 - std::string(names[c - 1]).size(), ' ');
+                    moments.push_back(line);
+                }
+            }
+            ASSERT_EQ(failures, k.status == 0 ? 0 : 1);
+            const std::string passed = "All LRFD load combinations have passed for all pile sections.";
+            const std::string closing = failures == 0 ? passed : "1 LRFD load combinations have failed.";
+            Lines block = moments;
+            block.insert(block.end(), {"", narrow ? passed : closing, "", note, ""});
+            EXPECT_EQ(Lines_From(run.report, moments[0], block.size()), block);
+            if (narrow) {
+                block = shears;
+                block.insert(block.end(), {"", closing});
+                EXPECT_EQ(Lines_From(run.report, shears[0], block.size()), block);
+            }
+            const double shear = r.LRFD_NodeResults(gov_case, gov_node, 3);
+            EXPECT_EQ(Lines_From(run.report, "The load case and pile section with the greatest level of developed shear ", 10),
+                      (Lines{"The load case and pile section with the greatest level of developed shear ", "capacity:", "",
+                             "LRFD Load Case No.                    = " + std::to_string(gov_case),
+                             "Pile Section No.                      = " + std::to_string(gov_section) +
+                                 "  (Note this section is tapered)",
+                             "Node Number of Maximum Shear Force    = " + std::to_string(gov_node),
+                             "Depth of Maximum Developed Shear      = " + Fixed(Pile_Nodes.X_Node(gov_node) / 12.0, 2) + " ft",
+                             "Maximum Developed Shear Force         = " + Fixed(shear, 2) + " lbs",
+                             "Factored Shear Capacity at Node       = " + Fixed(gov_capacity, 2) + " lbs",
+                             "Fraction of Allowable Shear Capacity  = " + Fixed(gov_fraction, 4)}));
+            EXPECT_EQ(Warning_Log.WarnCount(400), failures == 0 ? 0 : 1);
+            for (const Lines* file : {&run.report, &run.plot}) {
+                for (const std::string& line : *file) {
+                    const bool asterisks = line.find("****") != std::string::npos && line.rfind("**** Warning - ", 0) != 0;
+                    EXPECT_TRUE(line.find("Infinity") == std::string::npos && line.find("NaN") == std::string::npos &&
+                                !asterisks)
+                        << line;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quarn_test

@@ -6,6 +6,7 @@
 
 #include "engine/codes.h"
 #include "engine/model.h"
+#include "section/elastic_sections.h"
 #include "section_run.h"
 
 using namespace quarn;
@@ -75,6 +76,44 @@ TEST(ElasticPlasticSection, NodeCapacitiesAlongATaperedSection) {
     EXPECT_EQ(Pile_Nodes.EI_Node(2), 29e9);
     const Lines node = {"Node   2   Mom. Cap. =      12960000.0   EI =    2.900000E+10"};
     EXPECT_EQ(Block(out.messages, node[0], 1), node);
+}
+
+// Without section tables the nodes of an elastic-plastic section take the same shear
+// capacities as with them: the top's at the head, linear to the bottom's along a tapered
+// section (1e5 to 3e5 lb over 120 in), the top's along an untapered one; the nodes of
+// other sections, the stiffness and plastic moments of every node are left alone, and no
+// line is written.
+TEST(ElasticPlasticSection, NodeShearCapacitiesWithoutSectionTables) {
+    constexpr int k_NoSectionTables = 0;  // analysis type of a run without the ComputeEIOnly line
+    for (bool tapered : {true, false}) {
+        SCOPED_TRACE(tapered ? "tapered" : "untapered");
+        Start_Section_Run(k_USCS, k_NoSectionTables);
+        Section_Record& r = Elastic_Plastic_Rectangle(tapered ? 36.0 : 24.0);
+        r.b_Tapered = tapered;
+        r.ShearCapacityBottom = 3e5;
+        Section_Record& below = New_Section(2, 4);
+        below.ShearCapacity = 7e4;
+        below.XSectionTop = 120.0;
+        below.XSectionBottom = 180.0;
+        Pile_Nodes.n_Nodes = 4;
+        for (int j = 1; j <= 4; ++j) {
+            Pile_Nodes.X_Node(j) = 60.0 * (j - 1);
+            Pile_Nodes.EI_Node(j) = 5e9;
+            Pile_Nodes.Node_PlasticMomentCapacity(j) = 4e6;
+        }
+        Pile_Sections.SectionFirstNode(1) = 1, Pile_Sections.SectionLastNode(1) = 3;
+        Pile_Sections.SectionFirstNode(2) = Pile_Sections.SectionLastNode(2) = 4;
+        Set_Node_Shear_Capacities();
+        const Section_Output out = Finish_Section_Run();
+        const double expected[] = {1e5, tapered ? 2e5 : 1e5, tapered ? 3e5 : 1e5, 0.0};
+        for (int j = 1; j <= 4; ++j) {
+            EXPECT_NEAR(Pile_Nodes.Node_ShearCapacity(j), expected[j - 1], 1e-9) << j;
+            EXPECT_EQ(Pile_Nodes.EI_Node(j), 5e9) << j;
+            EXPECT_EQ(Pile_Nodes.Node_PlasticMomentCapacity(j), 4e6) << j;
+        }
+        EXPECT_TRUE(out.messages.empty());
+        EXPECT_TRUE(out.report.empty());
+    }
 }
 
 // A user curve of n points with moments m_i = 1000 i kip-in and stiffness 1e6 / i kip-in^2.
