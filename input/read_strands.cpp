@@ -8,6 +8,7 @@
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/input_file.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
 #include "engine/run_options.h"
@@ -119,13 +120,28 @@ bool Check_Strand_Pattern(int pattern, int n_strands) {
     return false;
 }
 
-// The initial prestressing force and the fraction of it lost, one line each.
-bool Read_Prestress(Section_Record& s) {
-    return Read_Real(s.PrestressForce) &&
-           Value_In_Range(s.PrestressForce, k_PrestressForceRange, "prestressing force of section " + Section_No()) &&
+// The initial prestressing force and the fraction of it lost, one line each; force_line
+// takes the line of the force.
+bool Read_Prestress(Section_Record& s, int& force_line) {
+    if (!Read_Real(s.PrestressForce)) return false;
+    force_line = Input_Line_Number();
+    return Value_In_Range(s.PrestressForce, k_PrestressForceRange, "prestressing force of section " + Section_No()) &&
            Read_Real(s.PrestressLossFraction) &&
            Value_In_Range(s.PrestressLossFraction, k_LossFractionRange,
                           "prestress loss fraction of section " + Section_No());
+}
+
+// The prestressing force read on line force_line lies within what the section's n strands
+// carry at their ultimate strength, sum of A_i x fpu (lb; kN): a larger force has no strand
+// to hold it, and its stresses after losses would not fit their report fields.
+bool Prestress_Within_Strands(const Section_Record& s, int n, int force_line) {
+    double area = 0.0;  // in^2; m^2
+    for (int i = 1; i <= n; ++i) area += s.BarArea(i);
+    const bool us = Run_In_US_Units();
+    const double strength = us ? s.StrandFpu : s.StrandFpu * k_KPaPerPsi;  // psi; kPa
+    return Value_Within(s.PrestressForce, 0.0, area * strength,
+                        "prestressing force of section " + Section_No() + " (its strands' area x fpu at most)",
+                        us ? " lb" : " kN", false, force_line);
 }
 
 // Strands of one type and size, laid out by pattern: a circle of single strands (0) or a
@@ -139,7 +155,8 @@ void Read_Autopositioned_Strands(Section_Record& s) {
         !Count_Within(n, k_MaxStrands, "strands of a section"))
         return;
     s.n_Strands = n;
-    if (!Read_Prestress(s) || !Read_Real(cover) ||
+    int force_line = 0;
+    if (!Read_Prestress(s, force_line) || !Read_Real(cover) ||
         !Read_Int(s.i_StrandPattern) || !Check_Strand_Pattern(s.i_StrandPattern, n))
         return;
     s.StrandCover = From_mm(cover);
@@ -149,6 +166,7 @@ void Read_Autopositioned_Strands(Section_Record& s) {
     }
     s.StrandDiameter = s.BarDiameter(1);
     s.StrandArea = s.BarArea(1);
+    if (!Prestress_Within_Strands(s, n, force_line)) return;
     bool status;
     if (s.i_StrandPattern == k_PatternCircle) {
         Compute_Rebar_Circle_Positions(s.BarX, s.BarY, s.PileDiameter, s.StrandCover, s.StrandDiameter, n, 1, status);
@@ -167,7 +185,8 @@ void Read_Manual_Strands(Section_Record& s) {
         !Count_Within(n, k_MaxStrands, "strands of a section"))
         return;
     s.n_Strands = n;
-    if (!Read_Prestress(s)) return;
+    int force_line = 0;
+    if (!Read_Prestress(s, force_line)) return;
     for (int i = 1; i <= n; ++i) {
         Value_Read read;
         int k, size;
@@ -185,6 +204,7 @@ void Read_Manual_Strands(Section_Record& s) {
             return;
         }
     }
+    Prestress_Within_Strands(s, n, force_line);
 }
 
 }  // namespace

@@ -453,11 +453,12 @@ TEST(ReaderSections, CageOffsetMovesEveryBarOnce) {
 }
 
 TEST(ReaderStrands, TablesByTypeAndSize) {
-    auto strands = [](const std::string& head, int type, int size, int n) {
+    // A prestressing force within what the strands carry at their ultimate strength.
+    auto strands = [](const std::string& head, int type, int size, int n, const std::string& force = "100000.0") {
         return head + "SECTIONS\n1\n1\n5\n10.0\n0.0\n600.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
                       "Use internal stress-strain curve for concrete\nAutoposition strands\n" +
                std::to_string(type) + "\n" + std::to_string(size) + "\n" + std::to_string(n) +
-               "\n100000.0\n0.2\n2.0\n0\nEND\n";
+               "\n" + force + "\n0.2\n2.0\n0\nEND\n";
     };
     ASSERT_EQ(Read_Into_Model(strands(k_US, 1, 3, 12)), 0);
     const Section_Record& s = Pile_Sections.SectionRecord(1);
@@ -467,7 +468,7 @@ TEST(ReaderStrands, TablesByTypeAndSize) {
     EXPECT_DOUBLE_EQ(s.StrandFpu, 270000.0);
     EXPECT_DOUBLE_EQ(s.RebarE, 28000.0);
     EXPECT_NEAR(std::hypot(s.BarX(7), s.BarY(7)), (600.0 - 0.5) / 2.0 - 2.0, 1e-9);
-    ASSERT_EQ(Read_Into_Model(strands(k_SI, 1, 3, 12)), 0);
+    ASSERT_EQ(Read_Into_Model(strands(k_SI, 1, 3, 12, "1000.0")), 0);
     EXPECT_DOUBLE_EQ(s.BarDiameter(1), 0.0127);
     EXPECT_DOUBLE_EQ(s.BarArea(1), 0.153 * 0.0254 * 0.0254);
     EXPECT_DOUBLE_EQ(s.StrandFpu, 270000.0);
@@ -480,7 +481,7 @@ TEST(ReaderStrands, TablesByTypeAndSize) {
     // One strand in a square pattern sits at the centre.
     ASSERT_EQ(Read_Into_Model(k_US + "SECTIONS\n1\n1\n7\n10.0\n0.0\n14.0\n0.75\n6000.0\n0.75\n"
                                      "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
-                                     "Autoposition strands\n1\n3\n1\n100000.0\n0.2\n1.0\n1\nEND\n"),
+                                     "Autoposition strands\n1\n3\n1\n40000.0\n0.2\n1.0\n1\nEND\n"),
               0);
     EXPECT_DOUBLE_EQ(s.BarX(1), 0.0);
     EXPECT_DOUBLE_EQ(s.BarY(1), 0.0);

@@ -70,6 +70,10 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // Stresses after losses too wide for their fields.
         {Replaced(prestressed, "371800.0\n0.2\n", "1e8\n0.2\n"), 33, "prestressing force of section 1",
          "100000000 lb", "0 lb to 40000000 lb"},
+        // A force above what its strands carry at their ultimate strength: 12 strands of
+        // 0.153 in^2 at 270 ksi hold 495720 lb.
+        {Replaced(prestressed, "371800.0\n0.2\n", "500000.0\n0.2\n"), 33,
+         "prestressing force of section 1 (its strands' area x fpu at most)", "500000 lb", "0 lb to 495720 lb"},
         // The node moment capacities of the run-message file too wide for their field.
         {Replaced(plastic, "1.0e5\n1.0e5\n", "1.0e13\n1.0e5\n"), 58, "plastic moment at the top of section 2",
          "1E+13 in-lb", "1 in-lb to 1E+12 in-lb"},
