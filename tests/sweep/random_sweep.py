@@ -49,6 +49,15 @@ STRAND_DIAMETERS = [[0.34, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.6],
                     [0.75, 0.875, 1.0, 1.125, 1.25, 1.375],
                     [0.75, 0.875, 1.0, 1.125, 1.25, 1.375],
                     [0.625, 1.0, 1.0, 1.25, 1.25, 1.375]]
+# Their areas (in^2) by size code, and ultimate strengths (psi) by type (deformed bars: by size).
+STRAND_AREAS = [[0.058, 0.036, 0.058, 0.08, 0.108, 0.144, 0.216],
+                [0.058, 0.085, 0.115, 0.153, 0.167, 0.192, 0.217, 0.294],
+                [0.085, 0.115, 0.153, 0.167, 0.217],
+                [0.442, 0.601, 0.785, 0.994, 1.227, 1.485],
+                [0.442, 0.601, 0.785, 0.994, 1.227, 1.485],
+                [0.28, 0.85, 0.85, 1.25, 1.25, 1.58]]
+STRAND_FPU = [250000.0, 270000.0, 300000.0, 145000.0, 160000.0]
+DEFORMED_BAR_FPU = [157000.0, 150000.0, 160000.0, 150000.0, 160000.0, 150000.0]
 
 TABLE_TYPES = [0, 1, 2, 3, -3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -13]  # sections of runs with section tables
 ELASTIC_TYPES = [4, 11, 12]                                             # sections of runs without them
@@ -483,6 +492,13 @@ class Input_Generator:
         for i in range(n):
             self.put(i + 1, 0, bar, area, r.uniform(-hx, hx), r.uniform(-hy, hy))
 
+    def prestress(self, kind, size, n):
+        """A prestressing force within what n strands carry at their ultimate strength (and its range)."""
+        fpu = DEFORMED_BAR_FPU[size] if kind == 5 else STRAND_FPU[kind]
+        top = min(n * STRAND_AREAS[kind][size] * fpu, self.span('PrestressForceRange')[1] / self.us(1.0, 'lb'))
+        share = 1.0 if self.r.random() < EDGE_SHARE / 2 else self.log_between(1e-4, 1.0)
+        return 0.0 if self.r.random() < EDGE_SHARE / 2 else self.us(share * top, 'lb') * (1 - 1e-9)
+
     def write_strands(self, d, inner, square, kind, size):
         """Strands of type kind and size code size, laid out by the program or one by one, between
         the void (radius inner) and the outside of the concrete."""
@@ -491,7 +507,6 @@ class Input_Generator:
         outer = (d - sd) / 2
         radius = inner + sd / 2 + max(0.0, outer - inner - sd / 2) * r.uniform(0.3, 0.85)
         fits = max(1, int(2 * math.pi * radius / (1.2 * sd)))
-        force = self.val('PrestressForceRange', zero=True, floor=self.us(100.0, 'lb'))
         loss = self.val('LossFractionRange', zero=True)
         if r.random() < 0.6:
             self.lines.append('Autoposition strands')
@@ -501,12 +516,14 @@ class Input_Generator:
                 n += 1  # a single strand, or the odd one of a square, lies at the centre
             if pattern and n in (2, 3):
                 n = 4
+            force = self.prestress(kind, size, n)
             self.covered.append('strands %d auto' % kind)
             for v in (kind, size, n, force, loss, outer - radius, pattern):
                 self.put(v)
             return
         self.lines.append('Manually-positioned strands')
         n = max(1, min(self.count(150, 12), fits))
+        force = self.prestress(kind, size, n)
         self.covered.append('strands %d manual' % kind)
         for v in (kind, n, force, loss):
             self.put(v)
@@ -632,7 +649,7 @@ class Input_Generator:
         scale = self.log_between(1e-4, 1.0)
         value = {'shear': self.us(scale * shear, 'lb'), 'moment': self.us(scale * shear * 10 * w, 'inlb'),
                  'axial': self.us(scale * 5 * shear, 'lb'), 'slope': scale * 0.01,
-                 'stiffness': self.us(self.log_between(1e3, 1e13), 'inlb'),
+                 'stiffness': self.us(self.log_between(1e3, 5e9), 'inlb'),  # to the top of its range
                  'deflection': self.us(scale * 0.1 * w, 'in'), 'line': self.us(scale * shear / (10 * w), 'lbin')}[kind]
         return sign * value if kind != 'stiffness' else value
 
