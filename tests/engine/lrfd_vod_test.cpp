@@ -202,6 +202,15 @@ std::string Fixed(double x, int d) {
     return text;
 }
 
+// The combination names of the LRFD test files, a real of the performance table (12
+// columns), a 10-character text centred in its 12 columns, and the note of a run whose
+// moments are not judged.
+const char* const k_ComboNames[] = {"Strength I", "Service I"};
+std::string Field(double x) { return Real_Field(x, 12, Decimal_Mark::Point); }
+std::string Centred(const std::string& text) { return " " + text + " "; }
+const std::string k_MomentsNotJudged =
+    "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
+
 // The example with a shear capacity in one section only, either one, wide and narrow: the
 // other section shows N/A in the shear columns; the given capacity is judged, factor x
 // capacity against the printed shear, passing in Strength I (0.9) and failing in Service I
@@ -214,9 +223,6 @@ TEST(LRFDThroughVod, ShearJudgedOnlyInTheSectionGivenACapacity) {
     };
     const Case cases[] = {{"lrfd/barrette_shear_top_si.dat", 1, 300.0}, {"lrfd/barrette_shear_bottom_si.dat", 2, 16.0}};
     const double rf[] = {0.9, 0.75};
-    const char* const names[] = {"Strength I", "Service I"};
-    auto v = [](double x) { return Real_Field(x, 12, Decimal_Mark::Point); };
-    auto centred = [](const std::string& text) { return " " + text + " "; };
     for (const Case& k : cases) {
         for (bool narrow : {false, true}) {
             SCOPED_TRACE(std::string(k.file) + (narrow ? " narrow" : " wide"));
@@ -232,21 +238,21 @@ TEST(LRFDThroughVod, ShearJudgedOnlyInTheSectionGivenACapacity) {
                 const double shear = r.Section_MaxShear(k.given, c), capacity = rf[c - 1] * k.capacity;
                 const double fraction = std::fabs(shear) / capacity;
                 ASSERT_EQ(fraction < 1.0, c == 1) << "the capacity lets Strength I pass and Service I fail";
-                const std::string factor = centred("   " + Fixed(rf[c - 1], 2) + "   ");
+                const std::string factor = Centred("   " + Fixed(rf[c - 1], 2) + "   ");
                 for (int s = 1; s <= 2; ++s) {
                     const bool judged = s == k.given;
-                    const std::string na = centred("    N/A   ");
+                    const std::string na = Centred("    N/A   ");
                     std::string line = (s == 1 ? "  " + std::to_string(c) + " " : "    ") + gap + "   " +
                                        std::to_string(s) + "   " + gap + factor + gap;
                     if (!narrow)
-                        line += v(p.Perf_MomentCapacity(s, c)) + gap + v(p.Perf_MomentDeveloped(s, c)) + gap +
-                                v(p.Perf_MomentFraction(s, c)) + gap + centred("   Pass   ") + gap + factor + gap;
-                    line += (judged ? v(capacity) : na) + gap + v(r.Section_MaxShear(s, c)) + gap;
-                    if (!narrow) line += (judged ? v(fraction) : na) + gap;
-                    line += judged ? centred(c == 1 ? "   Pass   " : "   FAIL   ") : na;
+                        line += Field(p.Perf_MomentCapacity(s, c)) + gap + Field(p.Perf_MomentDeveloped(s, c)) + gap +
+                                Field(p.Perf_MomentFraction(s, c)) + gap + Centred("   Pass   ") + gap + factor + gap;
+                    line += (judged ? Field(capacity) : na) + gap + Field(r.Section_MaxShear(s, c)) + gap;
+                    if (!narrow) line += (judged ? Field(fraction) : na) + gap;
+                    line += judged ? Centred(c == 1 ? "   Pass   " : "   FAIL   ") : na;
                     if (!narrow)
-                        line += gap + v(r.LC_Summary(c, 1)) + gap + v(r.LC_Summary(c, 2)) + gap + names[c - 1] +
-                                std::string(45 - std::string(names[c - 1]).size(), ' ');
+                        line += gap + Field(r.LC_Summary(c, 1)) + gap + Field(r.LC_Summary(c, 2)) + gap + k_ComboNames[c - 1] +
+                                std::string(45 - std::string(k_ComboNames[c - 1]).size(), ' ');
                     rows.push_back(line);
                 }
             }
@@ -283,12 +289,7 @@ TEST(LRFDThroughVod, MomentsNotJudgedWithoutSectionTables) {
         int status;
     };
     const Case cases[] = {{"lrfd/pipe_no_tables_us.dat", 0.0, 0}, {"lrfd/pipe_battered_no_tables_si.dat", 500.0, -400}};
-    const char* const names[] = {"Strength I", "Service I"};
-    const std::string note =
-        "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
-    auto v = [](double x) { return Real_Field(x, 12, Decimal_Mark::Point); };
-    auto centred = [](const std::string& text) { return " " + text + " "; };
-    const std::string na = centred("    N/A   "), factor = centred("   0.90   ");
+    const std::string na = Centred("    N/A   "), factor = Centred("   0.90   ");
     for (const Case& k : cases) {
         for (bool narrow : {false, true}) {
             SCOPED_TRACE(std::string(k.file) + (narrow ? " narrow" : " wide"));
@@ -302,36 +303,36 @@ TEST(LRFDThroughVod, MomentsNotJudgedWithoutSectionTables) {
             Lines moments, shears;
             for (int c = 1; c <= 2; ++c) {
                 const std::string head = (c == 1 ? "  1 " : "  2 ") + gap + "   1   " + gap + factor + gap;
-                std::string line = head + na + gap + v(r.Section_MaxMoment(1, c)) + gap;
+                std::string line = head + na + gap + Field(r.Section_MaxMoment(1, c)) + gap;
                 const double fraction = std::fabs(r.Section_MaxShear(1, c)) / (0.9 * k.shear_capacity);
-                const std::string verdict = centred(fraction < 1.0 ? "   Pass   " : "   FAIL   ");
+                const std::string verdict = Centred(fraction < 1.0 ? "   Pass   " : "   FAIL   ");
                 if (shear) {
                     ASSERT_EQ(fraction < 1.0, c == 2) << "Strength I fails, Service I passes";
                 }
                 if (narrow) {
                     moments.push_back(line + na);
-                    shears.push_back(head + v(0.9 * k.shear_capacity) + gap + v(r.Section_MaxShear(1, c)) + gap + verdict);
+                    shears.push_back(head + Field(0.9 * k.shear_capacity) + gap + Field(r.Section_MaxShear(1, c)) + gap + verdict);
                     continue;
                 }
                 line += na + gap + na + gap;
-                if (shear) line += factor + gap + v(0.9 * k.shear_capacity) + gap;
-                line += v(r.Section_MaxShear(1, c)) + gap;
-                if (shear) line += v(fraction) + gap + verdict + gap;
-                line += v(r.LC_Summary(c, 1)) + gap + v(r.LC_Summary(c, 2)) + gap + names[c - 1] +
-                        std::string(45 - std::string(names[c - 1]).size(), ' ');
+                if (shear) line += factor + gap + Field(0.9 * k.shear_capacity) + gap;
+                line += Field(r.Section_MaxShear(1, c)) + gap;
+                if (shear) line += Field(fraction) + gap + verdict + gap;
+                line += Field(r.LC_Summary(c, 1)) + gap + Field(r.LC_Summary(c, 2)) + gap + k_ComboNames[c - 1] +
+                        std::string(45 - std::string(k_ComboNames[c - 1]).size(), ' ');
                 moments.push_back(line);
             }
             const std::string closing = shear && !narrow ? "1 LRFD load combinations have failed."
                                                          : "All LRFD load combinations have passed for all pile sections.";
             Lines block = moments;
-            block.insert(block.end(), {"", closing, "", note, ""});
+            block.insert(block.end(), {"", closing, "", k_MomentsNotJudged, ""});
             EXPECT_EQ(Lines_From(run.report, moments[0], block.size()), block);
             if (narrow && shear) {
                 block = shears;
                 block.insert(block.end(), {"", "1 LRFD load combinations have failed."});
                 EXPECT_EQ(Lines_From(run.report, shears[0], block.size()), block);
             }
-            EXPECT_EQ(std::count(run.report.begin(), run.report.end(), note), 1);
+            EXPECT_EQ(std::count(run.report.begin(), run.report.end(), k_MomentsNotJudged), 1);
             EXPECT_EQ(Warning_Log.WarnCount(400), shear ? 1 : 0);
             EXPECT_TRUE(Lines_From(run.report, "The load case and pile section with the greatest level of developed moment ", 1).empty());
             EXPECT_EQ(Lines_From(run.report, "The load case and pile section with the greatest level of developed shear ", 1).empty(),
@@ -365,12 +366,7 @@ TEST(LRFDThroughVod, TaperedElasticPlasticShearJudgedWithoutSectionTables) {
         int status;
     };
     const Case cases[] = {{"30000.0", 0}, {"20000.0", -400}};
-    const char* const names[] = {"Strength I", "Service I"};
-    const std::string note =
-        "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
-    auto v = [](double x) { return Real_Field(x, 12, Decimal_Mark::Point); };
-    auto centred = [](const std::string& text) { return " " + text + " "; };
-    const std::string na = centred("    N/A   "), factor = centred("   0.90   ");
+    const std::string na = Centred("    N/A   "), factor = Centred("   0.90   ");
     for (const Case& k : cases) {
         const Section_End sections[] = {{0.0, 240.0, 150000.0, std::stod(k.bottom_capacity)},
                                         {240.0, 720.0, 60000.0, 20000.0}};
@@ -407,18 +403,18 @@ TEST(LRFDThroughVod, TaperedElasticPlasticShearJudgedWithoutSectionTables) {
                         gov_case = c, gov_section = s, gov_node = node, gov_fraction = fraction, gov_capacity = capacity;
                     if (fraction >= 1.0) ++failures;
                     const double shear = r.LRFD_NodeResults(c, node, 3);
-                    const std::string verdict = centred(fraction < 1.0 ? "   Pass   " : "   FAIL   ");
+                    const std::string verdict = Centred(fraction < 1.0 ? "   Pass   " : "   FAIL   ");
                     const std::string head = (s == 1 ? "  " + std::to_string(c) + " " : "    ") + gap + "   " +
                                              std::to_string(s) + "   " + gap + factor + gap;
-                    std::string line = head + na + gap + v(r.Section_MaxMoment(s, c)) + gap + na;
+                    std::string line = head + na + gap + Field(r.Section_MaxMoment(s, c)) + gap + na;
                     if (narrow) {
                         moments.push_back(line);
-                        shears.push_back(head + v(capacity) + gap + v(shear) + gap + verdict);
+                        shears.push_back(head + Field(capacity) + gap + Field(shear) + gap + verdict);
                         continue;
                     }
-                    line += gap + na + gap + factor + gap + v(capacity) + gap + v(shear) + gap + v(fraction) + gap +
-                            verdict + gap + v(r.LC_Summary(c, 1)) + gap + v(r.LC_Summary(c, 2)) + gap + names[c - 1] +
-                            std::string(45 - std::string(names[c - 1]).size(), ' ');
+                    line += gap + na + gap + factor + gap + Field(capacity) + gap + Field(shear) + gap + Field(fraction) + gap +
+                            verdict + gap + Field(r.LC_Summary(c, 1)) + gap + Field(r.LC_Summary(c, 2)) + gap + k_ComboNames[c - 1] +
+                            std::string(45 - std::string(k_ComboNames[c - 1]).size(), ' ');
                     moments.push_back(line);
                 }
             }
@@ -426,7 +422,7 @@ TEST(LRFDThroughVod, TaperedElasticPlasticShearJudgedWithoutSectionTables) {
             const std::string passed = "All LRFD load combinations have passed for all pile sections.";
             const std::string closing = failures == 0 ? passed : "1 LRFD load combinations have failed.";
             Lines block = moments;
-            block.insert(block.end(), {"", narrow ? passed : closing, "", note, ""});
+            block.insert(block.end(), {"", narrow ? passed : closing, "", k_MomentsNotJudged, ""});
             EXPECT_EQ(Lines_From(run.report, moments[0], block.size()), block);
             if (narrow) {
                 block = shears;
