@@ -80,13 +80,18 @@ inline constexpr Value_Range k_DimensionRange = {0.01, 1200.0, " in", 0.25, 3000
 // strongest concrete the nominal axial capacity of a square, 0.85 f'c Ag, stays below 1E8,
 // within its F12.3 field: 0.85 x 40 ksi x 1200^2 in^2 = 4.9E7 kips and 0.85 x 280 MPa x
 // 20^2 m^2 = 9.5E7 kN (at 30 m it would be 2.1E8 kN).
-inline constexpr Value_Range k_SectionDimensionRange = {0.01, 1200.0, " in", 0.25, 20000.0, " mm"};
+// The smallest, 1 in (25 mm), is below any bored or driven pile; smaller sections give
+// bending stiffnesses so small that the head rotation leaves its field.
+inline constexpr Value_Range k_SectionDimensionRange = {1.0, 1200.0, " in", 25.0, 20000.0, " mm"};
 inline constexpr Value_Range k_AreaRange = {1e-4, 2e6, " in^2", 0.05, 1e9, " mm^2"};
 // The area of one bar (or bundle given as one bar). The nominal tensile capacity of up to
 // 300 bars, -Fy As, prints as F12.3 kips (kN): 300 x 15 in^2 x 400 ksi = 1.8E6 kips and
 // 300 x 0.01 m^2 x 2.8E6 kPa = 8.4E6 kN stay above -1E7.
 inline constexpr Value_Range k_BarAreaRange = {1e-4, 15.0, " in^2", 0.05, 10000.0, " mm^2"};
-inline constexpr Value_Range k_InertiaRange = {1e-8, 1e13, " in^4", 0.004, 4e18, " mm^4"};
+// Moment of inertia of an elastic section: from 0.01 in^4 (4000 mm^4, below that of a 1 in
+// bar) up; smaller ones give bending stiffnesses so small that the head rotation leaves its
+// field.
+inline constexpr Value_Range k_InertiaRange = {0.01, 1e13, " in^4", 4000.0, 4e18, " mm^4"};
 // Yield stress of every steel: bars, casing, core and pipe (prestressing steel reaches
 // 270 ksi). The moment-curvature table prints the largest steel stress in ksi with seven
 // decimals up to 1000 in magnitude: a stress in tension of -1000 ksi would not fit.

@@ -294,7 +294,7 @@ TEST(ReaderLists, PrintedDepthsSortedWithoutRepeats) {
 }
 
 TEST(ReaderLists, ThrustListsInTableUnits) {
-    const std::string sections = "SECTIONS\n1\n1\n4\n10.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+    const std::string sections = "SECTIONS\n1\n1\n4\n10.0\n0.0\n30.0\n0.5\n36000.0\n29000000.0\n";
     const std::string loads = "LOADING\n4\n1 1 1.0 0.0 50000.0 1\n2 1 1.0 0.0 0.0 1\n3 1 1.0 0.0 50000.0 1\n"
                               "4 1 1.0 0.0 20000.0 1\nEND\n";
     struct Case {

@@ -66,7 +66,7 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // Axial capacities too wide for their fields.
         {Replaced(prestressed, "6000.0\n0.75\nUse default", "50000.0\n0.75\nUse default"), 25,
          "concrete compressive strength of section 1", "50000 psi", "100 psi to 40000 psi"},
-        {Replaced(shaft_si, "1200.0\n", "25000.0\n"), 40, "diameter of section 1", "25000 mm", "0.25 mm to 20000 mm"},
+        {Replaced(shaft_si, "1200.0\n", "25000.0\n"), 40, "diameter of section 1", "25000 mm", "25 mm to 20000 mm"},
         // Stresses after losses too wide for their fields.
         {Replaced(prestressed, "371800.0\n0.2\n", "1e8\n0.2\n"), 33, "prestressing force of section 1",
          "100000000 lb", "0 lb to 40000000 lb"},
@@ -81,7 +81,7 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         {Replaced(Example_File("field_soils_si.dat"), "14 5.5 8.5\n9.0 3000.0\n", "14 5.5 8.5\n9.0 200000.0\n"), 65,
          "cone tip resistance at the top of soil layer 3", "200000 kPa", "0 kPa to 140000 kPa"},
         // An infinite gross area; an infinite bar force that leaves the solver a pivot too small.
-        {Replaced(shaft_si, "1200.0\n", "1e300\n"), 40, "diameter of section 1", "1E+300 mm", "0.25 mm to 20000 mm"},
+        {Replaced(shaft_si, "1200.0\n", "1e300\n"), 40, "diameter of section 1", "1E+300 mm", "25 mm to 20000 mm"},
         {Replaced(barrette_si, "1 25 25.0 491.0 -212.5 362.5", "1 25 25.0 1e300 -212.5 362.5"), 50,
          "area of bar 1 of section 1", "1E+300 mm^2", "0.05 mm^2 to 10000 mm^2"},
         // Asterisks for the bar area, the axial capacities and the largest steel stress.
@@ -95,6 +95,10 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // The axial stress at the nodes would be infinite.
         {Replaced(elastic, "1017.88\n1017.88\n", "1e-320\n1017.88\n"), 43, "area at the top of section 1",
          "9.999889E-321 in^2", "0.0001 in^2 to 2000000 in^2", true},
+        // Sections so slender that the head rotation would not fit its field.
+        {Replaced(elastic, "82448.0\n82448.0\n", "0.001\n82448.0\n"), 45, "moment of inertia at the top of section 1",
+         "0.001 in^4", "0.01 in^4 to 1E+13 in^4"},
+        {Replaced(shaft_si, "1200.0\n", "20.0\n"), 40, "diameter of section 1", "20 mm", "25 mm to 20000 mm"},
         // A pile too short for the solver.
         {Replaced(elastic, "40.0\n2\n", "0.001\n2\n"), 38, "length of section 1", "0.001 ft", "0.01 ft to 10000 ft"},
         // The moment-curvature points of the section would be infinite.
