@@ -34,7 +34,11 @@ double Y(int j) {
 }
 
 // Net lateral load per unit length at node k: distributed load less the soil spring.
-double Net_Load(int k) { return Pile_Nodes.q_DistLoad_Node(k) - Pile_Nodes.Es_Node(k) * Pile_Nodes.y_Node(k); }
+double Net_Load(int k) {
+    const double y = Pile_Nodes.y_Node(k);
+    const double reaction = y == 0.0 ? 0.0 : Pile_Nodes.Es_Node(k) * y;  // no reaction without deflection
+    return Pile_Nodes.q_DistLoad_Node(k) - reaction;
+}
 
 // Keeps x as the maximum when its magnitude is larger; a value that is not a number
 // replaces any number and is never replaced, so a damaged solution cannot pass.

@@ -1,6 +1,6 @@
 // The equilibrium check on small hand-made segments: the moment limit in US and SI runs,
-// the flags that silence the confirmation, the nodes reported, and a solution holding a
-// value that is not a number.
+// the flags that silence the confirmation, the nodes reported, a solution holding a
+// value that is not a number, and a node at rest whose secant modulus is infinite.
 
 #include <cmath>
 #include <limits>
@@ -164,6 +164,18 @@ TEST(OutputVerification, ForceImbalanceIsReportedAtTheClosingNodeWithoutDeciding
     EXPECT_EQ(Output_Verification.i_ForceImbalanceNode, 5);
     EXPECT_EQ(Output_Verification.MomentImbalanceMax, 0.25);
     EXPECT_EQ(Output_Verification.i_MomentImbalanceNode, 3);
+}
+
+// A node deep in stiff rock can rest at exactly zero deflection under an infinite secant
+// modulus; it takes no reaction, so the segments stay balanced instead of not a number.
+TEST(OutputVerification, NodeAtRestTakesNoReactionWhateverItsModulus) {
+    Channel_Capture capture;
+    Fill_Segments(k_USCS, 0.25);
+    Pile_Nodes.Es_Node(2) = std::numeric_limits<double>::infinity();
+    Check_Segments();
+    EXPECT_EQ(capture.Report(), k_Confirmation);
+    EXPECT_EQ(Output_Verification.ForceImbalanceMax, 0.0);
+    EXPECT_EQ(Output_Verification.MomentImbalanceMax, 0.25);
 }
 
 }  // namespace
