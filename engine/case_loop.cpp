@@ -217,6 +217,9 @@ void Close_Converged_Case(int c, int it, int print_py_curves) {
     Out_Blank_Lines(Channel::Messages, 1);
 }
 
+// The head deflection has reached the deflection limit.
+bool Head_At_Deflection_Limit() { return std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit; }
+
 }  // namespace
 
 // Linear search of the ascending thrust list for the table at or below p.
@@ -326,8 +329,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
         if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {
             if (it > k_PassesBeforeConvergence) return {Iteration_Result::Converged, it};
-        } else if (it > rules.deflection_limit_after &&
-                   std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit) {
+        } else if (it > rules.deflection_limit_after && Head_At_Deflection_Limit()) {
             return {Iteration_Result::Deflection_Limit, it};
         }
         Compute_PY_Curves(k_IterationPyPass);
@@ -345,10 +347,8 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
 // deflection, however large.
 Case_Outcome Iterate_Case_To_Convergence(int c) {
     const Case_Outcome outcome = Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
-    if (outcome.result == Iteration_Result::Converged &&
-        !(std::fabs(Pile_Nodes.y_Node(1)) < Run_Options.MaxDeflectionLimit)) {
+    if (outcome.result == Iteration_Result::Converged && Head_At_Deflection_Limit())
         return {Iteration_Result::Deflection_Limit, outcome.iterations};
-    }
     return outcome;
 }
 

@@ -96,7 +96,7 @@ bool Count_Within(long count, int limit, std::string_view what) {
 
 bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit, bool or_zero,
                   int line) {
-    if ((or_zero && value == 0.0) || (value >= lo && value <= hi)) return true;
+    if (Value_Lies_In(value, lo, hi, or_zero)) return true;
     const auto text = [unit](double x) { return Fmt_G0(x, Rpt_Mark()) + std::string(unit); };
     const std::string range = text(lo) + " to " + text(hi);
     Stop_On_Input_Error(k_Inp_ValueOutOfRange,

@@ -48,6 +48,11 @@ void Stop_On_Overlong_Line(const std::string& start);
 // items counted, such as "pile sections"), the line just read and the limit.
 bool Count_Within(long count, int limit, std::string_view what);
 
+// True when value lies in lo to hi, or is 0 when or_zero.
+inline bool Value_Lies_In(double value, double lo, double hi, bool or_zero) {
+    return (or_zero && value == 0.0) || (value >= lo && value <= hi);
+}
+
 // True when value lies in lo to hi, or is 0 when or_zero (0 standing for a default, an option
 // or the first point of a curve); otherwise k_Inp_ValueOutOfRange naming the value (what: the
 // quantity, such as "effective unit weight of layer 2"), the input line it was read on and the

@@ -27,16 +27,11 @@ struct Kept_Failure {
 
 Kept_Failure g_FailureUS{}, g_FailureSI{};
 
-// True when value is 0 with or_zero, or lies in lo to hi.
-bool Lies_In(double value, double lo, double hi, bool or_zero) {
-    return (or_zero && value == 0.0) || (value >= lo && value <= hi);
-}
-
 // Keeps the check of the value read on line in kept, unless kept holds one already or the
 // value lies in lo to hi.
 void Keep_First_Failure(Kept_Failure& kept, double value, double lo, double hi, const char* unit,
                         std::string_view what, bool or_zero, int line) {
-    if (kept.held || Lies_In(value, lo, hi, or_zero)) return;
+    if (kept.held || Value_Lies_In(value, lo, hi, or_zero)) return;
     kept.held = true;
     kept.value = value;
     kept.lo = lo;

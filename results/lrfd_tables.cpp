@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/capacities.h"
-#include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/load_case_results.h"
 #include "engine/load_cases.h"
@@ -166,7 +165,7 @@ double Nominal_Moment_Capacity(int s, int c) {
 
 // Moments are judged only in a run that computed the section tables: they hold the
 // nominal moment capacities, and the plastic moments at the nodes are set with them.
-bool Moment_Judged() { return Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI; }
+bool Moment_Judged() { return Uses_Section_Tables(); }
 
 // Elastic-plastic sections, tapered or not and of every shape, are judged against the
 // plastic moment capacity at their nodes; other sections against the factored nominal
