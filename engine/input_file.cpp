@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace quarn {
@@ -81,6 +82,19 @@ long Input_File_Size() {
     const long size = std::ftell(g_input);
     std::fseek(g_input, here, SEEK_SET);
     return size;
+}
+
+// Scans the file from its start, then returns to where the reader stands.
+bool Input_File_Holds_Nul() {
+    if (!g_input) return false;
+    const long here = std::ftell(g_input);
+    if (here < 0 || std::fseek(g_input, 0, SEEK_SET) != 0) return false;
+    char chunk[k_BlockSize];
+    bool found = false;
+    for (std::size_t n; !found && (n = std::fread(chunk, 1, k_BlockSize, g_input)) > 0;)
+        found = std::memchr(chunk, '\0', n) != nullptr;
+    std::fseek(g_input, here, SEEK_SET);
+    return found;
 }
 
 Line_Read Read_Input_Line(std::string& line) {

@@ -22,6 +22,7 @@ bool Open_Input_File(const std::string& path);
 bool Input_File_Is_Open();
 void Close_Input_File();
 long Input_File_Size();                 // bytes; -1 when it cannot be told
+bool Input_File_Holds_Nul();            // a NUL byte anywhere in the file (plain text holds none)
 [[nodiscard]] Line_Read Read_Input_Line(std::string& line);  // the next line, without its line end
 int Input_Line_Number();                // number of the line read last (0 before the first)
 

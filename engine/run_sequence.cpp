@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "case_loop.h"
 #include "clock.h"
@@ -172,6 +173,39 @@ void Open_Run_Files() {
     }
 }
 
+// Why a file whose last line read is line is not plain text, for the block of a file that
+// lacks the tag: it begins with a UTF-16 byte-order mark (FF FE or FE FF), or holds NUL
+// bytes (as a binary file, or text saved in UTF-16, does); empty for a file that may be
+// plain text.
+std::string Not_Plain_Text(const std::string& line) {
+    if (Input_Line_Number() == 1 && (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF")))
+        return "it begins with a UTF-16 byte-order mark";
+    if (Input_File_Holds_Nul()) return "it holds NUL bytes";
+    return {};
+}
+
+// Input error 32 for a file that does not begin with the tag, whose first value is tag and
+// whose last line read is line.
+void Stop_On_Missing_Tag(const std::string& tag, const std::string& line) {
+    std::vector<std::string> block = {
+        "", "", "**** Input Data Error No. 32 ****", "",
+        "Problem:  The input data file does not begin with the tag " + std::string(k_InputTag) + ".",
+        "          The first value of the file is \"" + Shown_Input(Trim(tag)) + "\"."};
+    const std::string why = Not_Plain_Text(line);
+    if (why.empty()) {
+        block.insert(block.end(), {"Solution: Check that the file is an input data file of this program and",
+                                   "          that its first line begins with " + std::string(k_InputTag) + "."});
+    } else {
+        block.insert(block.end(), {"          The file is not plain text: " + why + ".",
+                                   "Solution: Save the file as plain ASCII or UTF-8 text, and check that it is an input",
+                                   "          data file of this program whose first line begins with " +
+                                       std::string(k_InputTag) + "."});
+    }
+    // A file of another kind must not run on an unread model.
+    Write_Block_To_Messages_And_Report(block);
+    Stop_Run(Error_Kind::Input, k_Inp_InputTag);
+}
+
 // Run steps 5 to 7: the empty-file test, the tag and the input reader.
 void Read_Input_File() {
     if (Input_File_Size() <= 0) {
@@ -188,14 +222,7 @@ void Read_Input_File() {
     const Line_Read first = Read_First_Text_Value(k_TagLength, tag, first_line);
     if (first == Line_Read::End_Of_File) tag = Fmt_A("3", k_TagLength);
     if (tag != k_InputTag) {
-        // A file of another kind must not run on an unread model.
-        Write_Block_To_Messages_And_Report({
-            "", "", "**** Input Data Error No. 32 ****", "",
-            "Problem:  The input data file does not begin with the tag " + std::string(k_InputTag) + ".",
-            "          The first value of the file is \"" + Shown_Input(Trim(tag)) + "\".",
-            "Solution: Check that the file is an input data file of this program and",
-            "          that its first line begins with " + std::string(k_InputTag) + "."});
-        Stop_Run(Error_Kind::Input, k_Inp_InputTag);
+        Stop_On_Missing_Tag(tag, first_line);
         return;
     }
     if (first == Line_Read::Too_Long) {

@@ -50,32 +50,38 @@ std::string Shown_Line(const Text<k_FileNameLength>& line, bool trimmed) {
 namespace {
 
 // The k_Inp_UnrecognizedLine block to one channel: what is wrong with the line, then the
-// line itself (256 characters).
-void Write_Line_Block(Channel ch, const std::string& what, const Text<k_FileNameLength>& line) {
+// line as shown.
+void Write_Line_Block(Channel ch, const std::string& what, const std::string& shown) {
     Out_Blank_Lines(ch, 2);
     Out_Line(ch, "***** Input Error No. 99 *****");
     Out_Blank_Lines(ch, 1);
     Out_Line(ch, what);
     Out_Blank_Lines(ch, 1);
-    Out_Line(ch, Shown_Line(line, false));
+    Out_Line(ch, shown);
     Out_Blank_Lines(ch, 2);
 }
 
 }  // namespace
 
-void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line) {
-    Write_Line_Block(ch, "The following line is unrecognized or is out-of-order", line);
+void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line, int line_no) {
+    // A line of blanks would show as nothing at all.
+    const bool blank = Shown_Line(line, true).empty();
+    Write_Line_Block(ch,
+                     "The following line, line " + Fmt_I0(line_no) +
+                         " of the input data file, is unrecognized or is out-of-order",
+                     blank ? "(a blank line)" : Shown_Line(line, false));
 }
 
-void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line) {
-    Write_Unrecognized_Line_Block(Channel::Report, line);
-    Write_Unrecognized_Line_Block(Channel::Messages, line);
+void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line, int line_no) {
+    Write_Unrecognized_Line_Block(Channel::Report, line, line_no);
+    Write_Unrecognized_Line_Block(Channel::Messages, line, line_no);
     Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
 }
 
 void Stop_On_Overlong_Line(const std::string& start) {
-    Text<k_FileNameLength> shown;
-    shown.Set(start);
+    Text<k_FileNameLength> first_part;
+    first_part.Set(start);
+    const std::string shown = Shown_Line(first_part, false);
     const std::string what = "Line " + Line_No() + " of the input data file is longer than " +
                              Fmt_I0(k_MaxInputLineLength) + " characters; it begins:";
     Write_Line_Block(Channel::Report, what, shown);

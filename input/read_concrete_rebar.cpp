@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/errors_warnings.h"
+#include "engine/input_file.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
 #include "engine/run_state.h"
@@ -41,8 +42,8 @@ bool Bar_Size_In_Range(double diameter, double area, const std::string& what) {
 }
 
 // The points of an input concrete stress-strain curve, numbered 1 to n; a sequence error
-// shows the keyword line that opened the curve.
-void Read_Concrete_Curve(Section_Record& s, const Text<k_FileNameLength>& keyword) {
+// shows the keyword line that opened the curve (line keyword_line of the file).
+void Read_Concrete_Curve(Section_Record& s, const Text<k_FileNameLength>& keyword, int keyword_line) {
     int n;
     if (!Read_Int(n) || !Count_Within(n, k_MaxConcCurvePoints, "points of a concrete stress-strain curve")) return;
     s.n_ConcCurvePoints = n;
@@ -57,7 +58,7 @@ void Read_Concrete_Curve(Section_Record& s, const Text<k_FileNameLength>& keywor
             Out_Blank_Lines(ch, 1);
             Out_Line(ch, "Expecting line no. " + Fmt_I0(i) + " but line no. " + Fmt_I0(k) + " was read");
             Out_Blank_Lines(ch, 2);
-            Write_Unrecognized_Line_Block(ch, keyword);
+            Write_Unrecognized_Line_Block(ch, keyword, keyword_line);
         }
         Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
         return;
@@ -135,22 +136,20 @@ void Read_Concrete_Data() {
     } else {
         Out_Blank_Lines(Channel::Report, 1);
         Rpt_Line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
-        Write_Unrecognized_Line_Block(Channel::Report, keyword);
-        Write_Unrecognized_Line_Block(Channel::Messages, keyword);
-        Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
+        Stop_On_Unrecognized_Line(keyword, Input_Line_Number());
         return;
     }
     if (!Read_Text_Line(keyword)) return;
     if (keyword == "Input stress-strain curve for concrete") {
         s.b_InputConcreteCurve = true;
-        Read_Concrete_Curve(s, keyword);
+        Read_Concrete_Curve(s, keyword, Input_Line_Number());
     } else if (keyword == "Use internal stress-strain curve for concrete") {
         s.b_InputConcreteCurve = false;
     } else {
         for (Channel ch : {Channel::Report, Channel::Messages}) {
             Out_Blank_Lines(ch, 1);
             Out_Line(ch, "INPUT ERROR - Unrecognized input for concrete stress-strain option");
-            Write_Unrecognized_Line_Block(ch, keyword);
+            Write_Unrecognized_Line_Block(ch, keyword, Input_Line_Number());
         }
         Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/errors_warnings.h"
+#include "engine/input_file.h"
 #include "engine/load_cases.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
@@ -220,7 +221,7 @@ void Read_Block(const Text<k_FileNameLength>& keyword) {
             return;
         }
     }
-    Stop_On_Unrecognized_Line(keyword);
+    Stop_On_Unrecognized_Line(keyword, Input_Line_Number());
 }
 
 // A file without a "Units" line cannot be read in its units.

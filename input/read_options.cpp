@@ -6,6 +6,7 @@
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/input_file.h"
 #include "engine/message_blocks.h"
 #include "engine/output_files.h"
 #include "engine/py_modifiers.h"
@@ -188,8 +189,9 @@ void Read_Convergence_Tolerance() {
     Check_Convergence_Tolerance(tolerance);
 }
 
-// The code line after "ComputeInteraction YES": "AASHTO", "ACI318" or "Eurocode2".
-void Read_Interaction_Code(const Text<k_FileNameLength>& option_line) {
+// The code line after "ComputeInteraction YES" (option_line, line line_no of the file):
+// "AASHTO", "ACI318" or "Eurocode2".
+void Read_Interaction_Code(const Text<k_FileNameLength>& option_line, int line_no) {
     Value_Read read;
     std::string word;
     if (!read.Word(word)) return;
@@ -197,7 +199,7 @@ void Read_Interaction_Code(const Text<k_FileNameLength>& option_line) {
     code.Set(word);
     if (code == "AASHTO" || code == "ACI318" || code == "Eurocode2") return;
     Rpt_Line("INPUT ERROR - Unrecognized command for interaction code option");
-    Stop_On_Unrecognized_Line(option_line);
+    Stop_On_Unrecognized_Line(option_line, line_no);
 }
 
 // Takes the action of one option line; false when the line is no option line.
@@ -243,7 +245,7 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
         Read_Int(o.ReportPrintIncrement);
     } else if (line == "ComputeInteraction YES") {
         o.b_ComputeInteraction = true;
-        Read_Interaction_Code(line);
+        Read_Interaction_Code(line, Input_Line_Number());
     } else if (line == "ComputeInteraction NO") {
         o.b_ComputeInteraction = false;
     } else {

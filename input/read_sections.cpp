@@ -405,7 +405,8 @@ void Stop_On_Section_Order(int expected, int found) {
         Out_Blank_Lines(ch, 2);
         Out_Line(ch, "***** Input Error No. 99 *****");
         Out_Blank_Lines(ch, 1);
-        Out_Line(ch, "The input line was unrecognized or is out-of-order");
+        Out_Line(ch, "The input line, line " + Line_No() +
+                         " of the input data file, was unrecognized or is out-of-order");
         Out_Blank_Lines(ch, 2);
     }
     Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);

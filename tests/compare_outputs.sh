@@ -6,7 +6,9 @@
 #   tests/compare_outputs.sh save DIR       run everything into DIR
 #   tests/compare_outputs.sh compare DIR    run into a scratch folder and compare with DIR
 #
-# Run from the worktree root after building build-test. Exit code 0 when every file matches.
+# Run from the worktree root after building build-test (or name the host with QUARN_HOST).
+# Exit code 0 when every file matches, 1 when one differs, 2 on a usage error or when the
+# host is not an executable file.
 set -u
 
 mode=${1:-}; ref=${2:-}
@@ -15,6 +17,15 @@ if [[ -z "$mode" || -z "$ref" ]]; then
     exit 2
 fi
 host=${QUARN_HOST:-build-test/quarn}
+# Without its host every run would fail alike and every file would compare identical: stop
+# before anything is run or removed. A name without a slash is looked up on PATH, as the
+# shell runs it.
+exe=$host
+[[ $exe == */* ]] || exe=$(type -P -- "$exe")
+if [[ ! -f $exe || ! -x $exe ]]; then
+    echo "$0: the host $host is missing or not an executable file; build it or name another with QUARN_HOST" >&2
+    exit 2
+fi
 
 # Every run's files into $1/<decimal mark>/<input path without extension>/.
 run_all() {

@@ -33,6 +33,15 @@ void Check_Error_Case(const Error_Case& c) {
     }
 }
 
+// A run of an input text: its status, and the block in the report and the run-message file.
+void Check_Input_Text(const std::string& input, int status, const Lines& block) {
+    SCOPED_TRACE(input.substr(0, 40));
+    const Vod_Run run = Run_Vod(input);
+    EXPECT_EQ(run.status, status);
+    EXPECT_EQ(Aligned_Block(run.report, block), block);
+    EXPECT_EQ(Aligned_Block(run.messages, block), block);
+}
+
 Lines Concat(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -61,12 +70,12 @@ TEST(InputErrors, KeywordLoopAndOptions) {
     const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
     const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
     const Error_Case cases[] = {
-        {"unrecognized_keyword.dat", 199, Unrecognized_Line_Block(" END"), Unrecognized_Line_Block(" END")},
-        {"gated_groupeff.dat", 199, Unrecognized_Line_Block("1 0.0 1.0 1.0"), Unrecognized_Line_Block("1 0.0 1.0 1.0")},
+        {"unrecognized_keyword.dat", 199, Unrecognized_Line_Block(5, " END"), Unrecognized_Line_Block(5, " END")},
+        {"gated_groupeff.dat", 199, Unrecognized_Line_Block(8, "1 0.0 1.0 1.0"), Unrecognized_Line_Block(8, "1 0.0 1.0 1.0")},
         {"interaction_code.dat", 199,
          Concat({"INPUT ERROR - Unrecognized command for interaction code option"},
-                Unrecognized_Line_Block("ComputeInteraction YES")),
-         Unrecognized_Line_Block("ComputeInteraction YES")},
+                Unrecognized_Line_Block(4, "ComputeInteraction YES")),
+         Unrecognized_Line_Block(4, "ComputeInteraction YES")},
         {"increments_low.dat", 155, e55, e55},
         {"increments_high.dat", 156, e56, e56},
         {"iterations_low.dat", 181, e81("29 and is less than 30 iteractions"), {}},
@@ -139,24 +148,26 @@ TEST(InputErrors, SoilLayersLoadsAndSoilMovements) {
 }
 
 TEST(InputErrors, SectionsConcreteRebarAndStrands) {
-    auto with_text = [](const std::string& text, const std::string& line) {
-        return Concat({"", text}, Unrecognized_Line_Block(line));
+    auto with_text = [](const std::string& text, int line_no, const std::string& line) {
+        return Concat({"", text}, Unrecognized_Line_Block(line_no, line));
     };
     const Lines section_99 = {"", "", "***** Input Error No. 99 *****", "",
-                              "The input line was unrecognized or is out-of-order", "", ""};
+                              "The input line, line 15 of the input data file, was unrecognized or is out-of-order",
+                              "", ""};
     const Lines sequence = Concat({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
                                    "", "Expecting line no. 3 but line no. 4 was read", "", ""},
-                                  Unrecognized_Line_Block("Input stress-strain curve for concrete"));
+                                  Unrecognized_Line_Block(15, "Input stress-strain curve for concrete"));
     const Error_Case cases[] = {
         {"section_order.dat", 199,
          Concat({"SECTION DATA OUT-OF-ORDER", "", "Expecting section number 2, but section number 3 was found"}, section_99),
          section_99},
         {"tensile_option.dat", 199,
-         with_text("INPUT ERROR - Unrecognized command for concrete tensile strength option", "Use default tensile strength"),
-         Unrecognized_Line_Block("Use default tensile strength")},
+         with_text("INPUT ERROR - Unrecognized command for concrete tensile strength option", 14,
+                   "Use default tensile strength"),
+         Unrecognized_Line_Block(14, "Use default tensile strength")},
         {"stress_strain_option.dat", 199,
-         with_text("INPUT ERROR - Unrecognized input for concrete stress-strain option", "Use internal curve"),
-         with_text("INPUT ERROR - Unrecognized input for concrete stress-strain option", "Use internal curve")},
+         with_text("INPUT ERROR - Unrecognized input for concrete stress-strain option", 15, "Use internal curve"),
+         with_text("INPUT ERROR - Unrecognized input for concrete stress-strain option", 15, "Use internal curve")},
         {"concrete_curve_sequence.dat", 199, sequence, sequence},
         {"rebar_continuation.dat", 195,
          {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option", "", "",
@@ -365,6 +376,16 @@ Lines Foreign_Tag_Block(const std::string& shown) {
             "          that its first line begins with QUARNP9."};
 }
 
+// The block of input error 32 for a file that is not plain text (why: what shows it).
+Lines Not_Plain_Text_Block(const std::string& shown, const std::string& why) {
+    return {"**** Input Data Error No. 32 ****", "",
+            "Problem:  The input data file does not begin with the tag QUARNP9.",
+            "          The first value of the file is \"" + shown + "\".",
+            "          The file is not plain text: " + why + ".",
+            "Solution: Save the file as plain ASCII or UTF-8 text, and check that it is an input",
+            "          data file of this program whose first line begins with QUARNP9."};
+}
+
 // A line longer than the reader takes stops the run at once with input error 99, whichever
 // read meets it; its block names the line and shows its first 256 characters. The tag
 // line decides by its first value: a file of NUL bytes is a file of another kind.
@@ -382,7 +403,7 @@ TEST(InputErrors, LineLongerThanTheReaderTakes) {
     const std::string values = "1 0.0 10.0" + std::string(longest, ' ') + "9";
     const std::string tag_line = "QUARNP9 " + std::string(longest, 'x');
     const std::string nul_bytes(5000, '\0');
-    const Lines foreign = Foreign_Tag_Block("\\x00\\x00\\x00\\x00\\x00\\x00\\x00");
+    const Lines foreign = Not_Plain_Text_Block("\\x00\\x00\\x00\\x00\\x00\\x00\\x00", "it holds NUL bytes");
     struct Case {
         std::string input;
         int status;
@@ -395,15 +416,9 @@ TEST(InputErrors, LineLongerThanTheReaderTakes) {
         {tag_line + "\r\nEND\n", 199, overlong(1, tag_line)},
         {nul_bytes, 132, foreign},
         // a line of the longest length is read as before
-        {us + keyword.substr(1) + "\nEND\n", 199, Unrecognized_Line_Block(keyword.substr(0, 256))},
+        {us + keyword.substr(1) + "\nEND\n", 199, Unrecognized_Line_Block(5, keyword.substr(0, 256))},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.input.substr(0, 40));
-        const Vod_Run run = Run_Vod(c.input);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(Aligned_Block(run.report, c.block), c.block);
-        EXPECT_EQ(Aligned_Block(run.messages, c.block), c.block);
-    }
+    for (const Case& c : cases) Check_Input_Text(c.input, c.status, c.block);
     const std::string padded_values = "1 0.5 10.0" + std::string(longest - 10, ' ');
     ASSERT_EQ(Read_Into_Model(us + "TIP SHEAR\n1\n" + padded_values + "\r\nEND" + std::string(longest - 3, ' ') + "\n"), 0);
     EXPECT_EQ(quarn::Tip_Shear_Curve.TipShearValue2(1), 10.0);
@@ -428,10 +443,10 @@ TEST(InputErrors, ControlCharactersOfQuotedInputAreEscaped) {
 // file alike (the warning of an unknown option line goes to the run-message file alone).
 TEST(InputErrors, BlocksQuoteControlCharactersEscaped) {
     const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
-    // The error 99 block of a line of raw_length characters, shown as shown: the line is
+    // The error 99 block of line 5, of raw_length characters, shown as shown: the line is
     // quoted with its 256 characters, the blanks after it included.
     auto unrecognized = [](const std::string& shown, std::size_t raw_length) {
-        Lines block = Unrecognized_Line_Block("");
+        Lines block = Unrecognized_Line_Block(5, "");
         block[6] = shown + std::string(256 - raw_length, ' ');
         return block;
     };
@@ -468,6 +483,58 @@ TEST(InputErrors, BlocksQuoteControlCharactersEscaped) {
             EXPECT_EQ(Aligned_Block(run.report, c.block), c.block);
         }
     }
+}
+
+// A line that is no keyword where a keyword is expected: the block names the line's number,
+// and a line of blanks, which would show as nothing, shows as such.
+TEST(InputErrors, UnrecognizedLineNamesItsNumber) {
+    Lines blank = Unrecognized_Line_Block(47, "");
+    blank[6] = "(a blank line)";
+    Check_Error_Case({"stray_blank_line.dat", 199, blank, blank});
+    const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+    Lines blank_5 = blank;
+    blank_5[4] = "The following line, line 5 of the input data file, is unrecognized or is out-of-order";
+    Lines nul_5 = blank_5;
+    nul_5[6] = "\\x00" + std::string(255, ' ');  // the line's one character, escaped, and 255 blanks
+    const struct {
+        std::string input;
+        Lines block;
+    } cases[] = {
+        {us + "    \nEND\n", blank_5},
+        {"QUARNP9\r\nOPTIONS\r\nUnits USCS\r\nEND OPTIONS\r\n\r\nEND\r\n", blank_5},
+        // a NUL is no blank: it shows
+        {us + std::string("\0\nEND\n", 6), nul_5},
+        {us + "TITLE\n1\n2\n3\n4\n5\nPILE BATTER AND SLOPE\n0.0\n0.0\nLOADINGS\nEND\n",
+         Unrecognized_Line_Block(14, "LOADINGS")},
+    };
+    for (const auto& c : cases) Check_Input_Text(c.input, 199, c.block);
+}
+
+// Input error 32 says when the file is not plain text: it begins with a UTF-16 byte-order mark
+// (either byte order), or it holds NUL bytes anywhere (UTF-16 text without the mark, a binary
+// file). A plain text file of another kind keeps the block without that line.
+TEST(InputErrors, FileThatIsNotPlainText) {
+    // ASCII text as UTF-16 in either byte order, with or without the byte-order mark.
+    auto utf16 = [](const std::string& text, bool big_endian, bool mark) {
+        std::string bytes = mark ? (big_endian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : text) bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+        return bytes;
+    };
+    const std::string bom = "it begins with a UTF-16 byte-order mark";
+    const std::string nul = "it holds NUL bytes";
+    const struct {
+        std::string input;
+        Lines block;
+    } cases[] = {
+        {Input_Test_File("errors/utf16.dat"), Not_Plain_Text_Block("\xFF\xFEQ\\x00U\\x00A", bom)},
+        {utf16("QUARNP9\nEND\n", true, true), Not_Plain_Text_Block("\xFE\xFF\\x00Q\\x00U\\x00", bom)},
+        {utf16("QUARNP9\nEND\n", false, false), Not_Plain_Text_Block("Q\\x00U\\x00A\\x00R", nul)},
+        {utf16("QUARNP9\nEND\n", true, false), Not_Plain_Text_Block("\\x00Q\\x00U\\x00A\\x00", nul)},
+        {std::string("LPILE9\nEN\0D\n", 12), Not_Plain_Text_Block("LPILE9", nul)},
+        // the bytes of a mark on a later line are no mark
+        {"\n\xFF\xFELPILE9\nEND\n", Foreign_Tag_Block("\xFF\xFELPILE")},
+    };
+    for (const auto& c : cases) Check_Input_Text(c.input, 132, c.block);
 }
 
 }  // namespace

@@ -48,11 +48,13 @@ Lines Range_Error_Text(const std::string& what, int line, const std::string& val
             (or_zero ? "Solution: Give 0 or a value from " : "Solution: Give a value from ") + range + "."};
 }
 
-Lines Unrecognized_Line_Block(const std::string& line) {
+Lines Unrecognized_Line_Block(int line_no, const std::string& line) {
     std::string padded = line;
     padded.resize(256, ' ');
-    return {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
-            padded, "", ""};
+    return {"", "", "***** Input Error No. 99 *****", "",
+            "The following line, line " + std::to_string(line_no) +
+                " of the input data file, is unrecognized or is out-of-order",
+            "", padded, "", ""};
 }
 
 int Read_Into_Model(const std::string& input, Lines* report, Lines* messages) {

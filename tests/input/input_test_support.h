@@ -26,8 +26,8 @@ Lines Input_Error_Block(int n, const Lines& text);
 Lines Range_Error_Text(const std::string& what, int line, const std::string& value, const std::string& range,
                        bool or_zero = false);
 
-// The Input Error 99 block showing line as read (256 characters).
-Lines Unrecognized_Line_Block(const std::string& line);
+// The Input Error 99 block naming line_no and showing line as read (256 characters).
+Lines Unrecognized_Line_Block(int line_no, const std::string& line);
 
 // Reads an input text into the model the way a run does (clean model, criterion code
 // table, tag, keyword loop) but stops after the reader; returns the stop code. The report

@@ -58,7 +58,7 @@ TEST(ReaderValues, WindowsLineEndsReadAsUnixOnes) {
     // The error 99 block shows the line without its carriage return.
     const Vod_Run bad = Run_Vod(With_CR_LF(k_US + "LOADINGS\nEND\n"));
     EXPECT_EQ(bad.status, 199);
-    EXPECT_EQ(Aligned_Block(bad.report, Unrecognized_Line_Block("LOADINGS")), Unrecognized_Line_Block("LOADINGS"));
+    EXPECT_EQ(Aligned_Block(bad.report, Unrecognized_Line_Block(5, "LOADINGS")), Unrecognized_Line_Block(5, "LOADINGS"));
 }
 
 // Old Mac line ends (CR alone) are line ends too, alone or mixed with LF and CR LF: the
