@@ -167,6 +167,7 @@ inline constexpr int k_Run_PushoverStepFailed = 48;           // a pushover step
 inline constexpr int k_Run_NoMPhiTable = 50;                  // no moment-curvature table for a node's thrust
 inline constexpr int k_Run_OutputNotWritten = 51;             // an output file cannot be created, written or closed
 inline constexpr int k_Run_NodeWithoutStiffness = 52;         // a node's bending stiffness for the solve is not above 0
+inline constexpr int k_Run_EveryThrustSkipped = 55;           // bending only: every thrust beyond a section's capacity
 
 // Internal errors (stop code = the number)
 inline constexpr int k_Int_LayerInterfaceNotFound = 999;      // no pair of layers meets at an interface depth
@@ -200,6 +201,7 @@ inline constexpr int k_Warn_LowCapacityStrain = -355;         // moment capacity
 inline constexpr int k_Warn_BucklingLoadReduced = -356;       // buckling compression reduced to the capacity
 inline constexpr int k_Warn_StiffnessStepNotSolved = -357;    // a pile-head stiffness step has no stiffness values
 inline constexpr int k_Warn_StiffnessModeRefused = -358;      // stiffness method refused: largest deflection or rotation 0
+inline constexpr int k_Warn_ThrustSkipped = -359;             // bending only: a thrust beyond a section's capacity skipped
 inline constexpr int k_Warn_LRFDFailure = -400;               // an LRFD case overloaded the moment capacity
 inline constexpr int k_Warn_LRFDLoadTypeUnused = -401;       // an LRFD load group of a type outside 1 to 13
 inline constexpr int k_Warn_SoftClayStrengthUS = -3041;       // soft clay strength above 1250 psf

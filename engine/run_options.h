@@ -20,7 +20,7 @@ struct Run_Options_Data {
     bool b_ComputeKmatrix;        // pile-head stiffness analysis requested
     bool b_ComputePushover;       // pushover analysis requested
     bool b_ComputePileBuckling;   // buckling analysis requested
-    bool b_ComputeInteraction;    // axial thrusts of the section tables given in the input
+    bool b_ComputeInteraction;    // "ComputeInteraction YES" given; the thrusts are the input's either way
     int n_PileIncrements;         // increments into which the pile length is divided, 40 to 500
     int IterationsLimit;          // most iterations of one load case, 30 to 1000
     double MaxDeflectionLimit;    // pile-head deflection that stops a case as excessive (in; m)

@@ -256,11 +256,11 @@ void Prepare_Analysis() {
     else Convert_Input_Units_SI();
 }
 
-// Where the axial thrusts of the section tables came from.
+// Where the axial thrusts of the section tables came from: the LRFD load combinations, or
+// the axial loads of the load cases (those of AXIAL THRUST LOADS in bending-only runs),
+// with "ComputeInteraction YES" as without it.
 void Write_Thrust_Source_Line() {
-    if (Run_Options.b_ComputeInteraction)
-        Rpt_Line("Axial thrust force values were determined from input values");
-    else if (Run_Options.b_UseLRFD)
+    if (Run_Options.b_UseLRFD)
         Rpt_Line("Axial thrust force values were determined from LRFD load combinations");
     else
         Rpt_Line("Axial thrust force values were determined from pile-head loading conditions");

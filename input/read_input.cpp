@@ -39,6 +39,10 @@ constexpr int k_NumTitleLines = 5;
 constexpr double k_RadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double k_SameDepth = 1e-6;  // printed p-y depths closer than this are one depth (ft; m)
 
+// Whether this file has given a GROUPEFF block: its row count then stands, whatever
+// OPTIONS blocks follow it.
+bool g_ModifierRowsRead = false;
+
 bool Is_Keyword_Line(const Text<k_FileNameLength>& line);
 
 // k_Inp_ShortTitle: title line i, the line just read, is a keyword line.
@@ -127,6 +131,7 @@ void Read_PY_Modifiers() {
     int n;
     if (!Read_Int(n) || !Count_Within(n, k_MaxPyModRows, "p-y modifier rows")) return;
     m.n_pyModRows = n;
+    g_ModifierRowsRead = true;
     if (!Run_Options.b_UsePYModifiers) return;
     Msg_Line("Reading p-y multiplier data");
     for (int r = 1; r <= n; ++r) {
@@ -139,6 +144,12 @@ void Read_PY_Modifiers() {
             !read.Real(m.yMult_pyMod(r)) || !Value_In_Range(m.yMult_pyMod(r), k_YMultiplierRange, "y-multiplier" + row))
             return;
     }
+}
+
+// Without a GROUPEFF block the table is the one the option leaves: with "UsePYModifiers
+// YES" one row that no line filled (the multipliers are 1 at every depth), else none.
+void Preset_Modifier_Rows() {
+    if (!g_ModifierRowsRead) py_Modifiers.n_pyModRows = Run_Options.b_UsePYModifiers ? 1 : 0;
 }
 
 // Removes every record after record i whose depth is within k_SameDepth of depth i.
@@ -237,6 +248,7 @@ void Stop_On_Missing_Units() {
 void Read_Input_Data() {
     Preset_Option_Defaults();
     Clear_Kept_Range_Checks();
+    g_ModifierRowsRead = false;
     Msg_Line("Input of data begun");
     Out_Blank_Lines(Channel::Messages, 1);
     Text<k_FileNameLength> keyword;
@@ -246,12 +258,13 @@ void Read_Input_Data() {
         Read_Block(keyword);
         if (Stopped()) return;
     }
+    Preset_Modifier_Rows();
     if (!Units_Given()) {
         Stop_On_Missing_Units();
         return;
     }
     if (!Bottom_Shear_Capacities_Suit_LRFD()) return;
-    if (Run_Options.b_ComputeInteraction || Pile_Sections.n_Sections < 1) return;
+    if (Pile_Sections.n_Sections < 1) return;
     if (Run_Options.b_UseLRFD) Sort_LRFD_Thrust_List();
     else Sort_Axial_Thrust_List();
 }

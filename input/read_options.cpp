@@ -9,7 +9,6 @@
 #include "engine/input_file.h"
 #include "engine/message_blocks.h"
 #include "engine/output_files.h"
-#include "engine/py_modifiers.h"
 #include "engine/run_options.h"
 #include "input/input_errors.h"
 #include "input/input_values.h"
@@ -225,7 +224,6 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
         Read_Real(o.NumberOfCycles);
     } else if (line == "UsePYModifiers YES" || line == "UsePYModifiers NO") {
         o.b_UsePYModifiers = line == "UsePYModifiers YES";
-        py_Modifiers.n_pyModRows = o.b_UsePYModifiers ? 1 : 0;
     } else if (line == "NumberPileIncrements") {
         Read_Pile_Increments();
     } else if (line == "IterationsLimit") {

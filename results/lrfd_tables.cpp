@@ -349,6 +349,19 @@ bool Moments_Unjudged_For_Want_Of_Tables() {
     return false;
 }
 
+// The closing line of a table in the layout: the failures, else that every combination
+// passed; where moments were left unjudged for want of section tables, it says what the
+// table did judge (the shear, or nothing) instead of a pass for all pile sections.
+std::string Verdict_Line(LRFD_Table_Layout layout, int failures) {
+    if (failures > 0) return Fmt_I0(failures) + " LRFD load combinations have failed.";
+    if (!Moments_Unjudged_For_Want_Of_Tables()) return "All LRFD load combinations have passed for all pile sections.";
+    if (layout == LRFD_Table_Layout::Full_With_Shear || layout == LRFD_Table_Layout::Shear_Part)
+        return "All LRFD load combinations have passed the shear check; moments were not judged.";
+    if (fn_Any_Shear_Capacity_Given())
+        return "The moments of the LRFD load combinations were not judged; the table below judges their shear.";
+    return "No LRFD load combination was judged: moments were not judged and no shear capacity was given.";
+}
+
 // The moment part: the pair of the governing moment, with the node of a tapered section.
 void Write_Governing_Moment() {
     const LRFD_Performance_Data& p = LRFD_Performance;
@@ -386,9 +399,7 @@ void Write_LRFD_Performance_Table(LRFD_Table_Layout layout) {
     for (int c = 1; c <= Combinations(); ++c)
         for (int s = 1; s <= Sections(); ++s) Write_Pair_Row(l, c, s);
     Write_Blank_Line();
-    const int failures = LRFD_Performance.n_LRFD_Failures;
-    Rpt_Line(failures == 0 ? "All LRFD load combinations have passed for all pile sections."
-                           : Fmt_I0(failures) + " LRFD load combinations have failed.");
+    Rpt_Line(Verdict_Line(layout, LRFD_Performance.n_LRFD_Failures));
     if (layout == LRFD_Table_Layout::Shear_Part || !Moments_Unjudged_For_Want_Of_Tables()) return;
     Write_Blank_Line();
     Rpt_Line("Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).");

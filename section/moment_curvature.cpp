@@ -9,6 +9,7 @@
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
@@ -115,8 +116,38 @@ void Check_Thrusts_Against_Capacities() {
     }
 }
 
+// A thrust p of a bending-only run that reaches the capacity of the section on one side
+// (at it or beyond it; the labels of e, "compression" or "tension"): the report and the
+// run-message file name the section, the thrust and the capacity, and warning
+// k_Warn_ThrustSkipped is recorded.
+void Report_Skipped_Thrust(const Thrust_Error& e, const char* side, double p, double capacity) {
+    const std::string unit = " " + Section_Work.c_ForceUnit.Trimmed();
+    for (Channel ch : {Channel::Report, Channel::Messages}) {
+        const Decimal_Mark mark = Channel_Mark(ch);
+        Write_Block(ch, {"", "**** Warning ****", "",
+                         "An axial thrust load reaches the axial structural capacity of pile section " +
+                             Fmt_I0(Run_State.i_Section) + " in " + side + ":",
+                         e.thrust_label + Fmt_F(p, 15, 3, mark) + unit, e.capacity_label + Fmt_F(capacity, 15, 3, mark) + unit,
+                         "No moment-curvature table is computed for this axial thrust load."});
+    }
+    Record_Warning(k_Warn_ThrustSkipped);
+}
+
+// k_Run_EveryThrustSkipped: the section keeps no thrust of the run, so no table.
+void Report_Every_Thrust_Skipped() {
+    Write_Block_To_Report_And_Messages(
+        {"", "", "**** Runtime Error No. " + Fmt_I0(k_Run_EveryThrustSkipped) + " ****", "",
+         "Problem:  Every axial thrust load reaches an axial structural capacity of pile section " +
+             Fmt_I0(Run_State.i_Section) + ":",
+         "          no moment-curvature table can be computed for the section.",
+         "Solution: Give axial thrust loads within the capacities of the section, or change the",
+         "          properties of the section to increase its axial structural capacity.", ""});
+    Stop_Run(Error_Kind::Runtime, k_Run_EveryThrustSkipped);
+}
+
 // Bending-only runs: of the run's whole thrust list, the thrusts strictly between the
-// section's capacities become its curves.
+// section's capacities become its curves; each other one is reported as skipped, and a
+// section left without a thrust stops the run.
 void Keep_Thrusts_In_Range() {
     Section_Work_Data& w = Section_Work;
     int kept = 0;
@@ -124,16 +155,18 @@ void Keep_Thrusts_In_Range() {
     w.i_CurveThrustIndex.Fill(0);
     for (int t = 1; t <= MPhi_Tables.n_Thrusts; ++t) {
         const double p = MPhi_Tables.ThrustList(t);
-        if (p <= w.Cur_AxialTensileCapacity || p >= w.Cur_AxialCapacity) continue;
-        ++kept;
-        w.P_CurveThrust(kept) = p;
-        w.i_CurveThrustIndex(kept) = t;
-    }
-    if (kept != w.n_CurveThrusts) {
-        Out_Blank_Lines(Channel::Report, 1);
-        Rpt_Line("The following computations were performed only for the axial thrust values in the valid range.");
+        if (p <= w.Cur_AxialTensileCapacity) {
+            Report_Skipped_Thrust(k_TensionError, "tension", p, w.Cur_AxialTensileCapacity);
+        } else if (p >= w.Cur_AxialCapacity) {
+            Report_Skipped_Thrust(k_CompressionError, "compression", p, w.Cur_AxialCapacity);
+        } else {
+            ++kept;
+            w.P_CurveThrust(kept) = p;
+            w.i_CurveThrustIndex(kept) = t;
+        }
     }
     w.n_CurveThrusts = kept;
+    if (kept == 0) Report_Every_Thrust_Skipped();
 }
 
 // The thrusts of the section's curves, their count lines and the thrust-count plot record.
@@ -142,6 +175,7 @@ void Select_Curve_Thrusts() {
     const bool first = Run_State.i_Section == 1;
     if (Run_Options.i_Analysis_Type == k_AnalysisEIOnly) {
         Keep_Thrusts_In_Range();
+        if (Stopped()) return;
         Write_Thrust_Count(w.n_CurveThrusts);
         if (first)
             Write_Plot_Record(Plot_Int(w.n_CurveThrusts), "Line 3d : Number of axial thrusts for EI-only computations");

@@ -307,9 +307,11 @@ void Settle_Section_Thrust_List() {
         Take_User_Curve_Thrusts();
         if (Stopped()) return;
     }
-    if (Run_Options.i_Analysis_Type == k_AnalysisNonlinearEI && MPhi_Tables.n_Thrusts < 1) {
+    if (MPhi_Tables.n_Thrusts < 1) {
         Section_Input_Error(k_Inp_NoThrust, {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
-                                              "Solution: Give at least one load case."});
+                                              Run_Options.i_Analysis_Type == k_AnalysisEIOnly
+                                                  ? "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."
+                                                  : "Solution: Give at least one load case."});
         return;
     }
     MPhi_Tables.n_MEI_ReportStride = MPhi_Tables.n_Thrusts;

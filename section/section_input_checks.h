@@ -7,7 +7,8 @@
 namespace quarn {
 
 // The thrusts of every section's tables: the user curves' thrusts when a section is given
-// by moment curves, else the run's list (the factored thrusts in LRFD runs).
+// by moment curves, else the run's list (the factored thrusts in LRFD runs). An empty list
+// is k_Inp_NoThrust, whose solution names what the kind of run takes its thrusts from.
 void Settle_Section_Thrust_List();
 
 // Type code, dimensions, materials, counts and curves of section s.

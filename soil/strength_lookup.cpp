@@ -11,6 +11,7 @@
 #include "engine/message_blocks.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
+#include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "engine/unit_labels.h"
 #include "soil/py_curves.h"
@@ -44,16 +45,20 @@ int Soil_Class_Of(int layer, double strength) {
 
 // Strength at an interface by the classes above and below: the mean, the upper or the
 // lower value, 0, the cohesive-rock half-sums that double the cohesive side, or no rule.
+// A layer of user-input curves or an elastic subgrade has no strength of its own: the
+// layer on the other side keeps its value, be it cohesive, cohesionless (a cemented silt
+// without cohesion there) or rock. Where two such layers meet, no criterion asks for a
+// strength.
 enum Interface_Rule { Mean, Upper, Lower, Zero, Cohesive_Over_Rock, Rock_Over_Cohesive, No_Rule };
 
 const Interface_Rule k_InterfaceRules[k_NumClasses][k_NumClasses] = {
     // below: none     cohesive            cohesionless rock                user     elastic
     {No_Rule, No_Rule, No_Rule, No_Rule, No_Rule, No_Rule},                     // above: none
     {No_Rule, Mean, Upper, Cohesive_Over_Rock, Upper, Upper},                   // cohesive
-    {No_Rule, Lower, Zero, Lower, No_Rule, No_Rule},                            // cohesionless
+    {No_Rule, Lower, Zero, Lower, Upper, Upper},                                // cohesionless
     {No_Rule, Rock_Over_Cohesive, Upper, Mean, Upper, Upper},                   // rock
-    {No_Rule, Lower, No_Rule, Lower, No_Rule, No_Rule},                         // user p-y curves
-    {No_Rule, Lower, No_Rule, Lower, No_Rule, No_Rule},                         // elastic subgrade
+    {No_Rule, Lower, Lower, Lower, No_Rule, No_Rule},                           // user p-y curves
+    {No_Rule, Lower, Lower, Lower, No_Rule, No_Rule},                           // elastic subgrade
 };
 
 std::string Unit() { return Unit_Labels.c_UnitLength.Trimmed(); }
@@ -163,14 +168,19 @@ std::string Code_Name(int layer) {
     return code >= 1 && code <= k_NumPyTypes ? Criterion_Codes.c_pyTypeName(code).Str() : std::string();
 }
 
+// The depth of a k_Run_NoInterfaceRule block: inches and feet in US runs, metres in SI runs.
+std::string Interface_Depth_Text(double x) {
+    const Decimal_Mark mark = Rpt_Mark();
+    if (!Run_In_US_Units()) return Fmt_F(x, 6, 2, mark) + " m";
+    return Fmt_F(x, 6, 2, mark) + " inches = " + Fmt_F(x / k_InchesPerFoot, 6, 2, mark) + " ft";
+}
+
 // k_Run_NoInterfaceRule of the shear strength, to the report only.
 void Report_No_Interface_Rule(double x, int above, int below, int class_above, int class_below, int k, bool at_tip) {
-    const Decimal_Mark mark = Rpt_Mark();
     Write_Block(Channel::Report,
                 {"", "", " ***** Runtime Error No. 30 *****", "",
                  "Error in fn_c, please report by email to the Quarn support team", "",
-                 "X depth value for f(c) = " + Fmt_F(x, 6, 2, mark) + " inches = " +
-                     Fmt_F(x / k_InchesPerFoot, 6, 2, mark) + " ft",
+                 "X depth value for f(c) = " + Interface_Depth_Text(x),
                  "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)",
                  "Soil type above        = " + Fmt_I0(class_above) + " = " + Code_Name(above),
                  "Soil type below        = " + Fmt_I0(class_below) + " = " + Code_Name(below),
@@ -190,7 +200,7 @@ void Report_No_Rock_Interface_Rule(double x, int above, int below, int class_abo
                 {" ***** Runtime Error No. 30 *****",
                  " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
                  "the Quarn support team",
-                 " X value for f(qu) = " + Free_Real(x),
+                 " X value for f(qu) = " + Free_Real(x) + " " + Unit(),
                  " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)",
                  " Soil type above        = " + Fmt_I0(class_above), " Soil type below        = " + Fmt_I0(class_below),
                  " cohesionless           = " + Fmt_I0(k_Cohesionless),

@@ -210,6 +210,13 @@ std::string Field(double x) { return Real_Field(x, 12, Decimal_Mark::Point); }
 std::string Centred(const std::string& text) { return " " + text + " "; }
 const std::string k_MomentsNotJudged =
     "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
+// The closing lines of the tables of such a run: the shear judged and passed, the shear
+// left to the table below, or nothing judged.
+const std::string k_PassedInShear = "All LRFD load combinations have passed the shear check; moments were not judged.";
+const std::string k_ShearJudgedBelow =
+    "The moments of the LRFD load combinations were not judged; the table below judges their shear.";
+const std::string k_NothingJudged =
+    "No LRFD load combination was judged: moments were not judged and no shear capacity was given.";
 
 // The example with a shear capacity in one section only, either one, wide and narrow: the
 // other section shows N/A in the shear columns; the given capacity is judged, factor x
@@ -278,8 +285,10 @@ TEST(LRFDThroughVod, ShearJudgedOnlyInTheSectionGivenACapacity) {
 
 // A steel pipe run without the ComputeEIOnly line computes no section tables, so no moment
 // is judged: wide and narrow, US without a shear capacity and SI (a battered pile) with one,
-// every moment capacity, fraction and verdict is N/A, the note follows the closing line of
-// the moments' table, no governing moment part is written, and the status and count of
+// every moment capacity, fraction and verdict is N/A, the closing line says what was judged
+// (nothing without a shear capacity; the shear, in the table below in narrow reports), the
+// note follows the closing line of the moments' table, no governing moment part is written,
+// and the status and count of
 // failures follow the shear verdicts only: factor 0.9 x 500 kN = 450 kN, exceeded by the
 // Strength I shear only. No file holds an infinite or undefined value or asterisks.
 TEST(LRFDThroughVod, MomentsNotJudgedWithoutSectionTables) {
@@ -322,8 +331,8 @@ TEST(LRFDThroughVod, MomentsNotJudgedWithoutSectionTables) {
                         std::string(45 - std::string(k_ComboNames[c - 1]).size(), ' ');
                 moments.push_back(line);
             }
-            const std::string closing = shear && !narrow ? "1 LRFD load combinations have failed."
-                                                         : "All LRFD load combinations have passed for all pile sections.";
+            const std::string closing = !shear ? k_NothingJudged : narrow ? k_ShearJudgedBelow
+                                                                          : "1 LRFD load combinations have failed.";
             Lines block = moments;
             block.insert(block.end(), {"", closing, "", k_MomentsNotJudged, ""});
             EXPECT_EQ(Lines_From(run.report, moments[0], block.size()), block);
@@ -419,10 +428,9 @@ TEST(LRFDThroughVod, TaperedElasticPlasticShearJudgedWithoutSectionTables) {
                 }
             }
             ASSERT_EQ(failures, k.status == 0 ? 0 : 1);
-            const std::string passed = "All LRFD load combinations have passed for all pile sections.";
-            const std::string closing = failures == 0 ? passed : "1 LRFD load combinations have failed.";
+            const std::string closing = failures == 0 ? k_PassedInShear : "1 LRFD load combinations have failed.";
             Lines block = moments;
-            block.insert(block.end(), {"", narrow ? passed : closing, "", k_MomentsNotJudged, ""});
+            block.insert(block.end(), {"", narrow ? k_ShearJudgedBelow : closing, "", k_MomentsNotJudged, ""});
             EXPECT_EQ(Lines_From(run.report, moments[0], block.size()), block);
             if (narrow) {
                 block = shears;

@@ -272,6 +272,75 @@ TEST(ReaderOptions, OptionLinesAndTheirValueLines) {
     EXPECT_EQ(MPhi_Tables.n_Thrusts, 0);  // no sections: no thrust list
 }
 
+// The number after the "=" of a report line.
+double Value_Of(const std::string& line) { return std::stod(line.substr(line.find('=') + 1)); }
+
+// The example shaft with p-multipliers of 0.3 from GROUPEFF: a second OPTIONS block after
+// GROUPEFF, even one that repeats "UsePYModifiers YES", keeps the block's two rows. The run
+// equals the run of the file with one OPTIONS block, report and plot whole; its echo lists
+// the two rows it uses, and the softened soil lets the head deflect more than without the
+// modifiers.
+TEST(ReaderOptions, RepeatedOptionsBlockKeepsTheGroupEffectRows) {
+    const std::string plain = Example_File("shaft_elastic_us.dat");
+    const std::string one = Replaced(Replaced(plain, "UsePYModifiers NO", "UsePYModifiers YES"), "PILE BATTER AND SLOPE\n",
+                                     "GROUPEFF\n2\n1 0.0 0.3 1.0\n2 50.0 0.3 1.0\nPILE BATTER AND SLOPE\n");
+    const std::string two = Replaced(one, "LOADING\n", "OPTIONS\nUsePYModifiers YES\nEND OPTIONS\nLOADING\n");
+    const Vod_Run without = Run_Vod(plain);
+    const Vod_Run single = Run_Vod(one);
+    const Vod_Run repeated = Run_Vod(two);
+    ASSERT_EQ(single.status, 0);
+    EXPECT_EQ(repeated.status, 0);
+    EXPECT_EQ(Without_Date_Time(repeated.report), Without_Date_Time(single.report));
+    EXPECT_EQ(repeated.plot, single.plot);
+    const Lines echo = {"Distribution of p-y modifiers with depth defined using 2 points",
+                        "",
+                        "Point      Depth X         p-mult         y-mult",
+                        " No.          ft",
+                        "-----     ----------     ----------     ----------",
+                        "  1            0.000         0.3000         1.0000",
+                        "  2           50.000         0.3000         1.0000"};
+    EXPECT_EQ(Lines_From(repeated.report, echo[0], echo.size()), echo);
+    const Lines softened = Head_Deflection_And_Moment(repeated.report), stiff = Head_Deflection_And_Moment(without.report);
+    ASSERT_EQ(softened.size(), 2u);
+    ASSERT_EQ(stiff.size(), 2u);
+    EXPECT_GT(Value_Of(softened[0]), Value_Of(stiff[0]));
+}
+
+// "ComputeInteraction YES" takes the axial thrusts of the input as a run without it does: a
+// pile analysis with section tables (the thrusts of its load cases) and a bending-only run
+// (those of AXIAL THRUST LOADS) equal the same files without the option, report, plot,
+// run-message and moment-vs-EI files whole. Left without any thrust, the bending-only run
+// is input error 90, whose solution names the block to give.
+TEST(ReaderOptions, ComputeInteractionTakesTheThrustsOfTheInput) {
+    for (const char* example : {"shaft_rebar_si.dat", "prestressed_ei_only_us.dat"}) {
+        SCOPED_TRACE(example);
+        const std::string without = Example_File(example);
+        const Vod_Run plain = Run_Vod(without);
+        ASSERT_EQ(plain.status, 0);
+        std::vector<std::string> plain_mei;
+        for (const std::string& f : plain.mei_files) plain_mei.push_back(Read_File(f));
+        const Vod_Run with = Run_Vod(Replaced(without, "ComputeInteraction NO", "ComputeInteraction YES\nAASHTO"));
+        EXPECT_EQ(with.status, 0);
+        EXPECT_EQ(Without_Date_Time(with.report), Without_Date_Time(plain.report));
+        EXPECT_EQ(with.plot, plain.plot);
+        EXPECT_EQ(Without_Run_Times(with.messages), Without_Run_Times(plain.messages));
+        std::vector<std::string> with_mei;
+        for (const std::string& f : with.mei_files) with_mei.push_back(Read_File(f));
+        EXPECT_FALSE(with_mei.empty());
+        EXPECT_EQ(with_mei, plain_mei);
+    }
+    const std::string no_thrust =
+        Replaced(Replaced(Example_File("prestressed_ei_only_us.dat"), "ComputeInteraction NO", "ComputeInteraction YES\nACI318"),
+                 "AXIAL THRUST LOADS\n3\n1 200000.0\n2 0.0\n3 100000.0\n", "");
+    const Vod_Run run = Run_Vod(no_thrust);
+    EXPECT_EQ(run.status, 190);
+    const Lines block = {"**** Input Data Error No. 90 ****", "",
+                         "Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                         "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block.", "", "",
+                         "Quarn ended prematurely due to input error number INP00090"};
+    EXPECT_EQ(Lines_From(run.report, block[0], block.size()), block);
+}
+
 TEST(ReaderLists, AxialThrustsSortedAndCountBelowOne) {
     ASSERT_EQ(Read_Into_Model(k_US + "AXIAL THRUST LOADS\n3\n1 300.0\n2 100.0\n3 200.0\nEND\n"), 0);
     EXPECT_EQ(Load_Cases.n_LoadCases, 3);
@@ -308,6 +377,8 @@ TEST(ReaderLists, ThrustListsInTableUnits) {
         {"QUARNP9\nOPTIONS\nUnits SI\nUseLRFD YES\nEND OPTIONS\n" + sections +
              "LRFD LOADS\n4\n1 1 0 0 100 0\n2 1 0 0 100 0\n3 2 0 0 200 0\n4 2 0 0 300 0\nEND\n",
          {100.0, 200.0, 300.0}},
+        {"QUARNP9\nOPTIONS\nUnits USCS\nComputeInteraction YES\nEurocode2\nEND OPTIONS\n" + sections + loads,
+         {0.0, 20.0, 50.0}},  // the option takes the load cases' thrusts all the same
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Read_Into_Model(c.input), 0);

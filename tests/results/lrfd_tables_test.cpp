@@ -288,11 +288,21 @@ TEST(LRFDPerformanceTable, ShearJudgedOnlyWhereACapacityWasGiven) {
 const char* const k_NoTablesNote =
     "Moments were not judged: this run computed no section tables (ComputeEIOnly NO computes them).";
 
+// The closing lines of a table whose moments were not judged: it judged the shear only,
+// it left the shear to the table below, or it judged nothing.
+const char* const k_ShearOnlyLine = "All LRFD load combinations have passed the shear check; moments were not judged.";
+const char* const k_ShearBelowLine =
+    "The moments of the LRFD load combinations were not judged; the table below judges their shear.";
+const char* const k_NothingJudgedLine =
+    "No LRFD load combination was judged: moments were not judged and no shear capacity was given.";
+
 // A run without section tables has no moment capacity: a pipe and an elastic-plastic
 // section (plain or tapered, their node capacities unset) show N/A in every moment column,
 // an elastic one its usual Infinite and N/A; nothing fails or records warning -400, every
-// fraction stays 0 and the developed moment is the section's largest; the note follows the
-// closing line of a table with moment columns only, and no governing moment part is written.
+// fraction stays 0 and the developed moment is the section's largest; each closing line
+// says what its table judged (the shear, or nothing, leaving the shear to the part below)
+// instead of a pass for all pile sections; the note follows the closing line of a table
+// with moment columns only, and no governing moment part is written.
 TEST(LRFDPerformanceTable, MomentsUnjudgedWithoutSectionTables) {
     Fill_Run({0.9}, {4, 12, 12, 11});
     Run_Options.i_Analysis_Type = 0;
@@ -318,12 +328,12 @@ TEST(LRFDPerformanceTable, MomentsUnjudgedWithoutSectionTables) {
                                row("    ", "   2   ", factor, na, V(-2.0e6), na),
                                row("    ", "   3   ", factor, na, V(1.5e6), na),
                                row("    ", "   4   ", factor, C(" Infinite "), V(5.0e5), na), "",
-                               "All LRFD load combinations have passed for all pile sections.", "", k_NoTablesNote};
+                               k_ShearBelowLine, "", k_NoTablesNote};
     const Lines shear_rows = {dashes, row("  1 ", "   1   ", C("   0.75   "), V(750.0), V(100.0), C("   Pass   ")),
                               row("    ", "   2   ", C("   0.75   "), na, V(200.0), na),
                               row("    ", "   3   ", C("   0.75   "), na, V(300.0), na),
                               row("    ", "   4   ", C("   0.75   "), C(" Infinite "), V(400.0), na), "",
-                              "All LRFD load combinations have passed for all pile sections."};
+                              k_ShearOnlyLine};
     struct Case {
         LRFD_Table_Layout layout;
         const Lines& tail;  // from the dash row to the end of the table
@@ -346,8 +356,7 @@ TEST(LRFDPerformanceTable, MomentsUnjudgedWithoutSectionTables) {
     Channel_Capture full;
     Write_LRFD_Performance_Table(LRFD_Table_Layout::Full_With_Shear);
     const Lines report = full.Report();
-    EXPECT_EQ(Lines(report.end() - 3, report.end()),
-              (Lines{"All LRFD load combinations have passed for all pile sections.", "", k_NoTablesNote}));
+    EXPECT_EQ(Lines(report.end() - 3, report.end()), (Lines{k_ShearOnlyLine, "", k_NoTablesNote}));
     Channel_Capture governing;
     Write_LRFD_Governing_Cases();
     const Lines parts = governing.Report();
@@ -358,7 +367,8 @@ TEST(LRFDPerformanceTable, MomentsUnjudgedWithoutSectionTables) {
 }
 
 // The note appears only when the run computed no section tables and a section other than
-// an elastic one is left unjudged by that.
+// an elastic one is left unjudged by that; the closing line then says that nothing was
+// judged (no section has a shear capacity), not that every combination passed.
 TEST(LRFDPerformanceTable, NoteOnlyWhereTablesWouldJudgeTheMoment) {
     struct Case {
         std::vector<int> types;
@@ -380,7 +390,7 @@ TEST(LRFDPerformanceTable, NoteOnlyWhereTablesWouldJudgeTheMoment) {
         const Lines report = capture.Report();
         EXPECT_EQ(report.back() == k_NoTablesNote, k.note);
         EXPECT_EQ(report[report.size() - (k.note ? 3 : 1)],
-                  "All LRFD load combinations have passed for all pile sections.");
+                  k.note ? k_NothingJudgedLine : "All LRFD load combinations have passed for all pile sections.");
     }
 }
 

@@ -116,6 +116,68 @@ TEST(SectionEndToEnd, CageOffsetBeyondTheCoverIsAnInputError) {
     EXPECT_EQ(Block(run.messages, end[0], 1), end);
 }
 
+// The blocks of a thrust that the shaft above skips in a bending-only run: the thrust
+// and the capacity it reaches (kips, F15.3), in the report and the run-message file alike.
+Lines Skipped_Thrust_Block(const std::string& side, const std::string& thrust, const std::string& capacity) {
+    const bool tension = side == "tension";
+    return {"**** Warning ****", "",
+            "An axial thrust load reaches the axial structural capacity of pile section 1 in " + side + ":",
+            (tension ? "          Axial thrust load              = " : "          Axial thrust load                  = ") +
+                thrust + " kips",
+            (tension ? "          Nominal axial tensile capacity = " : "          Nominal axial compressive capacity = ") +
+                capacity + " kips",
+            "No moment-curvature table is computed for this axial thrust load."};
+}
+
+// The shaft above under thrusts of -600 kips (beyond its tensile capacity T = -568.8 kips)
+// and 4000 kips (beyond P = 3997.346 kips): each is named with the capacity it reaches and
+// counted as warning -359, and the section left without a thrust ends the run with runtime
+// error 55, not a normal end without tables. With a thrust of 0 added, its table is
+// computed alone and the run ends with warning -359.
+TEST(SectionEndToEnd, ThrustsBeyondTheAxialCapacitiesAreSkippedAndNamed) {
+    const std::string input = Edited(Read_File(k_DataDir + "shaft_cage_ei_only_us.dat"), "2\n1 0.0\n2 500000.0\n",
+                                     "2\n1 4000000.0\n2 -600000.0\n");
+    const Lines tension = Skipped_Thrust_Block("tension", "       -600.000", "       -568.800");
+    const Lines compression = Skipped_Thrust_Block("compression", "       4000.000", "       3997.346");
+    const Vod_Run run = Run_Vod(input);
+    EXPECT_EQ(run.status, 255);
+    const Lines error = {"**** Runtime Error No. 55 ****", "",
+                         "Problem:  Every axial thrust load reaches an axial structural capacity of pile section 1:",
+                         "          no moment-curvature table can be computed for the section.",
+                         "Solution: Give axial thrust loads within the capacities of the section, or change the",
+                         "          properties of the section to increase its axial structural capacity.",
+                         ""};
+    Lines both = tension;
+    both.push_back("");
+    both.insert(both.end(), compression.begin(), compression.end());
+    for (const Lines* file : {&run.report, &run.messages}) {
+        EXPECT_EQ(Block(*file, both[0], both.size()), both);
+        EXPECT_EQ(Block(*file, error[0], error.size()), error);
+    }
+    const Lines stop = {"Quarn ended prematurely due to runtime error number RUN00055", "",
+                        "The analysis ended due to runtime error No. 55."};
+    EXPECT_EQ(Block(run.report, stop[0], stop.size()), stop);
+    const Lines summary = {"The following warning was reported 2 times", "", "", "**** Warning ****", "",
+                           "One or more axial thrust loads reach the axial structural capacity of a pile",
+                           "section: no moment-curvature table was computed for them. The report and the",
+                           "run-message file name each such load and the capacity it reaches."};
+    EXPECT_EQ(Block(run.report, summary[0], summary.size()), summary);
+    EXPECT_TRUE(run.mei_files.empty());
+
+    const Vod_Run one_kept = Run_Vod(Edited(input, "2\n1 4000000.0", "3\n3 0.0\n1 4000000.0"));
+    EXPECT_EQ(one_kept.status, -359);
+    EXPECT_EQ(Block(one_kept.report, both[0], both.size()), both);
+    EXPECT_EQ(Block(one_kept.messages, both[0], both.size()), both);
+    const Lines thrusts = {"Number of Axial Thrust Force Values Determined from Input Data = 1",
+                           "",
+                           "   Number     Axial Thrust Force",
+                           "                   kips",
+                           "   ------     ------------------",
+                           "      1                0.000"};
+    EXPECT_EQ(Block(one_kept.report, thrusts[0], thrusts.size()), thrusts);
+    EXPECT_EQ(one_kept.mei_files.size(), 1u);
+}
+
 // An elastic and an elastic-plastic section: their tables for both thrusts, no moment-vs-EI
 // files; the elastic moments are E I times the curvature in kip-in.
 TEST(SectionEndToEnd, ElasticSections) {

@@ -3,6 +3,7 @@
 // neutral-axis search and the curve lookup.
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ TEST(SectionFaults, BarsOverAVoidOrCoreAreRefused) {
     }
 }
 
-// A thrust beyond the weak section's capacity is still analysed for the strong one.
+// A thrust beyond the weak section's capacity is still analysed for the strong one; the
+// weak one names it, with its capacity, and counts warning -359 once.
 TEST(SectionFaults, EverySectionFiltersTheWholeThrustList) {
     Start_Section_Run(k_USCS, k_AnalysisEIOnly);
     Set_Thrusts({0.0, 1500.0});
@@ -134,8 +136,16 @@ TEST(SectionFaults, EverySectionFiltersTheWholeThrustList) {
     EXPECT_GT(MPhi_Tables.n_MPhiPoints(2, 2), 0);
     EXPECT_EQ(MPhi_Tables.n_Thrusts, 2);
     EXPECT_EQ(MPhi_Tables.ThrustList(2), 1500.0);
-    const Lines kept = {"The following computations were performed only for the axial thrust values in the valid range."};
-    EXPECT_EQ(Block(out.report, kept[0], 1), kept);
+    char capacity[32];
+    std::snprintf(capacity, sizeof capacity, "%15.3f", Pile_Sections.SectionRecord(1).AxialCapacity / 1000.0);
+    const Lines skipped = {"**** Warning ****", "",
+                           "An axial thrust load reaches the axial structural capacity of pile section 1 in compression:",
+                           "          Axial thrust load                  =        1500.000 kips",
+                           "          Nominal axial compressive capacity = " + std::string(capacity) + " kips",
+                           "No moment-curvature table is computed for this axial thrust load."};
+    EXPECT_EQ(Block(out.report, skipped[0], skipped.size()), skipped);
+    EXPECT_EQ(Block(out.messages, skipped[0], skipped.size()), skipped);
+    EXPECT_EQ(Warning_Log.WarnCount(359), 1);
     ASSERT_FALSE(out.plot.empty());
     EXPECT_EQ(out.plot[0], Plot_Line("    1", "Line 3d : Number of axial thrusts for EI-only computations"));
 }
@@ -195,16 +205,27 @@ TEST(SectionFaults, UserCurveErrors) {
     }
 }
 
-TEST(SectionFaults, PileAnalysisWithoutThrustStops) {
-    Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
-    Drilled_Shaft(1, 30.0, 8, 11.5);
-    EXPECT_FALSE(Analyse_Sections());
-    const Section_Output out = Finish_Section_Run();
-    EXPECT_EQ(Run_State.i_ErrorFlag, 190);
-    const Lines block = {"**** Input Data Error No. 90 ****", "",
-                         "Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
-                         "Solution: Give at least one load case."};
-    EXPECT_EQ(Block(out.report, block[0], block.size()), block);
+// A run with section tables but no thrust stops, a bending-only run as a pile analysis;
+// the solution names where that kind of run takes its thrusts from.
+TEST(SectionFaults, RunWithoutThrustStops) {
+    const struct {
+        int analysis_type;
+        const char* solution;
+    } cases[] = {{k_AnalysisNonlinearEI, "Solution: Give at least one load case."},
+                 {k_AnalysisEIOnly, "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.analysis_type);
+        Start_Section_Run(k_USCS, c.analysis_type);
+        Drilled_Shaft(1, 30.0, 8, 11.5);
+        EXPECT_FALSE(Analyse_Sections());
+        const Section_Output out = Finish_Section_Run();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 190);
+        const Lines block = {"**** Input Data Error No. 90 ****", "",
+                             "Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                             c.solution};
+        EXPECT_EQ(Block(out.report, block[0], block.size()), block);
+        EXPECT_EQ(Block(out.messages, block[0], block.size()), block);
+    }
 }
 
 // Values the laws divide by, and parts that do not fit, stop at the driver's entry.

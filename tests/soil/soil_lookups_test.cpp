@@ -12,13 +12,15 @@
 #include "soil/soil_lookups.h"
 #include "soil_profile_builder.h"
 #include "support/channel_capture.h"
+#include "vod_run.h"
 
 namespace quarn_test {
 namespace {
 
 using namespace quarn;
 
-constexpr int k_SoftClay = 1, k_Sand = 6, k_WeakRock = 10, k_Piedmont = 12, k_ElasticSG = 16, k_FrozenSoil = 18;
+constexpr int k_SoftClay = 1, k_Sand = 6, k_WeakRock = 10, k_Piedmont = 12, k_CementedSilt = 15, k_ElasticSG = 16,
+              k_UserCurves = 17, k_FrozenSoil = 18;
 
 class SoilLookup : public Lookup_Test {};
 
@@ -39,6 +41,15 @@ TEST_F(SoilLookup, StrengthAtAnInterfaceFollowsTheSoilClasses) {
         {"clay over Piedmont soil", k_SoftClay, k_Piedmont, 3.0, 9.0, 3.0},
         {"Piedmont soil over clay", k_Piedmont, k_SoftClay, 9.0, 3.0, 3.0},
         {"Piedmont soil over sand", k_Piedmont, k_Sand, 9.0, 0.0, 0.0},
+        // User-input curves and an elastic subgrade have no strength of their own: a
+        // cohesionless layer, a cemented silt without cohesion too, keeps its value.
+        {"sand over user curves", k_Sand, k_UserCurves, 3.0, 7.0, 3.0},
+        {"user curves over sand", k_UserCurves, k_Sand, 7.0, 3.0, 3.0},
+        {"sand over elastic subgrade", k_Sand, k_ElasticSG, 3.0, 7.0, 3.0},
+        {"elastic subgrade over sand", k_ElasticSG, k_Sand, 7.0, 3.0, 3.0},
+        {"user curves over silt without cohesion", k_UserCurves, k_CementedSilt, 7.0, 0.0, 0.0},
+        {"silt without cohesion over elastic subgrade", k_CementedSilt, k_ElasticSG, 0.0, 7.0, 0.0},
+        {"user curves over silt with cohesion", k_UserCurves, k_CementedSilt, 7.0, 2.0, 2.0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -58,16 +69,42 @@ TEST_F(SoilLookup, StrengthAtTheTipOnAnInterfaceIsTheUpperValue) {
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
 }
 
-TEST_F(SoilLookup, FrozenSoilInterfaceHasNoStrengthRule) {
-    Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0, 3.0, 3.0}, {k_FrozenSoil, 120.0, 240.0, 9.0, 9.0}});
-    EXPECT_DOUBLE_EQ(fn_c(120.0), 0.0);
-    EXPECT_EQ(Run_State.i_ErrorFlag, 230);
-    const std::vector<std::string> report = capture_.Report();
-    ASSERT_GE(report.size(), 10u);
-    EXPECT_EQ(report[2], " ***** Runtime Error No. 30 *****");
-    EXPECT_EQ(report[6], "X depth value for f(c) = 120.00 inches =  10.00 ft");
-    EXPECT_EQ(report[8], "Soil type above        = 1 = SoftClay  ");
-    EXPECT_EQ(report[9], "Soil type below        = 0 = Frz Soil  ");
+// Frozen soil, which the reader refuses, has no strength rule: the block prints the depth
+// in the run's units, inches and feet or metres (the strength lookup of massive rock
+// its depth in inches or metres).
+TEST(SoilLookupErrors, FrozenSoilInterfaceHasNoStrengthRule) {
+    const struct {
+        int units;
+        double depth;  // in; m
+        const char* depth_line;
+        const char* rock_depth_line;
+    } cases[] = {{k_USCS, 120.0, "X depth value for f(c) = 120.00 inches =  10.00 ft", " X value for f(qu) = 1.2000000E+02 in"},
+                 {k_SI, 3.0, "X depth value for f(c) =   3.00 m", " X value for f(qu) = 3.0000000E+00 m"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth_line);
+        Clear_Model();
+        Run_Options.IUNITS = c.units;
+        Set_Unit_Labels(c.units);
+        Pile_Geometry.X_PileTip = 10.0 * c.depth;
+        Channel_Capture capture;
+        Fill_Soil_Layers({{k_SoftClay, 0.0, c.depth, 3.0, 3.0}, {k_FrozenSoil, c.depth, 2.0 * c.depth, 9.0, 9.0}});
+        EXPECT_DOUBLE_EQ(fn_c(c.depth), 0.0);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 230);
+        const std::vector<std::string> block = {" ***** Runtime Error No. 30 *****",
+                                                "",
+                                                "Error in fn_c, please report by email to the Quarn support team",
+                                                "",
+                                                c.depth_line,
+                                                "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)",
+                                                "Soil type above        = 1 = SoftClay  ",
+                                                "Soil type below        = 0 = Frz Soil  "};
+        Run_State.i_ErrorFlag = 0;
+        EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(c.depth), 0.0);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 230);
+        const std::vector<std::string> report = capture.Report();
+        EXPECT_EQ(Lines_From(report, block[0], block.size()), block);
+        EXPECT_EQ(Lines_From(report, c.rock_depth_line, 1), std::vector<std::string>{c.rock_depth_line});
+    }
 }
 
 TEST_F(SoilLookup, StrengthBelowTheDeepestPointWithinToleranceOnly) {

@@ -1,12 +1,14 @@
 // Soil criteria through VOD on input files: a layered profile in US and SI units, a
 // drilled shaft in soft clay that converges and is in equilibrium, and API sand whose
 // curves follow their nodes' depths; static stiff clay with free water printing one
-// curve in US and SI units; soft clay without cohesion at the top of its layer.
+// curve in US and SI units; soft clay without cohesion at the top of its layer; user-input
+// curves over cemented silt without cohesion at the interface.
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,40 @@ TEST(SoilThroughVod, SoftClayWithoutCohesionAtItsTopPrintsTheLimitOfItsStaticRes
         EXPECT_TRUE(Has_Line(block, "Undrained cohesion                                     =        0.000 psf"));
         EXPECT_TRUE(Has_Line(block, r.line));
     }
+}
+
+// User-input curves from 0 to 3 m over cemented silt whose cohesion is 0 at its top, with
+// a node on the interface: the user layer has no strength of its own there, so the
+// strength is the silt's 0 and the run ends normally, its soil reactions balancing the
+// head shear (within 1%). It equals, line for line, the run of a silt with 1e-6 kPa at its
+// top (cohesive there, the silt's own value taken as before), but for the echo of that
+// value. The user layer's integral is its mean last resistance times its thickness,
+// (40 + 60) / 2 kN/m x 3 m = 150 kN.
+TEST(SoilThroughVod, UserCurvesOverCementedSiltWithoutCohesionAtTheInterface) {
+    const std::string input = Soil_Data("user_py_over_silt_si.dat");
+    const Vod_Run run = Run_Vod(input);
+    Expect_Converged_And_Verified(run);
+    constexpr double k_HeadShear = 133.446648457815;  // kN
+    EXPECT_NEAR(Solved_Soil_Reactions().force, k_HeadShear, 0.01 * k_HeadShear);
+    const std::vector<std::string> layering = {
+        "-----  ----------  ----------  ----------  ----------  ----------  ----------",
+        "  1          0.00        0.00      N.A.        No            0.00    150.0000",
+        "  2        3.0000      1.2984      No          No        150.0000      N.A.  "};
+    EXPECT_EQ(Lines_From(run.report, layering[0], layering.size()), layering);
+    const Vod_Run cohesive = Run_Vod(Replaced(input, "9.4 0.0 32.0", "9.4 0.000001 32.0"));
+    ASSERT_EQ(cohesive.status, 0);
+    EXPECT_EQ(cohesive.plot, run.plot);
+    const std::vector<std::string> a = Without_Date_Time(run.report), b = Without_Date_Time(cohesive.report);
+    ASSERT_EQ(a.size(), b.size());
+    std::vector<std::pair<std::string, std::string>> differing;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) differing.emplace_back(a[i], b[i]);
+    const std::vector<std::pair<std::string, std::string>> echo = {
+        {"   Undrained cohesion at top of layer                  =       0.0000 kPa",
+         "   Undrained cohesion at top of layer                  =   1.0000E-06 kPa"},
+        {"  2          Cemented             3.0000       9.4000         0.00      32.0000      0.01000       27000.   ",
+         "  2          Cemented             3.0000       9.4000     1.00E-06      32.0000      0.01000       27000.   "}};
+    EXPECT_EQ(differing, echo);
 }
 
 }  // namespace
