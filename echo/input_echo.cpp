@@ -1,7 +1,7 @@
 // The input echo: banner, files, date and time, title and the echo blocks in their fixed
-// order, then the consistency checks between pile, soil profile, p-y modifiers and
-// cyclic loading (k_Inp_SectionEndCount to k_Inp_CycleCount), and the sections' bending
-// stiffness (k_Inp_SectionNeedsTables).
+// order, then the consistency checks between pile, soil profile and p-y modifiers
+// (k_Inp_SectionEndCount to k_Inp_ModifierAboveGround), and the sections' bending stiffness
+// (k_Inp_SectionNeedsTables). The number of cycles of cyclic loading is checked in its echo.
 
 #include "echo/input_echo.h"
 
@@ -31,7 +31,6 @@ namespace quarn {
 namespace {
 
 constexpr int k_FewestSectionEnds = 2;   // one section: its top and bottom
-constexpr double k_FewestCycles = 2.0;
 
 // The five title lines, each in its full width, under their heading.
 void Write_Problem_Title() {
@@ -137,16 +136,6 @@ bool Modifier_Depth_Failed() {
                        "          ground surface.", ""});
 }
 
-// Cyclic loading needs two cycles or more; a number of cycles that is not a number fails.
-bool Cycle_Count_Failed() {
-    const double cycles = Run_Options.NumberOfCycles;
-    if (!Run_Options.b_CyclicLoading || cycles >= k_FewestCycles) return false;
-    return Failed(k_Inp_CycleCount, {"**** Input Data Error No. 22 ****", "",
-                       "Loading was specified as cyclic, but the number of cycles of ",
-                       "loading was specified as " + Fmt_I(Truncated(cycles), 12) + " (must range from 2 to 5000).",
-                       ""});
-}
-
 // A pile analysis without section tables (no "ComputeEIOnly" line) takes each section's
 // elastic bending stiffness, which only steel pipes and elastic sections have; any other
 // section would give the pile no stiffness, so it is k_Inp_SectionNeedsTables.
@@ -169,8 +158,7 @@ bool Section_Stiffness_Failed() {
 bool Closing_Check_Failed() {
     if (Section_Count_Failed()) return true;
     if (Run_Options.i_Analysis_Type == k_AnalysisEIOnly) return false;
-    return Profile_Depth_Failed() || Profile_Top_Failed() || Modifier_Depth_Failed() || Cycle_Count_Failed() ||
-           Section_Stiffness_Failed();
+    return Profile_Depth_Failed() || Profile_Top_Failed() || Modifier_Depth_Failed() || Section_Stiffness_Failed();
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ inline constexpr int k_Inp_SoilProfileAboveTip = 18;          // the soil profil
 inline constexpr int k_Inp_UnitWeightTopBelowGround = 19;     // the first unit-weight depth below the ground surface
 inline constexpr int k_Inp_SoilProfileTop = 20;               // the first soil profile depth not at the ground surface
 inline constexpr int k_Inp_ModifierAboveGround = 21;          // the first p-y modifier row above the ground surface
-inline constexpr int k_Inp_CycleCount = 22;                   // cyclic loading with fewer than two cycles
 inline constexpr int k_Inp_SectionNeedsTables = 24;           // a concrete or user-curve section without section tables
 inline constexpr int k_Inp_EmptyInputFile = 25;               // the input data file has 0 bytes
 inline constexpr int k_Inp_ValueOutOfRange = 26;              // a value outside the range that any soil, rock,

@@ -445,20 +445,39 @@ std::string Drop_Trailing_Zeros(std::string text, std::size_t end, Decimal_Mark 
     if (last == point + 1) last = point;
     return text.erase(last, end - last);
 }
-}  // namespace
 
-std::string Fmt_G0(double x, Decimal_Mark mark) {
-    constexpr int k_Decimals = 6;
+constexpr int k_G0Decimals = 6;  // the decimals of Fmt_G0
+
+// x as Fmt_G0 writes it, with d decimals in either form in place of six.
+std::string G0_Text(double x, int d, Decimal_Mark mark) {
     constexpr double k_FixedFrom = 1e-4, k_FixedBelow = 1e9;
     const double a = std::fabs(x);
     if (x == 0.0) return "0";
     if (!std::isfinite(x)) return std::string(Non_Finite(x));
     if (a >= k_FixedFrom && a < k_FixedBelow) {
-        std::string text = Fmt_F0(x, k_Decimals, mark);
+        std::string text = Fmt_F0(x, d, mark);
         return Drop_Trailing_Zeros(text, text.size(), mark);
     }
-    std::string text = Trim(Fmt_ES(x, 3 * k_Decimals, k_Decimals, mark));
+    std::string text = Trim(Fmt_ES(x, 3 * d, d, mark));
     return Drop_Trailing_Zeros(text, text.find('E'), mark);
+}
+
+}  // namespace
+
+std::string Fmt_G0(double x, Decimal_Mark mark) { return G0_Text(x, k_G0Decimals, mark); }
+
+std::string Fmt_G0_Beyond(double x, double end, Decimal_Mark mark) {
+    // 17 significant digits tell any two doubles apart: 16 decimals of the exponent form, and
+    // at most 20 of the fixed form, which starts at 1E-4.
+    constexpr int k_AllDecimals = 20;
+    int d = k_G0Decimals;
+    for (; d < k_AllDecimals; ++d) {
+        const std::string probe = G0_Text(x, d, Decimal_Mark::Point);
+        double read = 0.0;
+        const std::from_chars_result r = std::from_chars(probe.data(), probe.data() + probe.size(), read);
+        if (r.ec != std::errc() || read != end) break;
+    }
+    return G0_Text(x, d, mark);
 }
 
 std::string Fmt_A(std::string_view text, int w) {

@@ -19,6 +19,9 @@ std::string Fmt_ES(double x, int w, int d, Decimal_Mark mark = Decimal_Mark::Poi
 // A real in as few columns as it needs, for message texts: fixed with at most six decimals
 // from 1E-4 up to 1E9, exponent form otherwise; trailing zeros of the decimals dropped.
 std::string Fmt_G0(double x, Decimal_Mark mark = Decimal_Mark::Point);
+// x as Fmt_G0 writes it, with more decimals where that text would read as end (a range end
+// that x lies beyond): the fewest that read as another number.
+std::string Fmt_G0_Beyond(double x, double end, Decimal_Mark mark = Decimal_Mark::Point);
 std::string Fmt_A(std::string_view text, int w);   // Aw: cut or blank-padded to w
 std::string Fmt_X(int n);                          // nX: n blanks
 

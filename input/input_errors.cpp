@@ -105,8 +105,10 @@ bool Value_Within(double value, double lo, double hi, std::string_view what, std
     if (Value_Lies_In(value, lo, hi, or_zero)) return true;
     const auto text = [unit](double x) { return Fmt_G0(x, Rpt_Mark()) + std::string(unit); };
     const std::string range = text(lo) + " to " + text(hi);
+    // The value with the digits that tell it from the end it lies beyond.
+    const std::string shown = Fmt_G0_Beyond(value, value > hi ? hi : lo, Rpt_Mark()) + std::string(unit);
     Stop_On_Input_Error(k_Inp_ValueOutOfRange,
-                        {"Problem:  The " + std::string(what) + " on line " + Fmt_I0(line) + " is " + text(value) + ",",
+                        {"Problem:  The " + std::string(what) + " on line " + Fmt_I0(line) + " is " + shown + ",",
                          (or_zero ? "          neither 0 nor in the range " : "          outside the range ") + range +
                              ".",
                          (or_zero ? "Solution: Give 0 or a value from " : "Solution: Give a value from ") + range + "."});

@@ -57,8 +57,9 @@ inline bool Value_Lies_In(double value, double lo, double hi, bool or_zero) {
 
 // True when value lies in lo to hi, or is 0 when or_zero (0 standing for a default, an option
 // or the first point of a curve); otherwise k_Inp_ValueOutOfRange naming the value (what: the
-// quantity, such as "effective unit weight of layer 2"), the input line it was read on and the
-// range (0 among the values when or_zero), with unit after each number (such as " pcf", or "").
+// quantity, such as "effective unit weight of layer 2"; the value with the digits that tell
+// it from the end of the range it lies beyond), the input line it was read on and the range
+// (0 among the values when or_zero), with unit after each number (such as " pcf", or "").
 bool Value_Within(double value, double lo, double hi, std::string_view what, std::string_view unit, bool or_zero,
                   int line);
 

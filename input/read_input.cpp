@@ -110,18 +110,39 @@ void Read_Tip_Shear() {
     }
 }
 
+// Stops the run with k_Inp_ValueOutOfRange, naming both angles, unless the effective slope
+// of ground slope and batter (degrees, read on slope_line and batter_line) lies within 45
+// degrees either way: the clay criteria's factor of sloping ground, cos t / (sqrt 2 cos(t +
+// 45 degrees)), is infinite at |t| = 45 degrees and negative beyond. The test takes the
+// effective slope in radians, as the criteria do.
+void Check_Effective_Slope(double slope, int slope_line, double batter, int batter_line) {
+    constexpr double k_SteepestEffectiveSlope = std::numbers::pi / 4.0;  // 45 degrees (rad)
+    if (std::fabs(Pile_Geometry.EffectiveSlopeAngle) < k_SteepestEffectiveSlope) return;
+    const Decimal_Mark mark = Rpt_Mark();
+    Stop_On_Input_Error(k_Inp_ValueOutOfRange,
+                        {"Problem:  The ground slope angle on line " + Fmt_I0(slope_line) + " is " + Fmt_G0(slope, mark) +
+                             " degrees and the pile batter angle",
+                         "          on line " + Fmt_I0(batter_line) + " is " + Fmt_G0(batter, mark) +
+                             " degrees: their difference, the effective slope, is " + Fmt_G0(slope - batter, mark) +
+                             " degrees,",
+                         "          outside the range -45 degrees to 45 degrees (ends excluded), where the",
+                         "          sloping-ground factor of the clay criteria would be infinite or negative.",
+                         "Solution: Give a ground slope and a pile batter that differ by less than 45 degrees."});
+}
+
 // The ground slope and pile batter angles, given in degrees, stored in radians with the
 // effective slope (ground slope less batter).
 void Read_Batter_And_Slope() {
     Pile_Geometry_Data& g = Pile_Geometry;
     Msg_Line("Reading pile batter and ground slope angles");
     double slope, batter;
-    if (!Read_Real(slope) || !Value_In_Range(slope, k_InclinationRange, "ground slope angle") || !Read_Real(batter) ||
-        !Value_In_Range(batter, k_InclinationRange, "pile batter angle"))
-        return;
+    if (!Read_Real(slope) || !Value_In_Range(slope, k_InclinationRange, "ground slope angle")) return;
+    const int slope_line = Input_Line_Number();
+    if (!Read_Real(batter) || !Value_In_Range(batter, k_InclinationRange, "pile batter angle")) return;
     g.GroundSlopeAngle = slope * k_RadiansPerDegree;
     g.PileBatterAngle = batter * k_RadiansPerDegree;
     g.EffectiveSlopeAngle = g.GroundSlopeAngle - g.PileBatterAngle;
+    Check_Effective_Slope(slope, slope_line, batter, Input_Line_Number());
 }
 
 // The p-y modification factors: the row count always, the rows with "UsePYModifiers YES",

@@ -136,13 +136,14 @@ bool Read_LRFD_Group_Points(int g, int n) {
     return true;
 }
 
-// The lateral force, moment and axial force of LRFD group g, each in its range.
+// The lateral force, moment and axial force of LRFD group g, each in the range of that load
+// at the head of a load case.
 bool Group_Loads_In_Range(int g) {
     const LRFD_Load_Groups_Data& lg = LRFD_Load_Groups;
     const std::string of_group = " of LRFD load group " + Fmt_I0(g);
-    return Value_In_Range(lg.LG_HMP(g, k_LateralColumn), k_GroupShearRange, "lateral force" + of_group) &&
-           Value_In_Range(lg.LG_HMP(g, k_MomentColumn), k_GroupMomentRange, "moment" + of_group) &&
-           Value_In_Range(lg.LG_HMP(g, k_AxialColumn), k_GroupAxialRange, "axial force" + of_group);
+    return Value_In_Range(lg.LG_HMP(g, k_LateralColumn), k_HeadShearRange, "lateral force" + of_group) &&
+           Value_In_Range(lg.LG_HMP(g, k_MomentColumn), k_HeadMomentRange, "moment" + of_group) &&
+           Value_In_Range(lg.LG_HMP(g, k_AxialColumn), k_AxialThrustRange, "axial force" + of_group);
 }
 
 // A resistance factor of combination c (what: for moment or for shear), read on its line:

@@ -1,6 +1,5 @@
 // The ranges of the input values: wide enough for every real soil, rock, pile section, load
-// and analysis, and narrow enough that every computation on them stays finite (and that
-// loads, bar areas and yield stresses print within their fields). Each range is
+// and analysis, and narrow enough that every computation on them stays finite. Each range is
 // given in the units of the input data file, for US customary and for SI runs. A value
 // outside its range stops the run with k_Inp_ValueOutOfRange; a value read before the Units
 // line is judged when that line is read.
@@ -127,40 +126,40 @@ inline constexpr Value_Range k_HeadSlopeRange = {-1.0, 1.0, " rad", -1.0, 1.0, "
 inline constexpr Value_Range k_RotationalRestraintRange = {0.0, 1e30, " in-lb/rad", 0.0, 1e26, " kN-m/rad"};
 
 // Loads: LOADING, LRFD LOADS, LRFD FACTORS AND CASES, AXIAL THRUST LOADS, TIP SHEAR and
-// PILE BATTER AND SLOPE. The heading of a load case's results prints its head loads as
-// F12.1 (US) and F12.3 (SI), which hold magnitudes below 1E9 (US) and 1E7 (SI) after a
-// minus sign, and below 1E10 and 1E8 without one.
-inline constexpr Value_Range k_HeadShearRange = {-5e8, 5e8, " lb", -5e6, 5e6, " kN"};
-inline constexpr Value_Range k_HeadMomentRange = {-5e8, 5e8, " in-lb", -5e6, 5e6, " kN-m"};
-// The closing line of the results prints the largest head deflection as F15.10.
+// PILE BATTER AND SLOPE. A load range refuses only what no real pile design has, whatever
+// the fields that print the load; each spans the same loads in US customary and SI runs (the
+// ends of one system are those of the other converted and rounded inwards). An LRFD load
+// group's loads take the ranges of the head loads of a load case.
+// Head shear and moment: 5E6 kN (1.124E9 lb) and 5E6 kN-m (4.425E10 in-lb), many times the
+// loads of the largest drilled shafts and monopiles.
+inline constexpr Value_Range k_HeadShearRange = {-1.124e9, 1.124e9, " lb", -5e6, 5e6, " kN"};
+inline constexpr Value_Range k_HeadMomentRange = {-4.425e10, 4.425e10, " in-lb", -5e6, 5e6, " kN-m"};
+// Head deflection of the load types that give it.
 inline constexpr Value_Range k_HeadDeflectionRange = {-500.0, 500.0, " in", -12.5, 12.5, " m"};
-inline constexpr Value_Range k_HeadRestraintRange = {0.0, 5e9, " in-lb/rad", 0.0, 5e7, " kN-m/rad"};
-// Axial thrust (compression positive): the moment-curvature table of a thrust heads it as
-// F10.3 kips (kN), which holds tension to -99999.999 and compression to 999999.999.
-inline constexpr Value_Range k_AxialThrustRange = {-5e7, 5e8, " lb", -5e4, 5e5, " kN"};
-// LRFD load factors, printed as F7.2 in the factor table and F5.2 in a combination's
-// equation; 0 leaves the load type out of the combination.
-inline constexpr double k_MaxLoadFactor = 5.0;
-inline constexpr Value_Range k_LoadFactorRange = {0.0, k_MaxLoadFactor, "", 0.0, k_MaxLoadFactor, ""};
+// Rotational restraint of the pile head: from 0 (a free head) to a restraint that gives the
+// fixed-head answer. The closure of the head takes d = h Kr / (2 EI) at the head node (h the
+// node spacing). Measured, the head deflection and largest moment lie within 0.1 % of those
+// of a fixed head once d is about 6, equal them to eight digits from d of about 5E5, and
+// stay so until the head system overflows between d of 1.5E305 and 1.5E306 (runtime
+// error 28). The top, 1E30 kN-m/rad (8.85E33 in-lb/rad), gives d of 5E7 for the stiffest,
+// most finely divided pile of the ranges (EI of 1E22 lb-in^2, nodes 2.4E-4 in apart), and d
+// of 2.7E38, far below the overflow, for a head node of 1 lb-in^2 with nodes 60,000 in apart.
+inline constexpr Value_Range k_HeadRestraintRange = {0.0, 8.85e33, " in-lb/rad", 0.0, 1e30, " kN-m/rad"};
+// Axial thrust, compression positive: to 2.224E6 kN (5E8 lb) in compression and a tenth of
+// it in tension, beyond the thrusts of real piles.
+inline constexpr Value_Range k_AxialThrustRange = {-5e7, 5e8, " lb", -2.224e5, 2.224e6, " kN"};
+// LRFD load factors; 0 leaves the load type out of the combination.
+inline constexpr Value_Range k_LoadFactorRange = {0.0, 5.0, "", 0.0, 5.0, ""};
 // LRFD resistance factors (those of real designs lie from about 0.5 to 1); 0 or less takes
 // the default.
 inline constexpr Value_Range k_ResistanceFactorRange = {0.01, 1.0, "", 0.01, 1.0, ""};
-
-// A head-load range divided by the largest load factor: the range of an LRFD load group's
-// load, whose factored value then fits where the head load of a load case does.
-constexpr Value_Range Per_Largest_Load_Factor(const Value_Range& r) {
-    return {r.lo_us / k_MaxLoadFactor, r.hi_us / k_MaxLoadFactor, r.unit_us,
-            r.lo_si / k_MaxLoadFactor, r.hi_si / k_MaxLoadFactor, r.unit_si};
-}
-inline constexpr Value_Range k_GroupShearRange = Per_Largest_Load_Factor(k_HeadShearRange);
-inline constexpr Value_Range k_GroupMomentRange = Per_Largest_Load_Factor(k_HeadMomentRange);
-inline constexpr Value_Range k_GroupAxialRange = Per_Largest_Load_Factor(k_AxialThrustRange);
 // Distributed lateral loads of LOADING profiles and LRFD load groups.
 inline constexpr Value_Range k_DistributedLoadRange = {-1e5, 1e5, " lb/in", -2e4, 2e4, " kN/m"};
-// Tip shear force, a resistance: its echo prints it as F10.3, up to 999999.999.
-inline constexpr Value_Range k_TipShearRange = {0.0, 5e5, " lb", 0.0, 5e5, " kN"};
-// Ground slope and pile batter angles, up to 1H:1V; the clay criteria on a slope divide by
-// cos(effective slope + 45 degrees).
+// Tip shear force, a resistance: up to 5E5 kN (1.124E8 lb), beyond the shear any pile tip
+// can carry.
+inline constexpr Value_Range k_TipShearRange = {0.0, 1.124e8, " lb", 0.0, 5e5, " kN"};
+// Ground slope and pile batter angles, each up to 1H:1V; the reading checks their
+// difference, the effective slope, on its own.
 inline constexpr Value_Range k_InclinationRange = {-45.0, 45.0, " degrees", -45.0, 45.0, " degrees"};
 
 // True when value lies in range r of the run's unit system or is one that left_out leaves to

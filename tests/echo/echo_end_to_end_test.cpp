@@ -1,6 +1,8 @@
 // The input echo of whole runs: the echo of small input files compared line by line with
 // expected reports, and every input error of the echo that an input file can raise.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "echo_fixture.h"
@@ -120,11 +122,14 @@ std::vector<Error_Case> Error_Cases() {
           "Solution: Correct the input data so that the first depth for ",
           "          the p-multiplier data is the same as the elevation as the ", "          ground surface.", ""},
          {}},
-        {"one cycle: errors 28 and 22",
+        {"one cycle",
          {{"Loading STATIC", "Loading CYCLIC\n1.0"}},
-         122,
-         {"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
-          "loading was specified as            1 (must range from 2 to 5000).", ""},
+         128,
+         [&] {
+             Lines b = error_28;
+             Append(b, {"Number of cycles of loading = 1", "", ""});
+             return b;
+         }(),
          {}},
         {"6000 cycles",
          {{"Loading STATIC", "Loading CYCLIC\n6000.0"}},
@@ -205,15 +210,23 @@ TEST(EchoEndToEnd, EveryInputErrorOfTheEcho) {
     }
 }
 
-TEST(EchoEndToEnd, OneCycleAlsoReportsError28BeforeTheClosingChecks) {
-    const Vod_Run run = Run_Vod(Edited(Base_Input(), {{"Loading STATIC", "Loading CYCLIC\n1.0"}}));
-    const auto e28 = std::find(run.report.begin(), run.report.end(), "**** Input Data Error No. 28 ****");
-    const auto e22 = std::find(run.report.begin(), run.report.end(), "**** Input Data Error No. 22 ****");
-    ASSERT_NE(e28, run.report.end());
-    EXPECT_LT(e28, e22);
-    EXPECT_EQ(*(e28 + 7), "Number of cycles of loading = 1");
-    EXPECT_EQ(std::find(run.messages.begin(), run.messages.end(), "Output of input data completed"),
-              run.messages.end());
+// The number of cycles has one check, that of the cyclic loading echo: one cycle, as 6000,
+// writes its block once in each file, the echo goes on to its end and no closing check
+// names the cycles again.
+TEST(EchoEndToEnd, OneCycleWritesOneErrorBlock) {
+    for (const char* cycles : {"1.0", "6000.0"}) {
+        SCOPED_TRACE(cycles);
+        const Vod_Run run = Run_Vod(Edited(Base_Input(), {{"Loading STATIC", "Loading CYCLIC\n" + std::string(cycles)}}));
+        EXPECT_EQ(run.status, 128);
+        for (const Lines* output : {&run.report, &run.messages}) {
+            const auto banners = std::count_if(output->begin(), output->end(), [](const std::string& line) {
+                return line.find("Input Data Error No.") != std::string::npos;
+            });
+            EXPECT_EQ(banners, 1);
+        }
+        EXPECT_NE(std::find(run.messages.begin(), run.messages.end(), "Output of input data completed"),
+                  run.messages.end());
+    }
 }
 
 TEST(EchoEndToEnd, AcceptedOutputDepthsAreListed) {

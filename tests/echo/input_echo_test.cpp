@@ -1,5 +1,7 @@
 // The echo driver: the order of the blocks, the progress lines and the closing checks
-// (input errors 17 to 22).
+// (input errors 17 to 21 and 24; the number of cycles is checked by its echo block).
+
+#include <algorithm>
 
 #include "echo/echo_blocks.h"
 #include "echo/input_echo.h"
@@ -238,16 +240,23 @@ TEST_F(InputEcho, FirstModifierBelowTheGroundPasses) {
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
 }
 
-TEST_F(InputEcho, OneCycleReportsErrors28And22) {
+// Fewer than two cycles have the one check of the cyclic loading echo, as too many have:
+// one error block, and the echo goes on to its end.
+TEST_F(InputEcho, OneCycleReportsError28OnceAndCompletesTheEcho) {
     Run_Options.b_CyclicLoading = true;
     Run_Options.NumberOfCycles = 1.0;
     Write_Input_Echo();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 128);
     const Lines report = Report();
     EXPECT_TRUE(Has_Line(report, "Quarn ended prematurely due to input error number INP00028"));
     EXPECT_TRUE(Has_Line(Headings(report), "Pile-head Loading and Pile-head Fixity Conditions"));
-    Expect_Closing_Error(22, {"**** Input Data Error No. 22 ****", "",
-                              "Loading was specified as cyclic, but the number of cycles of ",
-                              "loading was specified as            1 (must range from 2 to 5000).", ""});
+    const Lines messages = Messages();
+    const auto banners = std::count_if(messages.begin(), messages.end(), [](const std::string& line) {
+        return line.find("Input Data Error No.") != std::string::npos;
+    });
+    EXPECT_EQ(banners, 1);
+    EXPECT_TRUE(Has_Line(messages, "**** Input Data Error No. 28 ****"));
+    EXPECT_EQ(Lines(messages.end() - 2, messages.end()), (Lines{"Output of input data completed", ""}));
 }
 
 TEST_F(InputEcho, TooManyCyclesReportsError28AndCompletesTheEcho) {

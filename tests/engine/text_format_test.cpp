@@ -87,6 +87,23 @@ TEST(TextFormat, ShortestReal) {
     for (const auto& c : cases) EXPECT_EQ(Fmt_G0(c.x, c.mark), c.text) << c.x;
 }
 
+// A value beyond a range end keeps the shortest text unless that text reads as the end;
+// then it takes the fewest further decimals that read as another number, in either form.
+TEST(TextFormat, ShortestRealBeyondAnEnd) {
+    const struct { double x, end; Decimal_Mark mark; const char* text; } cases[] = {
+        {2e9, 1e9, Decimal_Mark::Point, "2E+09"},
+        {1.0000001e9, 1e9, Decimal_Mark::Point, "1.0000001E+09"},
+        {1.0000001e9, 1e9, Decimal_Mark::Comma, "1,0000001E+09"},
+        {std::nextafter(1e9, 2e9), 1e9, Decimal_Mark::Point, "1.0000000000000001E+09"},
+        {9999.9999999, 1e4, Decimal_Mark::Point, "9999.9999999"},
+        {-400000.00000001, -400000.0, Decimal_Mark::Point, "-400000.00000001"},
+        {0.99999999e-4, 1e-4, Decimal_Mark::Point, "9.9999999E-05"},  // "1E-04" reads as the end 0.0001
+        {std::nextafter(0.05, 0.0), 0.05, Decimal_Mark::Point, "0.049999999999999996"},
+        {-1e-320, 0.01, Decimal_Mark::Point, "-9.999889E-321"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Fmt_G0_Beyond(c.x, c.end, c.mark), c.text) << c.x;
+}
+
 TEST(TextFormat, TabAndTrim) {
     std::string line = "ab";
     Tab_To(line, 6);

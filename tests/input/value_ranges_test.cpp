@@ -2,8 +2,9 @@
 // section, design or analysis can have: each stops the reading with input error 26, whose
 // block names the value, its line and the range, in place of a run that prints infinite,
 // not-a-number or asterisk-filled results or fails later. Every value at an end of its
-// range runs and prints within its columns. Values read before the Units line are judged
-// in the unit system it sets, and the blocks that hold them run there as after it.
+// range runs: sections print within their columns, loads give the same answers in both unit
+// systems. Values read before the Units line are judged in the unit system it sets, and the
+// blocks that hold them run there as after it.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "engine/text_format.h"
 #include "input_test_support.h"
@@ -95,6 +98,13 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // The axial stress at the nodes would be infinite.
         {Replaced(elastic, "1017.88\n1017.88\n", "1e-320\n1017.88\n"), 43, "area at the top of section 1",
          "9.999889E-321 in^2", "0.0001 in^2 to 2000000 in^2", true},
+        // Values just beyond an end, written with the digits that tell them from it.
+        {Replaced(elastic, "3600000.0\n", "1.0000001E9\n"), 40, "elastic modulus of section 1", "1.0000001E+09 psi",
+         "10000 psi to 1E+09 psi"},
+        {Replaced(elastic, "3600000.0\n", "9999.9999999\n"), 40, "elastic modulus of section 1", "9999.9999999 psi",
+         "10000 psi to 1E+09 psi"},
+        {Replaced(every_block, "3 2.0 40000.0", "3 2.0 112400000.00001"), 108, "shear force of tip shear point 3",
+         "112400000.00001 lb", "0 lb to 112400000 lb"},
         // Sections so slender that the head rotation would not fit its field.
         {Replaced(elastic, "82448.0\n82448.0\n", "0.001\n82448.0\n"), 45, "moment of inertia at the top of section 1",
          "0.001 in^4", "0.01 in^4 to 1E+13 in^4"},
@@ -115,29 +125,29 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // A prestress that pulls the section apart.
         {Replaced(prestressed, "371800.0\n0.2\n", "371800.0\n1.5\n"), 34, "prestress loss fraction of section 1", "1.5",
          "0 to 1"},
-        // Head loads whose results print as asterisks, or whose deflections reach 1E+38 in.
+        // Head loads beyond any real design, whose deflections would reach 1E+38 in.
         {Replaced(elastic, "1 1 20000.0 0.0", "1 1 1e19 0.0"), 60, "pile-head shear of load case 1", "1E+19 lb",
-         "-500000000 lb to 500000000 lb"},
-        {Replaced(elastic, "2 1 40000.0 0.0", "2 1 40000.0 -1e9"), 61, "pile-head moment of load case 2",
-         "-1E+09 in-lb", "-500000000 in-lb to 500000000 in-lb"},
+         "-1.124E+09 lb to 1.124E+09 lb"},
+        {Replaced(elastic, "2 1 40000.0 0.0", "2 1 40000.0 -1e11"), 61, "pile-head moment of load case 2",
+         "-1E+11 in-lb", "-4.425E+10 in-lb to 4.425E+10 in-lb"},
         {Replaced(every_block, "2 2 50000.0 0.0", "2 2 50000.0 2.0"), 119, "pile-head slope of load case 2", "2 rad",
          "-1 rad to 1 rad"},
         {Replaced(elastic, "1 1 20000.0 0.0", "1 4 1000.0 0.0"), 60, "pile-head deflection of load case 1", "1000 in",
          "-500 in to 500 in"},
-        {Replaced(elastic, "1 1 20000.0 0.0", "1 3 20000.0 1e10"), 60, "rotational restraint of load case 1",
-         "1E+10 in-lb/rad", "0 in-lb/rad to 5E+09 in-lb/rad"},
+        {Replaced(elastic, "1 1 20000.0 0.0", "1 3 20000.0 1e34"), 60, "rotational restraint of load case 1",
+         "1E+34 in-lb/rad", "0 in-lb/rad to 8.85E+33 in-lb/rad"},
         {Replaced(every_block, "1 1 50000.0 0.0 200000.0", "1 1 50000.0 0.0 -1e152"), 118,
          "axial thrust of load case 1", "-1E+152 lb", "-50000000 lb to 500000000 lb"},
-        {Replaced(shaft_si, "3 2 500.0 0.0 2000.0", "3 2 500.0 0.0 1e6"), 70, "axial thrust of load case 3",
-         "1000000 kN", "-50000 kN to 500000 kN"},
+        {Replaced(shaft_si, "3 2 500.0 0.0 2000.0", "3 2 500.0 0.0 3e6"), 70, "axial thrust of load case 3",
+         "3000000 kN", "-222400 kN to 2224000 kN"},
         {Replaced(prestressed, "1 200000.0", "1 1e9"), 61, "axial thrust load 1", "1E+09 lb",
          "-50000000 lb to 500000000 lb"},
         {Replaced(every_block, "1 0.0 20.0", "1 0.0 1e6"), 121, "distributed load of distributed-load point 1",
          "1000000 lb/in", "-100000 lb/in to 100000 lb/in"},
         {Replaced(every_block, "2 0.5 20000.0", "2 2000.0 20000.0"), 107, "displacement of tip shear point 2",
          "2000 in", "-1000 in to 1000 in"},
-        {Replaced(every_block, "3 2.0 40000.0", "3 2.0 1e6"), 108, "shear force of tip shear point 3", "1000000 lb",
-         "0 lb to 500000 lb"},
+        {Replaced(every_block, "3 2.0 40000.0", "3 2.0 2e8"), 108, "shear force of tip shear point 3", "200000000 lb",
+         "0 lb to 112400000 lb"},
         // The clay criteria divide by the cosine of the effective slope and 45 degrees.
         {Replaced(every_block, "PILE BATTER AND SLOPE\n5.0", "PILE BATTER AND SLOPE\n-60.0"), 110,
          "ground slope angle", "-60 degrees", "-45 degrees to 45 degrees"},
@@ -146,15 +156,16 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         // A factored capacity of almost nothing: an infinite fraction of it in the performance table.
         {Replaced(barrette_si, "0.0 0.9 0.9\nStrength I", "0.0 1e-320 0.9\nStrength I"), 102,
          "resistance factor for moment of LRFD load combination 1", "9.999889E-321", "0.01 to 1"},
-        // Factored loads too large for the factor table and the results.
+        // Factored loads too large for the factor table and the results; load groups take the
+        // ranges of the head loads of a load case.
         {Replaced(barrette_si, "1 1.25 1.75", "1 1.25 1e200"), 102,
          "load factor of load type 2 of LRFD load combination 1", "1E+200", "0 to 5"},
         {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 1e7 50.0 800.0"), 96, "lateral force of LRFD load group 2",
-         "10000000 kN", "-1000000 kN to 1000000 kN"},
+         "10000000 kN", "-5000000 kN to 5000000 kN"},
         {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 100.0 -1e7 800.0"), 96, "moment of LRFD load group 2",
-         "-10000000 kN-m", "-1000000 kN-m to 1000000 kN-m"},
-        {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 100.0 50.0 -1e5"), 96, "axial force of LRFD load group 2",
-         "-100000 kN", "-10000 kN to 100000 kN"},
+         "-10000000 kN-m", "-5000000 kN-m to 5000000 kN-m"},
+        {Replaced(barrette_si, "2 2 100.0 50.0 800.0", "2 2 100.0 50.0 -3e5"), 96, "axial force of LRFD load group 2",
+         "-300000 kN", "-222400 kN to 2224000 kN"},
         {Replaced(barrette_si, "2 5.0 0.0", "2 5.0 1e5"), 99, "distributed load of point 2 of LRFD load group 3",
          "100000 kN/m", "-20000 kN/m to 20000 kN/m"},
     };
@@ -165,6 +176,48 @@ TEST(ValueRanges, ValueOutsideItsRangeStopsTheReading) {
         const Lines block = Input_Error_Block(26, Range_Error_Text(c.what, c.line, c.value, c.range, c.or_zero));
         EXPECT_EQ(Aligned_Block(run.report, block), block);
         EXPECT_EQ(Aligned_Block(run.messages, block), block);
+    }
+}
+
+// A ground slope and a pile batter whose difference, the effective slope t, reaches 45
+// degrees either way, where the clay criteria's sloping-ground factor cos t / (sqrt 2
+// cos(t + 45 degrees)) is infinite (beyond: negative), stop the reading with input error 26
+// naming both angles. Just inside, at 44 degrees, the soft clay runs and prints that factor
+// for the deflection against the slope: cos 44 / (sqrt 2 cos 89) = 29.145 by hand.
+TEST(ValueRanges, EffectiveSlopeOf45DegreesStopsTheReading) {
+    const std::string clay = Test_Data_File("soil/shaft_soft_clay_us.dat");
+    const std::string block = "PILE BATTER AND SLOPE\n0.0\n0.0\n";
+    struct Angles {
+        const char* slope;      // as the file gives it and the block writes it
+        const char* batter;
+        const char* effective;  // as the block writes it; nullptr: the run goes on
+        const char* side;       // the side whose factor is 29.145
+    };
+    const Angles cases[] = {
+        {"44", "0", nullptr, "Negative-y"}, {"29", "-15", nullptr, "Negative-y"}, {"0", "44", nullptr, "Positive-y"},
+        {"45", "0", "45", nullptr},         {"30", "-15", "45", nullptr},         {"0", "-45", "45", nullptr},
+        {"-30", "15", "-45", nullptr},      {"22.5", "-22.5", "45", nullptr},
+    };
+    for (const Angles& a : cases) {
+        SCOPED_TRACE(std::string(a.slope) + " and " + a.batter);
+        const Vod_Run run =
+            Run_Vod(Replaced(clay, block, "PILE BATTER AND SLOPE\n" + std::string(a.slope) + "\n" + a.batter + "\n"));
+        if (!a.effective) {
+            EXPECT_EQ(run.status, 0);
+            const std::string factor = std::string(a.side) + " Sloping Ground Factor                       =       29.145";
+            EXPECT_NE(std::find(run.report.begin(), run.report.end(), factor), run.report.end());
+            continue;
+        }
+        EXPECT_EQ(run.status, 126);
+        const Lines expected = Input_Error_Block(
+            26, {"Problem:  The ground slope angle on line 53 is " + std::string(a.slope) + " degrees and the pile batter angle",
+                 "          on line 54 is " + std::string(a.batter) + " degrees: their difference, the effective slope, is " +
+                     a.effective + " degrees,",
+                 "          outside the range -45 degrees to 45 degrees (ends excluded), where the",
+                 "          sloping-ground factor of the clay criteria would be infinite or negative.",
+                 "Solution: Give a ground slope and a pile batter that differ by less than 45 degrees."});
+        EXPECT_EQ(Aligned_Block(run.report, expected), expected);
+        EXPECT_EQ(Aligned_Block(run.messages, expected), expected);
     }
 }
 
@@ -206,8 +259,8 @@ bool Shows_Unprintable_Number(const std::string& line) {
            text.find("Infinity") != std::string::npos || text.find("Not-a-Number") != std::string::npos;
 }
 
-// Every new range at its ends (each load case, load group or combination of the files one
-// end, the sections at the largest bar area and yield stress): the runs end normally or
+// Sections at the ends of their ranges (the largest bar area and yield stress; each
+// combination of the LRFD files under the largest load factor): the runs end normally or
 // with a warning, print every value within its field, and show the ends where the fields
 // are narrowest, with the tensile capacity of 300 bars at the ends by hand: 300 x 15 in^2 x
 // 400 ksi = 1.8E6 kips and 300 x 0.01 m^2 x 2.8E6 kPa = 8.4E6 kN; the factored thrusts
@@ -221,18 +274,6 @@ TEST(ValueRanges, ValuesAtTheEndsOfTheirRangesPrintWithinTheirFields) {
         Lines shown;  // lines of the report, each found whole
     };
     const Ends_Case cases[] = {
-        {"load_ends_us.dat",
-         {"Shear force at pile head                               = -500000000.0 lbs",
-          "Applied moment at pile head                            =  500000000.0 in-lbs",
-          "Axial thrust load on pile head                         =  -50000000.0 lbs",
-          "Rotational stiffness                                   = 5000000000.0 in-lb/rad",
-          "Maximum pile-head deflection = 500.0000000000 inches"}},
-        {"load_ends_si.dat",
-         {"Shear force at pile head                               = -5000000.000 kN",
-          "Applied moment at pile head                            =  5000000.000 kN-m",
-          "Axial thrust load on pile head                         =   -50000.000 kN",
-          "Rotational stiffness                                   = 50000000.000 kN-m/rad",
-          "Maximum pile-head deflection = 12.5000000000 meters"}},
         {"lrfd_ends_us.dat",
          {"Nominal Axial Tensile Capacity                         = -1800000.000 kips    ",
           "Axial Thrust Force = -50000.000 kips    ", "Axial Thrust Force = 500000.000 kips    "}},
@@ -256,6 +297,67 @@ TEST(ValueRanges, ValuesAtTheEndsOfTheirRangesPrintWithinTheirFields) {
             for (const std::string& line : *output) EXPECT_FALSE(Shows_Unprintable_Number(line)) << line;
         for (const std::string& line : c.shown)
             EXPECT_NE(std::find(run.report.begin(), run.report.end(), line), run.report.end()) << line;
+    }
+}
+
+// The head deflection and the largest bending moment of a load case or LRFD combination.
+struct Head_Response {
+    double deflection, moment;
+};
+
+// The head response of each load case or combination of a run, from the node records of its
+// plot file (Line 10: depth, deflection, moment, ...), in SI units (m, kN-m); us: the plot
+// file is in inches and inch-pounds.
+std::vector<Head_Response> Head_Responses(const Lines& plot, bool us) {
+    constexpr double k_MetresPerInch = 0.0254, k_KNPerLb = 0.0044482216152605;
+    const double to_m = us ? k_MetresPerInch : 1.0, to_kn_m = us ? k_KNPerLb * k_MetresPerInch : 1.0;
+    std::vector<Head_Response> cases;
+    for (const std::string& line : plot) {
+        if (line.find("Line 10(") == std::string::npos) continue;
+        std::istringstream in(line);
+        double depth, deflection, moment;
+        in >> depth >> deflection >> moment;
+        if (line.find("Line 10(  1)") != std::string::npos) cases.push_back({deflection * to_m, 0.0});
+        cases.back().moment = std::max(cases.back().moment, std::fabs(moment) * to_kn_m);
+    }
+    return cases;
+}
+
+// a and b agree within rel of the larger.
+void Expect_Close(double a, double b, double rel, const std::string& what) {
+    EXPECT_LE(std::fabs(a - b), rel * std::max(std::fabs(a), std::fabs(b))) << what << ": " << a << " and " << b;
+}
+
+// Loads at the ends of their widened ranges, in US and SI twin files of one rigid elastic
+// pile in elastic subgrade, which keeps them linear and convergent (each load at the
+// narrower of its US and SI ends; each load case or combination one end): both runs end
+// normally and every case gives the same head deflection and largest moment in both unit
+// systems, within 1e-6 (the plot file holds eight digits). The largest rotational
+// restraint of each system (case 5) gives the answer of a fixed head (case 6) within 0.1 %.
+TEST(ValueRanges, LoadsAtTheEndsOfTheirRangesRunAlikeInBothUnitSystems) {
+    constexpr double k_SameAnswer = 1e-6, k_FixedHead = 1e-3;
+    constexpr std::size_t k_TopRestraintCase = 5, k_FixedHeadCase = 6;
+    for (const char* twin : {"load_ends", "lrfd_group_ends"}) {
+        SCOPED_TRACE(twin);
+        const Vod_Run us = Run_Vod(Input_Test_File(std::string("ranges/") + twin + "_us.dat"));
+        const Vod_Run si = Run_Vod(Input_Test_File(std::string("ranges/") + twin + "_si.dat"));
+        EXPECT_EQ(us.status, 0);
+        EXPECT_EQ(si.status, 0);
+        const std::vector<Head_Response> us_cases = Head_Responses(us.plot, true), si_cases = Head_Responses(si.plot, false);
+        ASSERT_EQ(us_cases.size(), si_cases.size());
+        for (std::size_t c = 0; c < us_cases.size(); ++c) {
+            const std::string what = "case " + std::to_string(c + 1);
+            Expect_Close(us_cases[c].deflection, si_cases[c].deflection, k_SameAnswer, what + " deflection");
+            Expect_Close(us_cases[c].moment, si_cases[c].moment, k_SameAnswer, what + " moment");
+        }
+        if (std::string(twin) != "load_ends") continue;
+        ASSERT_GE(us_cases.size(), k_FixedHeadCase);
+        for (const std::vector<Head_Response>* cases : {&us_cases, &si_cases}) {
+            const Head_Response& restrained = (*cases)[k_TopRestraintCase - 1];
+            const Head_Response& fixed = (*cases)[k_FixedHeadCase - 1];
+            Expect_Close(restrained.deflection, fixed.deflection, k_FixedHead, "restrained head deflection");
+            Expect_Close(restrained.moment, fixed.moment, k_FixedHead, "restrained head moment");
+        }
     }
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Random sweep of valid input files through the quarn host (a manual check, not a test).
 
-Generates input files whose values lie in their documented ranges (read from
-input/value_ranges.h), over every soil criterion, section type and elastic shape, the LRFD
-blocks, the pile-length study and the optional analyses, in US customary and SI units; runs
-the host on each and sorts the runs into:
+Generates input files whose values lie in their documented ranges (read from the range
+header, input/value_ranges.h, or the one --ranges names), over every soil criterion, section
+type and elastic shape, the LRFD blocks, the pile-length study and the optional analyses, in
+US customary and SI units; runs the host on each and sorts the runs into:
   1. status classes: normal (0), warning (<0), input error (100+n), runtime error (200+n),
      internal error (999), and runs without a status line (crashed or timed out);
   2. runs that ended normally or with a warning whose report, plot, run-message or
@@ -12,9 +12,10 @@ the host on each and sorts the runs into:
   3. such runs with a load case or LRFD combination that converged with a pile-head
      deflection at or beyond the deflection limit.
 
-Run from the repository root with a release build of the host:
-    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j4
-    tests/sweep/random_sweep.py --host build-rel/quarn --runs 3000 --seed 1 --jobs 4 --keep /tmp/keep
+Needs Python 3. The host is build/quarn, the program that README's build command makes
+(cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
+first. --host names another host, which must exist. For example, from the top of the source tree:
+    tests/sweep/random_sweep.py --runs 3000 --seed 1 --jobs 4 --keep /tmp/keep
 Input K of seed S depends on S and K alone: --seed S --first K --runs 1 --keep DIR makes it again.
 """
 
@@ -63,6 +64,7 @@ TABLE_TYPES = [0, 1, 2, 3, -3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -13]  # section
 ELASTIC_TYPES = [4, 11, 12]                                             # sections of runs without them
 LOESS = 14
 LOESS_MAX_CYCLES = 10        # loess takes at most 10.1 cycles of loading
+MAX_TILT = 22.0              # degrees of ground slope or batter: their difference stays below 45
 
 
 def read_ranges(header):
@@ -448,7 +450,7 @@ class Input_Generator:
         """Bar diameter and area for a bar with room (in; mm) of space."""
         lo = self.span('DimensionRange')[0]
         d = self.val('DimensionRange', lo=lo, hi=max(lo, room))
-        alo, ahi = self.span('AreaRange')
+        alo, ahi = self.span('BarAreaRange')
         area = min(max(math.pi / 4 * d * d * self.r.uniform(0.9, 1.1), alo), ahi)
         return d, area
 
@@ -602,8 +604,9 @@ class Input_Generator:
                 self.put(self.val('UnitWeightRange'), *self.soil_line(code, top))
 
     def write_batter(self):
-        """Ground slope and batter, together below a third of the smallest friction angle of the sands."""
-        bound = min(self.phis + [75.0]) / 3
+        """Ground slope and batter, each below a third of the smallest friction angle of the sands and
+        below MAX_TILT, so that their difference, the effective slope, lies within 45 degrees either way."""
+        bound = min(min(self.phis + [75.0]) / 3, MAX_TILT)
         self.put('PILE BATTER AND SLOPE')
         self.put(self.tilt[0] * bound)
         self.put(self.tilt[1] * bound)
@@ -612,12 +615,12 @@ class Input_Generator:
         """The TIP SHEAR block: from 0 0, rising displacements and shears."""
         n = self.count(52, 4, lo=2)
         ys = sorted({self.log_between(1e-4, 10.0) for _ in range(n - 1)})
-        vs = sorted(self.log_between(1.0, 5e5) for _ in ys)  # lb: the top of the tip shear range
+        vs = sorted(self.log_between(1.0, self.ranges['TipShearRange'][1]) for _ in ys)  # lb, to the top of the range
         self.put('TIP SHEAR')
         self.put(len(ys) + 1)
         self.put(1, 0.0, 0.0)
         for i, (y, v) in enumerate(zip(ys, vs), start=2):
-            self.put(i, self.us(y, 'in'), self.us(v, 'lb'))
+            self.put(i, self.us(y, 'in'), min(self.us(v, 'lb'), self.span('TipShearRange')[1]))
 
     def pile_depths(self, n, lo=None):
         """n ascending depths from lo (the ground surface) to the pile tip."""
@@ -635,23 +638,26 @@ class Input_Generator:
             self.put(i, x, self.val('PMultiplierRange', zero=True), self.val('YMultiplierRange'))
 
     # ---- loads ----
-    def load(self, kind):
-        """A pile-head load of kind shear, moment, axial, slope, stiffness, deflection or line (lb/in; kN/m)."""
+    def load(self, kind, name=None):
+        """A pile-head load of kind shear, moment, axial, slope, stiffness, deflection or line (lb/in; kN/m),
+        within the range of its kind (or the named range): over the whole range, or scaled to the pile."""
         ranges = {'shear': 'HeadShearRange', 'moment': 'HeadMomentRange', 'axial': 'AxialThrustRange',
                   'slope': 'HeadSlopeRange', 'stiffness': 'HeadRestraintRange', 'deflection': 'HeadDeflectionRange',
                   'line': 'DistributedLoadRange'}
-        if self.wide_loads and kind in ranges:
+        name = name or ranges[kind]
+        if self.wide_loads:
             floor = {'stiffness': self.us(1.0, 'inlb'), 'slope': 1e-9}.get(kind)
-            return self.val(ranges[kind], zero=kind in ('moment', 'slope', 'axial'), floor=floor)
+            return self.val(name, zero=kind in ('moment', 'slope', 'axial'), floor=floor)
         w = self.width_in or 12.0
         shear = 200.0 * w * w  # lb: a lateral load of the order of the pile's capacity
         sign = -1 if self.r.random() < 0.2 else 1
         scale = self.log_between(1e-4, 1.0)
         value = {'shear': self.us(scale * shear, 'lb'), 'moment': self.us(scale * shear * 10 * w, 'inlb'),
                  'axial': self.us(scale * 5 * shear, 'lb'), 'slope': scale * 0.01,
-                 'stiffness': self.us(self.log_between(1e3, 5e9), 'inlb'),  # to the top of its range
+                 'stiffness': self.us(self.log_between(1e3, self.ranges[name][1]), 'inlb'),  # to the top of its range
                  'deflection': self.us(scale * 0.1 * w, 'in'), 'line': self.us(scale * shear / (10 * w), 'lbin')}[kind]
-        return sign * value if kind != 'stiffness' else value
+        lo, hi = self.span(name)  # the largest piles' loads, converted to SI, would leave it
+        return min(max(sign * value if kind != 'stiffness' else value, lo), hi)
 
     def write_profile(self):
         """A distributed-load profile: count, then n depth load."""
@@ -690,8 +696,8 @@ class Input_Generator:
         self.put(n)
         for g in range(1, n + 1):
             points = 0 if r.random() < 0.7 else self.count(50, 4, lo=2)
-            # a group's loads lie within the head-load ranges divided by the largest load factor, 5
-            self.put(g, r.randint(1, 13), self.load('shear') / 5, self.load('moment') / 5, self.load('axial') / 5, points)
+            # a group's loads take the ranges of the head loads of a load case
+            self.put(g, r.randint(1, 13), self.load('shear'), self.load('moment'), self.load('axial'), points)
             for j, x in enumerate(self.pile_depths(points, lo=0.0), start=1):
                 self.put(j, x, self.load('line'))
         m = self.count(100, 3)
@@ -762,8 +768,9 @@ class Input_Generator:
     def write_buckling(self):
         """The PILE BUCKLING ANALYSIS DATA block."""
         self.put('PILE BUCKLING ANALYSIS DATA')
-        for v in (self.r.randint(0, 2), self.steps(lo=2), self.load('shear'), self.load('moment'),
-                  self.load('slope'), self.load('stiffness'),
+        for v in (self.r.randint(0, 2), self.steps(lo=2), self.load('shear', 'ForceRange'),
+                  self.load('moment', 'MomentRange'), self.load('slope'),
+                  self.load('stiffness', 'RotationalRestraintRange'),
                   self.val('CompressionRange') if self.wide_loads else
                   min(abs(self.load('axial')) * 10, self.span('CompressionRange')[1])):
             self.put(v)
@@ -1015,20 +1022,40 @@ def print_coverage(runs):
                         110, initial_indent='  ', subsequent_indent='  '))
 
 
+def find_host(host, root, jobs):
+    """The host to run: the one named, which must be an executable, or build/quarn of the source tree
+    at root, built with README's command when it is missing."""
+    if host is None:
+        host = os.path.join(root, 'build', 'quarn')
+        if not os.path.exists(host):
+            print('building %s as README says' % host, file=sys.stderr)
+            build = os.path.join(root, 'build')
+            for command in (['cmake', '-S', root, '-B', build], ['cmake', '--build', build, '-j%d' % jobs]):
+                if subprocess.run(command).returncode != 0:
+                    sys.exit('random_sweep.py: "%s" failed' % ' '.join(command))
+    host = os.path.abspath(host)
+    if not (os.path.isfile(host) and os.access(host, os.X_OK)):
+        sys.exit('random_sweep.py: the host %s is not an executable file' % host)
+    return host
+
+
 def main():
     """Parses the options, runs the sweep in parallel and prints the summary."""
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-    p = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    p.add_argument('--host', default=os.path.join(root, 'build-rel', 'quarn'), help='the quarn host to run')
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument('--host', help='the quarn host to run (default: build/quarn of the source tree, built when missing)')
     p.add_argument('--runs', type=int, default=100, help='number of inputs')
     p.add_argument('--seed', type=int, default=1, help='seed of the inputs')
     p.add_argument('--first', type=int, default=0, help='number of the first input')
     p.add_argument('--jobs', type=int, default=4, help='runs at a time')
     p.add_argument('--keep', help='folder that keeps the inputs of runs that failed or hold findings')
     p.add_argument('--timeout', type=float, default=600, help='seconds a run may take')
-    p.add_argument('--ranges', default=os.path.join(root, 'input', 'value_ranges.h'), help='the range header')
+    p.add_argument('--ranges', default=os.path.join(root, 'input', 'value_ranges.h'),
+                   help='the C++ header whose Value_Range constants (k_Name = {lo US, hi US, "unit", lo SI, hi SI, '
+                        '"unit"}) give the ranges the values are drawn from (default: input/value_ranges.h of the '
+                        'source tree)')
     args = p.parse_args()
-    args.host = os.path.abspath(args.host)
+    args.host = find_host(args.host, root, args.jobs)
     ranges = read_ranges(args.ranges)
     start = time.time()
     with tempfile.TemporaryDirectory(prefix='quarn-sweep.') as work, ThreadPoolExecutor(args.jobs) as pool:
