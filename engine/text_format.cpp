@@ -25,7 +25,8 @@ struct Digit_Text {
     std::string_view View() const { return {c, n}; }
 };
 
-// Appends s right-aligned in w columns; a text longer than w becomes w asterisks.
+// Appends s right-aligned in w columns (s alone when w is 0 or less); a text longer than w
+// becomes w asterisks.
 void Put_Fit(std::string& line, std::string_view s, int w) {
     if (w <= 0) {
         line.append(s);
@@ -351,12 +352,69 @@ void Guarded_Exponent_Text(double x, int d, Digit_Text& out) {
     out.n = static_cast<std::size_t>(std::copy(exponent_text.begin(), exponent_text.end(), out.c + out.n) - out.c);
 }
 
-// Appends the field's text as Put_Fit does; a text that fits a field up to k_FieldRoom
-// wide goes in one piece with the buffer's blanks before it.
-void Put_Field(std::string& line, const Field_Text& t, int w) {
+// Whether a text of n characters fits a field of w columns; a width of 0 or less takes any
+// text as it is.
+bool Fits(std::size_t n, int w) { return w <= 0 || n <= static_cast<std::size_t>(w); }
+
+// Appends the field's text right-aligned in w columns (a field up to k_FieldRoom wide in one
+// piece with the buffer's blanks before it); false, with line untouched, when it is wider.
+[[nodiscard]] bool Put_Field(std::string& line, const Field_Text& t, int w) {
     const auto width = static_cast<std::size_t>(std::max(w, 0));
-    if (t.Size() <= width && width <= k_FieldRoom) line.append(t.End() - width, width);
-    else Put_Fit(line, t.View(), w);
+    if (t.Size() <= width && width <= k_FieldRoom) {
+        line.append(t.End() - width, width);
+        return true;
+    }
+    if (!Fits(t.Size(), w)) return false;
+    Put_Fit(line, t.View(), w);
+    return true;
+}
+
+// Values beyond the exact range, and texts too wide for their field, are written from
+// guarded digits (rare: the exact path serves every ordinary value that fits).
+
+// Appends a guarded text right-aligned in w columns with the decimal mark; false, with line
+// untouched, when it is wider.
+[[nodiscard]] bool Put_Digits(std::string& line, Digit_Text& g, int w, Decimal_Mark mark) {
+    if (!Fits(g.n, w)) return false;
+    With_Mark(g, mark);
+    Put_Fit(line, g.View(), w);
+    return true;
+}
+
+// x as Fw.d appended to line; false, with line untouched, when its text is wider than w.
+[[nodiscard]] bool Put_Guarded_Fixed(std::string& line, double x, int w, int d, Decimal_Mark mark) {
+    Digit_Text g;
+    Guarded_Fixed_Text(x, d, g);
+    if (static_cast<int>(g.n) > w) Without_Leading_Zero(g);
+    return Put_Digits(line, g, w, mark);
+}
+
+// x as ESw.d appended to line; false, with line untouched, when its text is wider than w.
+[[nodiscard]] bool Put_Guarded_Exponent(std::string& line, double x, int w, int d, Decimal_Mark mark) {
+    Digit_Text g;
+    Guarded_Exponent_Text(x, d, g);
+    return Put_Digits(line, g, w, mark);
+}
+
+// Columns of the exponent form besides its decimals: the digit before the mark, the mark
+// and E+xx.
+constexpr int k_ExponentFormFrame = 6;
+
+// ESw.k with the most decimals k, up to d, that fit w columns; w asterisks where not even
+// ESw.0 fits.
+void Put_Narrowed_Exponent(std::string& line, double x, int w, int d, Decimal_Mark mark) {
+    for (int k = d; k >= 0; --k)
+        if (Put_Guarded_Exponent(line, x, w, k, mark)) return;
+    line.append(static_cast<std::size_t>(w), '*');
+}
+
+// Fw.k with the most decimals k, up to d, that fit w columns (the zero before the point
+// gives way before a decimal does); else the exponent form with as many decimals as the
+// width holds.
+void Put_Narrowed_Fixed(std::string& line, double x, int w, int d, Decimal_Mark mark) {
+    for (int k = d; k >= 0; --k)
+        if (Put_Guarded_Fixed(line, x, w, k, mark)) return;
+    Put_Narrowed_Exponent(line, x, w, w - k_ExponentFormFrame, mark);
 }
 
 }  // namespace
@@ -378,27 +436,24 @@ void Put_I(std::string& line, long value, int w, int m) {
     line.append(digits, count);
 }
 
+// Fw.d: the exact text of an ordinary value goes straight to its field when it fits; any
+// other value takes the narrowing path, which writes the same text wherever that fits.
 void Put_F(std::string& line, double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
     d = std::max(d, 0);
     Field_Text t;
-    if (Exact_Fixed_Text(x, d, w, mark, t)) return Put_Field(line, t, w);
-    Digit_Text g;
-    Guarded_Fixed_Text(x, d, g);
-    if (static_cast<int>(g.n) > w) Without_Leading_Zero(g);
-    With_Mark(g, mark);
-    Put_Fit(line, g.View(), w);
+    if (Exact_Fixed_Text(x, d, w, mark, t) && Put_Field(line, t, w)) return;
+    Put_Narrowed_Fixed(line, x, w, d, mark);
 }
 
+// ESw.d, the same way; a text too wide (a sign and many decimals, a three-digit exponent)
+// takes fewer decimals.
 void Put_ES(std::string& line, double x, int w, int d, Decimal_Mark mark) {
     if (!std::isfinite(x)) return Put_Fit(line, Non_Finite(x), w);
     d = std::max(d, 0);
     Field_Text t;
-    if (Exact_Exponent_Text(x, d, mark, t)) return Put_Field(line, t, w);
-    Digit_Text g;
-    Guarded_Exponent_Text(x, d, g);
-    With_Mark(g, mark);
-    Put_Fit(line, g.View(), w);
+    if (Exact_Exponent_Text(x, d, mark, t) && Put_Field(line, t, w)) return;
+    Put_Narrowed_Exponent(line, x, w, d, mark);
 }
 
 void Put_X(std::string& line, int n) { line.append(static_cast<std::size_t>(std::max(n, 0)), ' '); }

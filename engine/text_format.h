@@ -1,7 +1,12 @@
 // Fixed-column fields of the report, plot file, run log and moment-vs-EI files.
 // Every number any file shows is formatted here. The field forms follow the
-// classic edit descriptors: Iw, Iw.m, Fw.d, ESw.d, I0, F0.d, Aw, Tc and nX; a
-// number too wide for its field is written as w asterisks.
+// classic edit descriptors: Iw, Iw.m, Fw.d, ESw.d, I0, F0.d, Aw, Tc and nX.
+// A real too wide for its field keeps its w columns: Fw.d takes fewer decimals, down to
+// none with the point kept ("1235."), and then the exponent form ESw.k with the most
+// decimals k that fit ("1.2346E+09"); ESw.d takes fewer decimals. Only a field too narrow
+// even for ESw.0 (6 columns, 7 with a sign, one more for a three-digit exponent) is
+// written as w asterisks. Integer fields (Iw) too narrow for their value, and NaN and
+// Infinity too wide for their field, are written as w asterisks.
 #pragma once
 
 #include <string>

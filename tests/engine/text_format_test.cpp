@@ -26,14 +26,12 @@ TEST(TextFormat, EditDescriptors) {
     EXPECT_EQ(Fmt_F(2.5e-4, 8, 3), "   0.000");
     EXPECT_EQ(Fmt_F(0.99995, 7, 4), " 1.0000");          // rounding carries into the units
     EXPECT_EQ(Fmt_F(0.5, 4, 3), ".500");                 // the leading zero gives way
-    EXPECT_EQ(Fmt_F(12345.678, 6, 2), "******");
     EXPECT_EQ(Fmt_F(1234.5, 11, 0), "      1235.");        // no decimals: the point stays
     EXPECT_EQ(Fmt_F0(0.125, 4), "0.1250");
     EXPECT_EQ(Fmt_F0(-2.0, 3), "-2.000");
     EXPECT_EQ(Fmt_ES(123.45678, 12, 4), "  1.2346E+02");
     EXPECT_EQ(Fmt_ES(-0.00012345, 12, 4), " -1.2345E-04");
     EXPECT_EQ(Fmt_ES(0.0, 12, 4), "  0.0000E+00");
-    EXPECT_EQ(Fmt_ES(1.0e5, 8, 4), "********");
     EXPECT_EQ(Fmt_ES(1.5, 15, 8), " 1.50000000E+00");
     EXPECT_EQ(Fmt_A("abc", 5), "abc  ");
     EXPECT_EQ(Fmt_A("abcdef", 4), "abcd");
@@ -68,6 +66,65 @@ TEST(TextFormat, RoundsTheExactBinaryValue) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.exponent ? Fmt_ES(c.x, c.w, c.d) : Fmt_F(c.x, c.w, c.d), c.field) << c.x << " d=" << c.d;
+}
+
+// A real too wide for its field keeps its w columns: Fw.d takes fewer decimals (the zero
+// before the point gives way first), then ESw.k with the most decimals k that fit; ESw.d
+// takes fewer decimals; w asterisks only where not even ESw.0 fits. Integer fields and
+// values that are not finite keep their asterisks.
+TEST(TextFormat, TooWideNumbersKeepTheirColumns) {
+    enum Form { F, ES };
+    struct Case { Form form; double x; int w; int d; Decimal_Mark mark; const char* field; };
+    constexpr Decimal_Mark P = Decimal_Mark::Point, C = Decimal_Mark::Comma;
+    const Case cases[] = {
+        {F, 1234.5678, 10, 3, P, "  1234.568"},            // fits: unchanged
+        {F, 999.9996, 8, 3, P, "1000.000"},                // the carry still fits
+        {F, -999.99999, 10, 4, P, "-1000.0000"},
+        {F, 999.9996, 7, 3, P, "1000.00"},                 // the carry takes a column: one decimal less
+        {F, -1000.0, 9, 4, P, "-1000.000"},                // a node-table field of -1000
+        {F, -999.99999, 9, 4, C, "-1000,000"},
+        {F, 12345.678, 7, 2, P, "12345.7"},
+        {F, 12345.678, 6, 2, P, "12346."},                 // no decimals: the point stays
+        {F, 9999.96, 6, 1, P, "10000."},                   // rounding to fewer decimals carries
+        {F, 12.125, 5, 3, P, "12.13"},                     // an exact tie, rounded away from zero
+        {F, 2.675, 4, 3, P, "2.67"},                       // just below its tie
+        {F, -0.12345, 6, 5, P, "-.1235"},                  // the zero gives way, then a decimal
+        {F, 115.0, 6, 3, P, "115.00"},
+        {F, 12345678.9, 15, 10, P, "12345678.900000"},
+        {F, -2.0e9, 12, 1, P, "-2000000000."},
+        {F, 1.2345e9, 10, 3, P, "1.2345E+09"},             // no fixed form fits: the exponent form
+        {F, -1.2345e9, 10, 3, C, "-1,235E+09"},            // 1.2345 is a tie: away from zero
+        {F, -2.0e10, 12, 1, P, "-2.00000E+10"},
+        {F, 123456.0, 6, 0, P, "1.E+05"},
+        {F, 1234567.0, 7, 2, P, "1.2E+06"},
+        {F, 1.0e100, 12, 3, P, "1.00000E+100"},
+        {F, 1.0e300, 20, 2, P, "1.0000000000000E+300"},
+        {F, 123456.0, 5, 0, P, "*****"},                   // narrower than the exponent form
+        {F, -12345.0, 6, 0, P, "******"},
+        {F, 1.0e100, 6, 0, P, "******"},
+        {ES, 1.0e5, 8, 4, P, "1.00E+05"},
+        {ES, -1.0e300, 11, 4, P, "-1.000E+300"},           // a three-digit exponent
+        {ES, 9.99996e99, 10, 4, P, "1.000E+100"},          // rounds up into a three-digit exponent
+        {ES, -1.5e-120, 10, 4, C, "-1,50E-120"},
+        {ES, -1.0e100, 6, 2, P, "******"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.form == F ? Fmt_F(c.x, c.w, c.d, c.mark) : Fmt_ES(c.x, c.w, c.d, c.mark), c.field)
+            << c.x << " w=" << c.w << " d=" << c.d;
+    EXPECT_EQ(Fmt_I(-12345, 5), "*****");
+    EXPECT_EQ(Fmt_F(std::numeric_limits<double>::infinity(), 5, 2), "*****");
+    EXPECT_EQ(Fmt_ES(-std::numeric_limits<double>::infinity(), 12, 4), "   -Infinity");
+    EXPECT_EQ(Fmt_F(k_NaN, 2, 1), "**");
+}
+
+// The fields appended in place narrow the same way and leave the text before them.
+TEST(TextFormat, TooWideFieldsAppendedInPlace) {
+    std::string line = "q =";
+    Put_F(line, -1000.0, 9, 4, Decimal_Mark::Point);
+    Put_ES(line, -1.0e300, 11, 4, Decimal_Mark::Comma);
+    Put_Real(line, -1000.0, 10, Decimal_Mark::Point);
+    Put_Real(line, -1.0e100, 10, Decimal_Mark::Point);
+    EXPECT_EQ(line, std::string("q =") + "-1000.000" + "-1,000E+300" + " -1000.000" + " -1.0E+100");
 }
 
 TEST(TextFormat, DecimalComma) {

@@ -85,7 +85,7 @@ TEST(HeadResponseSummary, MaximaKeepTheFirstOfEqualMagnitudesAndTheSign) {
     const Case cases[] = {
         {{0.5, -0.5}, "Maximum pile-head deflection = 0.5000000000 inches"},
         {{0.5, -0.5, -0.7}, "Maximum pile-head deflection = -0.7000000000 inches"},
-        {{12345.0}, "Maximum pile-head deflection = *************** inches"},
+        {{12345.0}, "Maximum pile-head deflection = 12345.000000000 inches"},  // one decimal less to fit
     };
     for (const Case& c : cases) {
         Channel_Capture capture;
