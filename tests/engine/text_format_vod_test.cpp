@@ -16,14 +16,14 @@ using Lines = std::vector<std::string>;
 // wide_values_us.dat: the edge-to-edge spacing of its bars, 115 - 2 = 113 in, was
 // "******" in F6.3; the distributed load of -1000 lb/in was "*********" in the node table's
 // F9.4 field of every node it acts on (the row at the head holds the round-off of a zero
-// moment and shear, and is left out). The head moment of -500000000 in-lb fits its F12.1
-// field; -2000000000 would take one decimal less ("-2000000000. in-lbs").
+// moment and shear, and is left out); the head moment of -2E9 in-lb was "************" in
+// its F12.1 field and takes one decimal less.
 TEST(TextFormatThroughVod, NumbersTooWideForTheirFieldsKeepTheirColumns) {
     const Vod_Run run = Run_Vod(Read_File(std::string(QUARN_TEST_DATA) + "/results/wide_values_us.dat"));
     ASSERT_EQ(run.status, 0);
     const std::string spacing = "Minimum spacing between any two bars not equal to zero = 113.00 inches";
     EXPECT_EQ(Lines_From(run.report, spacing, 1), Lines{spacing});
-    const std::string moment = "Applied moment at pile head                            = -500000000.0 in-lbs";
+    const std::string moment = "Applied moment at pile head                            = -2000000000. in-lbs";
     EXPECT_EQ(Lines_From(run.report, moment, 1), Lines{moment});
     const Lines loaded_rows = {
         "    1.0000  -3.61E-04     -6580.     -1348.   1.45E-06    0.00485   6.51E+14   866.7726   2.88E+07  -1000.000",

@@ -332,7 +332,8 @@ void Expect_Close(double a, double b, double rel, const std::string& what) {
 // pile in elastic subgrade, which keeps them linear and convergent (each load at the
 // narrower of its US and SI ends; each load case or combination one end): both runs end
 // normally and every case gives the same head deflection and largest moment in both unit
-// systems, within 1e-6 (the plot file holds eight digits). The largest rotational
+// systems, within 1e-6 (the plot file holds eight digits), and every number keeps its
+// columns (fewer decimals or the exponent form, never asterisks). The largest rotational
 // restraint of each system (case 5) gives the answer of a fixed head (case 6) within 0.1 %.
 TEST(ValueRanges, LoadsAtTheEndsOfTheirRangesRunAlikeInBothUnitSystems) {
     constexpr double k_SameAnswer = 1e-6, k_FixedHead = 1e-3;
@@ -343,6 +344,9 @@ TEST(ValueRanges, LoadsAtTheEndsOfTheirRangesRunAlikeInBothUnitSystems) {
         const Vod_Run si = Run_Vod(Input_Test_File(std::string("ranges/") + twin + "_si.dat"));
         EXPECT_EQ(us.status, 0);
         EXPECT_EQ(si.status, 0);
+        for (const Vod_Run* run : {&us, &si})
+            for (const Lines* output : {&run->report, &run->plot})
+                for (const std::string& line : *output) EXPECT_FALSE(Shows_Unprintable_Number(line)) << line;
         const std::vector<Head_Response> us_cases = Head_Responses(us.plot, true), si_cases = Head_Responses(si.plot, false);
         ASSERT_EQ(us_cases.size(), si_cases.size());
         for (std::size_t c = 0; c < us_cases.size(); ++c) {
