@@ -10,7 +10,10 @@ US customary and SI units; runs the host on each and sorts the runs into:
   2. runs that ended normally or with a warning whose report, plot, run-message or
      moment-versus-EI files hold NaN, Not-a-Number, Infinity or a field of asterisks;
   3. such runs with a load case or LRFD combination that converged with a pile-head
-     deflection at or beyond the deflection limit.
+     deflection at or beyond the deflection limit;
+  4. such runs with a pile-head slope or rotation above 1 radian in magnitude, or a largest
+     bending moment above the largest moment of every moment-curvature curve the run wrote
+     (its moment-versus-EI files) by more than 1 %.
 
 Needs Python 3. The host is build/quarn, the program that README's build command makes
 (cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
@@ -798,6 +801,10 @@ SUMMARY_TABLE = re.compile(r'Summary of Pile-head Responses for Conventional Ana
 COLUMN_RULE = re.compile(r'^-+ +-+')
 CASE = re.compile(r'^Output Summary for Load Case No\. *(\d+):')
 CASE_DEFLECTION = re.compile(r'^Pile-head deflection\s+=\s*(\S+)')
+HEAD_SLOPE = re.compile(r'^(Computed slope at pile head|Maximum pile-head rotation)\s+=\s*(\S+) radians')
+CASE_MOMENT = re.compile(r'^Maximum bending moment\s+=\s*(\S+)')
+MAX_SLOPE = 1.0          # rad: no real pile rotates further
+MOMENT_MARGIN = 1.01     # a largest moment this far above every curve's largest is beyond capacity
 
 
 def bad_output_lines(stem_path):
@@ -869,6 +876,47 @@ def deflections_beyond_limit(report, limit, case_types):
     return found
 
 
+def number(text):
+    """A report number, decimal point or comma; infinity for a field that is no number."""
+    try:
+        return float(text.replace(',', '.'))
+    except ValueError:
+        return math.inf
+
+
+def largest_curve_moment(stem_path):
+    """The largest moment magnitude of the run's moment-versus-EI files, or None without them."""
+    folder, stem = os.path.split(stem_path)
+    largest = None
+    for name in os.listdir(folder or '.'):
+        if name.startswith(stem + '.mei-') and name.endswith('.txt'):
+            with open(os.path.join(folder, name), errors='replace') as f:
+                for line in f:
+                    fields = line.split()
+                    if fields:
+                        largest = max(largest or 0.0, abs(number(fields[0])))
+    return largest
+
+
+def unphysical_answers(stem_path):
+    """Texts naming each head slope above MAX_SLOPE and each largest moment beyond every
+    moment-curvature curve of the run."""
+    report = stem_path + '.out'
+    if not os.path.exists(report):
+        return []
+    capacity = largest_curve_moment(stem_path)
+    found = []
+    with open(report, errors='replace') as f:
+        for line in f:
+            m = HEAD_SLOPE.match(line)
+            if m and abs(number(m.group(2))) > MAX_SLOPE:
+                found.append('%s %s rad' % (m.group(1), m.group(2)))
+            m = CASE_MOMENT.match(line)
+            if m and capacity and abs(number(m.group(1))) > MOMENT_MARGIN * capacity:
+                found.append('largest moment %s above every curve (%g)' % (m.group(1), capacity))
+    return found
+
+
 class Run:
     """One run: the input's name, the status, the findings of classes 2 and 3."""
 
@@ -876,6 +924,7 @@ class Run:
         self.name, self.covered = name, gen.covered
         self.limit, self.case_types = gen.limit, gen.case_types
         self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
+        self.unphysical = []
 
     def kind(self):
         """The status class of the run."""
@@ -928,10 +977,12 @@ def run_one(args, ranges, index, work):
     if run.status is not None and run.status <= 0:
         run.bad_lines = bad_output_lines(stem)
         run.beyond = deflections_beyond_limit(stem + '.out', run.limit, run.case_types)
+        run.unphysical = unphysical_answers(stem)
     elif run.status is not None and run.status < 999:
         run.message = error_cause(stem + '.out')
-    if args.keep and (run.bad_lines or run.beyond or run.status is None or run.status > 0):
-        group = ('class2-3' if run.bad_lines or run.beyond else run.kind().replace(' ', '-'))
+    findings = run.bad_lines or run.beyond or run.unphysical
+    if args.keep and (findings or run.status is None or run.status > 0):
+        group = ('class2-4' if findings else run.kind().replace(' ', '-'))
         if run.status is not None and 0 < run.status < 999:
             group += '-%d' % run.status
         os.makedirs(os.path.join(args.keep, group), exist_ok=True)
@@ -1012,6 +1063,15 @@ def print_class_3(runs):
             print('      %s (status %d): %s: deflection %g >= limit %g' % (run.name, run.status, what, y, run.limit))
 
 
+def print_class_4(runs):
+    """The runs with a head slope above 1 radian or a moment beyond every curve."""
+    unphysical = [run for run in runs if run.unphysical]
+    print('\nClass 4, head slope above %g rad or moment beyond capacity after a normal end: %d runs'
+          % (MAX_SLOPE, len(unphysical)))
+    for run in unphysical:
+        print('      %s (status %d): %s' % (run.name, run.status, '; '.join(run.unphysical)[:200]))
+
+
 def print_coverage(runs):
     """How many runs hold each section type, shape, criterion, load type and block."""
     coverage = collections.Counter(label for run in runs for label in set(run.covered))
@@ -1068,6 +1128,7 @@ def main():
     print_status_classes(runs, time.time() - start)
     print_class_2(runs)
     print_class_3(runs)
+    print_class_4(runs)
     print_coverage(runs)
 
 
