@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
 #include "engine/node_bending_stiffness.h"
+#include "engine/node_results.h"
 #include "engine/node_services.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
@@ -48,6 +51,16 @@ namespace {
 constexpr double k_InitialSoilModulus = 50000.0;
 constexpr int k_IterationsLoggedInReport = 5;      // the last iterations of the limit also go to the report
 constexpr int k_IterationLogColumn = 17;           // column of " Y(top) =" in an iteration line
+// A hinge's moment converges onto its section's capacity: at the default tolerance within
+// 0.002 %, at tolerances hundreds of times looser, or in piles of millimetre node spacing,
+// up to 4 % above it. Moments the section cannot carry were found 10 % and more above it.
+constexpr double k_MomentCapacityMargin = 0.05;
+// The largest slope (rad) of a converged solution, "1 radian" in its error block: beam-column
+// theory holds for small slopes.
+constexpr double k_LargestSlope = 1.0;
+// A head given a slope of 1 rad has it back from the difference equations within rounding,
+// which this fraction of the largest slope allows.
+constexpr double k_SlopeRounding = 1e-9;
 
 bool LRFD_Run() { return Run_Options.b_UseLRFD; }
 
@@ -165,6 +178,51 @@ void Report_Deflection_Limit() {
     Stop_Run(Error_Kind::Runtime, k_Run_DeflectionLimit);
 }
 
+// The case or combination c as its error blocks name it.
+std::string Case_Name(int c) {
+    if (!LRFD_Run()) return "load case " + Fmt_I0(c);
+    return "LRFD load combination " + Fmt_I0(c) + ", " + LRFD_Combinations.ComboName(c).Trimmed();
+}
+
+// The block of runtime error number, its problem and solution lines written with the
+// channel's decimal mark, in the report and in the run-message file; then the stop.
+void Report_Converged_Excess(int number, const std::function<std::vector<std::string>(Decimal_Mark)>& lines_for) {
+    for (const Channel ch : {Channel::Report, Channel::Messages}) {
+        std::vector<std::string> block = {"", "", "**** Runtime Error No. " + Fmt_I0(number) + " ****", ""};
+        const std::vector<std::string> lines = lines_for(ch == Channel::Report ? Rpt_Mark() : Msg_Mark());
+        block.insert(block.end(), lines.begin(), lines.end());
+        Write_Block(ch, block);
+    }
+    Stop_Run(Error_Kind::Runtime, number);
+}
+
+// k_Run_MomentBeyondCapacity: a node of case c's converged solution carries more moment than
+// its section can.
+void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
+    const std::string unit = " " + Unit_Labels.c_UnitMoment.Trimmed();
+    Report_Converged_Excess(k_Run_MomentBeyondCapacity, [&](Decimal_Mark mark) {
+        return std::vector<std::string>{
+            "Problem:  The computed bending moment is larger than the moment capacity of the pile section",
+            "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
+            "          The computed bending moment at the node is " + Fmt_ES(e.value, 12, 4, mark) + unit,
+            "          The moment capacity of its section is      " + Fmt_ES(e.limit, 12, 4, mark) + unit,
+            "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
+            "Solution: Use a stronger pile section or smaller loads."};
+    });
+}
+
+// k_Run_SlopeBeyondLimit: a node of case c's converged solution turned further than a pile can.
+void Report_Slope_Beyond_Limit(int c, const Node_Excess& e) {
+    Report_Converged_Excess(k_Run_SlopeBeyondLimit, [&](Decimal_Mark mark) {
+        return std::vector<std::string>{
+            "Problem:  The computed slope of the pile is larger than 1 radian",
+            "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
+            "          The computed slope at the node is " + Fmt_ES(e.value, 12, 4, mark) + " radians",
+            "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
+            "Solution: Use a stiffer pile section or smaller loads."};
+    });
+}
+
 // Clears the running maxima of moment, shear and stress before a pass.
 void Clear_Case_Maxima() {
     Load_Case_Results.Max_Moment = 0.0;
@@ -219,6 +277,37 @@ void Close_Converged_Case(int c, int it, int print_py_curves) {
 
 // The head deflection has reached the deflection limit.
 bool Head_At_Deflection_Limit() { return std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit; }
+
+// Moment capacity (lb-in; kN-m) of node j at the case's axial thrust; none without section
+// tables and at nodes of elastic sections.
+std::optional<double> Node_Capacity_At_Case_Thrust(int j) {
+    const double p = fn_Table_Thrust(Solver_State.Q_Axial);
+    return fn_Node_Moment_Capacity(j, fn_Thrust_Bracket(p), p);
+}
+
+// The node results of a converged solution against what a pile can carry: the node whose
+// moment exceeds its capacity by the largest fraction, beyond the margin, is the
+// moment-capacity outcome; else the node of the largest slope beyond the slope limit is
+// the slope-limit outcome; else the solution stands.
+Case_Outcome Judge_Converged_Nodes(int iterations) {
+    Node_Excess moment{}, slope{};
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+        Compute_Node_Results(j);
+        const double m = Pile_Nodes.Node_Moment(j);
+        const std::optional<double> capacity = Node_Capacity_At_Case_Thrust(j);
+        // |m| / capacity above that of the node kept, both capacities above 0
+        if (capacity && std::fabs(m) > *capacity * (1.0 + k_MomentCapacityMargin) &&
+            (moment.node == 0 || std::fabs(m) * moment.limit > std::fabs(moment.value) * *capacity))
+            moment = {j, m, *capacity};
+        const double s = Load_Case_Results.Cur_Slope;
+        if (std::fabs(s) > k_LargestSlope * (1.0 + k_SlopeRounding) &&
+            (slope.node == 0 || std::fabs(s) > std::fabs(slope.value)))
+            slope = {j, s, k_LargestSlope};
+    }
+    if (moment.node > 0) return {Iteration_Result::Moment_Capacity, iterations, moment};
+    if (slope.node > 0) return {Iteration_Result::Slope_Limit, iterations, slope};
+    return {Iteration_Result::Converged, iterations};
+}
 
 }  // namespace
 
@@ -344,18 +433,21 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
 
 // A case that converges with its head at or beyond the deflection limit ends as one that
 // reached it while iterating: a pile without enough lateral support can converge to any
-// deflection, however large.
+// deflection, however large. So can a pile whose nodes turn into hinges that carry more
+// moment than their sections, or that bend far beyond small slopes.
 Case_Outcome Iterate_Case_To_Convergence(int c) {
     const Case_Outcome outcome = Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
-    if (outcome.result == Iteration_Result::Converged && Head_At_Deflection_Limit())
-        return {Iteration_Result::Deflection_Limit, outcome.iterations};
-    return outcome;
+    if (outcome.result != Iteration_Result::Converged) return outcome;
+    if (Head_At_Deflection_Limit()) return {Iteration_Result::Deflection_Limit, outcome.iterations};
+    return Judge_Converged_Nodes(outcome.iterations);
 }
 
-void Stop_On_Case_Outcome(const Case_Outcome& outcome) {
+void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
     switch (outcome.result) {
         case Iteration_Result::Not_A_Number: Report_Not_A_Number(outcome.iterations); break;
         case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(); break;
+        case Iteration_Result::Moment_Capacity: Report_Moment_Beyond_Capacity(c, outcome.excess); break;
+        case Iteration_Result::Slope_Limit: Report_Slope_Beyond_Limit(c, outcome.excess); break;
         case Iteration_Result::Iteration_Limit:
             Write_Non_Convergence_Report();
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
@@ -372,7 +464,7 @@ void Run_Load_Case(int print_py_curves) {
     if (Stopped()) return;
     const Case_Outcome outcome = Iterate_Case_To_Convergence(c);
     if (outcome.result == Iteration_Result::Converged) Close_Converged_Case(c, outcome.iterations, print_py_curves);
-    else Stop_On_Case_Outcome(outcome);
+    else Stop_On_Case_Outcome(c, outcome);
 }
 
 }  // namespace quarn

@@ -59,13 +59,25 @@ enum class Iteration_Result {
     Not_A_Number,      // a head deflection or largest change that is not a number
     Deflection_Limit,  // the head deflection reached the deflection limit
     Iteration_Limit,   // the iteration limit passed without convergence
+    Moment_Capacity,   // converged with a node's moment beyond its section's capacity
+    Slope_Limit,       // converged with a node's slope beyond what a pile can have
     Stopped            // a stop code was set within (its block already written)
 };
 
-// The result of a case's iteration and the iterations it ran.
+// The node at which a converged solution exceeds a limit, the value it has there and the
+// limit: moment and capacity (lb-in; kN-m) or slope and its limit (rad).
+struct Node_Excess {
+    int node;
+    double value;
+    double limit;
+};
+
+// The result of a case's iteration, the iterations it ran and, for a moment-capacity or
+// slope-limit result, where and by how much.
 struct Case_Outcome {
     Iteration_Result result;
     int iterations;
+    Node_Excess excess{};
 };
 
 // Passes after which a load case's head deflection limit applies; the pile-head stiffness
@@ -86,14 +98,18 @@ struct Iteration_Rules {
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
-// deflections stop changing, logging every iteration; a converged head deflection at or
-// beyond the deflection limit is the deflection-limit outcome. Writes no error block of its own
-// outcome: a caller that does not accept it passes it to Stop_On_Case_Outcome.
+// deflections stop changing, logging every iteration. A converged solution that no pile can
+// give is not accepted: a head deflection at or beyond the deflection limit is the
+// deflection-limit outcome; else, with section tables, a node's moment above its moment
+// capacity (more than the margin of k_MomentCapacityMargin) is the moment-capacity outcome;
+// else a node's slope beyond k_LargestSlope the slope-limit outcome. Writes no error block of
+// its own outcome: a caller that does not accept it passes it to Stop_On_Case_Outcome.
 [[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
 
-// The one writer of a case's failure: the block of a not-a-number, deflection-limit or
-// iteration-limit outcome, then the stop; nothing for a converged or stopped case.
-void Stop_On_Case_Outcome(const Case_Outcome& outcome);
+// The one writer of case c's failure: the block of a not-a-number, deflection-limit,
+// iteration-limit, moment-capacity or slope-limit outcome, then the stop; nothing for a
+// converged or stopped case.
+void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome);
 
 // Index of the thrust table bracketing axial thrust p (kips; kN): the first t with
 // ThrustList(t) <= p < ThrustList(t + 1), the last at or above the largest, 1 at or below

@@ -166,6 +166,8 @@ inline constexpr int k_Run_PushoverStepFailed = 48;           // a pushover step
 inline constexpr int k_Run_NoMPhiTable = 50;                  // no moment-curvature table for a node's thrust
 inline constexpr int k_Run_OutputNotWritten = 51;             // an output file cannot be created, written or closed
 inline constexpr int k_Run_NodeWithoutStiffness = 52;         // a node's bending stiffness for the solve is not above 0
+inline constexpr int k_Run_MomentBeyondCapacity = 53;         // a converged case: a node's moment beyond its capacity
+inline constexpr int k_Run_SlopeBeyondLimit = 54;             // a converged case: a node's slope beyond 1 radian
 inline constexpr int k_Run_EveryThrustSkipped = 55;           // bending only: every thrust beyond a section's capacity
 
 // Internal errors (stop code = the number)

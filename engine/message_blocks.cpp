@@ -2,6 +2,10 @@
 
 #include "message_blocks.h"
 
+#include "pile_nodes.h"
+#include "report_primitives.h"
+#include "unit_labels.h"
+
 namespace quarn {
 
 // Each line complete, in order.
@@ -25,6 +29,11 @@ void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines) {
 void Write_Block_To_Messages_And_Report(const std::vector<std::string>& lines) {
     Write_Block(Channel::Messages, lines);
     Write_Block(Channel::Report, lines);
+}
+
+std::string Node_Below_Head(int j, Decimal_Mark mark) {
+    return "node " + Fmt_I0(j) + ", " + Fmt_F0(fn_Report_Depth(Pile_Nodes.X_Node(j)), 3, mark) + " " +
+           Unit_Labels.c_UnitLengthLarge.Trimmed() + " below the pile head";
 }
 
 }  // namespace quarn

@@ -23,4 +23,8 @@ void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines);
 // Writes the block to the run-message file and then to the output report.
 void Write_Block_To_Messages_And_Report(const std::vector<std::string>& lines);
 
+// "node j, x ft below the pile head" (m in SI runs) with the node's distance from the head
+// written with mark: how an error block names a node.
+std::string Node_Below_Head(int j, Decimal_Mark mark);
+
 }  // namespace quarn

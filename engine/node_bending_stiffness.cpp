@@ -1,12 +1,13 @@
 // Bending stiffness of the nodes from the moment-curvature tables of their sections:
 // the secant stiffness of the section's curve at the node's curvature, interpolated
-// between the two thrust tables that bracket the case's thrust; and the guard that no
-// node is solved with a stiffness of 0 or less.
+// between the two thrust tables that bracket the case's thrust; the guard that no node is
+// solved with a stiffness of 0 or less; and the moment capacity of a node.
 
 #include "engine/node_bending_stiffness.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,6 @@
 #include "engine/solver_state.h"
 #include "engine/text_format.h"
 #include "engine/unit_constants.h"
-#include "engine/unit_labels.h"
 #include "section_types.h"
 
 namespace quarn {
@@ -74,6 +74,23 @@ double fn_Secant_EI_At_Node(int j, int s, int t, double m) {
     return moment / phi * scale;
 }
 
+// The stiffness of a node is interpolated between thrust tables t and t + 1 at thrust p
+// (kips; kN) when p lies above the first table and t is not the last.
+bool Interpolates_In_Thrust(int t, double p) { return t < MPhi_Tables.n_Thrusts && MPhi_Tables.ThrustList(1) < p; }
+
+// The value at thrust p (kips; kN) linear between v1 of table t and v2 of table t + 1.
+double Between_Thrusts(int t, double p, double v1, double v2) {
+    const double t0 = MPhi_Tables.ThrustList(t), t1 = MPhi_Tables.ThrustList(t + 1);
+    return v2 - (v2 - v1) * (t1 - p) / (t1 - t0);
+}
+
+// The largest moment of curve (s, t) (table units): its peak, wherever the curve has it.
+double fn_Curve_Peak_Moment(int s, int t) {
+    double peak = MPhi_Tables.MPhi_Moment(s, t, 1);
+    for (int k = 2; k <= MPhi_Tables.n_MPhiPoints(s, t); ++k) peak = std::max(peak, MPhi_Tables.MPhi_Moment(s, t, k));
+    return peak;
+}
+
 // k_Run_NoMPhiTable unless thrust table t of section s exists and holds points: a table
 // without points has no stiffness to give node j.
 bool fn_Table_Has_Points(int j, int s, int t) {
@@ -115,10 +132,8 @@ bool Keeps_Set_Up_Stiffness(int j) {
 // The k_Run_NodeWithoutStiffness block of node j, with its distance below the head in feet
 // or metres written with the channel's decimal mark.
 std::vector<std::string> No_Stiffness_Block(int j, Decimal_Mark mark) {
-    const double x = Pile_Nodes.X_Node(j) / (Run_In_US_Units() ? k_InchesPerFoot : 1.0);
     return {"", "", "**** Runtime Error No. " + Fmt_I0(k_Run_NodeWithoutStiffness) + " ****", "",
-            "Problem:  The bending stiffness of node " + Fmt_I0(j) + ", " + Fmt_F0(x, 3, mark) + " " +
-                Unit_Labels.c_UnitLengthLarge.Trimmed() + " below the pile head, is zero or negative,",
+            "Problem:  The bending stiffness of " + Node_Below_Head(j, mark) + ", is zero or negative,",
             "          or not a number: the pile cannot be solved with it.",
             "Solution: Check the dimensions, moments of inertia, elastic moduli and moment curves",
             "          of the pile sections."};
@@ -147,8 +162,7 @@ bool Set_Up_Stiffness_Usable() {
 // whose updated stiffness is not above 0 (k_Run_NodeWithoutStiffness).
 void Update_Node_EI(int t, double p) {
     if (!Uses_Section_Tables()) return;
-    const MPhi_Tables_Data& mp = MPhi_Tables;
-    const bool interpolate = t < mp.n_Thrusts && mp.ThrustList(1) < p;
+    const bool interpolate = Interpolates_In_Thrust(t, p);
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
         if (Keeps_Set_Up_Stiffness(j)) continue;
         const int s = fn_Section_At(Pile_Nodes.X_Node(j));
@@ -162,14 +176,22 @@ void Update_Node_EI(int t, double p) {
         }
         const double e1 = fn_Secant_EI_At_Node(j, s, t, m);
         Pile_Nodes.EI_Node(j) = e1;
-        if (interpolate) {
-            const double e2 = fn_Secant_EI_At_Node(j, s, t + 1, m);
-            const double t0 = mp.ThrustList(t), t1 = mp.ThrustList(t + 1);
-            Pile_Nodes.EI_Node(j) = e2 - (e2 - e1) * (t1 - p) / (t1 - t0);
-        }
+        if (interpolate) Pile_Nodes.EI_Node(j) = Between_Thrusts(t, p, e1, fn_Secant_EI_At_Node(j, s, t + 1, m));
     }
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
         if (!fn_Node_Has_Stiffness(j)) return;
+}
+
+// The section and thrust tables are those that give the node its stiffness, so a hinge
+// whose moment stays on its curve's peak is judged by that peak.
+std::optional<double> fn_Node_Moment_Capacity(int j, int t, double p) {
+    if (!Uses_Section_Tables() || Keeps_Set_Up_Stiffness(j)) return std::nullopt;
+    const int s = fn_Section_At(Pile_Nodes.X_Node(j));
+    if (Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionElasticPlastic)
+        return Pile_Nodes.Node_PlasticMomentCapacity(j);
+    const double peak = fn_Curve_Peak_Moment(s, t);
+    if (!Interpolates_In_Thrust(t, p)) return Table_Scale() * peak;
+    return Table_Scale() * Between_Thrusts(t, p, peak, fn_Curve_Peak_Moment(s, t + 1));
 }
 
 }  // namespace quarn

@@ -1,6 +1,9 @@
-// Bending stiffness of the nodes from the moment-curvature tables of their sections, and
-// the guard that no node is solved with a stiffness of 0 or less.
+// Bending stiffness of the nodes from the moment-curvature tables of their sections, the
+// guard that no node is solved with a stiffness of 0 or less, and the moment capacity of a
+// node.
 #pragma once
+
+#include <optional>
 
 namespace quarn {
 
@@ -15,5 +18,11 @@ void Update_Node_EI(int t, double p);
 // stiffness above 0; else writes the k_Run_NodeWithoutStiffness block, naming the first
 // node from the head that has none, and stops the run.
 [[nodiscard]] bool Set_Up_Stiffness_Usable();
+
+// Moment capacity (lb-in; kN-m) of node j under thrust table t and axial thrust p (kips;
+// kN): the largest moment of its section's moment-curvature curve, interpolated in thrust
+// as the node's stiffness is, or the plastic moment of a node of an elastic-plastic
+// section. None in a run without section tables or at a node of an elastic section.
+std::optional<double> fn_Node_Moment_Capacity(int j, int t, double p);
 
 }  // namespace quarn

@@ -149,6 +149,8 @@ void Solve_Stiffness_Steps(int n) {
             case Iteration_Result::Converged: Keep_Stiffness_Step(s, n); break;
             case Iteration_Result::Not_A_Number: Report_Stiffness_Not_A_Number(r.iterations); return;
             case Iteration_Result::Deflection_Limit:
+            case Iteration_Result::Moment_Capacity:
+            case Iteration_Result::Slope_Limit:
             case Iteration_Result::Iteration_Limit: Report_Stiffness_Step_Failure(s, fn_Iteration_Counter(r)); return;
             case Iteration_Result::Stopped: return;
         }
@@ -262,6 +264,8 @@ void Run_Pushover_Analysis() {
             case Iteration_Result::Converged: Keep_Pushover_Step(s); break;
             case Iteration_Result::Not_A_Number: Report_Pushover_Not_A_Number(s, it.iterations); return;
             case Iteration_Result::Deflection_Limit:
+            case Iteration_Result::Moment_Capacity:
+            case Iteration_Result::Slope_Limit:
             case Iteration_Result::Iteration_Limit: Report_Pushover_Step_Failure(fn_Iteration_Counter(it)); return;
             case Iteration_Result::Stopped: return;
         }

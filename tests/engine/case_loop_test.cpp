@@ -1,5 +1,5 @@
 // The load case: its run-message log, the report lines of the last iterations, runtime
-// errors 9, 10, 11 and 28, the analysis of convergence performance, the closing plot
+// errors 9, 10, 11, 28 and 54, the analysis of convergence performance, the closing plot
 // records and the per-case node state.
 
 #include <algorithm>
@@ -301,10 +301,48 @@ TEST(CaseOutcome, IterationWritesNoBlockOfItsOwnOutcome) {
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.iterations, c.iterations);
         EXPECT_FALSE(Stopped());
-        Stop_On_Case_Outcome(outcome);
+        Stop_On_Case_Outcome(1, outcome);
         EXPECT_EQ(Run_State.i_ErrorFlag, c.stop_code);
         const Lines report = capture.Report();
         EXPECT_EQ(std::count(report.begin(), report.end(), c.banner), 1);  // written once, by the stop
+    }
+}
+
+// The long linear pile pushed to y0 with no moment turns its head by the closed form's
+// -beta y0: 0.49 rad at 50 in converges, 1.96 rad at 200 in is the slope-limit outcome
+// naming the head, whose block the stop writes once. A head given a slope of 1 rad (no
+// shear) has it back within rounding and converges.
+TEST(CaseOutcome, SlopeBeyondOneRadianIsTheSlopeLimitOutcome) {
+    const struct {
+        int type;
+        double cond1, cond2;
+        Iteration_Result result;
+    } cases[] = {
+        {k_HeadDeflectionMoment, 50.0, 0.0, Iteration_Result::Converged},
+        {k_HeadDeflectionMoment, 200.0, 0.0, Iteration_Result::Slope_Limit},
+        {k_HeadShearSlope, 0.0, 1.0, Iteration_Result::Converged},
+        {k_HeadShearSlope, 0.0, -1.0, Iteration_Result::Converged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.cond1) + " " + std::to_string(c.cond2));
+        Channel_Capture capture;
+        Elastic_Pile p;
+        p.load_type = c.type;
+        p.cond1 = c.cond1;
+        p.cond2 = c.cond2;
+        Fill_Elastic_Pile_Model(p);
+        Run_Options.MaxDeflectionLimit = 1000.0;
+        Set_Up_Case_Nodes(1);
+        const Case_Outcome outcome = Iterate_Case_To_Convergence(1);
+        EXPECT_EQ(outcome.result, c.result);
+        if (outcome.result != Iteration_Result::Slope_Limit) continue;
+        EXPECT_EQ(outcome.excess.node, 1);
+        EXPECT_NEAR(outcome.excess.value, -p.Beta() * c.cond1, 0.01 * p.Beta() * c.cond1);
+        EXPECT_EQ(outcome.excess.limit, 1.0);
+        Stop_On_Case_Outcome(1, outcome);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 254);
+        const Lines report = capture.Report();
+        EXPECT_EQ(std::count(report.begin(), report.end(), "**** Runtime Error No. 54 ****"), 1);
     }
 }
 

@@ -1,15 +1,19 @@
 // Node bending stiffness from the section tables: a reinforced shaft cracks where the
-// moment is large and stays at its initial stiffness where it is small.
+// moment is large and stays at its initial stiffness where it is small; the node's moment
+// capacity is the moment of its hinge.
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/codes.h"
 #include "engine/model.h"
 #include "engine/node_bending_stiffness.h"
+#include "engine/section_types.h"
 #include "section/section_run.h"
 #include "support/channel_capture.h"
 #include "support/elastic_pile.h"
@@ -216,6 +220,55 @@ TEST(NodeBendingStiffness, UpdatedStiffnessNotAboveZeroIsRuntimeError52) {
     std::string block;
     for (const std::string& line : No_Stiffness_Block(1, "0.000 ft")) block += line + "\n";
     EXPECT_NE(err.find(block), std::string::npos) << err;
+}
+
+// A node bent far beyond its curve's last point is a hinge whose moment stays at the
+// capacity, at a thrust table's own thrust and half-way between two, where both the
+// stiffness and the capacity take the mean of the tables'.
+TEST(NodeMomentCapacity, IsTheMomentOfAHingeAtEveryThrust) {
+    Bent_Shaft shaft;
+    const double a = 1e-3;  // rad/in, beyond the last point of both tables
+    const struct {
+        int t;
+        double p;
+    } thrusts[] = {{1, 0.0}, {2, 500.0}, {1, 250.0}};
+    std::vector<double> capacities;
+    for (const auto& th : thrusts) {
+        SCOPED_TRACE(th.p);
+        ASSERT_GT(a, MPhi_Tables.MPhi_Curvature(1, th.t, MPhi_Tables.n_MPhiPoints(1, th.t)));
+        shaft.Bend(a, th.t, th.p);
+        const std::optional<double> capacity = fn_Node_Moment_Capacity(10, th.t, th.p);
+        ASSERT_TRUE(capacity.has_value());
+        EXPECT_NEAR(Pile_Nodes.EI_Node(10) * a, *capacity, 1e-12 * *capacity);
+        capacities.push_back(*capacity);
+    }
+    EXPECT_NEAR(capacities[2], 0.5 * (capacities[0] + capacities[1]), 1e-12 * capacities[2]);
+    EXPECT_NE(capacities[0], capacities[1]);
+}
+
+// A curve that softens after its peak is judged by the peak, not by the moment a hinge
+// keeps at its last point; a run without section tables and an elastic section have no
+// capacity; an elastic-plastic node has its plastic moment.
+TEST(NodeMomentCapacity, PeakOfASofteningCurveNoneWithoutTablesPlasticMomentOfType12) {
+    Bent_Shaft shaft;
+    // The curve rises to its last point; halved there, it peaks at the point before.
+    const int n = MPhi_Tables.n_MPhiPoints(1, 1);
+    const double last = 1000.0 * MPhi_Tables.MPhi_Moment(1, 1, n), peak = 1000.0 * MPhi_Tables.MPhi_Moment(1, 1, n - 1);
+    ASSERT_GT(peak, 0.5 * last);
+    MPhi_Tables.MPhi_Moment(1, 1, n) *= 0.5;
+    shaft.Bend(1e-3, 1, 0.0);
+    EXPECT_NEAR(Pile_Nodes.EI_Node(10) * 1e-3, 0.5 * last, 1e-12 * last);
+    EXPECT_EQ(fn_Node_Moment_Capacity(10, 1, 0.0), std::optional<double>(peak));
+
+    Run_Options.i_Analysis_Type = 0;
+    EXPECT_FALSE(fn_Node_Moment_Capacity(10, 1, 0.0).has_value());
+    Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
+    Section_Record& section = Pile_Sections.SectionRecord(1);
+    section.i_PileSectionType = k_SectionElastic;
+    EXPECT_FALSE(fn_Node_Moment_Capacity(10, 1, 0.0).has_value());
+    section.i_PileSectionType = k_SectionElasticPlastic;
+    Pile_Nodes.Node_PlasticMomentCapacity(10) = 2.5e6;
+    EXPECT_EQ(fn_Node_Moment_Capacity(10, 1, 0.0), std::optional<double>(2.5e6));
 }
 }  // namespace
 }  // namespace quarn_test

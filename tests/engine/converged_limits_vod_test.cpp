@@ -1,0 +1,207 @@
+// A load case or LRFD combination that converges to what no pile can give ends with a
+// runtime error through VOD: a node's moment beyond its section's moment capacity
+// (error 53), a slope beyond 1 radian (error 54); real hinges end as before.
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/model.h"
+#include "engine/text_format.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+using Lines = std::vector<std::string>;
+
+std::string Pile_Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + name); }
+
+// The prestressed pile with the head moment of its case replaced. (kN-m)
+std::string Prestressed_Pile(const std::string& moment) {
+    return Replaced(Pile_Data("prestressed_square_si.dat"), "1 1 15.0 300.0 1900.0 1",
+                    "1 1 15.0 " + moment + " 1900.0 1");
+}
+
+// The prestressed pile's case as the one LRFD combination, all its loads dead loads of
+// factor 1.0.
+std::string Prestressed_Pile_LRFD() {
+    const std::string input = Replaced(Pile_Data("prestressed_square_si.dat"), "UseLRFD NO", "UseLRFD YES");
+    return input.substr(0, input.find("LOADING\n")) +
+           "LRFD LOADS\n1\n1 1 15.0 300.0 1900.0 0\n"
+           "LRFD FACTORS AND CASES\n1\n1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\nEND\n";
+}
+
+// The lines of a converged case's error block in the report, from its banner to the last
+// line of the run, and in the run-message file, from its banner to the run's closing line.
+struct Error_Lines {
+    Lines report, messages;
+};
+
+Error_Lines Converged_Error(int number, const Lines& problem) {
+    const std::string n = std::to_string(number);
+    Lines block = {"**** Runtime Error No. " + n + " ****", ""};
+    block.insert(block.end(), problem.begin(), problem.end());
+    const std::string ended = "The analysis ended due to runtime error No. " + n + ".";
+    Error_Lines e{block, block};
+    const std::string closing = "Quarn ended prematurely due to runtime error number RUN000" + n;
+    e.report.insert(e.report.end(), {"", "", closing, "", ended});
+    e.messages.insert(e.messages.end(), {"", ended});
+    return e;
+}
+
+// The error 53 block of a node's moment beyond its capacity: "in <case>, at node ...",
+// the moment and capacity fields and their unit.
+Error_Lines Moment_Error(const std::string& where, const std::string& moment, const std::string& capacity,
+                         const std::string& unit) {
+    return Converged_Error(
+        53, {"Problem:  The computed bending moment is larger than the moment capacity of the pile section",
+             "          in " + where + ".",
+             "          The computed bending moment at the node is " + moment + " " + unit,
+             "          The moment capacity of its section is      " + capacity + " " + unit,
+             "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
+             "Solution: Use a stronger pile section or smaller loads."});
+}
+
+// The error 54 block of a node's slope beyond 1 radian.
+Error_Lines Slope_Error(const std::string& where, const std::string& slope) {
+    return Converged_Error(
+        54, {"Problem:  The computed slope of the pile is larger than 1 radian", "          in " + where + ".",
+             "          The computed slope at the node is " + slope + " radians",
+             "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
+             "Solution: Use a stiffer pile section or smaller loads."});
+}
+
+void Expect_Error_Lines(const Vod_Run& run, int status, const Error_Lines& e) {
+    EXPECT_EQ(run.status, status);
+    EXPECT_EQ(Lines_From(run.report, e.report.front(), e.report.size()), e.report);
+    EXPECT_EQ(Lines_From(run.messages, e.messages.front(), e.messages.size()), e.messages);
+    EXPECT_EQ(run.messages[run.messages.size() - 4], e.messages.back());  // the run times follow
+}
+
+// The largest moment of the report's first moment-curvature table (in-kip; kN-m), its
+// second column.
+double Largest_Table_Moment(const Lines& report) {
+    double largest = 0.0;
+    auto row = std::find_if(report.begin(), report.end(),
+                            [](const std::string& l) { return l.rfind("Axial Thrust Force = ", 0) == 0; });
+    if (report.end() - row < 6) return largest;
+    for (row += 6; row != report.end() && !row->empty(); ++row) {
+        double curvature = 0.0, moment = 0.0;
+        std::istringstream(*row) >> curvature >> moment;
+        largest = std::max(largest, moment);
+    }
+    return largest;
+}
+
+// Each case's head moment is given, so the named node is the head and its moment the
+// applied one; the capacities are the peak of the printed moment-curvature table of the
+// case's thrust (prestressed piles) and the given plastic moment (type 12). Every one of
+// these cases ended normally before, its head turned by 9E5 to 8E33 radians.
+TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
+    const std::string prestressed_capacity = "  1.7226E+02";
+    const std::string head_si = "at node 1, 0.000 m below the pile head";
+    const struct {
+        const char* name;
+        std::string input;
+        Error_Lines expected;
+    } rows[] = {
+        {"prestressed pile, 300 kN-m", Prestressed_Pile("300.0"),
+         Moment_Error("load case 1, " + head_si, "  3.0000E+02", prestressed_capacity, "kN-m")},
+        {"prestressed pile, 1000 kN-m", Prestressed_Pile("1000.0"),
+         Moment_Error("load case 1, " + head_si, "  1.0000E+03", prestressed_capacity, "kN-m")},
+        {"13 in prestressed pile, load type 4", Pile_Data("prestressed_square_us.dat"),
+         Moment_Error("load case 1, at node 1, 0.000 ft below the pile head", "  6.6000E+06", "  1.5578E+06",
+                      "in-lb")},
+        {"type 12, load type 4", Pile_Data("elastic_plastic_square_si.dat"),
+         Moment_Error("load case 1, " + head_si, "  1.0000E+03", "  1.7000E+02", "kN-m")},
+        {"LRFD combination", Prestressed_Pile_LRFD(),
+         Moment_Error("LRFD load combination 1, Strength I, " + head_si, "  3.0000E+02", prestressed_capacity, "kN-m")},
+    };
+    std::vector<Lines> reports;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Vod_Run run = Run_Vod(row.input);
+        Expect_Error_Lines(run, 253, row.expected);
+        reports.push_back(run.report);
+    }
+    EXPECT_EQ(Fmt_ES(Largest_Table_Moment(reports[0]), 12, 4), prestressed_capacity);
+    // The US table prints in-kip to the unit (1558.): within half of it and the block's last digit.
+    EXPECT_NEAR(1000.0 * Largest_Table_Moment(reports[2]), 1.5578e6, 550.0);
+}
+
+// The block takes the decimal mark of each file.
+TEST(MomentCapacity, BlockTakesTheDecimalComma) {
+    const Vod_Run run = Run_Vod(Prestressed_Pile("300.0"), 2);
+    Expect_Error_Lines(run, 253,
+                       Moment_Error("load case 1, at node 1, 0,000 m below the pile head", "  3,0000E+02",
+                                    "  1,7226E+02", "kN-m"));
+}
+
+// The largest moment magnitude of the nodes of the case solved last. (kN-m)
+double Largest_Node_Moment() {
+    double largest = 0.0;
+    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) largest = std::max(largest, std::fabs(Pile_Nodes.Node_Moment(i)));
+    return largest;
+}
+
+// The same pile within its capacity ends normally. So does the fixed-head shaft whose
+// head becomes a hinge under head shears of 1800 to 2200 kN: its moment stays within
+// 0.01 % of the last point of its moment-curvature curve, 4288 kN-m under 2000 kN.
+TEST(MomentCapacity, MomentsWithinTheCapacityAndRealHingesEndNormally) {
+    const Vod_Run within = Run_Vod(Prestressed_Pile("150.0"));
+    EXPECT_EQ(within.status, 0);
+    EXPECT_LT(Largest_Node_Moment(), Largest_Table_Moment(within.report));
+    const std::string shaft = Read_File(std::string(QUARN_EXAMPLES) + "/shaft_rebar_si.dat");
+    for (const char* shear : {"1800.0", "2000.0", "2200.0"}) {
+        SCOPED_TRACE(shear);
+        const Vod_Run run =
+            Run_Vod(Replaced(shaft, "3 2 500.0 0.0 2000.0 1", std::string("3 2 ") + shear + " 0.0 2000.0 1"));
+        EXPECT_EQ(run.status, 0);
+        const double hinge = Largest_Table_Moment(run.report);
+        EXPECT_NEAR(hinge, 4288.0, 1.0);
+        EXPECT_NEAR(std::fabs(Pile_Nodes.Node_Moment(1)), hinge, 1e-4 * hinge);
+        EXPECT_NEAR(Largest_Node_Moment(), hinge, 1e-4 * hinge);
+    }
+}
+
+// The head slope of the converged case, and node by node from the deflections the run
+// leaves: the named node has the largest slope (y(i+1) - y(i-1)) / 2h of the pile.
+struct Largest_Slope {
+    int node;
+    double slope;
+};
+
+Largest_Slope Largest_Node_Slope() {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    Largest_Slope l{0, 0.0};
+    for (int i = 2; i < nd.n_Nodes; ++i) {
+        const double s = (nd.y_Node(i + 1) - nd.y_Node(i - 1)) / (2.0 * nd.h_NodeSpacing);
+        if (std::fabs(s) > std::fabs(l.slope)) l = {i, s};
+    }
+    return l;
+}
+
+// An elastic pipe of EI = 3.4 kN-m2 in loess converges with its free head turned by
+// 1.66 rad, its fixed head (slope 0) with a slope of 1.07 rad at 0.2 m below it; both
+// ended normally before.
+TEST(SlopeLimit, ConvergedSlopeBeyondOneRadianIsRuntimeError54) {
+    const std::string pipe = Pile_Data("flexible_pipe_loess_si.dat");
+    const Vod_Run free_head = Run_Vod(pipe);
+    Expect_Error_Lines(free_head, 254,
+                       Slope_Error("load case 1, at node 1, 0.000 m below the pile head", " -1.6572E+00"));
+    const Vod_Run fixed_head = Run_Vod(Replaced(pipe, "1 1 100.0 0.0 0.0 1", "1 2 200.0 0.0 0.0 1"));
+    Expect_Error_Lines(fixed_head, 254,
+                       Slope_Error("load case 1, at node 3, 0.200 m below the pile head", " -1.0662E+00"));
+    const Largest_Slope largest = Largest_Node_Slope();
+    EXPECT_EQ(largest.node, 3);
+    EXPECT_EQ(Fmt_ES(largest.slope, 12, 4), " -1.0662E+00");
+}
+
+}  // namespace
+}  // namespace quarn_test
