@@ -330,7 +330,9 @@ void Expect_Close(double a, double b, double rel, const std::string& what) {
 
 // Loads at the ends of their widened ranges, in US and SI twin files of one rigid elastic
 // pile in elastic subgrade, which keeps them linear and convergent (each load at the
-// narrower of its US and SI ends; each load case or combination one end): both runs end
+// narrower of its US and SI ends; each load case or combination one end; the head
+// deflections, whose range is unchanged, at a tenth of its end, since a 20 ft pile pushed
+// 500 in turns beyond 1 radian, which no run ends normally with): both runs end
 // normally and every case gives the same head deflection and largest moment in both unit
 // systems, within 1e-6 (the plot file holds eight digits), and every number keeps its
 // columns (fewer decimals or the exponent form, never asterisks). The largest rotational
