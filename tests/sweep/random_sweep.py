@@ -11,9 +11,9 @@ US customary and SI units; runs the host on each and sorts the runs into:
      moment-versus-EI files hold NaN, Not-a-Number, Infinity or a field of asterisks;
   3. such runs with a load case or LRFD combination that converged with a pile-head
      deflection at or beyond the deflection limit;
-  4. such runs with a pile-head slope or rotation above 1 radian in magnitude, or a largest
-     bending moment above the largest moment of every moment-curvature curve the run wrote
-     (its moment-versus-EI files) by more than 1 %.
+  4. such runs with a pile-head slope or rotation above 1 radian in magnitude, or, where every
+     section's moment-curvature curves are computed, a largest bending moment more than 1 %
+     above the largest moment of every curve the run wrote (its moment-versus-EI files).
 
 Needs Python 3. The host is build/quarn, the program that README's build command makes
 (cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
@@ -898,13 +898,13 @@ def largest_curve_moment(stem_path):
     return largest
 
 
-def unphysical_answers(stem_path):
-    """Texts naming each head slope above MAX_SLOPE and each largest moment beyond every
-    moment-curvature curve of the run."""
+def unphysical_answers(stem_path, judge_moments):
+    """Texts naming each head slope above MAX_SLOPE and, where judge_moments (every section
+    has a computed moment-curvature curve), each largest moment beyond every curve of the run."""
     report = stem_path + '.out'
     if not os.path.exists(report):
         return []
-    capacity = largest_curve_moment(stem_path)
+    capacity = largest_curve_moment(stem_path) if judge_moments else None
     found = []
     with open(report, errors='replace') as f:
         for line in f:
@@ -925,6 +925,8 @@ class Run:
         self.limit, self.case_types = gen.limit, gen.case_types
         self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
         self.unphysical = []
+        # Sections with computed curves: not elastic (11, 12) nor given by their user curves (13, -13).
+        self.judge_moments = gen.mode == 'tables' and not set(gen.types) & {11, 12, 13, -13}
 
     def kind(self):
         """The status class of the run."""
@@ -977,7 +979,7 @@ def run_one(args, ranges, index, work):
     if run.status is not None and run.status <= 0:
         run.bad_lines = bad_output_lines(stem)
         run.beyond = deflections_beyond_limit(stem + '.out', run.limit, run.case_types)
-        run.unphysical = unphysical_answers(stem)
+        run.unphysical = unphysical_answers(stem, run.judge_moments)
     elif run.status is not None and run.status < 999:
         run.message = error_cause(stem + '.out')
     findings = run.bad_lines or run.beyond or run.unphysical
