@@ -397,6 +397,18 @@ void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
 
 void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thrust(c)); }
 
+// True when the deflection of any node is not a number. The largest change of deflection
+// passes over such nodes (no comparison with a not-a-number holds), so a pass whose nodes
+// below a fixed head deflection turn not-a-number would otherwise read as converged.
+namespace {
+bool Deflection_Not_A_Number() {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    for (int i = 1; i <= nd.n_Nodes; ++i)
+        if (std::isnan(nd.y_Node(i))) return true;
+    return false;
+}
+}  // namespace
+
 // Converged: the largest change of deflection within the tolerance after more than five
 // iterations. After rules.deflection_limit_after iterations a head deflection at the
 // deflection limit ends the iteration.
@@ -413,7 +425,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
             Stop_On_Failed_Pass();
             return {Iteration_Result::Stopped, it};
         }
-        if (std::isnan(Pile_Nodes.y_Node(1)) || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
+        if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         if (rules.log_case > 0) Log_Iteration(rules.log_case, it);
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
         if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {

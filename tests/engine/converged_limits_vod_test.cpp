@@ -1,6 +1,7 @@
 // A load case or LRFD combination that converges to what no pile can give ends with a
 // runtime error through VOD: a node's moment beyond its section's moment capacity
-// (error 53), a slope beyond 1 radian (error 54); real hinges end as before.
+// (error 53), a slope beyond 1 radian (error 54); real hinges end as before. A pass whose
+// deflections turn not-a-number never counts as converged (error 28).
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,23 @@ TEST(SlopeLimit, ConvergedSlopeBeyondOneRadianIsRuntimeError54) {
     const Largest_Slope largest = Largest_Node_Slope();
     EXPECT_EQ(largest.node, 3);
     EXPECT_EQ(Fmt_ES(largest.slope, 12, 4), " -1.0662E+00");
+}
+
+// A pass whose deflections below a fixed head deflection all turn not-a-number is runtime
+// error 28, not a converged case: the largest change of deflection passes over them, so
+// this run ended normally with a table of not-a-number deflections and moments before.
+TEST(NotANumber, DeflectionsBelowAFixedHeadStopTheIteration) {
+    const Vod_Run run = Run_Vod(Pile_Data("nan_below_fixed_head_si.dat"));
+    EXPECT_EQ(run.status, 228);
+    const Lines block = {"**** Runtime Error No. 28 ****", "",
+                         "An error has occured when computing maximum change in deflections.",
+                         "Maximum change in deflection is Not-A-Number after iteration 9", "",
+                         "The analysis ended due to runtime error No. 28."};
+    EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
+    const Lines first_nodes = {"Iteration 9, computed deflection Y is not-a-number at node 2",
+                               "Iteration 9, computed deflection Y is not-a-number at node 3"};
+    EXPECT_EQ(Lines_From(run.messages, first_nodes.front(), first_nodes.size()), first_nodes);
+    for (const std::string& line : run.report) EXPECT_EQ(line.find("Not-a-Num"), std::string::npos) << line;
 }
 
 }  // namespace
