@@ -189,7 +189,7 @@ std::string Case_Name(int c) {
 void Report_Converged_Excess(int number, const std::function<std::vector<std::string>(Decimal_Mark)>& lines_for) {
     for (const Channel ch : {Channel::Report, Channel::Messages}) {
         std::vector<std::string> block = {"", "", "**** Runtime Error No. " + Fmt_I0(number) + " ****", ""};
-        const std::vector<std::string> lines = lines_for(ch == Channel::Report ? Rpt_Mark() : Msg_Mark());
+        const std::vector<std::string> lines = lines_for(Channel_Mark(ch));
         block.insert(block.end(), lines.begin(), lines.end());
         Write_Block(ch, block);
     }
@@ -275,26 +275,31 @@ void Close_Converged_Case(int c, int it, int print_py_curves) {
     Out_Blank_Lines(Channel::Messages, 1);
 }
 
+// True when the deflection of any node is not a number. The largest change of deflection
+// passes over such nodes (no comparison with a not-a-number holds), so a pass whose nodes
+// below a fixed head deflection turn not-a-number would otherwise read as converged.
+bool Deflection_Not_A_Number() {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    for (int i = 1; i <= nd.n_Nodes; ++i)
+        if (std::isnan(nd.y_Node(i))) return true;
+    return false;
+}
+
 // The head deflection has reached the deflection limit.
 bool Head_At_Deflection_Limit() { return std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit; }
-
-// Moment capacity (lb-in; kN-m) of node j at the case's axial thrust; none without section
-// tables and at nodes of elastic sections.
-std::optional<double> Node_Capacity_At_Case_Thrust(int j) {
-    const double p = fn_Table_Thrust(Solver_State.Q_Axial);
-    return fn_Node_Moment_Capacity(j, fn_Thrust_Bracket(p), p);
-}
 
 // The node results of a converged solution against what a pile can carry: the node whose
 // moment exceeds its capacity by the largest fraction, beyond the margin, is the
 // moment-capacity outcome; else the node of the largest slope beyond the slope limit is
 // the slope-limit outcome; else the solution stands.
 Case_Outcome Judge_Converged_Nodes(int iterations) {
+    const double p = fn_Table_Thrust(Solver_State.Q_Axial);  // the case's thrust and its table
+    const int t = fn_Thrust_Bracket(p);
     Node_Excess moment{}, slope{};
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
         Compute_Node_Results(j);
         const double m = Pile_Nodes.Node_Moment(j);
-        const std::optional<double> capacity = Node_Capacity_At_Case_Thrust(j);
+        const std::optional<double> capacity = fn_Node_Moment_Capacity(j, t, p);
         // |m| / capacity above that of the node kept, both capacities above 0
         if (capacity && std::fabs(m) > *capacity * (1.0 + k_MomentCapacityMargin) &&
             (moment.node == 0 || std::fabs(m) * moment.limit > std::fabs(moment.value) * *capacity))
@@ -396,18 +401,6 @@ void Set_Up_Case(int c, const Head_Condition& head, double thrust) {
 }
 
 void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thrust(c)); }
-
-// True when the deflection of any node is not a number. The largest change of deflection
-// passes over such nodes (no comparison with a not-a-number holds), so a pass whose nodes
-// below a fixed head deflection turn not-a-number would otherwise read as converged.
-namespace {
-bool Deflection_Not_A_Number() {
-    const Pile_Nodes_Data& nd = Pile_Nodes;
-    for (int i = 1; i <= nd.n_Nodes; ++i)
-        if (std::isnan(nd.y_Node(i))) return true;
-    return false;
-}
-}  // namespace
 
 // Converged: the largest change of deflection within the tolerance after more than five
 // iterations. After rules.deflection_limit_after iterations a head deflection at the

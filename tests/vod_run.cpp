@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text_format.h"
 #include "engine/vod.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,15 @@ std::vector<std::string> Head_Deflection_And_Moment(const std::vector<std::strin
         if (it != report.end()) found.push_back(*it);
     }
     return found;
+}
+
+bool Shows_Unprintable_Number(const std::string& line) {
+    const std::string text = quarn::Trim(line);
+    const std::size_t stars = text.find_first_not_of('*');
+    const bool banner = stars >= 4 && stars != std::string::npos && text[stars] == ' ' &&
+                        text.ends_with(" " + std::string(stars, '*'));
+    return (!banner && text.find("**") != std::string::npos) || text.find("NaN") != std::string::npos ||
+           text.find("Infinity") != std::string::npos || text.find("Not-a-Number") != std::string::npos;
 }
 
 }  // namespace quarn_test

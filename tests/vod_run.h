@@ -48,6 +48,10 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
                                     std::size_t count);
 
+// True when the line holds a number too wide for its field (asterisks; a banner such as
+// "**** Warning ... ****" or "***** Warning *****" holds none) or one that is not finite.
+bool Shows_Unprintable_Number(const std::string& line);
+
 // The "Pile-head deflection" and "Maximum bending moment" lines of the first output summary
 // of a report (fewer when it has none).
 std::vector<std::string> Head_Deflection_And_Moment(const std::vector<std::string>& report);

@@ -346,14 +346,8 @@ TEST(LRFDThroughVod, MomentsNotJudgedWithoutSectionTables) {
             EXPECT_TRUE(Lines_From(run.report, "The load case and pile section with the greatest level of developed moment ", 1).empty());
             EXPECT_EQ(Lines_From(run.report, "The load case and pile section with the greatest level of developed shear ", 1).empty(),
                       !shear);
-            for (const Lines* file : {&run.report, &run.plot}) {
-                for (const std::string& line : *file) {
-                    const bool asterisks = line.find("****") != std::string::npos && line.rfind("**** Warning - ", 0) != 0;
-                    EXPECT_TRUE(line.find("Infinity") == std::string::npos && line.find("NaN") == std::string::npos &&
-                                !asterisks)
-                        << line;
-                }
-            }
+            for (const Lines* file : {&run.report, &run.plot})
+                for (const std::string& line : *file) EXPECT_FALSE(Shows_Unprintable_Number(line)) << line;
         }
     }
 }
@@ -449,14 +443,8 @@ TEST(LRFDThroughVod, TaperedElasticPlasticShearJudgedWithoutSectionTables) {
                              "Factored Shear Capacity at Node       = " + Fixed(gov_capacity, 2) + " lbs",
                              "Fraction of Allowable Shear Capacity  = " + Fixed(gov_fraction, 4)}));
             EXPECT_EQ(Warning_Log.WarnCount(400), failures == 0 ? 0 : 1);
-            for (const Lines* file : {&run.report, &run.plot}) {
-                for (const std::string& line : *file) {
-                    const bool asterisks = line.find("****") != std::string::npos && line.rfind("**** Warning - ", 0) != 0;
-                    EXPECT_TRUE(line.find("Infinity") == std::string::npos && line.find("NaN") == std::string::npos &&
-                                !asterisks)
-                        << line;
-                }
-            }
+            for (const Lines* file : {&run.report, &run.plot})
+                for (const std::string& line : *file) EXPECT_FALSE(Shows_Unprintable_Number(line)) << line;
         }
     }
 }

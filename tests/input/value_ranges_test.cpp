@@ -15,7 +15,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/text_format.h"
 #include "input_test_support.h"
 #include "vod_run.h"
 
@@ -246,17 +245,6 @@ TEST(ValueRanges, ValuesWithAMeaningOfTheirOwnAreLeftToIt) {
     const Lines factors = {"Structural Resistance Factor for Flexure = 0.750",
                            "Structural Resistance Factor for Shear   = 0.900"};
     EXPECT_EQ(Lines_From(default_factor.report, factors[0], 2), factors);
-}
-
-// True when the line holds a number too wide for its field (asterisks; a banner such as
-// "**** Warning ... ****" or "***** Warning *****" holds none) or one that is not finite.
-bool Shows_Unprintable_Number(const std::string& line) {
-    const std::string text = quarn::Trim(line);
-    const std::size_t stars = text.find_first_not_of('*');
-    const bool banner = stars >= 4 && stars != std::string::npos && text[stars] == ' ' &&
-                        text.ends_with(" " + std::string(stars, '*'));
-    return (!banner && text.find("**") != std::string::npos) || text.find("NaN") != std::string::npos ||
-           text.find("Infinity") != std::string::npos || text.find("Not-a-Number") != std::string::npos;
 }
 
 // Sections at the ends of their ranges (the largest bar area and yield stress; each
