@@ -9,6 +9,8 @@
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/load_cases.h"
+#include "engine/lrfd_combinations.h"
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
@@ -20,6 +22,7 @@
 #include "section/mei_report_files.h"
 #include "section/moment_curvature_reports.h"
 #include "section/neutral_axis.h"
+#include "section/section_input_checks.h"
 #include "section/section_setup.h"
 #include "section/section_work.h"
 #include "engine/unit_constants.h"
@@ -66,24 +69,48 @@ double Base_Curvature_Increment() {
 // k_Run_ThrustOverCompression to k_Run_LRFDThrustOverTension: the thrust of curve t beyond a capacity of the section.
 struct Thrust_Error {
     int number;
-    const char* problem_before;  // the Problem line up to the thrust number
+    const char* problem_before;  // the Problem line up to the name of the thrust's case
     const char* problem_after;
     const char* thrust_label;
     const char* capacity_label;
 };
 
 constexpr Thrust_Error k_CompressionError = {
-    k_Run_ThrustOverCompression, "Problem:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
+    k_Run_ThrustOverCompression, "Problem:  The axial thrust load for ", " exceeds the axial structural capacity in compression.",
     "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "};
 constexpr Thrust_Error k_TensionError = {
-    k_Run_ThrustOverTension, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the axial structural capacity in tension.",
+    k_Run_ThrustOverTension, "Problem:  The axial thrust load for ", " exceeds the axial structural capacity in tension.",
     "          Axial thrust load              = ", "          Nominal axial tensile capacity = "};
 constexpr Thrust_Error k_LRFDCompressionError = {
-    k_Run_LRFDThrustOverCompression, "Problem:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
+    k_Run_LRFDThrustOverCompression, "Problem:  The axial thrust loading for ", " exceeds the nominal axial compression capacity.",
     "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "};
 constexpr Thrust_Error k_LRFDTensionError = {
-    k_Run_LRFDThrustOverTension, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
+    k_Run_LRFDThrustOverTension, "Problem:  The axial thrust load for ", " exceeds the nominal axial tension capacity.",
     "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "};
+
+// The LRFD combination (in LRFD runs) or the load case of lowest number whose axial load is
+// the thrust p of the tables, converted as the thrust list converts it; 0 when none is.
+int fn_First_Case_With_Thrust(double p) {
+    if (Run_Options.b_UseLRFD) {
+        const LRFD_Combinations_Data& lc = LRFD_Combinations;
+        for (int c = 1; c <= lc.n_Combos; ++c)
+            if (fn_Table_Thrust(lc.ComboP(c)) == p) return c;
+        return 0;
+    }
+    for (int c = 1; c <= Load_Cases.n_LoadCases; ++c)
+        if (fn_Table_Thrust(Load_Cases.LoadAxial(c)) == p) return c;
+    return 0;
+}
+
+// Where thrust t of the tables comes from: its first LRFD combination, by number and name,
+// or its first load case; a thrust of no case is one of the moment curves that set the list.
+std::string Thrust_Source(int t) {
+    const int c = fn_First_Case_With_Thrust(Section_Work.P_CurveThrust(t));
+    if (c == 0) return "moment curve no. " + Fmt_I0(t) + " of pile section " + Fmt_I0(fn_User_Curve_List_Section());
+    if (!Run_Options.b_UseLRFD) return "load case no. " + Fmt_I0(c);
+    const std::string name = LRFD_Combinations.ComboName(c).Trimmed();
+    return "LRFD load case no. " + Fmt_I0(c) + (name.empty() ? "" : " (" + name + ")");
+}
 
 // The error block of thrust t (report only), then the stop code.
 void Report_Thrust_Error(const Thrust_Error& e, int t, double capacity) {
@@ -92,7 +119,7 @@ void Report_Thrust_Error(const Thrust_Error& e, int t, double capacity) {
     Out_Blank_Lines(Channel::Report, 2);
     Rpt_Line("**** Runtime Error No. " + Fmt_I0(e.number) + " ****");
     Out_Blank_Lines(Channel::Report, 1);
-    Rpt_Line(e.problem_before + Fmt_I0(t) + e.problem_after);
+    Rpt_Line(e.problem_before + Thrust_Source(t) + e.problem_after);
     Rpt_Line(e.thrust_label + Fmt_F(w.P_CurveThrust(t), 15, 3, Rpt_Mark()) + unit);
     Rpt_Line(e.capacity_label + Fmt_F(capacity, 15, 3, Rpt_Mark()) + unit);
     Out_Blank_Lines(Channel::Report, 1);

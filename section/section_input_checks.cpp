@@ -300,10 +300,14 @@ bool Is_Clear_Of_Core(double x, double y, double r_bar, int k) {
 
 }  // namespace
 
+int fn_User_Curve_List_Section() {
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s)
+        if (Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionUserBending) return s;
+    return 0;
+}
+
 void Settle_Section_Thrust_List() {
-    bool user_curves = false;
-    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) user_curves |= Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionUserBending;
-    if (user_curves) {
+    if (fn_User_Curve_List_Section() != 0) {
         Take_User_Curve_Thrusts();
         if (Stopped()) return;
     }

@@ -11,6 +11,10 @@ namespace quarn {
 // is k_Inp_NoThrust, whose solution names what the kind of run takes its thrusts from.
 void Settle_Section_Thrust_List();
 
+// The first section given by moment curves, whose curves' thrusts are the run's thrust list
+// once the list is settled; 0 when no section is.
+int fn_User_Curve_List_Section();
+
 // Type code, dimensions, materials, counts and curves of section s.
 void Check_Section_Input(int s);
 

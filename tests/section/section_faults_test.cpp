@@ -10,6 +10,7 @@
 
 #include "engine/codes.h"
 #include "engine/model.h"
+#include "input/thrust_list.h"
 #include "section/neutral_axis.h"
 #include "section/section_work.h"
 #include "section_run.h"
@@ -332,16 +333,47 @@ TEST(SectionFaults, SmallStepWithLargeResidualIsNoConvergence) {
     EXPECT_EQ(Block(out.report, block[0], block.size()), block);
 }
 
+// Load case 1 carries the larger thrust, the second of the list: the error names the case.
 TEST(SectionFaults, PipeAtItsAxialCapacityHasNoCurve) {
     Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
     const double capacity = 50.0 * (0.25 * M_PI * 24.0 * 24.0 - 0.25 * M_PI * 23.0 * 23.0);  // Fy A, as computed
-    Set_Thrusts({0.0, capacity});
+    Load_Cases.n_LoadCases = 2;
+    Load_Cases.LoadAxial(1) = capacity * 1000.0;  // lb
+    Sort_Axial_Thrust_List();
+    ASSERT_EQ(MPhi_Tables.ThrustList(2), capacity);
     Steel_Pipe(1, 24.0, 0.5, 50000.0, 29e6);
     EXPECT_FALSE(Analyse_Sections());
     const Section_Output out = Finish_Section_Run();
     EXPECT_EQ(Run_State.i_ErrorFlag, 224);
     const Lines block = {"**** Runtime Error No. 24 ****", "",
-                         "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in compression."};
+                         "Problem:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in compression."};
+    EXPECT_EQ(Block(out.report, block[0], block.size()), block);
+}
+
+// A thrust of the moment curves that no load case has is named as that curve: 5000 kips
+// against the 30 in shaft's 0.85 x 4 ksi x (706.858 - 6.32) in^2 + 60 ksi x 6.32 in^2.
+TEST(SectionFaults, UserCurveThrustBeyondCapacityNamesTheCurve) {
+    Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
+    Load_Cases.n_LoadCases = 1;
+    Load_Cases.LoadAxial(1) = 20000.0;  // lb
+    Sort_Axial_Thrust_List();
+    Section_Record& r = New_Section(1, 13);
+    r.n_UserMEI_Thrusts = 2;
+    for (int j = 1; j <= 2; ++j) {
+        r.UserMEI_Thrust(j) = j == 1 ? 100000.0 : 5000000.0;
+        r.n_UserMEI_Points(j) = 2;
+        r.UserMEI_Moment(1, j) = 1e6, r.UserMEI_EI(1, j) = 1e10;
+        r.UserMEI_Moment(2, j) = 2e6, r.UserMEI_EI(2, j) = 5e9;
+    }
+    Drilled_Shaft(2, 30.0, 8, 11.5);
+    EXPECT_FALSE(Analyse_Sections());
+    const Section_Output out = Finish_Section_Run();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 224);
+    const Lines block = {"**** Runtime Error No. 24 ****", "",
+                         "Problem:  The axial thrust load for moment curve no. 2 of pile section 1 exceeds the axial "
+                         "structural capacity in compression.",
+                         "          Axial thrust load                  =        5000.000 kips    ",
+                         "          Nominal axial compressive capacity =        2761.030 kips    "};
     EXPECT_EQ(Block(out.report, block[0], block.size()), block);
 }
 
