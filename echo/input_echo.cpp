@@ -1,13 +1,14 @@
 // The input echo: banner, files, date and time, title and the echo blocks in their fixed
 // order, then the consistency checks between pile, soil profile and p-y modifiers
-// (k_Inp_SectionEndCount to k_Inp_ModifierAboveGround), and the sections' bending stiffness
-// (k_Inp_SectionNeedsTables). The number of cycles of cyclic loading is checked in its echo.
+// (k_Inp_SectionEndCount to k_Inp_ModifierAboveGround), the sections' bending stiffness
+// (k_Inp_SectionNeedsTables) and the loads of a pile analysis (k_Inp_NoThrust). The number of
+// cycles of cyclic loading is checked in its echo.
 
 #include "echo/input_echo.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "echo/echo_blocks.h"
 #include "echo/echo_lines.h"
@@ -15,7 +16,11 @@
 #include "engine/codes.h"
 #include "engine/distributed_loads.h"
 #include "engine/errors_warnings.h"
+#include "engine/load_cases.h"
+#include "engine/lrfd_combinations.h"
+#include "engine/lrfd_load_groups.h"
 #include "engine/lrfd_loads.h"
+#include "engine/message_blocks.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_sections.h"
@@ -25,6 +30,7 @@
 #include "engine/run_options.h"
 #include "engine/section_types.h"
 #include "engine/soil_profile.h"
+#include "engine/unit_labels.h"
 
 namespace quarn {
 
@@ -67,34 +73,60 @@ void Write_Analysis_Blocks() {
 }
 
 // Writes a failed check's block to the run-message file and the report and raises it.
-bool Failed(int error, std::initializer_list<std::string> block) {
+bool Failed(int error, const std::vector<std::string>& block) {
     Write_Block_To_Messages_And_Report(block);
     Stop_Run(Error_Kind::Input, error);
     return true;
 }
 
-// One to twenty sections give 2 to 40 section ends; any other count is k_Inp_SectionEndCount.
+// No pile section (no SECTIONS block, or a count below 1) is k_Inp_SectionEndCount with the
+// block that says so; beyond that, one to twenty sections give 2 to 40 section ends and any
+// other count is the same error.
 bool Section_Count_Failed() {
+    if (Pile_Sections.n_Sections < 1) {
+        return Failed(k_Inp_SectionEndCount,
+                      Input_Error_Block(k_Inp_SectionEndCount,
+                                        {"Problem:  The input data file has no SECTIONS block, or its SECTIONS block gives",
+                                         "          no section, so the pile has no length and no properties.",
+                                         "Solution: Give a SECTIONS block with the number of sections (1 to " +
+                                             Fmt_I0(k_MaxSections) + ") and the",
+                                         "          lines of each section, from the pile head down.",
+                                         ""}));
+    }
     const int ends = Pile_Geometry.NumSectionEnds;
     if (ends >= k_FewestSectionEnds && ends <= k_MaxSectionEnds) return false;
-    return Failed(k_Inp_SectionEndCount, {"", "", "**** Input Data Error No. 17 ****", "",
-                       "The number of points to define the pile properties is 2 to 40, not the input value of " +
-                           Fmt_I0(ends),
-                       ""});
+    return Failed(k_Inp_SectionEndCount,
+                  Input_Error_Block(k_Inp_SectionEndCount,
+                                    {"The number of points to define the pile properties is 2 to 40, not the input value of " +
+                                         Fmt_I0(ends),
+                                     ""}));
 }
 
-// The soil profile must reach the pile tip; a run without soil layers has no profile and
-// fails with a bottom depth of 0, as do depths that are not numbers.
+// No soil layer (no SOIL LAYERS block, or a count below 1) is k_Inp_SoilProfileAboveTip with
+// the block that says so; a profile whose lowest bottom lies above the pile tip (or is not a
+// number) is the same error, with both depths in the run's depth unit.
 bool Profile_Depth_Failed() {
     const Soil_Profile_Data& s = Soil_Profile;
     const int layers = s.i_Number_of_Layers;
-    const double bottom = layers >= 1 ? s.XLayerBottom(std::min(layers, k_MaxLayers)) : 0.0;
-    if (layers >= 1 && Pile_Geometry.X_PileTip <= bottom) return false;
+    if (layers < 1) {
+        return Failed(k_Inp_SoilProfileAboveTip,
+                      Input_Error_Block(k_Inp_SoilProfileAboveTip,
+                                        {"Problem:  The input data file has no SOIL LAYERS block, or its SOIL LAYERS block",
+                                         "          gives no layer, so no soil resists the pile.",
+                                         "Solution: Give a SOIL LAYERS block with the number of layers (1 to " +
+                                             Fmt_I0(k_MaxLayers) + ") and each",
+                                         "          layer, from the ground surface down to the pile tip or below.",
+                                         ""}));
+    }
+    const double bottom = s.XLayerBottom(std::min(layers, k_MaxLayers));
+    if (Pile_Geometry.X_PileTip <= bottom) return false;
     const Decimal_Mark mark = Rpt_Mark();
+    const std::string unit = " " + Unit_Labels.c_UnitLengthLarge.Trimmed();
     return Failed(k_Inp_SoilProfileAboveTip, {"**** Input Data Error No. 18 ****", "",
-                       "Problem: The depth at the bottom of the lowermost soil layer is " + Fmt_ES(bottom, 12, 4, mark),
+                       "Problem: The depth at the bottom of the lowermost soil layer is " + Fmt_ES(bottom, 12, 4, mark) +
+                           unit,
                        "         This depth is higher than the tip of the pile at " +
-                           Fmt_ES(Pile_Geometry.X_PileTip, 12, 4, mark) + ".",
+                           Fmt_ES(Pile_Geometry.X_PileTip, 12, 4, mark) + unit + ".",
                        "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
 }
 
@@ -154,11 +186,28 @@ bool Section_Stiffness_Failed() {
     return false;
 }
 
+// A pile analysis needs a load to solve. Without a load case (in LRFD runs, without a load
+// combination) it is k_Inp_NoThrust, with the block of the section tables' empty thrust list,
+// with or without section tables; LRFD combinations with no unfactored load to combine are
+// the same error, with their own block.
+bool Loads_Failed() {
+    const bool lrfd = Run_Options.b_UseLRFD;
+    const int cases = lrfd ? LRFD_Combinations.n_Combos : Load_Cases.n_LoadCases;
+    if (cases < 1) return Failed(k_Inp_NoThrust, No_Thrust_Block());
+    if (!lrfd || LRFD_Load_Groups.n_LoadGroups >= 1) return false;
+    return Failed(k_Inp_NoThrust,
+                  Input_Error_Block(k_Inp_NoThrust,
+                                    {"Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
+                                     "          have no unfactored load to combine and the pile would carry no load.",
+                                     "Solution: Give the unfactored loads in an LRFD LOADS block."}));
+}
+
 // The consistency checks in their order; the first that fails ends them.
 bool Closing_Check_Failed() {
     if (Section_Count_Failed()) return true;
     if (Run_Options.i_Analysis_Type == k_AnalysisEIOnly) return false;
-    return Profile_Depth_Failed() || Profile_Top_Failed() || Modifier_Depth_Failed() || Section_Stiffness_Failed();
+    return Profile_Depth_Failed() || Profile_Top_Failed() || Modifier_Depth_Failed() || Section_Stiffness_Failed() ||
+           Loads_Failed();
 }
 
 }  // namespace

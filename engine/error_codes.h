@@ -34,8 +34,10 @@ inline constexpr int k_Inp_StiffClayZeroStrength = 13;        // stiff clay with
 inline constexpr int k_Inp_StiffClayWaterZeroStrength = 14;   // stiff clay with free water: zero strength
 inline constexpr int k_Inp_BelowUnitWeightData = 15;          // a node below the effective unit weight data
 inline constexpr int k_Inp_WeakRockZeroStrength = 16;          // weak rock: strength of zero below a layer's top
-inline constexpr int k_Inp_SectionEndCount = 17;              // pile property points outside 2 to 40
-inline constexpr int k_Inp_SoilProfileAboveTip = 18;          // the soil profile ends above the pile tip
+inline constexpr int k_Inp_SectionEndCount = 17;              // no pile section (no SECTIONS block, or a count
+                                                              // below 1); pile property points outside 2 to 40
+inline constexpr int k_Inp_SoilProfileAboveTip = 18;          // no soil layer (no SOIL LAYERS block, or a count
+                                                              // below 1); the soil profile ends above the pile tip
 inline constexpr int k_Inp_UnitWeightTopBelowGround = 19;     // the first unit-weight depth below the ground surface
 inline constexpr int k_Inp_SoilProfileTop = 20;               // the first soil profile depth not at the ground surface
 inline constexpr int k_Inp_ModifierAboveGround = 21;          // the first p-y modifier row above the ground surface
@@ -106,7 +108,9 @@ inline constexpr int k_Inp_RockStrengthNotPositive = 87;      // vuggy limestone
 inline constexpr int k_Inp_WeakRockNoStraightPart = 88;       // weak rock: initial modulus of zero or less, or negative
                                                               // strength
 inline constexpr int k_Inp_MassiveRockMassModulusNegative = 89;  // massive rock: negative rock mass modulus
-inline constexpr int k_Inp_NoThrust = 90;                     // no axial thrust for the section tables
+inline constexpr int k_Inp_NoThrust = 90;                     // no axial thrust for the section tables; a pile
+                                                              // analysis without a load case, or LRFD
+                                                              // combinations without a load to combine
 inline constexpr int k_Inp_SectionWithoutTables = 91;         // a section type without bending properties
 inline constexpr int k_Inp_StrandTypeOutsideTable = 92;       // a strand type outside the strand table
 inline constexpr int k_Inp_ControlCode = 93;                  // a mode, head or distribution code of a stiffness,

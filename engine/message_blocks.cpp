@@ -2,8 +2,11 @@
 
 #include "message_blocks.h"
 
+#include "codes.h"
+#include "error_codes.h"
 #include "pile_nodes.h"
 #include "report_primitives.h"
+#include "run_options.h"
 #include "unit_labels.h"
 
 namespace quarn {
@@ -17,6 +20,20 @@ void Write_Message_Block(const std::string& banner, std::initializer_list<std::s
     std::vector<std::string> block = {"", "", banner, ""};
     block.insert(block.end(), lines.begin(), lines.end());
     Write_Block(Channel::Messages, block);
+}
+
+std::vector<std::string> Input_Error_Block(int n, std::initializer_list<std::string> lines) {
+    std::vector<std::string> block = {"", "", "**** Input Data Error No. " + Fmt_I0(n) + " ****", ""};
+    block.insert(block.end(), lines.begin(), lines.end());
+    return block;
+}
+
+std::vector<std::string> No_Thrust_Block() {
+    return Input_Error_Block(k_Inp_NoThrust,
+                             {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                              Run_Options.i_Analysis_Type == k_AnalysisEIOnly
+                                  ? "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."
+                                  : "Solution: Give at least one load case."});
 }
 
 // The report first, then the run-message file.

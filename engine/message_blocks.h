@@ -17,6 +17,15 @@ void Write_Block(Channel ch, const std::vector<std::string>& lines);
 // and the text lines.
 void Write_Message_Block(const std::string& banner, std::initializer_list<std::string> lines);
 
+// An input error's block as the echo's closing checks and the section analysis write it:
+// two empty lines, "**** Input Data Error No. n ****", an empty line, then the lines.
+std::vector<std::string> Input_Error_Block(int n, std::initializer_list<std::string> lines);
+
+// The k_Inp_NoThrust block of a run left without an axial thrust: a pile analysis without a
+// load case (with or without section tables), or a bending-properties-only run without one;
+// the solution names what the kind of run takes its thrusts from.
+std::vector<std::string> No_Thrust_Block();
+
 // Writes the block to the output report and then to the run-message file.
 void Write_Block_To_Report_And_Messages(const std::vector<std::string>& lines);
 

@@ -7,12 +7,10 @@
 #include <string>
 
 #include "engine/message_blocks.h"
-#include "engine/codes.h"
 #include "engine/errors_warnings.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
-#include "engine/run_options.h"
 #include "engine/run_state.h"
 #include "engine/section_types.h"
 #include "engine/text_format.h"
@@ -28,9 +26,7 @@ constexpr int k_LastStrandType = 5;
 
 // Writes the error block to the run-message file and the report, then stops the run.
 void Section_Input_Error(int number, std::initializer_list<std::string> lines) {
-    std::vector<std::string> block = {"", "", "**** Input Data Error No. " + Fmt_I0(number) + " ****", ""};
-    block.insert(block.end(), lines.begin(), lines.end());
-    Write_Block_To_Messages_And_Report(block);
+    Write_Block_To_Messages_And_Report(Input_Error_Block(number, lines));
     Stop_Run(Error_Kind::Input, number);
 }
 
@@ -312,10 +308,8 @@ void Settle_Section_Thrust_List() {
         if (Stopped()) return;
     }
     if (MPhi_Tables.n_Thrusts < 1) {
-        Section_Input_Error(k_Inp_NoThrust, {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
-                                              Run_Options.i_Analysis_Type == k_AnalysisEIOnly
-                                                  ? "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."
-                                                  : "Solution: Give at least one load case."});
+        Write_Block_To_Messages_And_Report(No_Thrust_Block());
+        Stop_Run(Error_Kind::Input, k_Inp_NoThrust);
         return;
     }
     MPhi_Tables.n_MEI_ReportStride = MPhi_Tables.n_Thrusts;

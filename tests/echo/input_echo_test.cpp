@@ -1,5 +1,5 @@
 // The echo driver: the order of the blocks, the progress lines and the closing checks
-// (input errors 17 to 21 and 24; the number of cycles is checked by its echo block).
+// (input errors 17 to 21, 24 and 90; the number of cycles is checked by its echo block).
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "echo/input_echo.h"
 #include "echo_fixture.h"
 #include "engine/model.h"
+#include "engine/section_types.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -147,6 +148,11 @@ TEST_F(InputEcho, DistributedLoadsPerCaseAreEchoedWithoutAProfileForAll) {
 
 TEST_F(InputEcho, LRFDRunReplacesThePileHeadLoads) {
     Run_Options.b_UseLRFD = true;
+    LRFD_Load_Groups.n_LoadGroups = 1;
+    LRFD_Load_Groups.LG_Type(1) = 1;
+    LRFD_Load_Groups.LG_HMP(1, 1) = 10000.0;
+    LRFD_Combinations.n_Combos = 1;
+    LRFD_Combinations.ComboFactors(1, 1) = 1.25;
     Write_Input_Echo();
     EXPECT_FALSE(Has_Line(Headings(Report()), "Pile-head Loading and Pile-head Fixity Conditions"));
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
@@ -163,33 +169,94 @@ TEST_F(InputEcho, BendingPropertiesOnlyRunChecksOnlyTheSections) {
     EXPECT_TRUE(Has_Line(Messages(), "Output of input data completed"));
 }
 
-TEST_F(InputEcho, NoSectionsIsInputError17) {
-    Run_Options.i_Analysis_Type = k_AnalysisEIOnly;
-    Pile_Sections.n_Sections = 0;
-    Pile_Geometry.NumSectionEnds = 0;
+// No section (no SECTIONS block, or a count of 0) names the block, in a bending-only run as
+// in a pile analysis; a count of section ends beyond 2 to 40 keeps the text of the count.
+TEST_F(InputEcho, NoSectionIsInputError17NamingTheBlock) {
+    for (const int type : {k_AnalysisEIOnly, k_AnalysisNonlinearEI}) {
+        SetUp();
+        Run_Options.i_Analysis_Type = type;
+        Pile_Sections.n_Sections = 0;
+        Pile_Geometry.NumSectionEnds = 0;
+        Write_Input_Echo();
+        Expect_Closing_Error(17, {"", "", "**** Input Data Error No. 17 ****", "",
+                                  "Problem:  The input data file has no SECTIONS block, or its SECTIONS block gives",
+                                  "          no section, so the pile has no length and no properties.",
+                                  "Solution: Give a SECTIONS block with the number of sections (1 to 20) and the",
+                                  "          lines of each section, from the pile head down.", ""});
+        TearDown();
+    }
+}
+
+TEST_F(InputEcho, SectionEndsBeyondFortyIsInputError17) {
+    Pile_Geometry.NumSectionEnds = 42;
     Write_Input_Echo();
     Expect_Closing_Error(17, {"", "", "**** Input Data Error No. 17 ****", "",
-                              "The number of points to define the pile properties is 2 to 40, not the input value of 0",
+                              "The number of points to define the pile properties is 2 to 40, not the input value of 42",
                               ""});
 }
 
+// The two depths of error 18 carry the depth unit of the run: ft, or m in SI runs.
 TEST_F(InputEcho, SoilProfileEndingAboveThePileTipIsInputError18) {
-    Soil_Profile.XLayerBottom(1) = 30.0;
-    Write_Input_Echo();
-    Expect_Closing_Error(18, {"**** Input Data Error No. 18 ****", "",
-                              "Problem: The depth at the bottom of the lowermost soil layer is   3.0000E+01",
-                              "         This depth is higher than the tip of the pile at   4.0000E+01.",
-                              "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
+    for (const int system : {k_USCS, k_SI}) {
+        SetUp();
+        Use_Units(system);
+        Soil_Profile.XLayerBottom(1) = 30.0;
+        Write_Input_Echo();
+        const std::string unit = system == k_SI ? " m" : " ft";
+        Expect_Closing_Error(18, {"**** Input Data Error No. 18 ****", "",
+                                  "Problem: The depth at the bottom of the lowermost soil layer is   3.0000E+01" + unit,
+                                  "         This depth is higher than the tip of the pile at   4.0000E+01" + unit + ".",
+                                  "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
+        TearDown();
+    }
 }
 
-TEST_F(InputEcho, RunWithoutSoilLayersIsInputError18AtDepthZero) {
+TEST_F(InputEcho, RunWithoutSoilLayersIsInputError18NamingTheBlock) {
     Soil_Profile.i_Number_of_Layers = 0;
     Soil_Profile.n_ProfilePoints = 0;
     Write_Input_Echo();
-    Expect_Closing_Error(18, {"**** Input Data Error No. 18 ****", "",
-                              "Problem: The depth at the bottom of the lowermost soil layer is   0.0000E+00",
-                              "         This depth is higher than the tip of the pile at   4.0000E+01.",
-                              "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
+    Expect_Closing_Error(18, {"", "", "**** Input Data Error No. 18 ****", "",
+                              "Problem:  The input data file has no SOIL LAYERS block, or its SOIL LAYERS block",
+                              "          gives no layer, so no soil resists the pile.",
+                              "Solution: Give a SOIL LAYERS block with the number of layers (1 to 40) and each",
+                              "          layer, from the ground surface down to the pile tip or below.", ""});
+}
+
+// A pile analysis without a load case, with or without section tables, conventional or LRFD
+// (no combination), is input error 90 with the block of an empty thrust list; LRFD
+// combinations without a load group have nothing to combine.
+TEST_F(InputEcho, PileAnalysisWithNothingToSolveIsInputError90) {
+    const Lines no_case = {"", "", "**** Input Data Error No. 90 ****", "",
+                           "Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                           "Solution: Give at least one load case."};
+    const Lines no_loads = {"", "", "**** Input Data Error No. 90 ****", "",
+                            "Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
+                            "          have no unfactored load to combine and the pile would carry no load.",
+                            "Solution: Give the unfactored loads in an LRFD LOADS block."};
+    const struct {
+        int type;
+        bool lrfd;
+        int groups, combos;
+        const Lines* block;
+    } cases[] = {{0, false, 0, 0, &no_case},          {k_AnalysisNonlinearEI, false, 0, 0, &no_case},
+                 {0, true, 1, 0, &no_case},           {k_AnalysisNonlinearEI, true, 0, 0, &no_case},
+                 {0, true, 0, 1, &no_loads},          {k_AnalysisNonlinearEI, true, 0, 1, &no_loads}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.lrfd ? " LRFD" : "") << ", groups " << c.groups
+                                        << ", combinations " << c.combos);
+        SetUp();
+        Pile_Sections.SectionRecord(1).i_PileSectionType = k_SectionSteelPipe;
+        Run_Options.i_Analysis_Type = c.type;
+        Run_Options.b_UseLRFD = c.lrfd;
+        Load_Cases.n_LoadCases = 0;
+        LRFD_Load_Groups.n_LoadGroups = c.groups;
+        LRFD_Load_Groups.LG_Type(1) = 1;
+        LRFD_Combinations.n_Combos = c.combos;
+        LRFD_Combinations.ComboFactors(1, 1) = 1.0;
+        Write_Input_Echo();
+        Expect_Closing_Error(90, *c.block);
+        TearDown();
+    }
 }
 
 TEST_F(InputEcho, FirstUnitWeightBelowTheGroundIsInputError19) {

@@ -1,5 +1,6 @@
-// Every numbered error of the input reader, each shown by a small input file: the run's
-// status and the whole error block in the report and the run-message file.
+// Every numbered error of the input reader, and the echo's errors of a missing block or of a
+// pile analysis with nothing to solve, each shown by a small input file: the run's status and
+// the whole error block in the report and the run-message file.
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,67 @@ Lines Not_Plain_Text_Block(const std::string& shown, const std::string& why) {
 // A line longer than the reader takes stops the run at once with input error 99, whichever
 // read meets it; its block names the line and shows its first 256 characters. The tag
 // line decides by its first value: a file of NUL bytes is a file of another kind.
+// A block of the echo's closing checks: two empty lines, the banner, an empty line, the text;
+// in the report then the closing lines of the stop, in the run-message file its last line.
+Lines Closing_Check_Block(int n, const Lines& text, bool report) {
+    Lines block = Concat({"", "", "**** Input Data Error No. " + std::to_string(n) + " ****", ""}, text);
+    const std::string ended = "The analysis ended due to input error No. " + std::to_string(n) + ".";
+    if (report) return Concat(block, {"", "", "Quarn ended prematurely due to input error number INP000" + std::to_string(n), "", ended});
+    return Concat(block, {"", ended});
+}
+
+// A file without a block the analysis cannot do without, or a pile analysis with nothing to
+// solve, ends with an input error that says so, never normally. No load case stops a pile
+// analysis alike with and without section tables (a section given by moment curves has
+// thrusts of its own, yet no case to solve); LRFD combinations need loads to combine.
+TEST(InputErrors, MissingBlocksAndLoads) {
+    const Lines no_case = {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                           "Solution: Give at least one load case."};
+    const Lines no_lrfd_loads = {
+        "Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
+        "          have no unfactored load to combine and the pile would carry no load.",
+        "Solution: Give the unfactored loads in an LRFD LOADS block."};
+    const Lines no_sections = {"Problem:  The input data file has no SECTIONS block, or its SECTIONS block gives",
+                               "          no section, so the pile has no length and no properties.",
+                               "Solution: Give a SECTIONS block with the number of sections (1 to 20) and the",
+                               "          lines of each section, from the pile head down.", ""};
+    const Lines no_layers = {"Problem:  The input data file has no SOIL LAYERS block, or its SOIL LAYERS block",
+                             "          gives no layer, so no soil resists the pile.",
+                             "Solution: Give a SOIL LAYERS block with the number of layers (1 to 40) and each",
+                             "          layer, from the ground surface down to the pile tip or below.", ""};
+    auto case_of = [](const char* file, int n, const Lines& text, int decimal_style = 1) {
+        return Error_Case{file, 100 + n, Closing_Check_Block(n, text, true), Closing_Check_Block(n, text, false),
+                          decimal_style};
+    };
+    // Error 18 of a profile that ends above the tip: its block has no empty lines before the banner.
+    auto above_tip = [](const char* file, const std::string& bottom, const std::string& tip, int decimal_style) {
+        const Lines block = {"**** Input Data Error No. 18 ****", "",
+                             "Problem: The depth at the bottom of the lowermost soil layer is " + bottom,
+                             "         This depth is higher than the tip of the pile at " + tip + ".",
+                             "Solution: Increase the depth of the soil profile or shorten the pile length.", "", "",
+                             ""};
+        return Error_Case{file, 118,
+                          Concat(block, {"Quarn ended prematurely due to input error number INP00018", "",
+                                         "The analysis ended due to input error No. 18."}),
+                          Concat(Lines(block.begin(), block.end() - 1), {"The analysis ended due to input error No. 18."}),
+                          decimal_style};
+    };
+    const Error_Case cases[] = {
+        case_of("no_loading_elastic.dat", 90, no_case),
+        case_of("no_loading_tables.dat", 90, no_case),
+        case_of("no_loading_user_curves.dat", 90, no_case),
+        case_of("lrfd_no_combinations.dat", 90, no_case),
+        case_of("lrfd_no_loads.dat", 90, no_lrfd_loads),
+        case_of("no_sections_block.dat", 17, no_sections),
+        case_of("sections_count_zero.dat", 17, no_sections),
+        case_of("no_soil_layers.dat", 18, no_layers),
+        above_tip("soil_above_tip_us.dat", "  3.0000E+01 ft", "  4.0000E+01 ft", 1),
+        above_tip("soil_above_tip_si.dat", "  9.0000E+00 m", "  1.2000E+01 m", 1),
+        above_tip("soil_above_tip_si.dat", "  9,0000E+00 m", "  1,2000E+01 m", 2),
+    };
+    for (const Error_Case& c : cases) Check_Error_Case(c);
+}
+
 TEST(InputErrors, LineLongerThanTheReaderTakes) {
     const std::size_t longest = quarn::k_MaxInputLineLength;
     const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
