@@ -30,6 +30,7 @@
 #include "engine/run_options.h"
 #include "engine/section_types.h"
 #include "engine/soil_profile.h"
+#include "engine/solver_state.h"
 #include "engine/unit_labels.h"
 
 namespace quarn {
@@ -186,6 +187,23 @@ bool Section_Stiffness_Failed() {
     return false;
 }
 
+// The thrusts of an AXIAL THRUST LOADS block are stored as load cases without a pile-head
+// condition: a pile analysis cannot solve such a case, and would end normally with nothing
+// computed. The first of them is k_Inp_NoThrust.
+bool Case_Without_Head_Failed(int cases) {
+    for (int c = 1; c <= std::min(cases, k_MaxLoadCases); ++c) {
+        const int type = Load_Cases.i_LoadType(c);
+        if (type >= k_HeadShearMoment && type <= k_HeadDeflectionSlope) continue;
+        return Failed(k_Inp_NoThrust,
+                      Input_Error_Block(k_Inp_NoThrust,
+                                        {"Problem:  Load case " + Fmt_I0(c) +
+                                             " has no pile-head condition: the thrusts of an AXIAL THRUST LOADS",
+                                         "          block serve a run that computes bending properties only.",
+                                         "Solution: Give the load cases of a pile analysis in a LOADING block."}));
+    }
+    return false;
+}
+
 // A pile analysis needs a load to solve. Without a load case (in LRFD runs, without a load
 // combination) it is k_Inp_NoThrust, with the block of the section tables' empty thrust list,
 // with or without section tables; LRFD combinations with no unfactored load to combine are
@@ -194,6 +212,7 @@ bool Loads_Failed() {
     const bool lrfd = Run_Options.b_UseLRFD;
     const int cases = lrfd ? LRFD_Combinations.n_Combos : Load_Cases.n_LoadCases;
     if (cases < 1) return Failed(k_Inp_NoThrust, No_Thrust_Block());
+    if (!lrfd) return Case_Without_Head_Failed(cases);
     if (!lrfd || LRFD_Load_Groups.n_LoadGroups >= 1) return false;
     return Failed(k_Inp_NoThrust,
                   Input_Error_Block(k_Inp_NoThrust,

@@ -402,7 +402,9 @@ Lines Closing_Check_Block(int n, const Lines& text, bool report) {
 // A file without a block the analysis cannot do without, or a pile analysis with nothing to
 // solve, ends with an input error that says so, never normally. No load case stops a pile
 // analysis alike with and without section tables (a section given by moment curves has
-// thrusts of its own, yet no case to solve); LRFD combinations need loads to combine.
+// thrusts of its own, yet no case to solve); nor do the thrusts of an AXIAL THRUST LOADS
+// block make cases of a pile analysis (they ended normally with head deflections of 0);
+// LRFD combinations need loads to combine.
 TEST(InputErrors, MissingBlocksAndLoads) {
     const Lines no_case = {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
                            "Solution: Give at least one load case."};
@@ -410,6 +412,10 @@ TEST(InputErrors, MissingBlocksAndLoads) {
         "Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
         "          have no unfactored load to combine and the pile would carry no load.",
         "Solution: Give the unfactored loads in an LRFD LOADS block."};
+    const Lines thrusts_only = {
+        "Problem:  Load case 1 has no pile-head condition: the thrusts of an AXIAL THRUST LOADS",
+        "          block serve a run that computes bending properties only.",
+        "Solution: Give the load cases of a pile analysis in a LOADING block."};
     const Lines no_sections = {"Problem:  The input data file has no SECTIONS block, or its SECTIONS block gives",
                                "          no section, so the pile has no length and no properties.",
                                "Solution: Give a SECTIONS block with the number of sections (1 to 20) and the",
@@ -439,6 +445,7 @@ TEST(InputErrors, MissingBlocksAndLoads) {
         case_of("no_loading_elastic.dat", 90, no_case),
         case_of("no_loading_tables.dat", 90, no_case),
         case_of("no_loading_user_curves.dat", 90, no_case),
+        case_of("thrusts_without_loading.dat", 90, thrusts_only),
         case_of("lrfd_no_combinations.dat", 90, no_case),
         case_of("lrfd_no_loads.dat", 90, no_lrfd_loads),
         case_of("no_sections_block.dat", 17, no_sections),
