@@ -1,25 +1,58 @@
 #!/usr/bin/env python3
 """Random sweep of valid input files through the quarn host (a manual check, not a test).
 
-Generates input files whose values lie in their documented ranges (read from the range
-header, input/value_ranges.h, or the one --ranges names), over every soil criterion, section
-type and elastic shape, the LRFD blocks, the pile-length study and the optional analyses, in
-US customary and SI units; runs the host on each and sorts the runs into:
+--mode random (the default) generates input files whose values lie in their documented ranges
+(read from the range header, input/value_ranges.h, or the one --ranges names), over every soil
+criterion, section type and elastic shape, the LRFD blocks, the pile-length study and the
+optional analyses, in US customary and SI units. Two modes sweep whole designs instead, each a
+pile of one to three sections, 20 to 100 ft long, in a soil profile, drawn with the same
+generators from realistic ranges (REALISTIC_RANGES), run with section tables and every node
+printed; --runs counts designs, and each design runs step by step until a run stops with an
+error or its last step:
+  --mode loads   every section type and soil criterion, US and SI, under one head load of a
+                 random type and a fixed axial thrust: the head shear (types 1 to 3) or head
+                 deflection (4, 5) rises geometrically in 12 steps from 1/1000 to 10 times a
+                 reference load of the pile (a shear of 200 lb/in^2 times its width squared, or
+                 a deflection of its width), past its capacity;
+  --mode thrust  elastic piles (types 11, 12) in soft or stiff clay, sand or elastic subgrade,
+                 every other one with the ground surface a third of the pile length below the
+                 head, under a small head shear: after a run at thrust 0, the axial thrust rises
+                 geometrically in 10 steps from 0.1 to 20 times an Euler estimate (a cantilever
+                 from the head to 5 widths below the ground, of the smallest bending stiffness
+                 that run printed), past buckling.
+The host runs each input; the runs are sorted into:
   1. status classes: normal (0), warning (<0), input error (100+n), runtime error (200+n),
      internal error (999), and runs without a status line (crashed or timed out);
   2. runs that ended normally or with a warning whose report, plot, run-message or
      moment-versus-EI files hold NaN, Not-a-Number, Infinity or a field of asterisks;
   3. such runs with a load case or LRFD combination that converged with a pile-head
      deflection at or beyond the deflection limit;
-  4. such runs with a pile-head slope or rotation above 1 radian in magnitude, or, where every
-     section's moment-curvature curves are computed, a largest bending moment more than 1 %
-     above the largest moment of every curve the run wrote (its moment-versus-EI files).
+  4. such runs with an answer no pile can have, from the node tables of the report (runs
+     without section tables print none) and its summaries:
+     (i) a node moment more than 5 % above the largest moment of the moment-curvature curve
+         of its section under the case's thrust (the moment-versus-EI file of that section and
+         of the thrust of the report's list nearest the case's); where that curve cannot be
+         found and every section's curves are computed, above the largest moment of every
+         curve; nodes of sections without computed curves (types 11, 12, 13, -13) are not
+         judged; each finding names the curve it was judged against;
+     (ii) a node slope, a chord slope between two printed neighbouring nodes (the head's
+         segment included; beyond the rounding of their deflections) or a pile-head slope or
+         rotation above 1 radian in magnitude;
+     (iii) a head deflection of the sign opposite to the head shear under a compressive
+         thrust, in a case without head moment or rotation (load types 1, 2) or with a
+         rotational restraint (3), and without distributed loads or soil movements.
+The designs' lines tell how far each design went.
 
 Needs Python 3. The host is build/quarn, the program that README's build command makes
 (cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
-first. --host names another host, which must exist. For example, from the top of the source tree:
+first. --host names another host, which must exist. A wrong argument stops the sweep with one
+line. For example, from the top of the source tree:
     tests/sweep/random_sweep.py --runs 3000 --seed 1 --jobs 4 --keep /tmp/keep
-Input K of seed S depends on S and K alone: --seed S --first K --runs 1 --keep DIR makes it again.
+    tests/sweep/random_sweep.py --mode loads --runs 60 --seed 1 --jobs 3 --keep /tmp/keep
+    tests/sweep/random_sweep.py --mode thrust --runs 20 --seed 1 --jobs 3 --keep /tmp/keep
+--keep keeps the input of each run with a finding, in a folder per class, and of each run
+that did not end normally, in a folder per status. Input or design K of seed S depends on the
+mode, S and K alone: --seed S --first K --runs 1 makes it again.
 """
 
 import argparse
@@ -70,6 +103,7 @@ ELASTIC_TYPES = [4, 11, 12]                                             # sectio
 LOESS = 14
 LOESS_MAX_CYCLES = 10        # loess takes at most 10.1 cycles of loading
 MAX_TILT = 22.0              # degrees of ground slope or batter: their difference stays below 45
+DEFAULT_LIMIT_IN, DEFAULT_LIMIT_M = 100.0, 2.54  # deflection limit of a file that gives none
 REFERENCE_SHEAR = 200.0      # lb per in^2 of pile width squared: a head shear of the order of the pile's capacity
 
 
@@ -118,6 +152,8 @@ def fmt(x):
 
 class Input_Generator:
     """One random input data file: its lines and what it covers."""
+
+    consistent_share = 0.7  # elastic shapes whose area and inertia follow from their dimensions
 
     def __init__(self, ranges, seed, index):
         self.r = random.Random('%d-%d' % (seed, index))
@@ -316,7 +352,11 @@ class Input_Generator:
                 lines += option
         self.lines += lines + ['END OPTIONS']
         given = lines.index('MaxDeflectionLimit') if 'MaxDeflectionLimit' in lines else None
-        self.limit = float(lines[given + 1]) if given is not None else (2.54 if self.si else 100.0)
+        self.limit = float(lines[given + 1]) if given is not None else self.default_limit()
+
+    def default_limit(self):
+        """The deflection limit of a file that gives none (in; m)."""
+        return DEFAULT_LIMIT_M if self.si else DEFAULT_LIMIT_IN
 
     def write_sections(self):
         """The SECTIONS block."""
@@ -413,7 +453,7 @@ class Input_Generator:
             self.put(self.val('PlasticMomentRange'))
             if shape not in (4, 5):
                 self.put(self.val('PlasticMomentRange'))
-        consistent = r.random() < 0.7  # area and inertia from the dimensions, else drawn on their own
+        consistent = r.random() < self.consistent_share  # area and inertia from the dimensions, else drawn on their own
 
         def area_inertia(a, i):
             """Area and inertia from the dimensions (moved into their ranges), or drawn on their own."""
@@ -896,13 +936,15 @@ class Design_Generator(Input_Generator):
     computes the section tables, so that its report prints the node tables (a run without
     them prints none)."""
 
+    consistent_share = 1.0
+
     def __init__(self, ranges, seed, index, sweep):
         super().__init__(ranges.narrowed(REALISTIC_RANGES), seed, index)
         self.r = r = random.Random('%s-%d-%d' % (sweep, seed, index))
         self.si = r.random() < 0.5
         self.mode, self.sweep = 'tables', sweep
         self.lrfd, self.wide_loads = False, False
-        self.limit = 2.54 if self.si else 100.0  # the default deflection limit
+        self.limit = self.default_limit()
         self.covered += ['SI' if self.si else 'US', 'mode ' + self.mode]
         self.plan_pile()
         self.plan_soil(ground=self.length / 3 if sweep == 'thrust' and index % 2 == 0 else None)
@@ -992,6 +1034,7 @@ HEAD_SHEAR = re.compile(r'^Shear force at pile head\s*=\s*(\S+)')
 HEAD_TURN = re.compile(r'^(?:Applied moment at pile head|Moment at pile head|Rotation of pile head)\s*=\s*(\S+)')
 HEAD_THRUST = re.compile(r'^Axial (?:thrust )?load (?:on|at) pile head\s*=\s*(\S+)')
 NODE_TABLE = re.compile(r'^\s+Depth\s+Deflect\.')
+WIDE_COLUMNS, NARROW_COLUMNS = 10, 6  # fields of a row of the wide and the narrow node table
 THRUST_LIST = re.compile(r'^Number of Axial Thrust Force Values Determined from .*=\s*(\d+)')
 DEFLECTION_PER_DEPTH_UNIT = {'feet': IN_PER_FT, 'meters': 1.0}  # node tables: depth ft, deflection in; m, m
 LB_PER_KIP = 1000.0
@@ -1091,7 +1134,7 @@ class Case_Table:
         self.shear = self.turn = self.thrust = None  # head shear, applied moment or rotation, axial thrust
         self.wide = False            # the wide table, with the slope column
         self.depth_unit = 1.0        # deflection units in a unit of depth: 12 in a ft, 1 m in a m
-        self.rows = []               # (depth, deflection text, moment, slope or None, bending stiffness)
+        self.rows = []               # (depth text, deflection text, moment, slope or None, bending stiffness)
 
 
 def case_tables(report):
@@ -1117,19 +1160,19 @@ def case_tables(report):
             elif state == 'names':
                 state = 'units'
             elif state == 'units':
-                case.depth_unit = DEFLECTION_PER_DEPTH_UNIT.get(line.split()[0], 1.0)
+                case.depth_unit = DEFLECTION_PER_DEPTH_UNIT.get((line.split() or [''])[0], 1.0)
                 state = 'rule'
             elif state == 'rule':
                 state = 'rows'
             else:
                 fields = line.split()
-                if not fields or math.isinf(number(fields[0])):
+                if len(fields) < (WIDE_COLUMNS if case.wide else NARROW_COLUMNS) or math.isinf(number(fields[0])):
                     yield case
                     case = None
                     continue
                 slope = number(fields[4]) if case.wide else None
-                case.rows.append((number(fields[0]), fields[1], number(fields[2]), slope,
-                                  number(fields[6 if case.wide else 5])))
+                ei = number(fields[6 if case.wide else 5])
+                case.rows.append((fields[0], fields[1], number(fields[2]), slope, ei))
     if case is not None and case.rows:
         yield case
 
@@ -1167,7 +1210,7 @@ class Capacities:
                         thrusts.append(number(fields[1]) * scale)
                         if len(thrusts) == count:
                             return thrusts
-        return thrusts
+        return []
 
     def curve_top(self, k):
         """The largest moment magnitude of file K (0: of every file), or None without it."""
@@ -1215,13 +1258,14 @@ class Findings:
         for case in case_tables(report):
             tables += 1
             self.judge_case(case, capacities, gen.loads_along)
+        # A report without node tables: each case's largest moment against the largest of every curve.
+        top = capacities.curve_top(0) if capacities.all_computed and not tables else None
         with open(report, errors='replace') as f:
             for line in f:
                 m = HEAD_SLOPE.match(line)
                 if m and abs(number(m.group(2))) > MAX_SLOPE:
                     self.slopes.append('%s %s rad' % (m.group(1), m.group(2)))
                 m = CASE_MOMENT.match(line)
-                top = capacities.curve_top(0) if capacities.all_computed and not tables else None
                 if m and top and abs(number(m.group(1))) > MOMENT_MARGIN * top:
                     self.moments.append('largest moment %s beyond the largest of every curve (%g)' % (m.group(1), top))
 
@@ -1229,7 +1273,8 @@ class Findings:
         """The findings of one case's node table."""
         label = 'case %d: ' % case.number
         previous = None
-        for depth, y_text, moment, slope, ei in case.rows:
+        for depth_text, y_text, moment, slope, ei in case.rows:
+            depth = number(depth_text)
             self.smallest_ei = ei if self.smallest_ei is None else min(self.smallest_ei, ei)
             capacity, basis = capacities.of_node(depth, case.thrust)
             if capacity and abs(moment) > MOMENT_MARGIN * capacity:
@@ -1237,12 +1282,14 @@ class Findings:
             if slope is not None and abs(slope) > MAX_SLOPE:
                 self.slopes.append(label + 'slope %g rad at depth %g' % (slope, depth))
             if previous:
-                depth0, y0_text = previous
+                # The chord's rise at its least and its run at its most, within the rounding of the texts.
+                depth0_text, y0_text = previous
                 rise = abs(number(y_text) - number(y0_text)) - resolution(y_text) - resolution(y0_text)
-                run = (depth - depth0) * case.depth_unit
+                run = (depth - number(depth0_text) + resolution(depth_text) + resolution(depth0_text)) * case.depth_unit
                 if rise > MAX_SLOPE * run:
-                    self.slopes.append(label + 'chord slope %.3g rad from depth %g to %g' % (rise / run, depth0, depth))
-            previous = depth, y_text
+                    self.slopes.append(label + 'chord slope %.3g rad from depth %s to %s' % (rise / run, depth0_text,
+                                                                                           depth_text))
+            previous = depth_text, y_text
         # Without a head moment or rotation, nor loads along the pile, the head moves with its shear.
         pushed = (case.load_type == 3 or case.load_type in (1, 2) and case.turn == 0) and not loads_along
         if pushed and case.shear and case.thrust and case.thrust > 0 and case.rows:
