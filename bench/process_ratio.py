@@ -6,7 +6,9 @@ usage: process_ratio.py QUARN [INPUT] [ROUNDS]
 Runs the host on INPUT (default: the pile in API sand beside this script, api_sand_us.dat,
 with 500 pile increments in place of its 100) and with --help, alternately, ROUNDS times
 each (default 200), from a scratch folder, and prints the median wall time of each and
-their ratio (goal: a run at most 2.5 times `quarn --help`).
+their ratio (goal: a run at most 2.5 times `quarn --help`). A wrong argument (a host that is
+not an executable file, an input that is not a file, ROUNDS not a count) stops it with one
+line on the error stream.
 """
 import os
 import shutil
@@ -18,23 +20,38 @@ import time
 
 # The project's goal for the ratio: a run costs at most 2.5 times `quarn --help`.
 GOAL_RATIO = 2.5
+USAGE = "usage: process_ratio.py QUARN [INPUT] [ROUNDS]"
+
+
+def arguments():
+    """The host, the input (None: the default pile) and the rounds; a wrong one stops the script."""
+    if not 2 <= len(sys.argv) <= 4:
+        sys.exit(USAGE)
+    quarn = os.path.abspath(sys.argv[1])
+    if not (os.path.isfile(quarn) and os.access(quarn, os.X_OK)):
+        sys.exit(f"process_ratio.py: the host {sys.argv[1]} is not an executable file")
+    given = sys.argv[2] if len(sys.argv) > 2 else None
+    if given is not None and not os.path.isfile(given):
+        sys.exit(f"process_ratio.py: the input {given} is not a file")
+    rounds = sys.argv[3] if len(sys.argv) > 3 else "200"
+    if not rounds.isdigit() or int(rounds) < 1:
+        sys.exit(f"process_ratio.py: ROUNDS is a count of 1 or more, not {rounds}")
+    return quarn, given, int(rounds)
 
 
 def wall_time(command, cwd):
+    """Seconds of wall time that command takes in folder cwd."""
     start = time.perf_counter()
     subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
     return time.perf_counter() - start
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    quarn = os.path.abspath(sys.argv[1])
+    quarn, given, rounds = arguments()
     here = os.path.dirname(os.path.abspath(__file__))
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 200
     with tempfile.TemporaryDirectory(prefix="quarn-bench-") as work:
-        if len(sys.argv) > 2:
-            shutil.copy(sys.argv[2], os.path.join(work, "run.dat"))
+        if given is not None:
+            shutil.copy(given, os.path.join(work, "run.dat"))
         else:
             with open(os.path.join(here, "api_sand_us.dat")) as f:
                 text = f.read().replace("NumberPileIncrements\n100\n", "NumberPileIncrements\n500\n")
@@ -47,7 +64,8 @@ def main():
             # The previous run's files go first (untimed): replacing a file makes the file
             # system write it back at once, which would time the disk rather than the run.
             for name in ("run.out", "run.plt", "run.msg"):
-                os.remove(os.path.join(work, name))
+                if os.path.exists(os.path.join(work, name)):
+                    os.remove(os.path.join(work, name))
             run.append(wall_time([quarn, "run.dat"], work))
             help_.append(wall_time([quarn, "--help"], work))
     t_run, t_help = statistics.median(run), statistics.median(help_)

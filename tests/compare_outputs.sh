@@ -7,13 +7,19 @@
 #   tests/compare_outputs.sh compare DIR    run into a scratch folder and compare with DIR
 #
 # Run from the worktree root after building build-test (or name the host with QUARN_HOST).
-# Exit code 0 when every file matches, 1 when one differs, 2 on a usage error or when the
-# host is not an executable file.
+# Exit code 0 when every file matches, 1 when one differs, 2 on a usage error, when the
+# host is not an executable file or when compare names no existing folder.
 set -u
 
 mode=${1:-}; ref=${2:-}
 if [[ -z "$mode" || -z "$ref" ]]; then
     echo "usage: $0 save|compare DIR" >&2
+    exit 2
+fi
+# Compared with a folder that is not there, every run would be skipped as having no reference
+# and the comparison would read identical: stop before anything is run.
+if [[ $mode != save && ! -d $ref ]]; then
+    echo "$0: the reference folder $ref does not exist; make it with save" >&2
     exit 2
 fi
 host=${QUARN_HOST:-build-test/quarn}

@@ -1,29 +1,63 @@
 #!/usr/bin/env python3
 """Random sweep of valid input files through the quarn host (a manual check, not a test).
 
-Generates input files whose values lie in their documented ranges (read from the range
-header, input/value_ranges.h, or the one --ranges names), over every soil criterion, section
-type and elastic shape, the LRFD blocks, the pile-length study and the optional analyses, in
-US customary and SI units; runs the host on each and sorts the runs into:
+--mode random (the default) generates input files whose values lie in their documented ranges
+(read from the range header, input/value_ranges.h, or the one --ranges names), over every soil
+criterion, section type and elastic shape, the LRFD blocks, the pile-length study and the
+optional analyses, in US customary and SI units. Two modes sweep whole designs instead, each a
+pile of one to three sections, 20 to 100 ft long, in a soil profile, drawn with the same
+generators from realistic ranges (REALISTIC_RANGES), run with section tables and every node
+printed; --runs counts designs, and each design runs step by step until a run stops with an
+error or its last step:
+  --mode loads   every section type and soil criterion, US and SI, under one head load of a
+                 random type and a fixed axial thrust: the head shear (types 1 to 3) or head
+                 deflection (4, 5) rises geometrically in 12 steps from 1/1000 to 10 times a
+                 reference load of the pile (a shear of 200 lb/in^2 times its width squared, or
+                 a deflection of its width), past its capacity;
+  --mode thrust  elastic piles (types 11, 12) in soft or stiff clay, sand or elastic subgrade,
+                 every other one with the ground surface a third of the pile length below the
+                 head, under a small head shear: after a run at thrust 0, the axial thrust rises
+                 geometrically in 10 steps from 0.1 to 20 times an Euler estimate (a cantilever
+                 from the head to 5 widths below the ground, of the smallest bending stiffness
+                 that run printed), past buckling.
+The host runs each input; the runs are sorted into:
   1. status classes: normal (0), warning (<0), input error (100+n), runtime error (200+n),
      internal error (999), and runs without a status line (crashed or timed out);
   2. runs that ended normally or with a warning whose report, plot, run-message or
      moment-versus-EI files hold NaN, Not-a-Number, Infinity or a field of asterisks;
   3. such runs with a load case or LRFD combination that converged with a pile-head
      deflection at or beyond the deflection limit;
-  4. such runs with a pile-head slope or rotation above 1 radian in magnitude, or, where every
-     section's moment-curvature curves are computed, a largest bending moment more than 1 %
-     above the largest moment of every curve the run wrote (its moment-versus-EI files).
+  4. such runs with an answer no pile can have, from the node tables of the report (runs
+     without section tables print none) and its summaries:
+     (i) a node moment more than 5 % above the largest moment of the moment-curvature curve
+         of its section under the case's thrust (the moment-versus-EI file of that section and
+         of the thrust of the report's list nearest the case's); where that curve cannot be
+         found and every section's curves are computed, above the largest moment of every
+         curve; nodes of sections without computed curves (types 11, 12, 13, -13) are not
+         judged; each finding names the curve it was judged against;
+     (ii) a node slope, a chord slope between two printed neighbouring nodes (the head's
+         segment included; beyond the rounding of their deflections) or a pile-head slope or
+         rotation above 1 radian in magnitude;
+     (iii) a head deflection of the sign opposite to the head shear under a compressive
+         thrust, in a case without head moment or rotation (load types 1, 2) or with a
+         rotational restraint (3), and without distributed loads or soil movements.
+The designs' lines tell how far each design went.
 
 Needs Python 3. The host is build/quarn, the program that README's build command makes
 (cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
-first. --host names another host, which must exist. For example, from the top of the source tree:
+first. --host names another host, which must exist. A wrong argument stops the sweep with one
+line. For example, from the top of the source tree:
     tests/sweep/random_sweep.py --runs 3000 --seed 1 --jobs 4 --keep /tmp/keep
-Input K of seed S depends on S and K alone: --seed S --first K --runs 1 --keep DIR makes it again.
+    tests/sweep/random_sweep.py --mode loads --runs 60 --seed 1 --jobs 3 --keep /tmp/keep
+    tests/sweep/random_sweep.py --mode thrust --runs 20 --seed 1 --jobs 3 --keep /tmp/keep
+--keep keeps the input of each run with a finding, in a folder per class, and of each run
+that did not end normally, in a folder per status. Input or design K of seed S depends on the
+mode, S and K alone: --seed S --first K --runs 1 makes it again.
 """
 
 import argparse
 import collections
+import itertools
 import math
 import os
 import random
@@ -40,7 +74,8 @@ EDGE_SHARE = 0.08      # share of drawn values set to an end of their range (or 
 MAGNITUDE_SPAN = 1e-9  # ranges from or across 0 spread their magnitudes log-uniformly down to this share of the top
 
 # Factors from US customary to SI file units of the loads scaled to the pile.
-SI = {'in': 0.0254,          # head deflections and tip displacements: in -> m
+SI = {'ft': 0.3048,          # lengths along the pile: ft -> m
+      'in': 0.0254,          # head deflections and tip displacements: in -> m
       'lb': 4.4482216e-3,    # lb -> kN
       'inlb': 1.1298483e-4,  # in-lb -> kN-m, in-lb/rad -> kN-m/rad
       'lbin': 0.17512684}    # lb/in -> kN/m
@@ -68,14 +103,45 @@ ELASTIC_TYPES = [4, 11, 12]                                             # sectio
 LOESS = 14
 LOESS_MAX_CYCLES = 10        # loess takes at most 10.1 cycles of loading
 MAX_TILT = 22.0              # degrees of ground slope or batter: their difference stays below 45
+DEFAULT_LIMIT_IN, DEFAULT_LIMIT_M = 100.0, 2.54  # deflection limit of a file that gives none
+REFERENCE_SHEAR = 200.0      # lb per in^2 of pile width squared: a head shear of the order of the pile's capacity
+
+
+class Missing_Range(Exception):
+    """A range the generator asks for and the ranges header does not give."""
+
+
+class Ranges(dict):
+    """The ranges of a header by name: (lo US, hi US, lo SI, hi SI)."""
+
+    def __init__(self, header, ranges):
+        super().__init__(ranges)
+        self.header = header
+
+    def __missing__(self, name):
+        raise Missing_Range('the ranges header %s gives no range k_%s' % (self.header, name))
+
+    def narrowed(self, overrides):
+        """These ranges with overrides (name -> range) in place of theirs."""
+        return Ranges(self.header, dict(self, **overrides))
 
 
 def read_ranges(header):
-    """The ranges of value_ranges.h: name -> (lo US, hi US, lo SI, hi SI)."""
+    """The ranges of value_ranges.h (or the header given); a header that cannot be read or that
+    defines no range stops the sweep."""
     pattern = re.compile(r'k_(\w+)\s*=\s*\{\s*([-\d.eE+]+),\s*([-\d.eE+]+),\s*"[^"]*",'
                          r'\s*([-\d.eE+]+),\s*([-\d.eE+]+),\s*"[^"]*"\s*\}')
-    with open(header) as f:
-        return {m.group(1): tuple(float(m.group(i)) for i in range(2, 6)) for m in pattern.finditer(f.read())}
+    try:
+        with open(header) as f:
+            text = f.read()
+    except (OSError, UnicodeDecodeError) as error:
+        sys.exit('random_sweep.py: cannot read the ranges header %s: %s' % (header, getattr(error, 'strerror', None)
+                                                                              or error))
+    ranges = {m.group(1): tuple(float(m.group(i)) for i in range(2, 6)) for m in pattern.finditer(text)}
+    if not ranges:
+        sys.exit('random_sweep.py: %s is not a ranges header: it defines no range k_Name = {lo US, hi US, "unit", '
+                 'lo SI, hi SI, "unit"}' % header)
+    return Ranges(header, ranges)
 
 
 def fmt(x):
@@ -87,6 +153,8 @@ def fmt(x):
 class Input_Generator:
     """One random input data file: its lines and what it covers."""
 
+    consistent_share = 0.7  # elastic shapes whose area and inertia follow from their dimensions
+
     def __init__(self, ranges, seed, index):
         self.r = random.Random('%d-%d' % (seed, index))
         self.ranges = ranges
@@ -94,6 +162,7 @@ class Input_Generator:
         self.lines = []
         self.covered = []  # labels of what the file covers, for the coverage summary
         self.case_types = {}  # load type by load case
+        self.loads_along = False  # distributed loads or soil movements push the pile below its head
 
     # ---- values ----
     def draw(self, lo, hi, zero=False, floor=None):
@@ -170,8 +239,7 @@ class Input_Generator:
             'cyclic': analysis and r.random() < 0.3,
             'interaction': self.mode != 'elastic' and r.random() < 0.05}
         self.covered += [k for k, v in self.opt.items() if v]
-        self.put('QUARNP9')
-        self.lines += ['TITLE', 'Random sweep input', 'seeded', '', 'generated file', 'of the sweep']
+        self.write_head()
         self.write_options()
         self.write_sections()
         if analysis:
@@ -200,6 +268,11 @@ class Input_Generator:
         self.lines.append('END')
         return '\n'.join(self.lines) + '\n'
 
+    def write_head(self):
+        """The first line and the TITLE block."""
+        self.put('QUARNP9')
+        self.lines += ['TITLE', 'Random sweep input', 'seeded', '', 'generated file', 'of the sweep']
+
     # ---- pile and soil plans ----
     def plan_pile(self):
         """Section count, lengths and types; the pile length is their sum."""
@@ -210,20 +283,27 @@ class Input_Generator:
         weights = [r.uniform(0.2, 1.0) for _ in range(self.n_sections)]
         self.lengths = [max(lo, total * w / sum(weights)) for w in weights]
         self.lengths[-1] -= max(0.0, sum(self.lengths) - hi)  # the tip within reach of the soil layers
+        self.plan_section_types()
+
+    def plan_section_types(self, types=None):
+        """The pile length and a type for each section, of types (default: those of the run's mode)."""
         self.length = sum(self.lengths)
-        types = TABLE_TYPES if self.mode != 'elastic' else ELASTIC_TYPES
-        self.types = [r.choice(types) for _ in range(self.n_sections)]
+        types = types or (TABLE_TYPES if self.mode != 'elastic' else ELASTIC_TYPES)
+        self.types = [self.r.choice(types) for _ in range(self.n_sections)]
         self.covered += ['section %d' % t for t in self.types]
         self.width_in = None  # width of the first section facing the soil, in inches
 
-    def plan_soil(self):
-        """Criterion codes and layer depths from the ground surface to at or below the pile tip."""
+    def plan_soil(self, ground=None):
+        """Criterion codes and layer depths from the ground surface (ground, else drawn) to at or
+        below the pile tip."""
         r = self.r
         n = self.count(40, 5)
         self.codes = [r.randint(1, 17) for _ in range(n)]
         dlo, dhi = self.span('DepthRange')
         x = r.random()
-        self.ground = 0.0 if x < 0.7 else self.length * r.uniform(0, 0.5) * (1 if x < 0.85 else -1)
+        if ground is None:
+            ground = 0.0 if x < 0.7 else self.length * r.uniform(0, 0.5) * (1 if x < 0.85 else -1)
+        self.ground = ground
         bottom = min(dhi, self.length * (1.0 if r.random() < 0.1 else r.uniform(1.0, 1.5)))
         inner = sorted(r.uniform(max(self.ground, 0.0), bottom) for _ in range(n - 1))
         self.depths = [self.ground] + inner + [bottom]
@@ -272,7 +352,11 @@ class Input_Generator:
                 lines += option
         self.lines += lines + ['END OPTIONS']
         given = lines.index('MaxDeflectionLimit') if 'MaxDeflectionLimit' in lines else None
-        self.limit = float(lines[given + 1]) if given is not None else (2.54 if self.si else 100.0)
+        self.limit = float(lines[given + 1]) if given is not None else self.default_limit()
+
+    def default_limit(self):
+        """The deflection limit of a file that gives none (in; m)."""
+        return DEFAULT_LIMIT_M if self.si else DEFAULT_LIMIT_IN
 
     def write_sections(self):
         """The SECTIONS block."""
@@ -369,7 +453,7 @@ class Input_Generator:
             self.put(self.val('PlasticMomentRange'))
             if shape not in (4, 5):
                 self.put(self.val('PlasticMomentRange'))
-        consistent = r.random() < 0.7  # area and inertia from the dimensions, else drawn on their own
+        consistent = r.random() < self.consistent_share  # area and inertia from the dimensions, else drawn on their own
 
         def area_inertia(a, i):
             """Area and inertia from the dimensions (moved into their ranges), or drawn on their own."""
@@ -380,11 +464,11 @@ class Input_Generator:
             return self.val('AreaRange', zero=True), self.val('InertiaRange')
 
         taper = r.random() < 0.3
-        w_top = self.val('DimensionRange')
+        w_top = self.elastic_width()
         w_bot = self.dimension(w_top * r.uniform(0.5, 1.5)) if taper else w_top
         if shape in (1, 3):
             if shape == 1:
-                d_top = self.val('DimensionRange')
+                d_top = self.elastic_width()
                 d_bot = self.dimension(d_top * (r.uniform(0.5, 1.5) if taper else 1.0))
                 ends = [area_inertia(w * d, w * d ** 3 / 12) for w, d in ((w_top, d_top), (w_bot, d_bot))]
             else:
@@ -412,6 +496,10 @@ class Input_Generator:
         for v in (w_top, depth, tf, tw, area, inertia):
             self.put(v)
         return w_top if shape == 4 else depth
+
+    def elastic_width(self):
+        """The width or depth at the top of an elastic shape: any dimension."""
+        return self.val('DimensionRange')
 
     def write_moment_curves(self, code):
         """Type 13 (moment, stiffness) or -13 (moment, curvature); every such section has the same thrusts."""
@@ -652,7 +740,7 @@ class Input_Generator:
             floor = {'stiffness': self.us(1.0, 'inlb'), 'slope': 1e-9}.get(kind)
             return self.val(name, zero=kind in ('moment', 'slope', 'axial'), floor=floor)
         w = self.width_in or 12.0
-        shear = 200.0 * w * w  # lb: a lateral load of the order of the pile's capacity
+        shear = REFERENCE_SHEAR * w * w
         sign = -1 if self.r.random() < 0.2 else 1
         scale = self.log_between(1e-4, 1.0)
         value = {'shear': self.us(scale * shear, 'lb'), 'moment': self.us(scale * shear * 10 * w, 'inlb'),
@@ -666,6 +754,7 @@ class Input_Generator:
         """A distributed-load profile: count, then n depth load."""
         n = self.count(50, 3, lo=0)
         self.put(n)
+        self.loads_along = self.loads_along or n > 0
         for i, x in enumerate(self.pile_depths(n, lo=0.0), start=1):
             self.put(i, x, self.load('line'))
 
@@ -699,6 +788,7 @@ class Input_Generator:
         self.put(n)
         for g in range(1, n + 1):
             points = 0 if r.random() < 0.7 else self.count(50, 4, lo=2)
+            self.loads_along = self.loads_along or points > 0
             # a group's loads take the ranges of the head loads of a load case
             self.put(g, r.randint(1, 13), self.load('shear'), self.load('moment'), self.load('axial'), points)
             for j, x in enumerate(self.pile_depths(points, lo=0.0), start=1):
@@ -718,6 +808,7 @@ class Input_Generator:
     def write_movements(self):
         """The SOIL MOVEMENTS block: one profile, or one per load case."""
         self.put('SOIL MOVEMENTS')
+        self.loads_along = True
         for _ in range(1 if self.opt['move'] == 'ONE' else self.n_cases):
             n = self.count(100, 4, lo=2)
             self.put(n)
@@ -787,6 +878,139 @@ class Input_Generator:
             self.put(i, self.load('axial'))
 
 
+# ---- the designs of the load and thrust sweeps ----
+# Ranges of realistic designs (lo US, hi US, lo SI, hi SI in the file's units), in place of the
+# header's for the designs of the load and thrust sweeps.
+REALISTIC_RANGES = {
+    'SectionDimensionRange': (12.0, 72.0, 300.0, 1800.0),          # in; mm
+    'DimensionRange': (0.1, 72.0, 2.5, 1800.0),                    # walls and bars too, hence from 0.1 in
+    'AreaRange': (1.0, 5000.0, 645.0, 3.2e6),                      # in^2; mm^2
+    'InertiaRange': (10.0, 1e7, 4.2e6, 4.2e12),                    # in^4; mm^4
+    'YieldStressRange': (36000.0, 75000.0, 250000.0, 520000.0),    # psi; kPa
+    'ModulusRange': (3e6, 3e7, 2e7, 2e8),                          # psi; kPa: concrete to steel
+    'ConcreteStrengthRange': (3000.0, 8000.0, 20000.0, 55000.0),   # psi; kPa
+    'PlasticMomentRange': (1e6, 1e8, 113.0, 11300.0),              # in-lb; kN-m
+    'UnitWeightRange': (50.0, 140.0, 8.0, 22.0),                   # pcf; kN/m3: submerged to dry
+    'ShearStrengthRange': (200.0, 4000.0, 10.0, 200.0),            # psf; kPa
+    'E50Range': (0.004, 0.02, 0.004, 0.02),
+    'JRange': (0.25, 0.5, 0.25, 0.5),
+    'SubgradeModulusRange': (20.0, 2000.0, 5400.0, 540000.0),      # pci; kN/m3
+    'ElasticSubgradeRange': (10.0, 5000.0, 2700.0, 1.36e6),        # pci; kN/m3
+    'BlowCountRange': (2.0, 60.0, 2.0, 60.0),
+    'ConeTipRange': (50.0, 5000.0, 350.0, 35000.0),                # psi; kPa
+    'FieldTestRange': (50.0, 5000.0, 350.0, 35000.0),              # psi; kPa
+    'RockStrengthRange': (100.0, 20000.0, 700.0, 140000.0),        # psi; kPa
+    'MassiveRockStrengthRange': (500.0, 30000.0, 3500.0, 200000.0),  # psi; kPa
+    'RockModulusRange': (1e4, 5e6, 7e4, 3.5e7),                    # psi; kPa
+    'GSIRange': (20.0, 90.0, 20.0, 90.0),
+    'UserDeflectionRange': (0.01, 10.0, 0.00025, 0.25),            # in; m
+    'UserResistanceRange': (10.0, 20000.0, 1.75, 3500.0),          # lb/in; kN/m
+    'ForceRange': (0.0, 2e6, 0.0, 9000.0),                         # lb; kN: thrusts of given curves
+    'MomentRange': (1e5, 1e8, 11.3, 11300.0),                      # in-lb; kN-m
+    'CurvatureRange': (1e-7, 1e-3, 4e-6, 0.04),                    # rad/in; rad/m
+    'BendingStiffnessRange': (1e9, 1e13, 2870.0, 2.87e7)}          # lb-in^2; kN-m^2
+DESIGN_LENGTH_FT = (20.0, 100.0)   # pile lengths of the designs
+DESIGN_SECTIONS = 3                # sections of a design, at most
+# Section types of the designs: every type, and the elastic ones (11, 12) of the thrust sweep.
+DESIGN_TYPES = {'loads': TABLE_TYPES + [11, 12], 'thrust': [11, 12]}
+IN_PER_FT = 12.0
+THRUST_SOILS = (1, 4, 6, 7, 16)    # soft clay, stiff clay, sand, API sand, elastic subgrade
+LOAD_STEPS = 12                    # head loads of the load sweep: geometric from LOAD_START to LOAD_END
+LOAD_START, LOAD_END = 1e-3, 10.0  # times the reference head shear (REFERENCE_SHEAR w^2) or deflection (w)
+THRUST_STEPS = 10                  # thrusts of the thrust sweep after its run at thrust 0: geometric
+THRUST_START, THRUST_END = 0.1, 20.0  # from THRUST_START to THRUST_END times the Euler estimate
+THRUST_SWEEP_SHEAR = 1e-3          # head shear of the thrust sweep, times the reference head shear
+FIXITY_WIDTHS = 5.0                # the Euler estimate takes the pile as fixed this many widths below the ground
+
+
+def geometric_steps(start, end, n):
+    """n values rising geometrically from start to end."""
+    return [start * (end / start) ** (k / (n - 1)) for k in range(n)]
+
+
+class Design_Generator(Input_Generator):
+    """A realistic design of the load or thrust sweep (sweep 'loads' or 'thrust'), drawn with the
+    sweep's generators from REALISTIC_RANGES: pile, soil and head condition, written again with
+    each step's head load. Designs of the thrust sweep are elastic piles in THRUST_SOILS, every
+    other one with the ground surface a third of the pile length below the head. Every design
+    computes the section tables, so that its report prints the node tables (a run without
+    them prints none)."""
+
+    consistent_share = 1.0
+
+    def __init__(self, ranges, seed, index, sweep):
+        super().__init__(ranges.narrowed(REALISTIC_RANGES), seed, index)
+        self.r = r = random.Random('%s-%d-%d' % (sweep, seed, index))
+        self.si = r.random() < 0.5
+        self.mode, self.sweep = 'tables', sweep
+        self.lrfd, self.wide_loads = False, False
+        self.limit = self.default_limit()
+        self.covered += ['SI' if self.si else 'US', 'mode ' + self.mode]
+        self.plan_pile()
+        self.plan_soil(ground=self.length / 3 if sweep == 'thrust' and index % 2 == 0 else None)
+        if sweep == 'thrust':
+            self.codes = [r.choice(THRUST_SOILS) for _ in self.codes]
+        self.write_sections()
+        self.write_soil()
+        self.write_batter()
+        self.body = self.lines
+        self.load_type = 1 if sweep == 'thrust' else r.randint(1, 5)
+        self.case_types = {1: self.load_type}
+        self.covered.append('load type %d' % self.load_type)
+        self.second = self.us(self.log_between(1e6, 1e12), 'inlb') if self.load_type == 3 else 0.0
+        self.thrust = self.load('axial')  # of the load sweep; of the order of the pile, now and then a pull
+
+    def plan_pile(self):
+        """One to DESIGN_SECTIONS sections over a pile length of DESIGN_LENGTH_FT."""
+        r = self.r
+        self.n_sections = r.randint(1, DESIGN_SECTIONS)
+        total = r.uniform(*DESIGN_LENGTH_FT) * (SI['ft'] if self.si else 1.0)
+        weights = [r.uniform(0.2, 1.0) for _ in range(self.n_sections)]
+        self.lengths = [total * w / sum(weights) for w in weights]
+        self.plan_section_types(DESIGN_TYPES[self.sweep])
+
+    def text(self, first, thrust):
+        """The design's file with one load case: first value first (shear or deflection), the
+        design's second value, axial thrust thrust; every node printed in the wide report."""
+        self.lines = []
+        self.write_head()
+        self.lines += ['OPTIONS', 'Units SI' if self.si else 'Units USCS', 'ComputeEIOnly NO', 'Loading STATIC', 'PrintSummaryOnly NO', '1', 'PrintNarrowReport NO', 'END OPTIONS']
+        self.lines += self.body
+        self.put('LOADING')
+        self.put(1)
+        self.put(1, self.load_type, first, self.second, thrust, 1)
+        self.lines.append('END')
+        return '\n'.join(self.lines) + '\n'
+
+    def elastic_width(self):
+        """The width or depth at the top of an elastic shape: that of a pile."""
+        return self.val('SectionDimensionRange')
+
+    def reference_shear(self):
+        """REFERENCE_SHEAR w^2 in the file's units (lb; kN)."""
+        return self.us(REFERENCE_SHEAR * self.width_in ** 2, 'lb')
+
+    def load_steps(self):
+        """The first head values of the load sweep: shears (types 1 to 3) or deflections (4, 5)."""
+        shares = geometric_steps(LOAD_START, LOAD_END, LOAD_STEPS)
+        if self.load_type <= 3:
+            name, reference = 'HeadShearRange', self.reference_shear()
+        else:
+            name, reference = 'HeadDeflectionRange', self.us(self.width_in, 'in')
+        return [min(share * reference, self.span(name)[1]) for share in shares]
+
+    def euler_thrust(self, ei):
+        """An Euler estimate of the buckling thrust (lb; kN) from the smallest bending stiffness
+        (lb-in^2; kN-m^2): a cantilever from the head to FIXITY_WIDTHS widths below the ground."""
+        free = max(self.ground, 0.0) * (1.0 if self.si else IN_PER_FT) + FIXITY_WIDTHS * self.us(self.width_in, 'in')
+        return math.pi ** 2 * ei / (2 * free) ** 2
+
+    def thrust_steps(self, euler):
+        """The thrusts of the thrust sweep after its first run, within their range."""
+        top = self.span('AxialThrustRange')[1]
+        return [min(share * euler, top) for share in geometric_steps(THRUST_START, THRUST_END, THRUST_STEPS)]
+
+
 # ---- the outputs ----
 NON_FINITE = re.compile(r'\bnan\b|not-a-n|infinit', re.IGNORECASE)
 # Texts that print these words as labels: the elastic capacities of the LRFD tables, the
@@ -803,8 +1027,19 @@ CASE = re.compile(r'^Output Summary for Load Case No\. *(\d+):')
 CASE_DEFLECTION = re.compile(r'^Pile-head deflection\s+=\s*(\S+)')
 HEAD_SLOPE = re.compile(r'^(Computed slope at pile head|Maximum pile-head rotation)\s+=\s*(\S+) radians')
 CASE_MOMENT = re.compile(r'^Maximum bending moment\s+=\s*(\S+)')
+CASE_BLOCK = 'Computed Values of Pile Loading and Deflection'    # opens a case's head values and node table
+CASE_NUMBER = re.compile(r'Load Case Number\s+(\d+)')
+LOAD_TYPE = re.compile(r'\(Loading Type (\d)\)')
+HEAD_SHEAR = re.compile(r'^Shear force at pile head\s*=\s*(\S+)')
+HEAD_TURN = re.compile(r'^(?:Applied moment at pile head|Moment at pile head|Rotation of pile head)\s*=\s*(\S+)')
+HEAD_THRUST = re.compile(r'^Axial (?:thrust )?load (?:on|at) pile head\s*=\s*(\S+)')
+NODE_TABLE = re.compile(r'^\s+Depth\s+Deflect\.')
+WIDE_COLUMNS, NARROW_COLUMNS = 10, 6  # fields of a row of the wide and the narrow node table
+THRUST_LIST = re.compile(r'^Number of Axial Thrust Force Values Determined from .*=\s*(\d+)')
+DEFLECTION_PER_DEPTH_UNIT = {'feet': IN_PER_FT, 'meters': 1.0}  # node tables: depth ft, deflection in; m, m
+LB_PER_KIP = 1000.0
 MAX_SLOPE = 1.0          # rad: no real pile rotates further
-MOMENT_MARGIN = 1.01     # a largest moment this far above every curve's largest is beyond capacity
+MOMENT_MARGIN = 1.05     # a moment this far above its capacity is beyond it
 
 
 def bad_output_lines(stem_path):
@@ -884,49 +1119,194 @@ def number(text):
         return math.inf
 
 
-def largest_curve_moment(stem_path):
-    """The largest moment magnitude of the run's moment-versus-EI files, or None without them."""
-    folder, stem = os.path.split(stem_path)
-    largest = None
-    for name in os.listdir(folder or '.'):
-        if name.startswith(stem + '.mei-') and name.endswith('.txt'):
-            with open(os.path.join(folder, name), errors='replace') as f:
-                for line in f:
-                    fields = line.split()
-                    if fields:
-                        largest = max(largest or 0.0, abs(number(fields[0])))
-    return largest
+def resolution(text):
+    """Half a unit in the last printed digit of a report number: what its rounding may hide."""
+    mantissa, _, exponent = text.replace(',', '.').upper().partition('E')
+    decimals = len(mantissa.partition('.')[2])
+    return 0.5 * 10.0 ** (int(exponent or 0) - decimals)
 
 
-def unphysical_answers(stem_path, judge_moments):
-    """Texts naming each head slope above MAX_SLOPE and, where judge_moments (every section
-    has a computed moment-curvature curve), each largest moment beyond every curve of the run."""
-    report = stem_path + '.out'
-    if not os.path.exists(report):
-        return []
-    capacity = largest_curve_moment(stem_path) if judge_moments else None
-    found = []
+class Case_Table:
+    """One load case of a report that prints its node table: head values and node rows."""
+
+    def __init__(self):
+        self.number, self.load_type = 0, 0
+        self.shear = self.turn = self.thrust = None  # head shear, applied moment or rotation, axial thrust
+        self.wide = False            # the wide table, with the slope column
+        self.depth_unit = 1.0        # deflection units in a unit of depth: 12 in a ft, 1 m in a m
+        self.rows = []               # (depth text, deflection text, moment, slope or None, bending stiffness)
+
+
+def case_tables(report):
+    """The cases of a report that print a node table, one at a time."""
+    case, state = None, None
     with open(report, errors='replace') as f:
         for line in f:
-            m = HEAD_SLOPE.match(line)
-            if m and abs(number(m.group(2))) > MAX_SLOPE:
-                found.append('%s %s rad' % (m.group(1), m.group(2)))
-            m = CASE_MOMENT.match(line)
-            if m and capacity and abs(number(m.group(1))) > MOMENT_MARGIN * capacity:
-                found.append('largest moment %s above every curve (%g)' % (m.group(1), capacity))
-    return found
+            if CASE_BLOCK in line:
+                case, state = Case_Table(), 'head'
+            elif case is None:
+                continue
+            elif state == 'head':
+                for pattern, field in ((CASE_NUMBER, 'number'), (LOAD_TYPE, 'load_type')):
+                    m = pattern.search(line)
+                    if m:
+                        setattr(case, field, int(m.group(1)))
+                for pattern, field in ((HEAD_SHEAR, 'shear'), (HEAD_TURN, 'turn'), (HEAD_THRUST, 'thrust')):
+                    m = pattern.match(line)
+                    if m:
+                        setattr(case, field, number(m.group(1)))
+                if NODE_TABLE.match(line):
+                    case.wide, state = 'Slope' in line, 'names'
+            elif state == 'names':
+                state = 'units'
+            elif state == 'units':
+                case.depth_unit = DEFLECTION_PER_DEPTH_UNIT.get((line.split() or [''])[0], 1.0)
+                state = 'rule'
+            elif state == 'rule':
+                state = 'rows'
+            else:
+                fields = line.split()
+                if len(fields) < (WIDE_COLUMNS if case.wide else NARROW_COLUMNS) or math.isinf(number(fields[0])):
+                    yield case
+                    case = None
+                    continue
+                slope = number(fields[4]) if case.wide else None
+                ei = number(fields[6 if case.wide else 5])
+                case.rows.append((fields[0], fields[1], number(fields[2]), slope, ei))
+    if case is not None and case.rows:
+        yield case
+
+
+class Capacities:
+    """Moment capacities of a run's nodes from its moment-versus-EI files (STEM.mei-K.txt,
+    K = (section - 1) x thrusts + thrust): the largest moment of the curve of the node's section
+    under the case's thrust, the one of the report's list of thrusts nearest it; else, where every
+    section has computed curves, the largest moment of every curve of the run."""
+
+    def __init__(self, stem_path, gen):
+        self.stem, self.largest = stem_path, {}
+        computed = [t not in (11, 12, 13, -13) for t in gen.types] if gen.mode == 'tables' else [False] * len(gen.types)
+        self.all_computed = all(computed)
+        bottoms = list(itertools.accumulate(gen.lengths))
+        self.sections = [(bottom - length, bottom, s, ok) for s, (length, bottom, ok)
+                         in enumerate(zip(gen.lengths, bottoms, computed), start=1)]
+        self.tolerance = 1e-4 * bottoms[-1]  # a node at a section's end may print in either section
+        self.thrusts = self.thrust_list(stem_path + '.out') if any(computed) else []
+
+    @staticmethod
+    def thrust_list(report):
+        """The first list of axial thrusts of the section tables in a report (lb; kN)."""
+        thrusts, count, scale = [], None, 1.0
+        with open(report, errors='replace') as f:
+            for line in f:
+                m = THRUST_LIST.match(line)
+                if m:
+                    count = int(m.group(1))
+                elif count is not None:
+                    fields = line.split()
+                    if fields == ['kips']:
+                        scale = LB_PER_KIP
+                    elif len(fields) == 2 and fields[0].isdigit():
+                        thrusts.append(number(fields[1]) * scale)
+                        if len(thrusts) == count:
+                            return thrusts
+        return []
+
+    def curve_top(self, k):
+        """The largest moment magnitude of file K (0: of every file), or None without it."""
+        if k not in self.largest:
+            folder, stem = os.path.split(self.stem)
+            names = [n for n in os.listdir(folder or '.') if n.startswith(stem + '.mei-') and n.endswith('.txt')]
+            if k:
+                names = [n for n in names if n == '%s.mei-%d.txt' % (stem, k)]
+            moments = []
+            for name in names:
+                with open(os.path.join(folder, name), errors='replace') as f:
+                    moments += [abs(number(line.split()[0])) for line in f if line.split()]
+            self.largest[k] = max(moments) if moments else None
+        return self.largest[k]
+
+    def of_node(self, depth, thrust):
+        """(capacity, how it was found) of a node at depth under thrust, or (None, '') where it is not judged."""
+        sections = [(s, ok) for top, bottom, s, ok in self.sections
+                    if top - self.tolerance <= depth <= bottom + self.tolerance]
+        if not sections or not all(ok for _, ok in sections):
+            return None, ''
+        if self.thrusts and thrust is not None:
+            t = min(range(len(self.thrusts)), key=lambda i: abs(self.thrusts[i] - thrust)) + 1
+            tops = [self.curve_top((s - 1) * len(self.thrusts) + t) for s, _ in sections]
+            if None not in tops:
+                return max(tops), 'curve of section %s, thrust %d' % ('/'.join(str(s) for s, _ in sections), t)
+        if self.all_computed and self.curve_top(0):
+            return self.curve_top(0), 'largest of every curve'
+        return None, ''
+
+
+class Findings:
+    """The unphysical answers of a run that ended normally: (i) moments beyond capacity, (ii)
+    slopes above MAX_SLOPE, (iii) head deflections against the head shear under compression;
+    and the smallest bending stiffness of its node tables."""
+
+    def __init__(self, stem_path, gen):
+        self.moments, self.slopes, self.against = [], [], []
+        self.smallest_ei = None
+        report = stem_path + '.out'
+        if not os.path.exists(report):
+            return
+        capacities = Capacities(stem_path, gen)
+        tables = 0
+        for case in case_tables(report):
+            tables += 1
+            self.judge_case(case, capacities, gen.loads_along)
+        # A report without node tables: each case's largest moment against the largest of every curve.
+        top = capacities.curve_top(0) if capacities.all_computed and not tables else None
+        with open(report, errors='replace') as f:
+            for line in f:
+                m = HEAD_SLOPE.match(line)
+                if m and abs(number(m.group(2))) > MAX_SLOPE:
+                    self.slopes.append('%s %s rad' % (m.group(1), m.group(2)))
+                m = CASE_MOMENT.match(line)
+                if m and top and abs(number(m.group(1))) > MOMENT_MARGIN * top:
+                    self.moments.append('largest moment %s beyond the largest of every curve (%g)' % (m.group(1), top))
+
+    def judge_case(self, case, capacities, loads_along):
+        """The findings of one case's node table."""
+        label = 'case %d: ' % case.number
+        previous = None
+        for depth_text, y_text, moment, slope, ei in case.rows:
+            depth = number(depth_text)
+            self.smallest_ei = ei if self.smallest_ei is None else min(self.smallest_ei, ei)
+            capacity, basis = capacities.of_node(depth, case.thrust)
+            if capacity and abs(moment) > MOMENT_MARGIN * capacity:
+                self.moments.append(label + 'moment %g at depth %g beyond %g (%s)' % (moment, depth, capacity, basis))
+            if slope is not None and abs(slope) > MAX_SLOPE:
+                self.slopes.append(label + 'slope %g rad at depth %g' % (slope, depth))
+            if previous:
+                # The chord's rise at its least and its run at its most, within the rounding of the texts.
+                depth0_text, y0_text = previous
+                rise = abs(number(y_text) - number(y0_text)) - resolution(y_text) - resolution(y0_text)
+                run = (depth - number(depth0_text) + resolution(depth_text) + resolution(depth0_text)) * case.depth_unit
+                if rise > MAX_SLOPE * run:
+                    self.slopes.append(label + 'chord slope %.3g rad from depth %s to %s' % (rise / run, depth0_text,
+                                                                                           depth_text))
+            previous = depth_text, y_text
+        # Without a head moment or rotation, nor loads along the pile, the head moves with its shear.
+        pushed = (case.load_type == 3 or case.load_type in (1, 2) and case.turn == 0) and not loads_along
+        if pushed and case.shear and case.thrust and case.thrust > 0 and case.rows:
+            y = number(case.rows[0][1])
+            if y * case.shear < 0:
+                self.against.append(label + 'head deflection %s against head shear %g under thrust %g'
+                                    % (case.rows[0][1], case.shear, case.thrust))
 
 
 class Run:
-    """One run: the input's name, the status, the findings of classes 2 and 3."""
+    """One run: the input's name, the status, the findings of classes 2 to 4."""
 
     def __init__(self, name, gen):
         self.name, self.covered = name, gen.covered
         self.limit, self.case_types = gen.limit, gen.case_types
         self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
-        self.unphysical = []
-        # Sections with computed curves: not elastic (11, 12) nor given by their user curves (13, -13).
-        self.judge_moments = gen.mode == 'tables' and not set(gen.types) & {11, 12, 13, -13}
+        self.findings = None
 
     def kind(self):
         """The status class of the run."""
@@ -941,6 +1321,21 @@ class Run:
             return 'internal error'
         return 'input error' if s < 200 else 'runtime error'
 
+    def ended_normally(self):
+        """The run ended normally or with a warning."""
+        return self.status is not None and self.status <= 0
+
+    def groups(self):
+        """The folders of --keep that take its input: by finding, else by a status other than normal."""
+        found = self.findings
+        groups = [g for g, hit in (('class2', self.bad_lines), ('class3', self.beyond),
+                                   ('class4-moment', found and found.moments), ('class4-slope', found and found.slopes),
+                                   ('class4-against', found and found.against)) if hit]
+        if not groups and not self.ended_normally():
+            group = self.kind().replace(' ', '-')
+            groups.append(group + ('-%d' % self.status if self.status is not None and 0 < self.status < 999 else ''))
+        return groups
+
 
 def error_cause(report):
     """The first line of text after the error banner of a report, to name an error's cause."""
@@ -954,11 +1349,8 @@ def error_cause(report):
     return ''
 
 
-def run_one(args, ranges, index, work):
-    """Generates input index, runs the host on it in a folder of its own and classifies the run."""
-    gen = Input_Generator(ranges, args.seed, index)
-    text = gen.build()
-    name = 'sweep-%d-%05d-%s' % (args.seed, index, 'si' if gen.si else 'us')
+def run_input(args, name, text, gen, work):
+    """Runs the host on input text (of generator gen) in a folder of its own and classifies the run."""
     run = Run(name, gen)
     folder = tempfile.mkdtemp(prefix=name + '.', dir=work)
     path = os.path.join(folder, name + '.dat')
@@ -976,21 +1368,66 @@ def run_one(args, ranges, index, work):
     except subprocess.TimeoutExpired:
         run.note = 'timed out'
     stem = os.path.join(folder, name)
-    if run.status is not None and run.status <= 0:
+    if run.ended_normally():
         run.bad_lines = bad_output_lines(stem)
         run.beyond = deflections_beyond_limit(stem + '.out', run.limit, run.case_types)
-        run.unphysical = unphysical_answers(stem, run.judge_moments)
+        run.findings = Findings(stem, gen)
     elif run.status is not None and run.status < 999:
         run.message = error_cause(stem + '.out')
-    findings = run.bad_lines or run.beyond or run.unphysical
-    if args.keep and (findings or run.status is None or run.status > 0):
-        group = ('class2-4' if findings else run.kind().replace(' ', '-'))
-        if run.status is not None and 0 < run.status < 999:
-            group += '-%d' % run.status
-        os.makedirs(os.path.join(args.keep, group), exist_ok=True)
-        shutil.copy(path, os.path.join(args.keep, group, name + '.dat'))
+    if args.keep:
+        for group in run.groups():
+            os.makedirs(os.path.join(args.keep, group), exist_ok=True)
+            shutil.copy(path, os.path.join(args.keep, group, name + '.dat'))
     shutil.rmtree(folder, ignore_errors=True)
     return run
+
+
+def run_one(args, ranges, index, work):
+    """Generates input index of the random sweep and runs it."""
+    gen = Input_Generator(ranges, args.seed, index)
+    text = gen.build()
+    return run_input(args, 'sweep-%d-%05d-%s' % (args.seed, index, 'si' if gen.si else 'us'), text, gen, work)
+
+
+class Design_Sweep:
+    """One design of the load or thrust sweep and its runs, step by step until a run stops with
+    an error or the last step; for the thrust sweep, its Euler estimate."""
+
+    def __init__(self, args, ranges, index, work):
+        self.gen = gen = Design_Generator(ranges, args.seed, index, args.mode)
+        self.name = '%s-%d-%05d-%s' % (args.mode, args.seed, index, 'si' if gen.si else 'us')
+        self.runs, self.steps, self.euler = [], [], None
+        self.what = 'thrust' if args.mode == 'thrust' else 'shear' if gen.load_type <= 3 else 'deflection'
+        if args.mode == 'loads':
+            for first in gen.load_steps():
+                if not self.step(args, work, first, gen.thrust):
+                    break
+            return
+        shear = THRUST_SWEEP_SHEAR * gen.reference_shear()
+        if self.step(args, work, shear, 0.0) and self.runs[0].findings.smallest_ei:
+            self.euler = gen.euler_thrust(self.runs[0].findings.smallest_ei)
+            for thrust in gen.thrust_steps(self.euler):
+                if not self.step(args, work, shear, thrust):
+                    break
+
+    def step(self, args, work, first, thrust):
+        """Runs the design under one head load; True when the run ended normally."""
+        name = '%s-step%02d' % (self.name, len(self.runs))
+        self.runs.append(run_input(args, name, self.gen.text(first, thrust), self.gen, work))
+        self.steps.append(thrust if args.mode == 'thrust' else first)
+        return self.runs[-1].ended_normally()
+
+    def summary(self):
+        """One line: the design, its steps that ended normally and how the sweep ended."""
+        gen, last = self.gen, self.runs[-1]
+        normal = [step for step, run in zip(self.steps, self.runs) if run.ended_normally()]
+        reach = '%s %g' % (self.what, normal[-1]) if normal else 'none'
+        if self.euler and normal:
+            reach += ' = %.3g x the Euler estimate %g' % (normal[-1] / self.euler, self.euler)
+        ended = 'reached the last step' if last.ended_normally() else 'stopped by ' + (
+            'status %d' % last.status if last.status is not None else last.kind())
+        return '%s: sections %s, soils %s, load type %d: %d of %d steps normal, up to %s; %s' % (
+            self.name, gen.types, sorted(set(gen.codes)), gen.load_type, len(normal), len(self.runs), reach, ended)
 
 
 def line_shape(line):
@@ -1066,12 +1503,18 @@ def print_class_3(runs):
 
 
 def print_class_4(runs):
-    """The runs with a head slope above 1 radian or a moment beyond every curve."""
-    unphysical = [run for run in runs if run.unphysical]
-    print('\nClass 4, head slope above %g rad or moment beyond capacity after a normal end: %d runs'
-          % (MAX_SLOPE, len(unphysical)))
-    for run in unphysical:
-        print('      %s (status %d): %s' % (run.name, run.status, '; '.join(run.unphysical)[:200]))
+    """The runs with each kind of unphysical answer, with their first findings."""
+    print('\nClass 4, unphysical answers after a normal end (each moment names the curve it is judged against):')
+    kinds = (('(i) node moment more than %.0f %% above its capacity' % (100 * (MOMENT_MARGIN - 1)), 'moments'),
+             ('(ii) node, segment chord or head slope above %g rad' % MAX_SLOPE, 'slopes'),
+             ('(iii) head deflection against the head shear under compression', 'against'))
+    for title, field in kinds:
+        hits = [run for run in runs if run.findings and getattr(run.findings, field)]
+        print('  %s: %d runs' % (title, len(hits)))
+        for run in hits:
+            found = getattr(run.findings, field)
+            more = ' (and %d more)' % (len(found) - 2) if len(found) > 2 else ''
+            print('      %s (status %d): %s%s' % (run.name, run.status, '; '.join(found[:2]), more))
 
 
 def print_coverage(runs):
@@ -1105,10 +1548,13 @@ def main():
     """Parses the options, runs the sweep in parallel and prints the summary."""
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.error = lambda message: sys.exit('random_sweep.py: ' + message)  # one line, without the usage
+    p.add_argument('--mode', choices=('random', 'loads', 'thrust'), default='random',
+                   help='random inputs (default), or designs under rising head loads or axial thrusts')
     p.add_argument('--host', help='the quarn host to run (default: build/quarn of the source tree, built when missing)')
-    p.add_argument('--runs', type=int, default=100, help='number of inputs')
+    p.add_argument('--runs', type=int, default=100, help='number of inputs, or of designs in the load and thrust sweeps')
     p.add_argument('--seed', type=int, default=1, help='seed of the inputs')
-    p.add_argument('--first', type=int, default=0, help='number of the first input')
+    p.add_argument('--first', type=int, default=0, help='number of the first input or design')
     p.add_argument('--jobs', type=int, default=4, help='runs at a time')
     p.add_argument('--keep', help='folder that keeps the inputs of runs that failed or hold findings')
     p.add_argument('--timeout', type=float, default=600, help='seconds a run may take')
@@ -1117,17 +1563,28 @@ def main():
                         '"unit"}) give the ranges the values are drawn from (default: input/value_ranges.h of the '
                         'source tree)')
     args = p.parse_args()
-    args.host = find_host(args.host, root, args.jobs)
     ranges = read_ranges(args.ranges)
+    args.host = find_host(args.host, root, args.jobs)
     start = time.time()
+    indices = range(args.first, args.first + args.runs)
     with tempfile.TemporaryDirectory(prefix='quarn-sweep.') as work, ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(run_one, args, ranges, i, work) for i in range(args.first, args.first + args.runs)]
-        runs = []
-        for n, future in enumerate(futures, start=1):
-            runs.append(future.result())
-            if n % 100 == 0:
-                print('%d of %d runs done' % (n, len(futures)), file=sys.stderr)
+        task = run_one if args.mode == 'random' else Design_Sweep
+        futures = [pool.submit(task, args, ranges, i, work) for i in indices]
+        done = []
+        try:
+            for n, future in enumerate(futures, start=1):
+                done.append(future.result())
+                if n % 100 == 0:
+                    print('%d of %d done' % (n, len(futures)), file=sys.stderr)
+        except Missing_Range as error:
+            pool.shutdown(cancel_futures=True)
+            sys.exit('random_sweep.py: %s' % error)
+    runs = done if args.mode == 'random' else [run for design in done for run in design.runs]
     print_status_classes(runs, time.time() - start)
+    if args.mode != 'random':
+        print('\nDesigns (%d):' % len(done))
+        for design in done:
+            print('  ' + design.summary())
     print_class_2(runs)
     print_class_3(runs)
     print_class_4(runs)
