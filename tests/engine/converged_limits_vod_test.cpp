@@ -83,23 +83,20 @@ Error_Lines Loose_Tolerance_Moment_Error(const std::string& where, const std::st
              "          use a stronger pile section or smaller loads."});
 }
 
-// The error 54 block of a node's slope beyond 1 radian.
-Error_Lines Slope_Error(const std::string& where, const std::string& slope) {
+// The error 54 block of a node's slope beyond 1 radian, or of a segment's chord slope:
+// "in <case>, between node j, ..., and node j + 1".
+Error_Lines Slope_Error(const std::string& where, const std::string& slope, bool segment = false) {
+    const std::string value = segment ? "          The slope of the segment between the two nodes is "
+                                      : "          The computed slope at the node is ";
     return Converged_Error(
         54, {"Problem:  The computed slope of the pile is larger than 1 radian", "          in " + where + ".",
-             "          The computed slope at the node is " + slope + " radians",
+             value + slope + " radians",
              "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
              "Solution: Use a stiffer pile section or smaller loads."});
 }
 
-// The error 54 block of a segment's chord slope beyond 1 radian: "in <case>, between node j,
-// ..., and node j + 1".
 Error_Lines Segment_Slope_Error(const std::string& where, const std::string& slope) {
-    return Converged_Error(
-        54, {"Problem:  The computed slope of the pile is larger than 1 radian", "          in " + where + ".",
-             "          The slope of the segment between the two nodes is " + slope + " radians",
-             "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
-             "Solution: Use a stiffer pile section or smaller loads."});
+    return Slope_Error(where, slope, true);
 }
 
 void Expect_Error_Lines(const Vod_Run& run, int status, const Error_Lines& e) {
