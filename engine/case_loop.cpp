@@ -51,9 +51,9 @@ namespace {
 constexpr double k_InitialSoilModulus = 50000.0;
 constexpr int k_IterationsLoggedInReport = 5;      // the last iterations of the limit also go to the report
 constexpr int k_IterationLogColumn = 17;           // column of " Y(top) =" in an iteration line
-// A hinge's moment converges onto its section's capacity: at the default tolerance within
-// 0.002 %, at tolerances hundreds of times looser, or in piles of millimetre node spacing,
-// up to 4 % above it. Moments the section cannot carry were found 10 % and more above it.
+// A hinge's moment settles onto its section's capacity; it was found up to 4 % above it in
+// piles of millimetre node spacing. Moments the section cannot carry were found 10 % and
+// more above it.
 constexpr double k_MomentCapacityMargin = 0.05;
 // The largest slope (rad) of a converged solution, "1 radian" in its error block: beam-column
 // theory holds for small slopes.
@@ -196,30 +196,70 @@ void Report_Converged_Excess(int number, const std::function<std::vector<std::st
     Stop_Run(Error_Kind::Runtime, number);
 }
 
-// k_Run_MomentBeyondCapacity: a node of case c's converged solution carries more moment than
-// its section can.
+// k_Run_MomentBeyondCapacity: a node of case c carries more moment than its section can, at
+// the iteration limit. Under a tolerance looser than the default the deflections may have
+// converged before the moments could settle: the block names it and suggests a tighter one.
 void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
     const std::string unit = " " + Unit_Labels.c_UnitMoment.Trimmed();
+    const std::string length = " " + Unit_Labels.c_UnitLength.Trimmed();
+    const bool loose = Run_Options.ConvergenceTolerance > fn_Default_Tolerance();
     Report_Converged_Excess(k_Run_MomentBeyondCapacity, [&](Decimal_Mark mark) {
-        return std::vector<std::string>{
+        std::vector<std::string> lines{
             "Problem:  The computed bending moment is larger than the moment capacity of the pile section",
             "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
             "          The computed bending moment at the node is " + Fmt_ES(e.value, 12, 4, mark) + unit,
-            "          The moment capacity of its section is      " + Fmt_ES(e.limit, 12, 4, mark) + unit,
-            "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
-            "Solution: Use a stronger pile section or smaller loads."};
+            "          The moment capacity of its section is      " + Fmt_ES(e.limit, 12, 4, mark) + unit};
+        if (!loose) {
+            lines.insert(lines.end(),
+                         {"          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
+                          "Solution: Use a stronger pile section or smaller loads."});
+            return lines;
+        }
+        lines.insert(lines.end(),
+                     {"          The convergence tolerance of the run is    " +
+                          Fmt_ES(Run_Options.ConvergenceTolerance, 12, 4, mark) + length + ", looser than the default",
+                      "          of " + Fmt_ES(fn_Default_Tolerance(), 12, 4, mark) + length +
+                          ": the moments may not have settled within " + Fmt_I0(Run_Options.IterationsLimit) +
+                          " iterations.",
+                      "Solution: Use a tighter convergence tolerance, such as the default. If the error remains,",
+                      "          use a stronger pile section or smaller loads."});
+        return lines;
     });
 }
 
-// k_Run_SlopeBeyondLimit: a node of case c's converged solution turned further than a pile can.
+// k_Run_SlopeBeyondLimit: a node or segment of case c's converged solution turned further
+// than a pile can.
 void Report_Slope_Beyond_Limit(int c, const Node_Excess& e) {
     Report_Converged_Excess(k_Run_SlopeBeyondLimit, [&](Decimal_Mark mark) {
+        if (!e.segment)
+            return std::vector<std::string>{
+                "Problem:  The computed slope of the pile is larger than 1 radian",
+                "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
+                "          The computed slope at the node is " + Fmt_ES(e.value, 12, 4, mark) + " radians",
+                "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
+                "Solution: Use a stiffer pile section or smaller loads."};
         return std::vector<std::string>{
             "Problem:  The computed slope of the pile is larger than 1 radian",
-            "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
-            "          The computed slope at the node is " + Fmt_ES(e.value, 12, 4, mark) + " radians",
+            "          in " + Case_Name(c) + ", between " + Node_Below_Head(e.node, mark) + ", and node " +
+                Fmt_I0(e.node + 1) + ".",
+            "          The slope of the segment between the two nodes is " + Fmt_ES(e.value, 12, 4, mark) + " radians",
             "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
             "Solution: Use a stiffer pile section or smaller loads."};
+    });
+}
+
+// k_Run_BuckledUnderThrust: case c converged under a compressive thrust above the buckling
+// load of the pile as converged.
+void Report_Buckled_Under_Thrust(int c) {
+    const std::string unit = " " + Unit_Labels.c_UnitForce.Trimmed();
+    Report_Converged_Excess(k_Run_BuckledUnderThrust, [&](Decimal_Mark mark) {
+        return std::vector<std::string>{
+            "Problem:  The pile buckles under the axial thrust of " + Case_Name(c) + ".",
+            "          The axial thrust is " + Fmt_ES(Solver_State.Q_Axial, 12, 4, mark) + unit + ", above the buckling load",
+            "          of the pile with the bending stiffness and soil moduli of its solution. The pile",
+            "          is not stable under it: its deflections, even those against the load, are no answer.",
+            "Solution: Use a stiffer pile section or a longer embedment, or a smaller axial thrust.",
+            "          The pile buckling analysis (PILE BUCKLING ANALYSIS DATA) finds the buckling load."};
     });
 }
 
@@ -288,30 +328,76 @@ bool Deflection_Not_A_Number() {
 // The head deflection has reached the deflection limit.
 bool Head_At_Deflection_Limit() { return std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit; }
 
+// The case's thrust in table units and the thrust table that gives its nodes their
+// stiffness.
+struct Thrust_Table {
+    double p;  // (kips; kN)
+    int t;
+};
+
+Thrust_Table Case_Thrust_Table() {
+    const double p = fn_Table_Thrust(Solver_State.Q_Axial);
+    return {p, fn_Thrust_Bracket(p)};
+}
+
+// Node j's moment and capacity when its moment, from its node results, lies more than the
+// margin above its capacity.
+std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, const Thrust_Table& table) {
+    const double m = Pile_Nodes.Node_Moment(j);
+    const std::optional<double> capacity = fn_Node_Moment_Capacity(j, table.t, table.p);
+    if (!capacity || std::fabs(m) <= *capacity * (1.0 + k_MomentCapacityMargin)) return std::nullopt;
+    return Node_Excess{j, m, *capacity, false};
+}
+
+// Keeps in kept the slope candidate when it lies beyond the slope limit and above the slope
+// kept.
+void Keep_Larger_Slope(Node_Excess& kept, const Node_Excess& candidate) {
+    if (std::fabs(candidate.value) > k_LargestSlope * (1.0 + k_SlopeRounding) &&
+        (kept.node == 0 || std::fabs(candidate.value) > std::fabs(kept.value)))
+        kept = candidate;
+}
+
+// A compressive thrust under which the pile, with the stiffness, soil moduli and head
+// condition of its converged solution, has more buckling modes than under no thrust. A
+// secant stiffness is never below the tangent one, so such a pile is past its buckling load.
+bool Buckles_Under_Thrust() {
+    const double q = Solver_State.Q_Axial;
+    return q > 0.0 && fn_Buckling_Modes(Pile_Nodes, Solver_State, q) > fn_Buckling_Modes(Pile_Nodes, Solver_State, 0.0);
+}
+
 // The node results of a converged solution against what a pile can carry: the node whose
 // moment exceeds its capacity by the largest fraction, beyond the margin, is the
-// moment-capacity outcome; else the node of the largest slope beyond the slope limit is
-// the slope-limit outcome; else the solution stands.
+// moment-capacity outcome; else a thrust above the pile's buckling load is the buckled
+// outcome; else the node or segment of the largest slope beyond the slope limit (a
+// segment's slope is the chord between its two nodes) is the slope-limit outcome; else the
+// solution stands.
 Case_Outcome Judge_Converged_Nodes(int iterations) {
-    const double p = fn_Table_Thrust(Solver_State.Q_Axial);  // the case's thrust and its table
-    const int t = fn_Thrust_Bracket(p);
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const Thrust_Table table = Case_Thrust_Table();
     Node_Excess moment{}, slope{};
-    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+    for (int j = 1; j <= nd.n_Nodes; ++j) {
         Compute_Node_Results(j);
-        const double m = Pile_Nodes.Node_Moment(j);
-        const std::optional<double> capacity = fn_Node_Moment_Capacity(j, t, p);
+        const std::optional<Node_Excess> e = fn_Moment_Beyond_Capacity(j, table);
         // |m| / capacity above that of the node kept, both capacities above 0
-        if (capacity && std::fabs(m) > *capacity * (1.0 + k_MomentCapacityMargin) &&
-            (moment.node == 0 || std::fabs(m) * moment.limit > std::fabs(moment.value) * *capacity))
-            moment = {j, m, *capacity};
-        const double s = Load_Case_Results.Cur_Slope;
-        if (std::fabs(s) > k_LargestSlope * (1.0 + k_SlopeRounding) &&
-            (slope.node == 0 || std::fabs(s) > std::fabs(slope.value)))
-            slope = {j, s, k_LargestSlope};
+        if (e && (moment.node == 0 || std::fabs(e->value) * moment.limit > std::fabs(moment.value) * e->limit))
+            moment = *e;
+        Keep_Larger_Slope(slope, {j, Load_Case_Results.Cur_Slope, k_LargestSlope, false});
+        if (j < nd.n_Nodes)
+            Keep_Larger_Slope(slope, {j, (nd.y_Node(j + 1) - nd.y_Node(j)) / nd.h_NodeSpacing, k_LargestSlope, true});
     }
     if (moment.node > 0) return {Iteration_Result::Moment_Capacity, iterations, moment};
+    if (Buckles_Under_Thrust()) return {Iteration_Result::Buckled, iterations};
     if (slope.node > 0) return {Iteration_Result::Slope_Limit, iterations, slope};
     return {Iteration_Result::Converged, iterations};
+}
+
+// New secant soil moduli from the criteria and, with section tables, new bending stiffness
+// of the nodes for the deflections of the last pass; false when a stop code was set.
+bool Next_Secant_Values() {
+    Compute_PY_Curves(k_IterationPyPass);
+    if (Stopped()) return false;
+    if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
+    return !Stopped();
 }
 
 }  // namespace
@@ -380,6 +466,7 @@ void Lay_Out_Pile_Nodes(Node_Loads loads, int c) {
 // never from a node whose set-up stiffness, which the rock pass reads, is not above 0.
 void Start_Pile_From_Rest(bool massive_rock_first) {
     if (!Set_Up_Stiffness_Usable()) return;
+    Solver_State.b_Node2OwnStiffness = false;
     Pile_Nodes.y_Node.Fill(0.0);
     Solver_State.y_Imaginary1 = 0.0;
     Solver_State.y_Imaginary2 = 0.0;
@@ -412,7 +499,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         if (Stopped()) return {Iteration_Result::Stopped, 0};
     }
     const int limit = Run_Options.IterationsLimit;
-    for (int it = 1; it <= limit; ++it) {
+    for (int it = rules.first_iteration; it <= limit; ++it) {
         Clear_Case_Maxima();
         if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
             Stop_On_Failed_Pass();
@@ -426,25 +513,37 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         } else if (it > rules.deflection_limit_after && Head_At_Deflection_Limit()) {
             return {Iteration_Result::Deflection_Limit, it};
         }
-        Compute_PY_Curves(k_IterationPyPass);
-        if (Stopped()) return {Iteration_Result::Stopped, it};
-        if (Uses_Section_Tables()) {
-            Update_Node_EI_For_Case_Thrust();
-            if (Stopped()) return {Iteration_Result::Stopped, it};
-        }
+        if (!Next_Secant_Values()) return {Iteration_Result::Stopped, it};
     }
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }
 
 // A case that converges with its head at or beyond the deflection limit ends as one that
 // reached it while iterating: a pile without enough lateral support can converge to any
-// deflection, however large. So can a pile whose nodes turn into hinges that carry more
-// moment than their sections, or that bend far beyond small slopes.
+// deflection, however large. So can a pile past its buckling load, or whose nodes bend far
+// beyond small slopes. The tolerance judges deflections, not moments: a node beyond its
+// capacity iterates on until its moment settles; one that does not settle within the
+// iteration limit, or whose pile fails while it iterates on, is the moment-capacity outcome.
 Case_Outcome Iterate_Case_To_Convergence(int c) {
-    const Case_Outcome outcome = Iterate_Pile_Solution({true, k_PassesBeforeDeflectionLimit, c});
-    if (outcome.result != Iteration_Result::Converged) return outcome;
-    if (Head_At_Deflection_Limit()) return {Iteration_Result::Deflection_Limit, outcome.iterations};
-    return Judge_Converged_Nodes(outcome.iterations);
+    Iteration_Rules rules{true, k_PassesBeforeDeflectionLimit, c};
+    std::optional<Case_Outcome> unsettled;  // the last converged pass with a moment beyond a capacity
+    for (;;) {
+        const Case_Outcome outcome = Iterate_Pile_Solution(rules);
+        if (outcome.result == Iteration_Result::Stopped) return outcome;
+        if (outcome.result != Iteration_Result::Converged) return unsettled.value_or(outcome);
+        if (Head_At_Deflection_Limit())
+            return unsettled.value_or(Case_Outcome{Iteration_Result::Deflection_Limit, outcome.iterations});
+        const Case_Outcome judged = Judge_Converged_Nodes(outcome.iterations);
+        if (judged.result != Iteration_Result::Moment_Capacity || outcome.iterations >= Run_Options.IterationsLimit)
+            return judged;
+        unsettled = judged;
+        // Node 2 beyond its own capacity with the head node's stiffness: the head rule's
+        // artefact, not the section's; it takes its own stiffness from here on.
+        if (fn_Node2_Takes_Head_Stiffness() && fn_Moment_Beyond_Capacity(2, Case_Thrust_Table()))
+            Solver_State.b_Node2OwnStiffness = true;
+        if (!Next_Secant_Values()) return {Iteration_Result::Stopped, outcome.iterations};
+        rules = {false, k_PassesBeforeDeflectionLimit, c, outcome.iterations + 1};
+    }
 }
 
 void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
@@ -453,6 +552,7 @@ void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
         case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(); break;
         case Iteration_Result::Moment_Capacity: Report_Moment_Beyond_Capacity(c, outcome.excess); break;
         case Iteration_Result::Slope_Limit: Report_Slope_Beyond_Limit(c, outcome.excess); break;
+        case Iteration_Result::Buckled: Report_Buckled_Under_Thrust(c); break;
         case Iteration_Result::Iteration_Limit:
             Write_Non_Convergence_Report();
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);

@@ -60,16 +60,19 @@ enum class Iteration_Result {
     Deflection_Limit,  // the head deflection reached the deflection limit
     Iteration_Limit,   // the iteration limit passed without convergence
     Moment_Capacity,   // converged with a node's moment beyond its section's capacity
-    Slope_Limit,       // converged with a node's slope beyond what a pile can have
+    Slope_Limit,       // converged with a node's or segment's slope beyond what a pile can have
+    Buckled,           // converged under a thrust above the buckling load of the converged pile
     Stopped            // a stop code was set within (its block already written)
 };
 
 // The node at which a converged solution exceeds a limit, the value it has there and the
-// limit: moment and capacity (lb-in; kN-m) or slope and its limit (rad).
+// limit: moment and capacity (lb-in; kN-m), or slope and its limit (rad) at the node or, for
+// a segment's chord slope, at the segment from the node to the node below it.
 struct Node_Excess {
     int node;
     double value;
     double limit;
+    bool segment;
 };
 
 // The result of a case's iteration, the iterations it ran and, for a moment-capacity or
@@ -90,6 +93,7 @@ struct Iteration_Rules {
     bool first_py_pass;          // p-y curves of every layer before the first pass
     int deflection_limit_after;  // the head deflection limit ends the iteration after this many passes
     int log_case;                // case whose iteration lines are logged; 0 for none
+    int first_iteration = 1;     // number of the first pass: above 1 when a solution iterates on
 };
 
 // Iterates finite-difference solutions with new secant soil moduli (and, with section
@@ -100,15 +104,20 @@ struct Iteration_Rules {
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
 // deflections stop changing, logging every iteration. A converged solution that no pile can
 // give is not accepted: a head deflection at or beyond the deflection limit is the
-// deflection-limit outcome; else, with section tables, a node's moment above its moment
-// capacity (more than the margin of k_MomentCapacityMargin) is the moment-capacity outcome;
-// else a node's slope beyond k_LargestSlope the slope-limit outcome. Writes no error block of
-// its own outcome: a caller that does not accept it passes it to Stop_On_Case_Outcome.
+// deflection-limit outcome. With section tables, a node's moment above its moment capacity
+// (more than the margin of k_MomentCapacityMargin) has not settled: the case iterates on
+// (node 2, when it carried the head node's stiffness beyond its own capacity, with its own
+// stiffness from then on) and is judged again at each pass that converges; moments that do
+// not settle within the iteration limit, or a pile that fails while they iterate on, give
+// the moment-capacity outcome. Else a compressive thrust above the buckling load of the pile
+// as converged is the buckled outcome; else a node's or segment's slope beyond
+// k_LargestSlope the slope-limit outcome. Writes no error block of its own outcome: a caller
+// that does not accept it passes it to Stop_On_Case_Outcome.
 [[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
 
 // The one writer of case c's failure: the block of a not-a-number, deflection-limit,
-// iteration-limit, moment-capacity or slope-limit outcome, then the stop; nothing for a
-// converged or stopped case.
+// iteration-limit, moment-capacity, slope-limit or buckled outcome, then the stop; nothing
+// for a converged or stopped case.
 void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome);
 
 // Index of the thrust table bracketing axial thrust p (kips; kN): the first t with

@@ -170,9 +170,12 @@ inline constexpr int k_Run_PushoverStepFailed = 48;           // a pushover step
 inline constexpr int k_Run_NoMPhiTable = 50;                  // no moment-curvature table for a node's thrust
 inline constexpr int k_Run_OutputNotWritten = 51;             // an output file cannot be created, written or closed
 inline constexpr int k_Run_NodeWithoutStiffness = 52;         // a node's bending stiffness for the solve is not above 0
-inline constexpr int k_Run_MomentBeyondCapacity = 53;         // a converged case: a node's moment beyond its capacity
-inline constexpr int k_Run_SlopeBeyondLimit = 54;             // a converged case: a node's slope beyond 1 radian
+inline constexpr int k_Run_MomentBeyondCapacity = 53;         // a case: a node's moment beyond its capacity that
+                                                              // does not settle within the iteration limit
+inline constexpr int k_Run_SlopeBeyondLimit = 54;             // a converged case: a node's or segment's slope
+                                                              // beyond 1 radian
 inline constexpr int k_Run_EveryThrustSkipped = 55;           // bending only: every thrust beyond a section's capacity
+inline constexpr int k_Run_BuckledUnderThrust = 56;           // a converged case: a thrust above the buckling load
 
 // Internal errors (stop code = the number)
 inline constexpr int k_Int_LayerInterfaceNotFound = 999;      // no pair of layers meets at an interface depth

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,122 @@ bool Solve_Over(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Arr
     return true;
 }
 
+// Rows of the pile's homogeneous difference system in band form: entry (j, o) is the
+// coefficient of y(j + o), o = -2 to 2, in the row of node j; the unknowns are y(first) to
+// y(n). With the pivots of its factorisation.
+struct Band_System {
+    Arr2<double, k_MaxNodes, 5, 1, -2> a;
+    Arr1<double, k_MaxNodes> pivot;
+    Arr1<double, k_MaxNodes> l1;  // factor of row j on the unknown above it, y(j - 1)
+    Arr1<double, k_MaxNodes> l2;  // factor of row j on y(j - 2)
+    int first;                    // 1; 2 under a given head deflection, whose y(1) is fixed
+    int n;
+};
+Band_System g_Band;
+
+// An imaginary deflection above the head as a combination of y(1), y(2) and y(3).
+struct Head_Combination {
+    double c1, c2, c3;
+};
+
+// y(0) from the homogeneous head condition: no moment (types 1 and 4), no slope (types 2
+// and 5), or a moment of Kr times the slope (type 3).
+Head_Combination Imaginary_Above_Head(const Solver_State_Data& s, const Pass_Terms& t) {
+    switch (s.i_Type_BC) {
+        case k_HeadShearSlope:
+        case k_HeadDeflectionSlope: return {0.0, 1.0, 0.0};
+        case k_HeadShearRestraint: {
+            const double d = t.h * s.Kr_Head / (2.0 * R(t, 1));
+            return {2.0 / (1.0 + d), -(1.0 - d) / (1.0 + d), 0.0};
+        }
+        default: return {2.0, -1.0, 0.0};
+    }
+}
+
+// y(-1) from no head shear, y(3) - c y(2) + c y(0) - y(-1) = 0, with y(0) given by y0.
+Head_Combination Imaginary_Two_Above_Head(const Head_Combination& y0, const Pass_Terms& t) {
+    const double c = 2.0 - t.qh2 / R(t, 1);
+    return {c * y0.c1, c * y0.c2 - c, c * y0.c3 + 1.0};
+}
+
+// The five coefficients of y(j - 2) to y(j + 2) in the row of node j: the general row, the
+// row of node n - 1 through zero moment at the tip, the tip row of mean stiffness S.
+void Node_Row(const Pass_Terms& t, int j, double row[5]) {
+    const int n = t.n;
+    const double kh4 = t.nd.Es_Node(j) * t.h4, q = t.qh2;
+    if (j == n) {
+        const double s = R(t, n - 1) + R(t, n);
+        row[0] = s; row[1] = -2.0 * (s - q); row[2] = s - 2.0 * q + kh4; row[3] = 0.0; row[4] = 0.0;
+        return;
+    }
+    const double r_up = R(t, j - 1), r = R(t, j), r_down = R(t, j + 1);
+    row[0] = r_up;
+    row[1] = -2.0 * r_up - 2.0 * r + q;
+    if (j == n - 1) {
+        row[2] = r_up + 4.0 * r - 2.0 * q + kh4;
+        row[3] = -2.0 * r + q;
+        row[4] = 0.0;
+        return;
+    }
+    row[2] = r_up + 4.0 * r + r_down - 2.0 * q + kh4;
+    row[3] = -2.0 * r - 2.0 * r_down + q;
+    row[4] = r_down;
+}
+
+// The band rows of the unknowns, the imaginary nodes above the head replaced by their head
+// combinations and a fixed head deflection left out. The tip row, and the head row when the
+// head deflection is free, are halved: with a uniform stiffness the system is then
+// symmetric; any remaining difference of its two triangles (a stiffness that changes at the
+// ends) is averaged.
+void Build_Band_System(const Solver_State_Data& s, const Pass_Terms& t) {
+    Band_System& b = g_Band;
+    const bool head_fixed = s.i_Type_BC == k_HeadDeflectionMoment || s.i_Type_BC == k_HeadDeflectionSlope;
+    b.first = head_fixed ? 2 : 1;
+    b.n = t.n;
+    Head_Combination y0 = Imaginary_Above_Head(s, t);
+    const Head_Combination ym1 = Imaginary_Two_Above_Head(y0, t);
+    if (head_fixed) y0.c1 = 0.0;
+    for (int j = b.first; j <= b.n; ++j) {
+        for (int o = -2; o <= 2; ++o) b.a(j, o) = 0.0;
+        double row[5];
+        Node_Row(t, j, row);
+        for (int o = -2; o <= 2; ++o) {
+            const int k = j + o;
+            const double v = row[o + 2];
+            if (k >= b.first) {
+                b.a(j, o) += v;
+            } else if (k == 0 || k == -1) {
+                const Head_Combination& y = k == 0 ? y0 : ym1;
+                b.a(j, 1 - j) += v * y.c1;
+                b.a(j, 2 - j) += v * y.c2;
+                b.a(j, 3 - j) += v * y.c3;
+            }
+        }
+        if (j == b.n || j == 1)
+            for (int o = -2; o <= 2; ++o) b.a(j, o) *= 0.5;
+    }
+    for (int j = b.first; j <= b.n; ++j)
+        for (int o = 1; o <= 2 && j + o <= b.n; ++o) b.a(j, o) = b.a(j + o, -o) = 0.5 * (b.a(j, o) + b.a(j + o, -o));
+}
+
+// Factors the symmetric band system as L D L^T and counts its negative pivots: by the law
+// of inertia, the number of its negative eigenvalues.
+int Negative_Pivots() {
+    Band_System& b = g_Band;
+    int negative = 0;
+    for (int j = b.first; j <= b.n; ++j) {
+        const bool has1 = j - 1 >= b.first, has2 = j - 2 >= b.first;
+        b.l2(j) = has2 ? b.a(j, -2) / b.pivot(j - 2) : 0.0;
+        b.l1(j) = has1 ? (b.a(j, -1) - (has2 ? b.l2(j) * b.l1(j - 1) * b.pivot(j - 2) : 0.0)) / b.pivot(j - 1) : 0.0;
+        double d = b.a(j, 0);
+        if (has1) d -= b.l1(j) * b.l1(j) * b.pivot(j - 1);
+        if (has2) d -= b.l2(j) * b.l2(j) * b.pivot(j - 2);
+        if (d < 0.0) ++negative;
+        b.pivot(j) = d != 0.0 ? d : std::numeric_limits<double>::min();
+    }
+    return negative;
+}
+
 // One line of a vector dump: name{i} = value.
 std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
     return std::string(name) + "{" + Fmt_I0(i) + "} = " + Fmt_ES(v, 12, 4, mark);
@@ -257,6 +374,13 @@ void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_
 }
 
 }  // namespace
+
+int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
+    const double h = nodes.h_NodeSpacing;
+    const Pass_Terms t{nodes, nodes.n_Nodes, h, h * h * h, h * h * h * h, q * h * h};
+    Build_Band_System(head, t);
+    return Negative_Pivots();
+}
 
 // Linear on the curve's segments by the magnitude of yt (the first segment extended
 // below the first point), constant beyond the last point.
@@ -321,12 +445,17 @@ Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& 
                                                                            : Solve_Outcome::Small_Pivot;
 }
 
-// The head stiffness carried to node 2 (unless node 2 is in an elastic section) and the
-// tip shear of the last tip deflection, then the solution over the current deflections.
+bool fn_Node2_Takes_Head_Stiffness() {
+    return !Solver_State.b_Node2OwnStiffness && !fn_Is_Elastic_Section(Pile_Sections.NodeSection(2));
+}
+
+// The head stiffness carried to node 2 (unless node 2 is in an elastic section or keeps its
+// own) and the tip shear of the last tip deflection, then the solution over the current
+// deflections.
 Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     Solver_State_Data& s = Solver_State;
-    if (!fn_Is_Elastic_Section(Pile_Sections.NodeSection(2))) nd.EI_Node(2) = nd.EI_Node(1);
+    if (fn_Node2_Takes_Head_Stiffness()) nd.EI_Node(2) = nd.EI_Node(1);
     if (iteration == 1) s.dy_MaxChangePrev = 0.0;
     s.V_TipShear = fn_Tip_Shear(nd.y_Node(nd.n_Nodes));
     Largest_Change largest;

@@ -33,6 +33,16 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 [[nodiscard]] Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
                                        Pile_Deflections& y);
 
+// Number of buckling modes of the pile under axial load q (lb; kN): the negative pivots of
+// the symmetric form of its homogeneous difference system, with the bending stiffness, soil
+// moduli and head condition type of nodes and head. The pile is stable under q when this
+// number is not above that of the same pile under no axial load.
+[[nodiscard]] int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
+
+// True when the passes give node 2 the head node's bending stiffness: unless node 2 is in
+// an elastic section, or the case has given it back its own.
+[[nodiscard]] bool fn_Node2_Takes_Head_Stiffness();
+
 // One pass of a case's iteration (iteration 1-based within the case): the head stiffness
 // carried to node 2, the tip shear of the previous tip deflection, the solution of the
 // shared nodes and head condition into y_Node and the imaginary head nodes, and the largest

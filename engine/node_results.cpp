@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "fd_solver.h"
 #include "load_case_results.h"
 #include "node_services.h"
 #include "pile_geometry.h"
@@ -79,7 +80,7 @@ void Compute_Node_Results(int i) {
     const int n = nodes.n_Nodes;
     const double h = nodes.h_NodeSpacing;
     const double q = Solver_State.Q_Axial;
-    if (i <= 2 && !fn_Is_Elastic_Section(Pile_Sections.NodeSection(i))) nodes.EI_Node(2) = nodes.EI_Node(1);
+    if (i <= 2 && fn_Node2_Takes_Head_Stiffness()) nodes.EI_Node(2) = nodes.EI_Node(1);  // as the solver does
     if (i == 1) {
         Head_Results(h, q);
     } else if (i == n) {

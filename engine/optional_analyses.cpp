@@ -151,6 +151,7 @@ void Solve_Stiffness_Steps(int n) {
             case Iteration_Result::Deflection_Limit:
             case Iteration_Result::Moment_Capacity:
             case Iteration_Result::Slope_Limit:
+            case Iteration_Result::Buckled:
             case Iteration_Result::Iteration_Limit: Report_Stiffness_Step_Failure(s, fn_Iteration_Counter(r)); return;
             case Iteration_Result::Stopped: return;
         }
@@ -266,6 +267,7 @@ void Run_Pushover_Analysis() {
             case Iteration_Result::Deflection_Limit:
             case Iteration_Result::Moment_Capacity:
             case Iteration_Result::Slope_Limit:
+            case Iteration_Result::Buckled:
             case Iteration_Result::Iteration_Limit: Report_Pushover_Step_Failure(fn_Iteration_Counter(it)); return;
             case Iteration_Result::Stopped: return;
         }

@@ -33,9 +33,16 @@ struct Run_Options_Data {
 };
 extern Run_Options_Data Run_Options;
 
+// The convergence tolerance of a run that gives none, "the recommended value". (in; m)
+inline constexpr double k_DefaultTolerance_US = 0.00001;
+inline constexpr double k_DefaultTolerance_SI = 2.54E-7;
+
 // True when the run uses US customary units, false in SI runs: the one test of the run's
 // unit system.
 inline bool Run_In_US_Units() { return Run_Options.IUNITS == k_USCS; }
+
+// The default convergence tolerance of the run's unit system. (in; m)
+inline double fn_Default_Tolerance() { return Run_In_US_Units() ? k_DefaultTolerance_US : k_DefaultTolerance_SI; }
 
 // True when the pile analysis takes the bending stiffness of its nodes from section tables,
 // false when it takes the elastic stiffness of the sections.

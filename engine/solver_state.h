@@ -27,6 +27,7 @@ struct Solver_State_Data {
     double dy_MaxChangeDelta;  // absolute change of dy_MaxChange from the previous pass (in; m)
     double dy_MaxChangePrev;   // dy_MaxChange of the previous pass (in; m)
     double dy_MaxChangeMin;    // smallest dy_MaxChange over the case's iterations (in; m)
+    bool b_Node2OwnStiffness;  // node 2 keeps its own bending stiffness for the rest of the solution
 };
 extern Solver_State_Data Solver_State;
 

@@ -69,13 +69,34 @@ Error_Lines Moment_Error(const std::string& where, const std::string& moment, co
              "Solution: Use a stronger pile section or smaller loads."});
 }
 
-// The error 54 block of a node's slope beyond 1 radian.
-Error_Lines Slope_Error(const std::string& where, const std::string& slope) {
+// The error 53 block under a convergence tolerance looser than the default (SI).
+Error_Lines Loose_Tolerance_Moment_Error(const std::string& where, const std::string& moment,
+                                         const std::string& capacity, const std::string& tolerance) {
+    return Converged_Error(
+        53, {"Problem:  The computed bending moment is larger than the moment capacity of the pile section",
+             "          in " + where + ".",
+             "          The computed bending moment at the node is " + moment + " kN-m",
+             "          The moment capacity of its section is      " + capacity + " kN-m",
+             "          The convergence tolerance of the run is    " + tolerance + " m, looser than the default",
+             "          of   2.5400E-07 m: the moments may not have settled within 100 iterations.",
+             "Solution: Use a tighter convergence tolerance, such as the default. If the error remains,",
+             "          use a stronger pile section or smaller loads."});
+}
+
+// The error 54 block of a node's slope beyond 1 radian, or of a segment's chord slope:
+// "in <case>, between node j, ..., and node j + 1".
+Error_Lines Slope_Error(const std::string& where, const std::string& slope, bool segment = false) {
+    const std::string value = segment ? "          The slope of the segment between the two nodes is "
+                                      : "          The computed slope at the node is ";
     return Converged_Error(
         54, {"Problem:  The computed slope of the pile is larger than 1 radian", "          in " + where + ".",
-             "          The computed slope at the node is " + slope + " radians",
+             value + slope + " radians",
              "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
              "Solution: Use a stiffer pile section or smaller loads."});
+}
+
+Error_Lines Segment_Slope_Error(const std::string& where, const std::string& slope) {
+    return Slope_Error(where, slope, true);
 }
 
 void Expect_Error_Lines(const Vod_Run& run, int status, const Error_Lines& e) {
@@ -136,6 +157,17 @@ TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
     EXPECT_NEAR(1000.0 * Largest_Table_Moment(reports[2]), 1.5578e6, 550.0);
 }
 
+// Moments beyond the capacity iterate on to the iteration limit before error 53; under a
+// tolerance looser than the default the block names it and suggests a tighter one.
+TEST(MomentCapacity, LooseToleranceIsNamedInTheBlock) {
+    const std::string input =
+        Replaced(Prestressed_Pile("300.0"), "END OPTIONS", "ConvergenceTolerance\n0.001\nEND OPTIONS");
+    const Vod_Run run = Run_Vod(input);
+    Expect_Error_Lines(run, 253,
+                       Loose_Tolerance_Moment_Error("load case 1, at node 1, 0.000 m below the pile head",
+                                                    "  3.0000E+02", "  1.7226E+02", "  1.0000E-03"));
+}
+
 // The block takes the decimal mark of each file.
 TEST(MomentCapacity, BlockTakesTheDecimalComma) {
     const Vod_Run run = Run_Vod(Prestressed_Pile("300.0"), 2);
@@ -171,6 +203,32 @@ TEST(MomentCapacity, MomentsWithinTheCapacityAndRealHingesEndNormally) {
     }
 }
 
+// The largest node moment of the case solved last against the peak of the report's first
+// moment-curvature table (in-kip in US reports). (ratio)
+double Largest_Moment_Over_Capacity(const Lines& report, double table_unit) {
+    return Largest_Node_Moment() / (table_unit * Largest_Table_Moment(report));
+}
+
+// Node 2 takes the head node's stiffness in the solver. A prestressed octagon whose rock
+// begins just below its head peaks one spacing down, where node 2 carried the head's
+// stiffness at its own larger curvature to 1.92E6 in-lb, beyond its capacity of 1.74E6:
+// runtime error 53 at 100 increments, a normal end at 200. Node 2 now takes its own
+// stiffness once it passes its capacity, and the run ends normally with every node within
+// its capacity. A square prestressed pile pushed 20 in at its head under a tolerance of
+// 0.1 in converged with its hinge at 1.88E6 against 1.74E6: its moments now settle onto the
+// hinge.
+TEST(MomentCapacity, HeadRuleAndLooseToleranceRefuseNoRealDesign) {
+    const double in_lb_per_in_kip = 1000.0;
+    const Vod_Run octagon = Run_Vod(Pile_Data("octagonal_rock_node2_us.dat"));
+    EXPECT_EQ(octagon.status, 0);
+    EXPECT_LE(Largest_Moment_Over_Capacity(octagon.report, in_lb_per_in_kip), 1.0);
+    const Vod_Run square = Run_Vod(Pile_Data("square_loose_tolerance_us.dat"));
+    EXPECT_EQ(square.status, 0);
+    const double hinge = Largest_Moment_Over_Capacity(square.report, in_lb_per_in_kip);
+    EXPECT_GT(hinge, 0.98);
+    EXPECT_LE(hinge, 1.05);
+}
+
 // The head slope of the converged case, and node by node from the deflections the run
 // leaves: the named node has the largest slope (y(i+1) - y(i-1)) / 2h of the pile.
 struct Largest_Slope {
@@ -191,17 +249,47 @@ Largest_Slope Largest_Node_Slope() {
 // An elastic pipe of EI = 3.4 kN-m2 in loess converges with its free head turned by
 // 1.66 rad, its fixed head (slope 0) with a slope of 1.07 rad at 0.2 m below it; both
 // ended normally before.
+// The block names the larger of the node slopes (central differences) and the segments'
+// chord slopes: the segment below the free head turns as far as the head, the one below node
+// 3 of the fixed head further than node 3 (-1.1148 against -1.0662 rad); a head moment
+// turns the head itself further than the segment below it.
 TEST(SlopeLimit, ConvergedSlopeBeyondOneRadianIsRuntimeError54) {
     const std::string pipe = Pile_Data("flexible_pipe_loess_si.dat");
     const Vod_Run free_head = Run_Vod(pipe);
     Expect_Error_Lines(free_head, 254,
-                       Slope_Error("load case 1, at node 1, 0.000 m below the pile head", " -1.6572E+00"));
+                       Segment_Slope_Error("load case 1, between node 1, 0.000 m below the pile head, and node 2",
+                                           " -1.6572E+00"));
+    // Under a head moment the head's central slope, through the node above it, passes the
+    // first segment's by M h / 2EI.
+    const Vod_Run moment = Run_Vod(Replaced(pipe, "1 1 100.0 0.0 0.0 1", "1 1 0.0 30.0 0.0 1"));
+    Expect_Error_Lines(moment, 254, Slope_Error("load case 1, at node 1, 0.000 m below the pile head", " -2.7153E+00"));
     const Vod_Run fixed_head = Run_Vod(Replaced(pipe, "1 1 100.0 0.0 0.0 1", "1 2 200.0 0.0 0.0 1"));
     Expect_Error_Lines(fixed_head, 254,
-                       Slope_Error("load case 1, at node 3, 0.200 m below the pile head", " -1.0662E+00"));
+                       Segment_Slope_Error("load case 1, between node 3, 0.200 m below the pile head, and node 4",
+                                           " -1.1148E+00"));
     const Largest_Slope largest = Largest_Node_Slope();
     EXPECT_EQ(largest.node, 3);
     EXPECT_EQ(Fmt_ES(largest.slope, 12, 4), " -1.0662E+00");
+    const double h = Pile_Nodes.h_NodeSpacing;
+    EXPECT_EQ(Fmt_ES((Pile_Nodes.y_Node(4) - Pile_Nodes.y_Node(3)) / h, 12, 4), " -1.1148E+00");
+}
+
+// A prestressed octagon in massive rock under a given head deflection and slope: its head
+// becomes a hinge and the head moves 0.441 m while node 2, 0.259 m below, moves 1.6 mm. Every
+// node's central slope stays below 1 rad, but the first segment turns 1.70 rad; the run
+// ended normally before. The same pile under a fixed head in weaker rock is a real hinge at
+// its capacity whose first segment turns by a few thousandths of a radian: it ends normally.
+TEST(SlopeLimit, HeadSegmentTurningBeyondOneRadianIsRuntimeError54) {
+    const Vod_Run hinge = Run_Vod(Pile_Data("octagonal_head_hinge_si.dat"));
+    Expect_Error_Lines(hinge, 254,
+                       Segment_Slope_Error("load case 1, between node 1, 0.000 m below the pile head, and node 2",
+                                           " -1.6967E+00"));
+    EXPECT_LT(std::fabs(Largest_Node_Slope().slope), 1.0);
+    const Vod_Run fixed = Run_Vod(Pile_Data("fixed_head_hinge_si.dat"));
+    EXPECT_EQ(fixed.status, 0);
+    const double capacity = Largest_Table_Moment(fixed.report);
+    EXPECT_NEAR(std::fabs(Pile_Nodes.Node_Moment(1)), capacity, 0.05 * capacity);
+    EXPECT_LT(std::fabs(Pile_Nodes.y_Node(2) - Pile_Nodes.y_Node(1)) / Pile_Nodes.h_NodeSpacing, 0.01);
 }
 
 // A pass whose deflections below a fixed head deflection all turn not-a-number is runtime
