@@ -222,9 +222,9 @@ bool Solve_Over(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Arr
     return true;
 }
 
-// Rows of the pile's homogeneous difference system in band form: entry (j, o) is the
-// coefficient of y(j + o), o = -2 to 2, in the row of node j; the unknowns are y(first) to
-// y(n). With the pivots of its factorisation.
+// The pile's homogeneous difference system as the symmetric band of its energy: entry
+// (j, o) is the coefficient of y(j + o), o = -2 to 2, in the row of node j; the unknowns are
+// y(first) to y(n). With the pivots of its factorisation.
 struct Band_System {
     Arr2<double, k_MaxNodes, 5, 1, -2> a;
     Arr1<double, k_MaxNodes> pivot;
@@ -235,89 +235,54 @@ struct Band_System {
 };
 Band_System g_Band;
 
-// An imaginary deflection above the head as a combination of y(1), y(2) and y(3).
-struct Head_Combination {
-    double c1, c2, c3;
-};
+// Adds weight x c(p) x c(r) to the band for every pair of nodes p, r of count nodes from
+// node: the energy term weight x (sum of c(i) y(node + i))^2 of a difference of the nodes.
+// A fixed head deflection is no unknown and takes no entry.
+void Add_Square(int node, const double* c, int count, double weight) {
+    Band_System& b = g_Band;
+    for (int p = 0; p < count; ++p)
+        for (int r = 0; r < count; ++r)
+            if (node + p >= b.first && node + r >= b.first) b.a(node + p, r - p) += weight * c[p] * c[r];
+}
 
-// y(0) from the homogeneous head condition: no moment (types 1 and 4), no slope (types 2
-// and 5), or a moment of Kr times the slope (type 3).
-Head_Combination Imaginary_Above_Head(const Solver_State_Data& s, const Pass_Terms& t) {
+// The share of twice the head node's stiffness that holds the head's first segment against
+// turning: none under a given head moment (types 1, 4), all of it under a given slope (types
+// 2, 5), and d / (1 + d) under the rotational restraint, d = h Kr / (2 R(1)).
+double Head_Turn_Share(const Solver_State_Data& s, const Pass_Terms& t) {
     switch (s.i_Type_BC) {
         case k_HeadShearSlope:
-        case k_HeadDeflectionSlope: return {0.0, 1.0, 0.0};
+        case k_HeadDeflectionSlope: return 1.0;
         case k_HeadShearRestraint: {
             const double d = t.h * s.Kr_Head / (2.0 * R(t, 1));
-            return {2.0 / (1.0 + d), -(1.0 - d) / (1.0 + d), 0.0};
+            return d / (1.0 + d);
         }
-        default: return {2.0, -1.0, 0.0};
+        default: return 0.0;
     }
 }
 
-// y(-1) from no head shear, y(3) - c y(2) + c y(0) - y(-1) = 0, with y(0) given by y0.
-Head_Combination Imaginary_Two_Above_Head(const Head_Combination& y0, const Pass_Terms& t) {
-    const double c = 2.0 - t.qh2 / R(t, 1);
-    return {c * y0.c1, c * y0.c2 - c, c * y0.c3 + 1.0};
-}
-
-// The five coefficients of y(j - 2) to y(j + 2) in the row of node j: the general row, the
-// row of node n - 1 through zero moment at the tip, the tip row of mean stiffness S.
-void Node_Row(const Pass_Terms& t, int j, double row[5]) {
-    const int n = t.n;
-    const double kh4 = t.nd.Es_Node(j) * t.h4, q = t.qh2;
-    if (j == n) {
-        const double s = R(t, n - 1) + R(t, n);
-        row[0] = s; row[1] = -2.0 * (s - q); row[2] = s - 2.0 * q + kh4; row[3] = 0.0; row[4] = 0.0;
-        return;
-    }
-    const double r_up = R(t, j - 1), r = R(t, j), r_down = R(t, j + 1);
-    row[0] = r_up;
-    row[1] = -2.0 * r_up - 2.0 * r + q;
-    if (j == n - 1) {
-        row[2] = r_up + 4.0 * r - 2.0 * q + kh4;
-        row[3] = -2.0 * r + q;
-        row[4] = 0.0;
-        return;
-    }
-    row[2] = r_up + 4.0 * r + r_down - 2.0 * q + kh4;
-    row[3] = -2.0 * r - 2.0 * r_down + q;
-    row[4] = r_down;
-}
-
-// The band rows of the unknowns, the imaginary nodes above the head replaced by their head
-// combinations and a fixed head deflection left out. The tip row, and the head row when the
-// head deflection is free, are halved: with a uniform stiffness the system is then
-// symmetric; any remaining difference of its two triangles (a stiffness that changes at the
-// ends) is averaged.
+// The energy of the difference equations, in their units (R h^-3 y^2): the bending of
+// every node whose moment is not given, R(m) (y(m-1) - 2 y(m) + y(m+1))^2, m = 2 to n - 1,
+// and at the head under a given or restrained slope 2 R(1) share (y(2) - y(1))^2; the soil,
+// k h^4 y^2 at each node, half at the tip and at a free head; less the axial load's work,
+// Q h^2 (y(j+1) - y(j))^2 along each segment. Where the stiffness is uniform at the two
+// ends, these are the rows of the solver with its tip row, and its head row under a free
+// head deflection, halved.
 void Build_Band_System(const Solver_State_Data& s, const Pass_Terms& t) {
     Band_System& b = g_Band;
     const bool head_fixed = s.i_Type_BC == k_HeadDeflectionMoment || s.i_Type_BC == k_HeadDeflectionSlope;
     b.first = head_fixed ? 2 : 1;
     b.n = t.n;
-    Head_Combination y0 = Imaginary_Above_Head(s, t);
-    const Head_Combination ym1 = Imaginary_Two_Above_Head(y0, t);
-    if (head_fixed) y0.c1 = 0.0;
-    for (int j = b.first; j <= b.n; ++j) {
-        for (int o = -2; o <= 2; ++o) b.a(j, o) = 0.0;
-        double row[5];
-        Node_Row(t, j, row);
-        for (int o = -2; o <= 2; ++o) {
-            const int k = j + o;
-            const double v = row[o + 2];
-            if (k >= b.first) {
-                b.a(j, o) += v;
-            } else if (k == 0 || k == -1) {
-                const Head_Combination& y = k == 0 ? y0 : ym1;
-                b.a(j, 1 - j) += v * y.c1;
-                b.a(j, 2 - j) += v * y.c2;
-                b.a(j, 3 - j) += v * y.c3;
-            }
-        }
-        if (j == b.n || j == 1)
-            for (int o = -2; o <= 2; ++o) b.a(j, o) *= 0.5;
-    }
     for (int j = b.first; j <= b.n; ++j)
-        for (int o = 1; o <= 2 && j + o <= b.n; ++o) b.a(j, o) = b.a(j + o, -o) = 0.5 * (b.a(j, o) + b.a(j + o, -o));
+        for (int o = -2; o <= 2; ++o) b.a(j, o) = 0.0;
+    constexpr double curvature[3] = {1.0, -2.0, 1.0};
+    constexpr double chord[2] = {-1.0, 1.0};
+    for (int m = 2; m < b.n; ++m) Add_Square(m - 1, curvature, 3, R(t, m));
+    Add_Square(1, chord, 2, 2.0 * R(t, 1) * Head_Turn_Share(s, t));
+    for (int j = b.first; j <= b.n; ++j) {
+        const bool end = j == b.n || j == 1;
+        b.a(j, 0) += t.nd.Es_Node(j) * t.h4 * (end ? 0.5 : 1.0);
+    }
+    for (int j = 1; j < b.n; ++j) Add_Square(j, chord, 2, -t.qh2);
 }
 
 // Factors the symmetric band system as L D L^T and counts its negative pivots: by the law

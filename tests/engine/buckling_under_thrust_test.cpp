@@ -3,6 +3,7 @@
 // of marine and land piles below and above their buckling loads, the refused thrust of an
 // elastic pile against the critical thrust its own deflections point to.
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -55,8 +56,10 @@ TEST(BucklingModes, ClampedColumnCountsEulersLoads) {
     }
 }
 
-// Under no thrust a column on a spring at every node has no buckling mode, whatever its
-// head condition.
+// Under no thrust a pile has no buckling mode, whatever its head condition: a uniform
+// column on a spring at every node, and a pile whose stiffness falls by a factor of 5 along
+// its upper third, which stands free of soil (no spring holds its first segments against
+// turning, so a stiffness that differs between the head's two nodes must not make a mode).
 TEST(BucklingModes, ThrustOfZeroCountsNoMode) {
     for (const int type : {k_HeadShearMoment, k_HeadShearSlope, k_HeadShearRestraint, k_HeadDeflectionMoment,
                            k_HeadDeflectionSlope}) {
@@ -64,6 +67,12 @@ TEST(BucklingModes, ThrustOfZeroCountsNoMode) {
         Lay_Column(100, 10.0, 1.0e5, type);
         Solver_State.Kr_Head = 1.0e6;
         for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.Es_Node(j) = 1000.0;
+        EXPECT_EQ(fn_Buckling_Modes(Pile_Nodes, Solver_State, 0.0), 0);
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+            const double upper = std::max(0.0, 1.0 - (j - 1) / 33.0);
+            Pile_Nodes.EI_Node(j) = j <= 34 ? 0.3e12 + 1.1e12 * upper : 3.0e12;
+            Pile_Nodes.Es_Node(j) = j <= 34 ? 0.0 : 5.0e4;
+        }
         EXPECT_EQ(fn_Buckling_Modes(Pile_Nodes, Solver_State, 0.0), 0);
     }
 }
