@@ -267,7 +267,7 @@ void Compute_Layering_Correction() {
     sp.Layer_F0(2) = sp.Layer_F1(1);
     for (int layer = 2; layer <= n; ++layer) {
         const double z_top = sp.XLayerTop(layer) - sp.X_GroundSurface;
-        if (b_RockOrBelowRock(layer) || sp.XLayerTop(layer) >= Pile_Geometry.X_PileTip) {
+        if (b_RockOrBelowRock(layer) || !fn_Depth_Above(sp.XLayerTop(layer), Pile_Geometry.X_PileTip)) {
             sp.Layer_Eq_Depth(layer) = z_top;
             continue;
         }

@@ -8,6 +8,7 @@
 #include "engine/pile_nodes.h"
 #include "engine/soil_movement.h"
 #include "engine/soil_profile.h"
+#include "soil/soil_lookups.h"
 
 namespace quarn {
 
@@ -17,7 +18,8 @@ constexpr double k_CoincidentDepth = 1e-5;  // movement points closer than this 
 
 // Node-to-layer assignment over n nodes of ascending depth d(j): a layer holds the nodes
 // from the first at or below its top; a node on an interface belongs to the lower layer,
-// and nodes below the last layer belong to the last layer that holds nodes.
+// and nodes below the last layer belong to the last layer that holds nodes. A node on a
+// top or bottom up to rounding counts as on it.
 template <class Depth>
 void Assign_Depths_To_Layers(int n, Depth d) {
     Soil_Profile_Data& sp = Soil_Profile;
@@ -27,11 +29,11 @@ void Assign_Depths_To_Layers(int n, Depth d) {
     int last = 0;
     for (int layer = 1; layer <= sp.i_Number_of_Layers; ++layer) {
         int j = 1;
-        while (j < n && d(j) < sp.XLayerTop(layer)) ++j;
-        if (d(j) > sp.XLayerBottom(layer)) continue;
+        while (j < n && fn_Depth_Above(d(j), sp.XLayerTop(layer))) ++j;
+        if (fn_Depth_Below(d(j), sp.XLayerBottom(layer))) continue;
         sp.i_TopNodeInLayer(layer) = j;
         last = layer;
-        if (d(n) <= sp.XLayerBottom(layer)) break;
+        if (!fn_Depth_Below(d(n), sp.XLayerBottom(layer))) break;
     }
     if (last == 0) return;
     sp.i_BottomNodeInLayer(last) = n;

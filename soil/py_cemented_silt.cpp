@@ -322,7 +322,7 @@ bool Look_Up_Node(int layer, int i, Silt_Curve& n) {
     if (Stopped()) return false;
     n.c = fn_c(n.z);
     if (Stopped()) return false;
-    if (n.c < k_ZeroValue && n.z > Soil_Profile.XLayerTop(layer)) {
+    if (n.c < k_ZeroValue && fn_Depth_Below(n.z, Soil_Profile.XLayerTop(layer))) {
         Report_Zero_Cohesion(layer, n.z, n.c);
         return false;
     }

@@ -191,7 +191,7 @@ bool Rock_Values(int layer, Node_Curve& n) {
     const double x_top = sp.X_ProfilePoint(top), x_bottom = sp.X_ProfilePoint(bottom);
     n.mi = sp.mi_ProfilePoint(top);
     n.gsi = sp.GSI_ProfilePoint(top);
-    if (n.z < x_top || n.z > x_bottom) {
+    if (fn_Depth_Above(n.z, x_top) || fn_Depth_Below(n.z, x_bottom)) {
         Report_Poisson_Depth_Range(k_Inp_MassiveRockDepthOutsideLayer, layer, n.z);
         return false;
     }

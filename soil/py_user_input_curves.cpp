@@ -1,6 +1,7 @@
 // User-input p-y curves criterion ("User p-y"): the curves given at the top and the bottom
 // of the layer, read at the same deflection and interpolated linearly in depth.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "soil/py_multipliers.h"
 #include "soil/py_node_frame.h"
 #include "soil/py_report_tables.h"
+#include "soil/soil_lookups.h"
 
 namespace quarn {
 
@@ -48,12 +50,13 @@ double Curve_Resistance(int k, double y) {
 double Curve_Initial_Slope(int k) { return User_py_Curves.UserPY_p(k, 2) / User_py_Curves.UserPY_y(k, 2); }
 
 // Weight of the bottom curve at depth z below the pile head: the fraction of the way from
-// the top curve's depth to the bottom curve's; a layer without thickness takes the top
-// curve. Negative for a depth outside the two, where the layer gives no resistance.
+// the top curve's depth to the bottom curve's, within 0 and 1 for a depth on either up to
+// rounding; a layer without thickness takes the top curve. Negative for a depth outside
+// the two, where the layer gives no resistance.
 double Bottom_Weight(int layer, double z) {
     const double top = User_py_Curves.UserPY_p(2 * layer - 1, 0), bottom = User_py_Curves.UserPY_p(2 * layer, 0);
-    if (z < top || z > bottom) return -1.0;
-    return bottom > top ? (z - top) / (bottom - top) : 0.0;
+    if (fn_Depth_Above(z, top) || fn_Depth_Below(z, bottom)) return -1.0;
+    return bottom > top ? std::clamp((z - top) / (bottom - top), 0.0, 1.0) : 0.0;
 }
 
 // Resistance of the layer's curves at deflection y and depth weight w. (lb/in; kN/m)

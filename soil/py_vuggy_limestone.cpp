@@ -97,7 +97,7 @@ bool Look_Up_Node(int i, Node_Curve& n) {
 // Warning -308 below the layer's top for a strength outside 1,000 to 2,500 psi (the same
 // strengths in kPa in SI runs), the range its text states.
 void Check_Strength(int layer, const Node_Curve& n) {
-    if (!(Soil_Profile.XLayerTop(layer) < n.z)) return;
+    if (!fn_Depth_Below(n.z, Soil_Profile.XLayerTop(layer))) return;
     const double to_run = Run_In_US_Units() ? 1.0 : k_KPaPerPsi;
     const double q = 2.0 * n.su;
     if (q < k_LowStrengthPsi * to_run) Record_Warning(k_Warn_VuggyStrengthRange);

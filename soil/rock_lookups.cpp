@@ -89,19 +89,22 @@ double fn_Eir_at_Depth_X(int layer, double x) {
     return kt + (x - top) * (kb - kt) / (bottom - top);
 }
 
-// k is the first point from 2 with X(k-1) < x <= X(k), the last point when none is. At a
-// point's depth its value, except that on an interface above the pile tip a positive top
-// value of the layer below wins.
-double fn_k_rm_at_Depth_X(double x, int layer) {
+// A depth on an interior point up to rounding reads as that point's depth. k is the first
+// point from 2 with X(k-1) < x <= X(k), the last point when none is. At a point's depth
+// its value, except that on an interface above the pile tip a positive top value of the
+// layer below wins.
+double fn_k_rm_at_Depth_X(double depth, int layer) {
     const Soil_Profile_Data& sp = Soil_Profile;
     const Point_Column& d = sp.X_ProfilePoint;
     const Point_Column& v = sp.krm_ProfilePoint;
     const int n = sp.n_ProfilePoints;
+    const bool at_tip = depth == Pile_Geometry.X_PileTip;
+    const double x = fn_Depth_Snapped_To_Soil_Point(depth);
     if (x == d(n)) return v(n);
     int k = 2;
     while (k < n && !(d(k - 1) < x && x <= d(k))) ++k;
     if (x != d(k)) return fn_Value_Between_Layer_Points(v, layer, x);
-    if (k < n && x != Pile_Geometry.X_PileTip && d(k + 1) == d(k) && v(k + 1) > 0.0) return v(k + 1);
+    if (k < n && !at_tip && d(k + 1) == d(k) && v(k + 1) > 0.0) return v(k + 1);
     return v(k);
 }
 

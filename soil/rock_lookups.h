@@ -16,8 +16,9 @@ double fn_RQD_at_Depth_X(double x);
 // bottom values; 0 after k_Run_WeakRockLayerThickness (a layer of no thickness). (psi; kPa)
 double fn_Eir_at_Depth_X(int layer, double x);
 
-// Strain factor k_rm of weak rock at depth x; on an interface the top value of the layer
-// below when it is positive; between points linear over layer L. Raises no error.
+// Strain factor k_rm of weak rock at depth x; on an interface (up to rounding) the top
+// value of the layer below when it is positive; between points linear over layer L.
+// Raises no error.
 double fn_k_rm_at_Depth_X(double x, int layer);
 
 // Value of a soil-point column at depth x, linear over layer L between its two soil

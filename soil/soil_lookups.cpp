@@ -22,8 +22,6 @@ namespace quarn {
 namespace {
 
 constexpr double k_InterfaceZero = 1e-20;     // an interface value below this is no value
-constexpr double k_SurfaceDepth = 1e-6;       // depths this close below the ground are at the surface (in; m)
-constexpr double k_ShortestPartialSegment = 1e-6;  // shorter partial segments add nothing (in; m)
 constexpr double k_BelowTableTolerance = 1e-6;     // x node spacing: a depth this far past the table is on it
 
 // The friction angle, J and strain factor read a column alike.
@@ -98,8 +96,9 @@ void Report_Below_Shear_Strength_Data(double x, double deepest) {
 
 // Average of a table of m points (depths d, values v) from the ground surface down to
 // depth x: trapezoids of the piecewise-linear values divided by the depth below the
-// ground. Past the table's last point the error of the table is reported and the sum so
-// far returned.
+// ground; a depth on the ground surface or on a table point up to rounding lies there.
+// Past the table's last point the error of the table is reported and the sum so far
+// returned.
 template <class Surface, class Error>
 double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, double x, Surface surface_value,
                        Error report_below) {
@@ -113,15 +112,15 @@ double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, doub
         if (past_table()) report_below(m >= 1 ? d(m) : 0.0);
         return 0.0;
     }
-    if (z < k_SurfaceDepth) return surface_value();
+    if (!fn_Depth_Below(x, ground)) return surface_value();
     double sum = 0.0;
     for (int k = 2; k <= m; ++k) {
         if (x >= d(k)) {
             sum += (v(k) + v(k - 1)) * 0.5 * (d(k) - d(k - 1)) / z;
             continue;
         }
-        const double segment = x - d(k - 1);
-        if (segment >= k_ShortestPartialSegment) {
+        if (fn_Depth_Below(x, d(k - 1))) {
+            const double segment = x - d(k - 1);
             const double slope = (v(k) - v(k - 1)) / (d(k) - d(k - 1));
             sum += (2.0 * v(k - 1) + slope * segment) * 0.5 * segment / z;
         }
@@ -133,14 +132,24 @@ double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, doub
 
 }  // namespace
 
-// Exact depth comparisons: linear within a layer; on an interface the upper value when
-// the lower is none, the lower when the upper is none, else their mean (the upper value
-// at the pile tip when the reading says so). At the deepest point's depth the value of
-// the first point found there, or of the deepest point itself.
-bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading reading, double& value) {
+// The first interior point within rounding of x.
+double fn_Depth_Snapped_To_Soil_Point(double x) {
+    const Soil_Profile_Data& sp = Soil_Profile;
+    for (int k = 2; k < sp.n_ProfilePoints; ++k)
+        if (fn_Depth_On(x, sp.X_ProfilePoint(k))) return sp.X_ProfilePoint(k);
+    return x;
+}
+
+// Linear within a layer; on an interface the upper value when the lower is none, the
+// lower when the upper is none, else their mean (the upper value at the pile tip when the
+// reading says so). At the deepest point's depth the value of the first point found
+// there, or of the deepest point itself.
+bool fn_Point_Value_At_Depth(const Point_Column& v, double depth, Point_Reading reading, double& value) {
     const Soil_Profile_Data& sp = Soil_Profile;
     const Point_Column& d = sp.X_ProfilePoint;
     const int n = sp.n_ProfilePoints;
+    const bool at_tip = depth == Pile_Geometry.X_PileTip;
+    const double x = fn_Depth_Snapped_To_Soil_Point(depth);
     int k = 2;
     while (k <= n && d(k) < x) ++k;
     if (k > n) return false;
@@ -152,7 +161,7 @@ bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading read
         value = v(k);
     } else {
         const double upper = v(k), lower = v(k + 1);
-        if ((reading.tip_takes_upper && x == Pile_Geometry.X_PileTip) || lower < k_InterfaceZero) value = upper;
+        if ((reading.tip_takes_upper && at_tip) || lower < k_InterfaceZero) value = upper;
         else if (upper < k_InterfaceZero) value = lower;
         else value = (upper + lower) * 0.5;
     }

@@ -10,15 +10,37 @@ namespace quarn {
 
 using Point_Column = Arr1<double, k_MaxSoilPoints>;
 
+// A depth this close to a soil point or a layer boundary lies on it. Node depths are
+// multiples of the node spacing and miss a boundary given in the input by their rounding;
+// every rule that compares a depth with a layer's top or bottom reads them through the
+// three predicates below. (in; m)
+inline constexpr double k_DepthTolerance = 1e-6;
+
+// Depth x lies below the boundary by more than rounding.
+constexpr bool fn_Depth_Below(double x, double boundary) { return x > boundary + k_DepthTolerance; }
+
+// Depth x lies above the boundary by more than rounding.
+constexpr bool fn_Depth_Above(double x, double boundary) { return x < boundary - k_DepthTolerance; }
+
+// Depth x lies on the boundary up to rounding.
+constexpr bool fn_Depth_On(double x, double boundary) {
+    return !fn_Depth_Below(x, boundary) && !fn_Depth_Above(x, boundary);
+}
+
+// Depth x, or the depth of the interior soil point (2 to n - 1) it lies on up to
+// rounding: the point lookups then read a node on a layer interface as exactly there.
+double fn_Depth_Snapped_To_Soil_Point(double x);
+
 // How a soil-point column is read at an interface and at the deepest point.
 struct Point_Reading {
     bool deepest_takes_last;  // at the deepest point's depth: the deepest point's value
     bool tip_takes_upper;     // at an interface on the pile tip: the upper value
 };
 
-// Value of a soil-point column at depth x (in; m) with exact depth comparisons; false
-// when x lies below the deepest point.
-bool fn_Point_Value_At_Depth(const Point_Column& v, double x, Point_Reading reading, double& value);
+// Value of a soil-point column at a depth (in; m); a depth on an interior soil point up
+// to rounding reads as that point's depth, the deepest point is compared exactly; false
+// when the depth lies below the deepest point.
+bool fn_Point_Value_At_Depth(const Point_Column& v, double depth, Point_Reading reading, double& value);
 
 // Value of a soil-point column at depth x (in; m), linear between the top and bottom
 // depths of layer L; its top value in a layer of no thickness.

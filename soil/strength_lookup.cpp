@@ -22,8 +22,6 @@ namespace quarn {
 
 namespace {
 
-constexpr double k_DepthTolerance = 1e-6;  // a depth this close to a soil point lies on it (in; m)
-
 // Soil classes of a layer at an interface.
 enum Soil_Class { k_ClassNone = 0, k_Cohesive, k_Cohesionless, k_Rock, k_UserCurves, k_ElasticSubgrade };
 constexpr int k_NumClasses = 6;
@@ -232,7 +230,7 @@ double Strength_At_Interface(const Strength_Source& src, double x, int k, bool a
     const int n_layers = sp.i_Number_of_Layers;
     int above = 1;
     auto on_interface = [&](int a) {
-        return std::fabs(x - sp.XLayerBottom(a)) < k_DepthTolerance && std::fabs(x - sp.XLayerTop(a + 1)) < k_DepthTolerance;
+        return fn_Depth_On(x, sp.XLayerBottom(a)) && fn_Depth_On(x, sp.XLayerTop(a + 1));
     };
     while (above < n_layers && !on_interface(above)) ++above;
     if (above >= n_layers) {
@@ -267,16 +265,16 @@ double Strength_At_Depth(const Strength_Source& src, double x) {
     const Point_Column& v = src.column();
     const int n = sp.n_ProfilePoints;
     bool at_node = false;
-    for (int k = 2; k < n; ++k) at_node = at_node || std::fabs(x - sp.X_ProfilePoint(k)) <= k_DepthTolerance;
+    for (int k = 2; k < n; ++k) at_node = at_node || fn_Depth_On(x, sp.X_ProfilePoint(k));
     Current_py_Params.b_AtNode = at_node;
     const bool at_tip = x == Pile_Geometry.X_PileTip;
     int k = 2;
-    while (k <= n && x > sp.X_ProfilePoint(k) + k_DepthTolerance) ++k;
+    while (k <= n && fn_Depth_Below(x, sp.X_ProfilePoint(k))) ++k;
     if (k > n) {
         src.below_table(x, n >= 1 ? sp.X_ProfilePoint(n) : 0.0);
         return 0.0;
     }
-    if (std::fabs(x - sp.X_ProfilePoint(n)) <= k_DepthTolerance) return v(n);
+    if (fn_Depth_On(x, sp.X_ProfilePoint(n))) return v(n);
     if (at_node) return Strength_At_Interface(src, x, k, at_tip);
     const double dz = sp.X_ProfilePoint(k) - sp.X_ProfilePoint(k - 1);
     if (dz <= 0.0) {

@@ -122,6 +122,20 @@ TEST(LayeringCorrection, RockAndTheLayersBelowItKeepTheirActualDepths) {
     EXPECT_EQ(report[13], "  3       10.0000     10.0000      No          Yes         N.A.          N.A.    ");
 }
 
+// Sand whose top is the pile tip, exactly or up to rounding either way, holds no node and
+// keeps its actual depth.
+TEST(LayeringCorrection, LayerFromThePileTipKeepsItsActualDepth) {
+    for (double tip : {240.0, std::nextafter(240.0, 0.0), std::nextafter(240.0, 300.0)}) {
+        SCOPED_TRACE(tip - 240.0);
+        Channel_Capture capture;
+        Set_Up_Layers({{k_SoftClay, 0.0, 240.0, 3.0, 3.0}, {k_Sand, 240.0, 300.0}});
+        Soil_Profile.Phi_ProfilePoint(3) = Soil_Profile.Phi_ProfilePoint(4) = 35.0;
+        Pile_Geometry.X_PileTip = tip;
+        Compute_Layering_Correction();
+        EXPECT_DOUBLE_EQ(Soil_Profile.Layer_Eq_Depth(2), 240.0);
+    }
+}
+
 TEST(LayeringCorrection, OneLayerHasNoCorrectionAndNoReport) {
     Channel_Capture capture;
     Set_Up_Layers({{k_SoftClay, 0.0, 240.0, 3.0, 3.0}});

@@ -1,6 +1,7 @@
 // Nodes to soil layers, soil movement at the nodes, p- and y-multipliers.
 
 #include <array>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,22 @@ TEST(NodesToLayers, NodeOnAnInterfaceBelongsToTheLowerLayer) {
     Place_Nodes(11);
     Assign_Nodes_To_Layers(11);
     Expect_Layers({{1, 5}, {6, 11}});
+}
+
+// Node depths that miss an interface by rounding, one way or the other, are on it: the
+// node begins the lower layer, and the last node on the bottom of a layer ends that layer,
+// as on the exact depths.
+TEST(NodesToLayers, NodeOnAnInterfaceUpToRoundingCountsAsOnIt) {
+    for (double toward : {0.0, 1000.0}) {
+        SCOPED_TRACE(toward);
+        Clear_Model();
+        Fill_Soil_Layers({{1, 0.0, 120.0}, {1, 120.0, 240.0}, {1, 240.0, 300.0}});
+        Place_Nodes(11);
+        Pile_Nodes.Z_Node(6) = std::nextafter(120.0, toward);
+        Pile_Nodes.Z_Node(11) = std::nextafter(240.0, toward);
+        Assign_Nodes_To_Layers(11);
+        Expect_Layers({{1, 5}, {6, 11}, {0, 0}});
+    }
 }
 
 TEST(NodesToLayers, ThinLayerBetweenNodesHoldsNone) {

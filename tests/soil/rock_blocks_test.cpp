@@ -4,6 +4,7 @@
 // criteria's warnings and errors with their blocks.
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -395,6 +396,24 @@ TEST(RockChecks, WarningsOfUnusualRockValues) {
             EXPECT_EQ(Warning_Log.WarnCount(-r.warning), r.count);
             EXPECT_EQ(total, r.count);
         }
+    }
+}
+
+// Vuggy limestone of 900 psi from 72 in: the 7 nodes below its top record the strength
+// warning, and node 4 on its top does not, also when it lies below the top by rounding.
+TEST(RockChecks, VuggyLimestoneWarnsBelowItsTopOnly) {
+    for (double node_4 : {72.0, std::nextafter(72.0, 240.0)}) {
+        SCOPED_TRACE(node_4 - 72.0);
+        Run_Rock_Layer(k_VuggyLimestoneCode, k_USCS, Fill_Vuggy_Limestone, [node_4](const Unit_Factors&) {
+            Soil_Profile_Data& sp = Soil_Profile;
+            Fill_Rock(sp.c_ProfilePoint, 900.0, 900.0);
+            sp.XLayerBottom(1) = sp.XLayerTop(2) = 72.0;
+            sp.X_ProfilePoint(2) = sp.X_ProfilePoint(3) = sp.X_UnitWeightPoint(2) = sp.X_UnitWeightPoint(3) = 72.0;
+            Pile_Nodes.Z_Node(4) = node_4;
+            Assign_Nodes_To_Layers(Pile_Nodes.n_Nodes);
+        });
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        EXPECT_EQ(Warning_Log.WarnCount(308), 7);
     }
 }
 

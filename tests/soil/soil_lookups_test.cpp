@@ -1,6 +1,7 @@
 // Soil values at a depth: strength with its interface rules and errors, the friction
 // angle family, and the averages from the ground surface down.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -183,8 +184,8 @@ TEST(SoilLookupMarks, StrengthErrorDepthsInTheRunsDecimalMark) {
     }
 }
 
-// The friction angle family compares depths exactly and takes the non-zero side of an
-// interface.
+// The friction angle family takes the non-zero side of an interface, or the mean, also at a
+// depth on it only up to rounding; the deepest point is compared exactly.
 TEST_F(SoilLookup, FrictionAngleAtInterfacesAndBelowTheTable) {
     Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0}, {k_Sand, 120.0, 240.0}});
     Arr1<double, k_MaxSoilPoints>& phi = Soil_Profile.Phi_ProfilePoint;
@@ -193,7 +194,8 @@ TEST_F(SoilLookup, FrictionAngleAtInterfacesAndBelowTheTable) {
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 30.0);
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(180.0), 35.0);
     phi(2) = 20.0;
-    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 25.0);
+    for (double x : {120.0, std::nextafter(120.0, 0.0), std::nextafter(120.0, 240.0)})
+        EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(x), 25.0) << x - 120.0;
     Soil_Profile.E50_ProfilePoint(4) = 0.01;
     EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(240.0), 0.01);
     EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(241.0), 0.0);
