@@ -1249,6 +1249,7 @@ class Findings:
 
     def __init__(self, stem_path, gen):
         self.moments, self.slopes, self.against = [], [], []
+        self.hinges = []  # per case, its largest node moment over the capacity, where at or above it
         self.smallest_ei = None
         report = stem_path + '.out'
         if not os.path.exists(report):
@@ -1273,12 +1274,15 @@ class Findings:
         """The findings of one case's node table."""
         label = 'case %d: ' % case.number
         previous = None
+        hinge = 0.0
         for depth_text, y_text, moment, slope, ei in case.rows:
             depth = number(depth_text)
             self.smallest_ei = ei if self.smallest_ei is None else min(self.smallest_ei, ei)
             capacity, basis = capacities.of_node(depth, case.thrust)
             if capacity and abs(moment) > MOMENT_MARGIN * capacity:
                 self.moments.append(label + 'moment %g at depth %g beyond %g (%s)' % (moment, depth, capacity, basis))
+            if capacity and abs(moment) >= capacity:
+                hinge = max(hinge, abs(moment) / capacity)
             if slope is not None and abs(slope) > MAX_SLOPE:
                 self.slopes.append(label + 'slope %g rad at depth %g' % (slope, depth))
             if previous:
@@ -1290,6 +1294,8 @@ class Findings:
                     self.slopes.append(label + 'chord slope %.3g rad from depth %s to %s' % (rise / run, depth0_text,
                                                                                            depth_text))
             previous = depth_text, y_text
+        if hinge:
+            self.hinges.append(hinge)
         # Without a head moment or rotation, nor loads along the pile, the head moves with its shear.
         pushed = (case.load_type == 3 or case.load_type in (1, 2) and case.turn == 0) and not loads_along
         if pushed and case.shear and case.thrust and case.thrust > 0 and case.rows:
@@ -1517,6 +1523,17 @@ def print_class_4(runs):
             print('      %s (status %d): %s%s' % (run.name, run.status, '; '.join(found[:2]), more))
 
 
+def print_hinges(runs):
+    """How far the hinges of cases that ended normally lie above their capacity: each case's
+    largest node moment at or above the capacity of its node (the printed moment, so within
+    the rounding of its text)."""
+    ratios = sorted(h for run in runs if run.findings for h in run.findings.hinges)
+    print('\nHinges (cases ending normally with a node moment at or above its capacity): %d' % len(ratios))
+    if ratios:
+        above = ', '.join('above %g %%: %d' % (100 * t, sum(r > 1 + t for r in ratios)) for t in (2e-5, 1e-3, 1e-2))
+        print('  %s; the largest %.3f %% above' % (above, 100 * (ratios[-1] - 1)))
+
+
 def print_coverage(runs):
     """How many runs hold each section type, shape, criterion, load type and block."""
     coverage = collections.Counter(label for run in runs for label in set(run.covered))
@@ -1588,6 +1605,7 @@ def main():
     print_class_2(runs)
     print_class_3(runs)
     print_class_4(runs)
+    print_hinges(runs)
     print_coverage(runs)
 
 
