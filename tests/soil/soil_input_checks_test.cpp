@@ -99,16 +99,16 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
         {"cemented silt k of 1E308",
          With_Soil_Layers("1\n15 0.0 50.0\n60.0 300.0 32.0 0.01 1e308\n60.0 400.0 32.0 0.01 100.0\n"),
          Range_Error_Text("subgrade modulus k at the top of soil layer 1", 49, "1E+308 pci",
-                               "0.1 pci to 100000 pci", true)},
+                               "0.092098 pci to 100000 pci", true)},
         {"cemented silt k of 1E-320",
          With_Soil_Layers("1\n15 0.0 50.0\n60.0 300.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 1e-320\n"),
          Range_Error_Text("subgrade modulus k at the bottom of soil layer 1", 50, "9.999889E-321 pci",
-                               "0.1 pci to 100000 pci", true)},
+                               "0.092098 pci to 100000 pci", true)},
         {"cemented silt unit weight of 1E308",
          With_Soil_Layers("1\n15 0.0 50.0\n1e308 300.0 32.0 0.01 100.0\n60.0 400.0 32.0 0.01 100.0\n"),
-         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "1E+308 pcf", "0.1 pcf to 500 pcf")},
+         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "1E+308 pcf", "0.1 pcf to 509.2705 pcf")},
         {"API sand without weight", With_Soil_Layers("1\n7 0.0 50.0\n0.0 35.0 60.0\n57.6 35.0 60.0\n"),
-         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "0 pcf", "0.1 pcf to 500 pcf")},
+         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "0 pcf", "0.1 pcf to 509.2705 pcf")},
         {"massive rock mass modulus of 1E-320 (SI)",
          With_Soil_Layers("1\n13 0.0 15.24\n11.0 20684.27 10 0.25 50.0 6894757.3 1e-320\n"
                           "11.0 34473.79 10 0.3 50.0 8273708.8 0.0\n", si),
@@ -121,12 +121,12 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
         {"geologic strength index 200",
          With_Soil_Layers("1\n13 0.0 50.0\n140.0 3000.0 10 0.25 200.0 1000000.0 0.0\n" + rock_us),
          Range_Error_Text("geologic strength index at the top of soil layer 1", 49, "200", "0 to 100")},
-        {"massive rock strength below 1 psi",
+        {"massive rock strength of 0.5 psi",
          With_Soil_Layers("1\n13 0.0 50.0\n140.0 0.5 10 0.25 50.0 1000000.0 0.0\n" + rock_us),
-         Range_Error_Text("uniaxial compressive strength at the top of soil layer 1", 49, "0.5 psi", "1 psi to 1000000 psi")},
+         Range_Error_Text("uniaxial compressive strength at the top of soil layer 1", 49, "0.5 psi", "0.725188 psi to 1015265 psi")},
         {"negative loess unit weight (SI)",
          With_Soil_Layers("2\n6 0.0 3.0\n9.4 35.0 16286.8\n9.4 35.0 16286.8\n14 3.0 15.24\n9.1 2757.9\n-9 4136.9\n", si),
-         Range_Error_Text("effective unit weight at the bottom of soil layer 2", 53, "-9 kN/m3", "0.02 kN/m3 to 80 kN/m3",
+         Range_Error_Text("effective unit weight at the bottom of soil layer 2", 53, "-9 kN/m3", "0.015708 kN/m3 to 80 kN/m3",
                           true)},
         {"friction angle with a decimal comma (SI)",
          With_Soil_Layers("1\n7 0.0 15.24\n9.4 80.5 16286.8\n9.4 35.0 16286.8\n", si),
@@ -134,36 +134,36 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
         {"layer bottom 1E308 ft", With_Soil_Layers("1\n1 0.0 1e308\n52.6 400.0 0.02\n52.6 600.0 0.02\n"),
          Range_Error_Text("bottom depth of soil layer 1", 48, "1E+308 ft", "-10000 ft to 10000 ft")},
         {"stiff clay strength", With_Soil_Layers("1\n4 0.0 50.0\n62.6 2000.0 0.007\n62.6 200000.0 0.007\n"),
-         Range_Error_Text("undrained shear strength at the bottom of soil layer 1", 50, "200000 psf", "0 psf to 100000 psf")},
+         Range_Error_Text("undrained shear strength at the bottom of soil layer 1", 50, "200000 psf", "0 psf to 104427.2 psf")},
         {"J factor", With_Soil_Layers("1\n2 0.0 50.0\n52.6 400.0 0.02 0.5\n52.6 600.0 0.02 11.0\n"),
          Range_Error_Text("J factor at the bottom of soil layer 1", 50, "11", "0 to 10")},
         {"blow count", With_Soil_Layers("1\n9 0.0 50.0\n55.0 -1.0 0.0 0.0\n55.0 12.0 0.0 0.0\n"),
          Range_Error_Text("SPT blow count at the top of soil layer 1", 49, "-1 blows/ft", "0 blows/ft to 1000 blows/ft")},
         {"dilatometer modulus", With_Soil_Layers("1\n12 0.0 50.0\n62.0 3 0.0 0.0 2e6 0.0\n62.0 3 0.0 0.0 900.0 0.0\n"),
-         Range_Error_Text("dilatometer modulus at the top of soil layer 1", 49, "2000000 psi", "0 psi to 1000000 psi")},
+         Range_Error_Text("dilatometer modulus at the top of soil layer 1", 49, "2000000 psi", "0 psi to 1015265 psi")},
         {"elastic subgrade modulus", With_Soil_Layers("1\n16 0.0 50.0\n60.0 -100.0\n60.0 500.0\n"),
-         Range_Error_Text("elastic subgrade modulus at the top of soil layer 1", 49, "-100 pci", "0 pci to 360000 pci")},
+         Range_Error_Text("elastic subgrade modulus at the top of soil layer 1", 49, "-100 pci", "0 pci to 364711.9 pci")},
         {"elastic subgrade modulus above the top (SI)",
          With_Soil_Layers("1\n16 0.0 15.24\n9.4 99000000.0\n9.4 99000001.0\n", si),
          Range_Error_Text("elastic subgrade modulus at the bottom of soil layer 1", 50, "99000001 kN/m3",
                           "0 kN/m3 to 99000000 kN/m3")},
         {"negative weight of an elastic subgrade", With_Soil_Layers("1\n16 0.0 50.0\n-1.0 500.0\n60.0 500.0\n"),
-         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "-1 pcf", "0.1 pcf to 500 pcf", true)},
+         Range_Error_Text("effective unit weight at the top of soil layer 1", 49, "-1 pcf", "0.1 pcf to 509.2705 pcf", true)},
         {"weak rock strength", With_Soil_Layers("1\n10 0.0 50.0\n120.0 -5.0 50000.0 50.0 0.0002\n"
                                                 "120.0 700.0 80000.0 70.0 0.0002\n"),
-         Range_Error_Text("uniaxial compressive strength at the top of soil layer 1", 49, "-5 psi", "0 psi to 1000000 psi")},
+         Range_Error_Text("uniaxial compressive strength at the top of soil layer 1", 49, "-5 psi", "0 psi to 1015265 psi")},
         {"weak rock initial modulus", With_Soil_Layers("1\n10 0.0 50.0\n120.0 500.0 0.5 50.0 0.0002\n"
                                                        "120.0 700.0 80000.0 70.0 0.0002\n"),
          Range_Error_Text("initial modulus of rock at the top of soil layer 1", 49, "0.5 psi",
-                               "1 psi to 100000000 psi", true)},
+                               "0.725188 psi to 101526500 psi", true)},
         {"user curve deflection of 1E-320",
          With_Soil_Layers("1\n17 0.0 50.0\n52.6 2\n0.0 0.0\n1e-320 300.0\n52.6 2\n0.0 0.0\n1.0 300.0\n"),
          Range_Error_Text("deflection of point 2 of the user p-y curve at the top of soil layer 1", 51,
-                               "9.999889E-321 in", "1E-06 in to 1000 in", true)},
+                               "9.999889E-321 in", "3.937007E-07 in to 1000 in", true)},
         {"user curve resistance",
          With_Soil_Layers("1\n17 0.0 50.0\n52.6 2\n0.0 0.0\n1.0 300.0\n52.6 2\n0.0 0.0\n1.0 -300.0\n"),
          Range_Error_Text("soil resistance of point 2 of the user p-y curve at the bottom of soil layer 1", 54, "-300 lb/in",
-                      "0 lb/in to 10000000 lb/in")},
+                      "0 lb/in to 11420300 lb/in")},
         {"p-multiplier", Replaced(every_block, "1 0.0 0.8 1.0\n", "1 0.0 11.0 1.0\n"),
          Range_Error_Text("p-multiplier of p-y modifier row 1", 114, "11", "0 to 10")},
         {"y-multiplier of 0", Replaced(every_block, "2 70.0 0.8 1.0\n", "2 70.0 0.8 0.0\n"),
@@ -181,32 +181,33 @@ TEST(SoilInputChecks, ValueNoSoilOrRockCanHaveStops) {
 TEST(SoilInputChecks, ValuesAtTheEndsOfTheirRangesAreRead) {
     const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nUseSoilMovement ONE\nEND OPTIONS\n"
                            "SOIL LAYERS\n11\n"
-                           "1 -10000.0 0.5\n0.1 0.0 0.0\n500.0 100000.0 1.0\n"
-                           "2 0.5 1.0\n0.1 0.0 1E-05 0.0\n500.0 100000.0 1.0 10.0\n"
-                           "3 1.0 2.0\n0.1 0.0 0.0 0.1\n500.0 100000.0 1.0 100000.0\n"
-                           "6 2.0 3.0\n0.1 0.0 0.0\n500.0 75.0 100000.0\n"
-                           "9 3.0 4.0\n0.1 0.0 0.0 0.0\n500.0 1000.0 100000.0 1.0\n"
-                           "10 4.0 5.0\n0.1 0.0 1.0 0.0 0.0001\n500.0 1000000.0 1E8 100.0 0.01\n"
-                           "12 5.0 6.0\n0.1 1 0.0 0.0 0.0 0.0\n500.0 1 1000.0 20000.0 1E6 1E6\n"
-                           "13 6.0 7.0\n0.1 1.0 1 0.25 0.0 0.0 1.0\n500.0 1000000.0 71 0.3 100.0 1E8 1E8\n"
-                           "14 7.0 8.0\n0.1 0.0\n500.0 20000.0\n"
-                           "16 8.0 9.0\n0.0 0.0\n500.0 360000.0\n"
-                           "17 9.0 10000.0\n0.0 2\n0.0 0.0\n1E-06 1E7\n500.0 2\n0.0 0.0\n1000.0 0.0\n"
+                           "1 -10000.0 0.5\n0.1 0.0 0.0\n509.2705 104427.2 1.0\n"
+                           "2 0.5 1.0\n0.1 0.0 1E-05 0.0\n509.2705 104427.2 1.0 10.0\n"
+                           "3 1.0 2.0\n0.1 0.0 0.0 0.092098\n509.2705 104427.2 1.0 100000.0\n"
+                           "6 2.0 3.0\n0.1 0.0 0.0\n509.2705 75.0 100000.0\n"
+                           "9 3.0 4.0\n0.1 0.0 0.0 0.0\n509.2705 1000.0 104427.2 1.0\n"
+                           "10 4.0 5.0\n0.1 0.0 0.725188 0.0 0.0001\n509.2705 1015265.0 1.015265E8 100.0 0.01\n"
+                           "12 5.0 6.0\n0.1 1 0.0 0.0 0.0 0.0\n509.2705 1 1000.0 20305.29 1015265.0 1015265.0\n"
+                           "13 6.0 7.0\n0.1 0.725188 1 0.25 0.0 0.0 0.725188\n"
+                           "509.2705 1015265.0 71 0.3 100.0 1.015265E8 1.015265E8\n"
+                           "14 7.0 8.0\n0.1 0.0\n509.2705 20305.29\n"
+                           "16 8.0 9.0\n0.0 0.0\n509.2705 364711.9\n"
+                           "17 9.0 10000.0\n0.0 2\n0.0 0.0\n3.937007E-7 1.14203E7\n509.2705 2\n0.0 0.0\n1000.0 0.0\n"
                            "GROUPEFF\n2\n1 -10000.0 0.0 0.01\n2 10000.0 10.0 100.0\n"
                            "SOIL MOVEMENTS\n2\n1 -10000.0 -1000.0\n2 10000.0 1000.0\nEND\n";
     EXPECT_EQ(Read_Into_Model(us), 0);
     const std::string si = "QUARNP9\nOPTIONS\nUnits SI\nUsePYModifiers YES\nUseSoilMovement ONE\nEND OPTIONS\n"
                            "SOIL LAYERS\n8\n"
-                           "1 -3000.0 0.5\n0.02 0.0 0.0\n80.0 5000.0 1.0\n"
-                           "5 0.5 1.0\n0.02 0.0 0.0 25.0\n80.0 5000.0 1.0 25000000.0\n"
-                           "15 1.0 2.0\n0.02 0.0 75.0 1E-05 0.0\n80.0 5000.0 0.0 1.0 25000000.0\n"
-                           "11 2.0 3.0\n0.02 0.0\n80.0 7000000.0\n"
-                           "13 3.0 4.0\n0.02 5.0 71 0.25 100.0 5.0 0.0\n80.0 7000000.0 1 0.3 0.0 7E8 7E8\n"
-                           "12 4.0 5.0\n0.02 2 0.0 0.0 0.0 0.0\n80.0 2 1000.0 140000.0 7E6 7E6\n"
+                           "1 -3048.0 0.5\n0.015708 0.0 0.0\n80.0 5000.0 1.0\n"
+                           "5 0.5 1.0\n0.015708 0.0 0.0 25.0\n80.0 5000.0 1.0 27144720.0\n"
+                           "15 1.0 2.0\n0.015708 0.0 75.0 1E-05 0.0\n80.0 5000.0 0.0 1.0 27144720.0\n"
+                           "11 2.0 3.0\n0.015708 0.0\n80.0 7000000.0\n"
+                           "13 3.0 4.0\n0.015708 5.0 71 0.25 100.0 5.0 0.0\n80.0 7000000.0 1 0.3 0.0 7E8 7E8\n"
+                           "12 4.0 5.0\n0.015708 2 0.0 0.0 0.0 0.0\n80.0 2 1000.0 140000.0 7E6 7E6\n"
                            "16 5.0 6.0\n0.0 0.0\n80.0 99000000.0\n"
-                           "17 6.0 3000.0\n0.02 2\n0.0 0.0\n1E-08 2E6\n80.0 2\n0.0 0.0\n25.0 0.0\n"
-                           "GROUPEFF\n2\n1 -3000.0 0.0 0.01\n2 3000.0 10.0 100.0\n"
-                           "SOIL MOVEMENTS\n2\n1 -3000.0 -25000.0\n2 3000.0 25000.0\nEND\n";
+                           "17 6.0 3048.0\n0.015708 2\n0.0 0.0\n1E-08 2E6\n80.0 2\n0.0 0.0\n25.4 0.0\n"
+                           "GROUPEFF\n2\n1 -3048.0 0.0 0.01\n2 3048.0 10.0 100.0\n"
+                           "SOIL MOVEMENTS\n2\n1 -3048.0 -25400.0\n2 3048.0 25400.0\nEND\n";
     EXPECT_EQ(Read_Into_Model(si), 0);
 }
 
@@ -350,7 +351,7 @@ TEST(SoilInputChecks, LayerNeedingOverburdenBelowWeightlessLayersStops) {
     const auto weight_above = [](int line, const std::string& soil) {
         return Range_Error_Text(
             "effective unit weight at the bottom of soil layer 1 over the " + soil + " of soil layer 2", line, "0 pcf",
-            "0.1 pcf to 500 pcf");
+            "0.1 pcf to 509.2705 pcf");
     };
     const Row rows[] = {
         {"sand", Over_Layer_2(k_WeightlessElastic, "6 10.0 25.0\n57.6 32.0 60.0\n57.6 34.0 60.0\n"),
@@ -368,7 +369,7 @@ TEST(SoilInputChecks, LayerNeedingOverburdenBelowWeightlessLayersStops) {
                           "7 3.048 15.24\n9.0 32.0 16286.8\n9.0 34.0 16286.8\n",
                           "layered_si.dat"),
          Range_Error_Text("effective unit weight at the bottom of soil layer 1 over the API sand of soil layer 2", 50,
-                          "0 kN/m3", "0.02 kN/m3 to 80 kN/m3")},
+                          "0 kN/m3", "0.015708 kN/m3 to 80 kN/m3")},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
