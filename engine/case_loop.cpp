@@ -40,6 +40,7 @@
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
 #include "soil/py_print_pass.h"
+#include "soil/soil_lookups.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
@@ -95,13 +96,14 @@ void Set_Soil_Movement(int c) {
         Interpolate_Soil_Movement_At_Nodes(n, c);
 }
 
-// Soil moduli before the first p-y curves: 0 above the ground, 50000 at and below it;
+// Soil moduli before the first p-y curves: 0 above the ground, 50000 at and below it (up to
+// rounding, as every rule that compares a node's depth with a layer's top);
 // after each node the vuggy-limestone layers (and, for a load case, the massive-rock
 // layers) run their criteria: the first rock pass.
 void Set_Initial_Soil_Moduli(bool massive_rock_first) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     for (int i = 1; i <= nd.n_Nodes; ++i)
-        nd.Es_Node(i) = nd.Z_Node(i) >= Soil_Profile.X_GroundSurface ? k_InitialSoilModulus : 0.0;
+        nd.Es_Node(i) = fn_Depth_Above(nd.Z_Node(i), Soil_Profile.X_GroundSurface) ? 0.0 : k_InitialSoilModulus;
     Run_First_Rock_Pass(massive_rock_first);
 }
 
