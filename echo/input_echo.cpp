@@ -7,6 +7,7 @@
 #include "echo/input_echo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "echo/echo_lines.h"
 #include "engine/capacities.h"
 #include "engine/codes.h"
+#include "engine/depth_rounding.h"
 #include "engine/distributed_loads.h"
 #include "engine/errors_warnings.h"
 #include "engine/load_cases.h"
@@ -105,7 +107,8 @@ bool Section_Count_Failed() {
 
 // No soil layer (no SOIL LAYERS block, or a count below 1) is k_Inp_SoilProfileAboveTip with
 // the block that says so; a profile whose lowest bottom lies above the pile tip (or is not a
-// number) is the same error, with both depths in the run's depth unit.
+// number) is the same error, with both depths in the run's depth unit; a tip on the bottom
+// up to rounding (sections whose lengths add up to it) lies on it.
 bool Profile_Depth_Failed() {
     const Soil_Profile_Data& s = Soil_Profile;
     const int layers = s.i_Number_of_Layers;
@@ -120,7 +123,8 @@ bool Profile_Depth_Failed() {
                                          ""}));
     }
     const double bottom = s.XLayerBottom(std::min(layers, k_MaxLayers));
-    if (Pile_Geometry.X_PileTip <= bottom) return false;
+    const double tip = Pile_Geometry.X_PileTip;
+    if (!std::isnan(tip - bottom) && !fn_Depth_Below(tip, bottom)) return false;
     const Decimal_Mark mark = Rpt_Mark();
     const std::string unit = " " + Unit_Labels.c_UnitLengthLarge.Trimmed();
     return Failed(k_Inp_SoilProfileAboveTip, {"**** Input Data Error No. 18 ****", "",

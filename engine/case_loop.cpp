@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/codes.h"
+#include "engine/depth_rounding.h"
 #include "engine/distributed_load.h"
 #include "engine/errors_warnings.h"
 #include "engine/fd_solver.h"
@@ -40,7 +41,6 @@
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
 #include "soil/py_print_pass.h"
-#include "soil/soil_lookups.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {

@@ -135,7 +135,7 @@ double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, doub
 // The first interior point within rounding of x.
 double fn_Depth_Snapped_To_Soil_Point(double x) {
     const Soil_Profile_Data& sp = Soil_Profile;
-    for (int k = 2; k < sp.n_ProfilePoints; ++k)
+    for (int k = 2; k <= sp.n_ProfilePoints; ++k)
         if (fn_Depth_On(x, sp.X_ProfilePoint(k))) return sp.X_ProfilePoint(k);
     return x;
 }

@@ -4,31 +4,15 @@
 #pragma once
 
 #include "engine/capacities.h"
+#include "engine/depth_rounding.h"
 #include "engine/fixed_array.h"
 
 namespace quarn {
 
 using Point_Column = Arr1<double, k_MaxSoilPoints>;
 
-// A depth this close to a soil point or a layer boundary lies on it. Node depths are
-// multiples of the node spacing and miss a boundary given in the input by their rounding;
-// every rule that compares a depth with a layer's top or bottom reads them through the
-// three predicates below. (in; m)
-inline constexpr double k_DepthTolerance = 1e-6;
-
-// Depth x lies below the boundary by more than rounding.
-constexpr bool fn_Depth_Below(double x, double boundary) { return x > boundary + k_DepthTolerance; }
-
-// Depth x lies above the boundary by more than rounding.
-constexpr bool fn_Depth_Above(double x, double boundary) { return x < boundary - k_DepthTolerance; }
-
-// Depth x lies on the boundary up to rounding.
-constexpr bool fn_Depth_On(double x, double boundary) {
-    return !fn_Depth_Below(x, boundary) && !fn_Depth_Above(x, boundary);
-}
-
-// Depth x, or the depth of the interior soil point (2 to n - 1) it lies on up to
-// rounding: the point lookups then read a node on a layer interface as exactly there.
+// Depth x, or the depth of the soil point (2 to n) it lies on up to rounding: the point
+// lookups then read a node on a layer interface, or on the deepest point, as exactly there.
 double fn_Depth_Snapped_To_Soil_Point(double x);
 
 // How a soil-point column is read at an interface and at the deepest point.

@@ -160,5 +160,29 @@ TEST(LayerBoundaryRounding, PileLengthTrialsMatchShaftsOfTheirLengths) {
     }
 }
 
+// Three sections of 0.8 m add up to a tip at 2.4000000000000004 m, on the bottom of the sand
+// at 2.4 m only by rounding: the soil profile reaches the tip, and the tip node reads the
+// friction angle of the deepest point, as the pile of one 2.4 m section does. The run
+// stopped with input error 18 ("2.4000E+00 m ... higher than the tip of the pile at
+// 2.4000E+00 m"), and past it with input error 4. The same holds in API sand.
+TEST(LayerBoundaryRounding, TipOnTheSoilBottomByRoundingRunsAsOneSection) {
+    const std::string three = Soil_Data("tip_on_bottom_by_rounding_si.dat");
+    const std::size_t from = three.find("SECTIONS\n"), to = three.find("SOIL LAYERS\n");
+    const std::string one =
+        three.substr(0, from) + "SECTIONS\n1\n1\n11\n2.4\n2\n200000000.0\n600.0\n600.0\n1.0e4\n1.0e4\n1.0e9\n1.0e9\n" +
+        three.substr(to);
+    for (const char* sand : {"6 0.0 2.4\n9.0 30.0 16000.0\n9.0 31.0 16000.0\n",
+                             "7 0.0 2.4\n9.0 30.0 16000.0\n9.0 31.0 16000.0\n"}) {
+        SCOPED_TRACE(sand);
+        const std::string layer = "6 0.0 2.4\n9.0 30.0 16000.0\n9.0 31.0 16000.0\n";
+        const Vod_Run rounded = Run_Vod(Replaced(three, layer, sand));
+        const Vod_Run exact = Run_Vod(Replaced(one, layer, sand));
+        EXPECT_EQ(rounded.status, 0);
+        EXPECT_EQ(exact.status, 0);
+        ASSERT_FALSE(Head_Deflection_And_Moment(rounded.report).empty());
+        EXPECT_EQ(Head_Deflection_And_Moment(rounded.report), Head_Deflection_And_Moment(exact.report));
+    }
+}
+
 }  // namespace
 }  // namespace quarn_test
