@@ -185,7 +185,8 @@ TEST(SoilLookupMarks, StrengthErrorDepthsInTheRunsDecimalMark) {
 }
 
 // The friction angle family takes the non-zero side of an interface, or the mean, also at a
-// depth on it only up to rounding; the deepest point is compared exactly.
+// depth on it only up to rounding; so is a depth on the deepest point up to rounding read
+// there, and one beyond it by more is input error 4.
 TEST_F(SoilLookup, FrictionAngleAtInterfacesAndBelowTheTable) {
     Fill_Soil_Layers({{k_SoftClay, 0.0, 120.0}, {k_Sand, 120.0, 240.0}});
     Arr1<double, k_MaxSoilPoints>& phi = Soil_Profile.Phi_ProfilePoint;
@@ -200,8 +201,9 @@ TEST_F(SoilLookup, FrictionAngleAtInterfacesAndBelowTheTable) {
     EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(240.0), 0.01);
     EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(241.0), 0.0);
     EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(241.0), 0.0);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(240.0 + 1e-9), 40.0);
     EXPECT_EQ(Run_State.i_ErrorFlag, 0);
-    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(240.0 + 1e-9), 0.0);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(240.0 + 1e-5), 0.0);
     EXPECT_EQ(Run_State.i_ErrorFlag, 104);
     EXPECT_EQ(capture_.Messages()[7], "Problem:  The value for a pile station depth is 20.000 feet");
     EXPECT_EQ(capture_.Report()[7], "Problem:  The value for a pile station depth is 20.000 feet.");
