@@ -212,7 +212,8 @@ double Largest_Moment_Over_Capacity(const Lines& report, double table_unit) {
 // Node 2 takes the head node's stiffness in the solver. A prestressed octagon whose rock
 // begins just below its head peaks one spacing down, where node 2 carried the head's
 // stiffness at its own larger curvature to 1.92E6 in-lb, beyond its capacity of 1.74E6:
-// runtime error 53 at 100 increments, a normal end at 200. Node 2 now takes its own
+// runtime error 53 at 100 increments, a normal end at 200; so did a round one with a void
+// in SI units (2.09E2 kN-m at node 2 under 1200 kN of shear). Node 2 now takes its own
 // stiffness once it passes its capacity, and the run ends normally with every node within
 // its capacity. A square prestressed pile pushed 20 in at its head under a tolerance of
 // 0.1 in converged with its hinge at 1.88E6 against 1.74E6: its moments now settle onto the
@@ -222,6 +223,9 @@ TEST(MomentCapacity, HeadRuleAndLooseToleranceRefuseNoRealDesign) {
     const Vod_Run octagon = Run_Vod(Pile_Data("octagonal_rock_node2_us.dat"));
     EXPECT_EQ(octagon.status, 0);
     EXPECT_LE(Largest_Moment_Over_Capacity(octagon.report, in_lb_per_in_kip), 1.0);
+    const Vod_Run round = Run_Vod(Pile_Data("round_void_rock_node2_si.dat"));
+    EXPECT_EQ(round.status, 0);
+    EXPECT_LE(Largest_Moment_Over_Capacity(round.report, 1.0), 1.0 + 0.05);
     const Vod_Run square = Run_Vod(Pile_Data("square_loose_tolerance_us.dat"));
     EXPECT_EQ(square.status, 0);
     const double hinge = Largest_Moment_Over_Capacity(square.report, in_lb_per_in_kip);
