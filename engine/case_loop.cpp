@@ -360,11 +360,16 @@ void Keep_Larger_Slope(Node_Excess& kept, const Node_Excess& candidate) {
 }
 
 // A compressive thrust under which the pile, with the stiffness, soil moduli and head
-// condition of its converged solution, has more buckling modes than under no thrust. A
-// secant stiffness is never below the tangent one, so such a pile is past its buckling load.
+// condition of its converged solution, has more buckling modes than under no thrust, or
+// under which the solver's own system has passed a singularity. A secant stiffness is never
+// below the tangent one, so such a pile is past its buckling load.
 bool Buckles_Under_Thrust() {
     const double q = Solver_State.Q_Axial;
-    return q > 0.0 && fn_Buckling_Modes(Pile_Nodes, Solver_State, q) > fn_Buckling_Modes(Pile_Nodes, Solver_State, 0.0);
+    if (q <= 0.0) return false;
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const Solver_State_Data& s = Solver_State;
+    return fn_Buckling_Modes(nd, s, q) > fn_Buckling_Modes(nd, s, 0.0) ||
+           fn_Solver_Determinant_Sign(nd, s, q) != fn_Solver_Determinant_Sign(nd, s, 0.0);
 }
 
 // The node results of a converged solution against what a pile can carry: the node whose

@@ -347,6 +347,33 @@ int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& hea
     return Negative_Pivots();
 }
 
+// The pivots of the elimination from the tip, D(j), have the signs of A(j) = R(j-1) / D(j)
+// (of A(n) = S / D(n) at the tip); the head system's are those of its elimination, or under a
+// given deflection and slope (solved directly) those of 1 + A(2) and A(1), the coefficient
+// of y(-1). The work storage of the passes is left as it was.
+int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
+    const FD_Work kept = g_Work;
+    const double h = nodes.h_NodeSpacing;
+    const Pass_Terms t{nodes, nodes.n_Nodes, h, h * h * h, h * h * h * h, q * h * h};
+    Eliminate_From_Tip(0.0, t);
+    const FD_Work& w = g_Work;
+    int sign = 1;
+    for (int j = 1; j <= t.n; ++j)
+        if (w.A(j) < 0.0) sign = -sign;
+    Head_Deflections hd{};
+    if (head.i_Type_BC == k_HeadDeflectionSlope) {
+        if ((1.0 + w.A(2)) * w.A(1) < 0.0) sign = -sign;
+    } else if (!Close_Head(head, t, hd)) {
+        sign = 0;
+    } else if (head.i_Type_BC >= k_HeadShearMoment && head.i_Type_BC <= k_HeadDeflectionMoment) {
+        const int order = head.i_Type_BC == k_HeadDeflectionMoment ? k_HeadSystemOrder - 1 : k_HeadSystemOrder;
+        for (int k = 1; k <= order; ++k)
+            if (w.head_a(k, k) < 0.0) sign = -sign;
+    }
+    g_Work = kept;
+    return sign;
+}
+
 // Linear on the curve's segments by the magnitude of yt (the first segment extended
 // below the first point), constant beyond the last point.
 double fn_Tip_Shear(double yt) {

@@ -39,6 +39,13 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 // number is not above that of the same pile under no axial load.
 [[nodiscard]] int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
 
+// Sign of the determinant of the solver's own difference system (1 or -1; 0 when its head
+// system fails) under axial load q (lb; kN), with the bending stiffness, soil moduli and
+// head condition of nodes and head. It changes where the system passes a singularity: where
+// the stiffness differs between the head's two nodes (an elastic section tapered there),
+// the solver's rows differ from the energy's and may pass one first.
+[[nodiscard]] int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
+
 // True when the passes give node 2 the head node's bending stiffness: unless node 2 is in
 // an elastic section, or the case has given it back its own.
 [[nodiscard]] bool fn_Node2_Takes_Head_Stiffness();

@@ -56,6 +56,40 @@ TEST(BucklingModes, ClampedColumnCountsEulersLoads) {
     }
 }
 
+// The determinant of the solver's own system keeps its sign below the flagpole's first
+// buckling load and changes it just above.
+TEST(BucklingModes, SolverDeterminantChangesSignAtTheFirstBucklingLoad) {
+    const double l = 10.0, ei = 1.0e5;
+    Lay_Column(200, l, ei, k_HeadDeflectionSlope);
+    const double euler = k_Pi * k_Pi * ei / (4.0 * l * l);
+    const int unloaded = fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 0.0);
+    EXPECT_NE(unloaded, 0);
+    EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 0.995 * euler), unloaded);
+    EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 1.005 * euler), -unloaded);
+}
+
+// With a uniform stiffness the solver's rows are those of the pile's energy: for every head
+// condition, the determinant of the solver's system changes its sign where the energy takes
+// its first buckling mode, found here to 1E-6 of that thrust on a column on springs.
+TEST(BucklingModes, SolverAndEnergyBuckleTogetherUnderAUniformStiffness) {
+    for (const int type : {k_HeadShearMoment, k_HeadShearSlope, k_HeadShearRestraint, k_HeadDeflectionMoment,
+                           k_HeadDeflectionSlope}) {
+        SCOPED_TRACE(type);
+        Lay_Column(100, 10.0, 1.0e5, type);
+        Solver_State.Kr_Head = 1.0e5;
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.Es_Node(j) = 1000.0;
+        double stable = 0.0, buckled = 1.0e6;
+        ASSERT_GT(fn_Buckling_Modes(Pile_Nodes, Solver_State, buckled), 0);
+        while (buckled - stable > 1e-6 * buckled) {
+            const double mid = 0.5 * (stable + buckled);
+            (fn_Buckling_Modes(Pile_Nodes, Solver_State, mid) > 0 ? buckled : stable) = mid;
+        }
+        const int unloaded = fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 0.0);
+        EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, stable * (1.0 - 1e-5)), unloaded);
+        EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, buckled * (1.0 + 1e-5)), -unloaded);
+    }
+}
+
 // Under no thrust a pile has no buckling mode, whatever its head condition: a uniform
 // column on a spring at every node, and a pile whose stiffness falls by a factor of 5 along
 // its upper third, which stands free of soil (no spring holds its first segments against
@@ -141,6 +175,18 @@ TEST(BucklingUnderThrust, PilePastItsBucklingLoadIsRuntimeError56) {
     EXPECT_EQ(sand_below.status, 0);
     EXPECT_GT(Head_Deflection(sand_below), 0.0);
     Expect_Buckled(Run_Vod(Sand_Pipe("30000000.0")), "  3.0000E+07", "lbs");
+}
+
+// A tapered elastic pile whose stiffness differs between its head's two nodes: under 3E6 lb
+// its head deflects with the shear; under 3.74E6 lb the solver's own system has passed its
+// singularity, though the energy of the pile has no mode yet, and the head deflected
+// against the shear (-0.024 in) in a run that ended normally.
+TEST(BucklingUnderThrust, TaperedHeadPastTheSolversSingularityIsRuntimeError56) {
+    const std::string input = Pile_Data("tapered_head_thrust_us.dat");
+    const Vod_Run below = Run_Vod(Replaced(input, "0.0 3739017.577308169 1", "0.0 3000000.0 1"));
+    EXPECT_EQ(below.status, -302);
+    EXPECT_GT(Head_Deflection(below), 0.0);
+    Expect_Buckled(Run_Vod(input), "  3.7390E+06", "lbs");
 }
 
 // The elastic pipe in an elastic subgrade with the thrust of its case. (kN)
