@@ -359,19 +359,6 @@ void Keep_Larger_Slope(Node_Excess& kept, const Node_Excess& candidate) {
         kept = candidate;
 }
 
-// A compressive thrust under which the pile, with the stiffness, soil moduli and head
-// condition of its converged solution, has more buckling modes than under no thrust, or
-// under which the solver's own system has passed a singularity. A secant stiffness is never
-// below the tangent one, so such a pile is past its buckling load.
-bool Buckles_Under_Thrust() {
-    const double q = Solver_State.Q_Axial;
-    if (q <= 0.0) return false;
-    const Pile_Nodes_Data& nd = Pile_Nodes;
-    const Solver_State_Data& s = Solver_State;
-    return fn_Buckling_Modes(nd, s, q) > fn_Buckling_Modes(nd, s, 0.0) ||
-           fn_Solver_Determinant_Sign(nd, s, q) != fn_Solver_Determinant_Sign(nd, s, 0.0);
-}
-
 // The node results of a converged solution against what a pile can carry: the node whose
 // moment exceeds its capacity by the largest fraction, beyond the margin, is the
 // moment-capacity outcome; else a thrust above the pile's buckling load is the buckled
@@ -393,7 +380,9 @@ Case_Outcome Judge_Converged_Nodes(int iterations) {
             Keep_Larger_Slope(slope, {j, (nd.y_Node(j + 1) - nd.y_Node(j)) / nd.h_NodeSpacing, k_LargestSlope, true});
     }
     if (moment.node > 0) return {Iteration_Result::Moment_Capacity, iterations, moment};
-    if (Buckles_Under_Thrust()) return {Iteration_Result::Buckled, iterations};
+    // A secant stiffness is never below the tangent one: a pile past its buckling load with
+    // the secant stiffness and moduli of its solution is past it.
+    if (fn_Pile_Buckled(nd, Solver_State, Solver_State.Q_Axial)) return {Iteration_Result::Buckled, iterations};
     if (slope.node > 0) return {Iteration_Result::Slope_Limit, iterations, slope};
     return {Iteration_Result::Converged, iterations};
 }

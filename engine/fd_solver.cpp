@@ -338,6 +338,15 @@ void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_
     Write_Block(ch, lines);
 }
 
+// The solver's rows are those of the pile's energy, halved at the ends, but where the
+// stiffness differs between the head's two nodes under a free head deflection (its shear
+// row takes the head's own) or between the last two nodes (the tip row takes their mean).
+bool Rows_Differ_From_Energy(const Solver_State_Data& s, const Pile_Nodes_Data& nodes) {
+    const int n = nodes.n_Nodes;
+    const bool free_head = s.i_Type_BC >= k_HeadShearMoment && s.i_Type_BC <= k_HeadShearRestraint;
+    return (free_head && nodes.EI_Node(2) != nodes.EI_Node(1)) || nodes.EI_Node(n) != nodes.EI_Node(n - 1);
+}
+
 }  // namespace
 
 int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
@@ -372,6 +381,16 @@ int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_
     }
     g_Work = kept;
     return sign;
+}
+
+// More modes than under no thrust; and, where the solver's rows differ from the energy's,
+// a change of sign of their determinant, which its elimination without pivoting finds less
+// robustly than the factorisation of the energy.
+bool fn_Pile_Buckled(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
+    if (q <= 0.0) return false;
+    if (fn_Buckling_Modes(nodes, head, q) > fn_Buckling_Modes(nodes, head, 0.0)) return true;
+    return Rows_Differ_From_Energy(head, nodes) &&
+           fn_Solver_Determinant_Sign(nodes, head, q) != fn_Solver_Determinant_Sign(nodes, head, 0.0);
 }
 
 // Linear on the curve's segments by the magnitude of yt (the first segment extended

@@ -46,6 +46,12 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 // the solver's rows differ from the energy's and may pass one first.
 [[nodiscard]] int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
 
+// True when the pile, with the bending stiffness, soil moduli and head condition of nodes
+// and head, is past its buckling load under a compressive axial load q (lb; kN): its energy
+// has more buckling modes than under no axial load, or, where the solver's rows differ from
+// the energy's, their determinant has changed its sign.
+[[nodiscard]] bool fn_Pile_Buckled(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
+
 // True when the passes give node 2 the head node's bending stiffness: unless node 2 is in
 // an elastic section, or the case has given it back its own.
 [[nodiscard]] bool fn_Node2_Takes_Head_Stiffness();
