@@ -383,12 +383,14 @@ int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_
     return sign;
 }
 
-// More modes than under no thrust; and, where the solver's rows differ from the energy's,
-// a change of sign of their determinant, which its elimination without pivoting finds less
-// robustly than the factorisation of the energy.
+// A buckling mode of the energy (under no thrust it has none, but for a pile so weakly held
+// that rounding swallows its support, and such a pile cannot carry a thrust either); and,
+// where the solver's rows differ from the energy's, a change of sign of their determinant,
+// which its elimination without pivoting finds less robustly than the factorisation of the
+// energy.
 bool fn_Pile_Buckled(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
     if (q <= 0.0) return false;
-    if (fn_Buckling_Modes(nodes, head, q) > fn_Buckling_Modes(nodes, head, 0.0)) return true;
+    if (fn_Buckling_Modes(nodes, head, q) > 0) return true;
     return Rows_Differ_From_Energy(head, nodes) &&
            fn_Solver_Determinant_Sign(nodes, head, q) != fn_Solver_Determinant_Sign(nodes, head, 0.0);
 }

@@ -34,9 +34,9 @@ enum class Solve_Outcome { Solved, Small_Pivot };
                                        Pile_Deflections& y);
 
 // Number of buckling modes of the pile under axial load q (lb; kN): the negative pivots of
-// the symmetric form of its homogeneous difference system, with the bending stiffness, soil
-// moduli and head condition type of nodes and head. The pile is stable under q when this
-// number is not above that of the same pile under no axial load.
+// the factorised energy of its difference equations, with the bending stiffness, soil
+// moduli and head condition type of nodes and head. The pile is stable under q when it has
+// none.
 [[nodiscard]] int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
 
 // Sign of the determinant of the solver's own difference system (1 or -1; 0 when its head
@@ -48,8 +48,8 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 
 // True when the pile, with the bending stiffness, soil moduli and head condition of nodes
 // and head, is past its buckling load under a compressive axial load q (lb; kN): its energy
-// has more buckling modes than under no axial load, or, where the solver's rows differ from
-// the energy's, their determinant has changed its sign.
+// has a buckling mode, or, where the solver's rows differ from the energy's, their
+// determinant has changed its sign.
 [[nodiscard]] bool fn_Pile_Buckled(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
 
 // True when the passes give node 2 the head node's bending stiffness: unless node 2 is in
