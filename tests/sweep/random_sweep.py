@@ -30,8 +30,9 @@ The host runs each input; the runs are sorted into:
   4. such runs with an answer no pile can have, from the node tables of the report (runs
      without section tables print none) and its summaries:
      (i) a node moment more than 5 % above the largest moment of the moment-curvature curve
-         of its section under the case's thrust (the moment-versus-EI file of that section and
-         of the thrust of the report's list nearest the case's); where that curve cannot be
+         of its section under the case's thrust (the moment-versus-EI files of that section,
+         interpolated in thrust between the two of the report's list that bracket the case's,
+         as the engine interpolates its stiffness and capacity); where that curve cannot be
          found and every section's curves are computed, above the largest moment of every
          curve; nodes of sections without computed curves (types 11, 12, 13, -13) are not
          judged; each finding names the curve it was judged against;
@@ -1180,8 +1181,9 @@ def case_tables(report):
 class Capacities:
     """Moment capacities of a run's nodes from its moment-versus-EI files (STEM.mei-K.txt,
     K = (section - 1) x thrusts + thrust): the largest moment of the curve of the node's section
-    under the case's thrust, the one of the report's list of thrusts nearest it; else, where every
-    section has computed curves, the largest moment of every curve of the run."""
+    under the case's thrust, interpolated in thrust between the two curves of the report's list
+    that bracket it as the engine interpolates; else, where every section has computed curves,
+    the largest moment of every curve of the run."""
 
     def __init__(self, stem_path, gen):
         self.stem, self.largest = stem_path, {}
@@ -1233,10 +1235,23 @@ class Capacities:
         if not sections or not all(ok for _, ok in sections):
             return None, ''
         if self.thrusts and thrust is not None:
-            t = min(range(len(self.thrusts)), key=lambda i: abs(self.thrusts[i] - thrust)) + 1
-            tops = [self.curve_top((s - 1) * len(self.thrusts) + t) for s, _ in sections]
+            # As the engine: between the two curves whose thrusts bracket the case's, linear in
+            # thrust; below the first and above the last, that curve's.
+            n = len(self.thrusts)
+            t = max([i for i in range(1, n + 1) if self.thrusts[i - 1] <= thrust] or [1])
+            share = 0.0
+            if t < n and self.thrusts[0] < thrust:
+                share = (thrust - self.thrusts[t - 1]) / (self.thrusts[t] - self.thrusts[t - 1])
+            def top(s):
+                low = self.curve_top((s - 1) * n + t)
+                if not share or low is None:
+                    return low
+                high = self.curve_top((s - 1) * n + t + 1)
+                return None if high is None else low + share * (high - low)
+            tops = [top(s) for s, _ in sections]
             if None not in tops:
-                return max(tops), 'curve of section %s, thrust %d' % ('/'.join(str(s) for s, _ in sections), t)
+                basis = 'thrust %d' % t if not share else 'between thrusts %d and %d' % (t, t + 1)
+                return max(tops), 'curve of section %s, %s' % ('/'.join(str(s) for s, _ in sections), basis)
         if self.all_computed and self.curve_top(0):
             return self.curve_top(0), 'largest of every curve'
         return None, ''
