@@ -52,9 +52,10 @@ namespace {
 constexpr double k_InitialSoilModulus = 50000.0;
 constexpr int k_IterationsLoggedInReport = 5;      // the last iterations of the limit also go to the report
 constexpr int k_IterationLogColumn = 17;           // column of " Y(top) =" in an iteration line
-// A hinge's moment settles onto its section's capacity; it was found up to 4 % above it in
-// piles of millimetre node spacing. Moments the section cannot carry were found 10 % and
-// more above it.
+// A hinge's moment settles onto its section's capacity: at the default tolerance it was
+// found up to 4.6 % above it (a small capacity, which the tolerance on deflections bounds
+// less tightly), in piles of millimetre node spacing up to 4 %. Moments the section cannot
+// carry were found 10 % and more above it; a moment beyond the margin iterates on.
 constexpr double k_MomentCapacityMargin = 0.05;
 // The largest slope (rad) of a converged solution, "1 radian" in its error block: beam-column
 // theory holds for small slopes.

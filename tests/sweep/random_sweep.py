@@ -1542,11 +1542,12 @@ def print_hinges(runs):
     """How far the hinges of cases that ended normally lie above their capacity: each case's
     largest node moment at or above the capacity of its node (the printed moment, so within
     the rounding of its text)."""
-    ratios = sorted(h for run in runs if run.findings for h in run.findings.hinges)
+    hinges = sorted((h, run.name) for run in runs if run.findings for h in run.findings.hinges)
+    ratios = [h for h, _ in hinges]
     print('\nHinges (cases ending normally with a node moment at or above its capacity): %d' % len(ratios))
     if ratios:
         above = ', '.join('above %g %%: %d' % (100 * t, sum(r > 1 + t for r in ratios)) for t in (2e-5, 1e-3, 1e-2))
-        print('  %s; the largest %.3f %% above' % (above, 100 * (ratios[-1] - 1)))
+        print('  %s; the largest %.3f %% above (%s)' % (above, 100 * (ratios[-1] - 1), hinges[-1][1]))
 
 
 def print_coverage(runs):
