@@ -42,7 +42,9 @@ The host runs each input; the runs are sorted into:
      (iii) a head deflection of the sign opposite to the head shear under a compressive
          thrust, in a case without head moment or rotation (load types 1, 2) or with a
          rotational restraint (3), and without distributed loads or soil movements.
-The designs' lines tell how far each design went.
+The designs' lines tell how far each design went. Last, the hinges: how many cases ending
+normally hold a node moment at or above its capacity, and how far above (from the printed
+moments, so within the rounding of their texts).
 
 Needs Python 3. The host is build/quarn, the program that README's build command makes
 (cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
