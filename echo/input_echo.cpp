@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -82,27 +83,29 @@ bool Failed(int error, const std::vector<std::string>& block) {
     return true;
 }
 
+// Failed with the usual input error block of the lines: two empty lines, the banner, an
+// empty line, the lines.
+bool Failed_With_Lines(int error, std::initializer_list<std::string> lines) {
+    return Failed(error, Input_Error_Block(error, lines));
+}
+
 // No pile section (no SECTIONS block, or a count below 1) is k_Inp_SectionEndCount with the
 // block that says so; beyond that, one to twenty sections give 2 to 40 section ends and any
 // other count is the same error.
 bool Section_Count_Failed() {
     if (Pile_Sections.n_Sections < 1) {
-        return Failed(k_Inp_SectionEndCount,
-                      Input_Error_Block(k_Inp_SectionEndCount,
-                                        {"Problem:  The input data file has no SECTIONS block, or its SECTIONS block gives",
-                                         "          no section, so the pile has no length and no properties.",
-                                         "Solution: Give a SECTIONS block with the number of sections (1 to " +
-                                             Fmt_I0(k_MaxSections) + ") and the",
-                                         "          lines of each section, from the pile head down.",
-                                         ""}));
+        return Failed_With_Lines(
+            k_Inp_SectionEndCount,
+            {"Problem:  The input data file has no SECTIONS block, or its SECTIONS block gives",
+             "          no section, so the pile has no length and no properties.",
+             "Solution: Give a SECTIONS block with the number of sections (1 to " + Fmt_I0(k_MaxSections) + ") and the",
+             "          lines of each section, from the pile head down.", ""});
     }
     const int ends = Pile_Geometry.NumSectionEnds;
     if (ends >= k_FewestSectionEnds && ends <= k_MaxSectionEnds) return false;
-    return Failed(k_Inp_SectionEndCount,
-                  Input_Error_Block(k_Inp_SectionEndCount,
-                                    {"The number of points to define the pile properties is 2 to 40, not the input value of " +
-                                         Fmt_I0(ends),
-                                     ""}));
+    return Failed_With_Lines(
+        k_Inp_SectionEndCount,
+        {"The number of points to define the pile properties is 2 to 40, not the input value of " + Fmt_I0(ends), ""});
 }
 
 // No soil layer (no SOIL LAYERS block, or a count below 1) is k_Inp_SoilProfileAboveTip with
@@ -113,14 +116,12 @@ bool Profile_Depth_Failed() {
     const Soil_Profile_Data& s = Soil_Profile;
     const int layers = s.i_Number_of_Layers;
     if (layers < 1) {
-        return Failed(k_Inp_SoilProfileAboveTip,
-                      Input_Error_Block(k_Inp_SoilProfileAboveTip,
-                                        {"Problem:  The input data file has no SOIL LAYERS block, or its SOIL LAYERS block",
-                                         "          gives no layer, so no soil resists the pile.",
-                                         "Solution: Give a SOIL LAYERS block with the number of layers (1 to " +
-                                             Fmt_I0(k_MaxLayers) + ") and each",
-                                         "          layer, from the ground surface down to the pile tip or below.",
-                                         ""}));
+        return Failed_With_Lines(
+            k_Inp_SoilProfileAboveTip,
+            {"Problem:  The input data file has no SOIL LAYERS block, or its SOIL LAYERS block",
+             "          gives no layer, so no soil resists the pile.",
+             "Solution: Give a SOIL LAYERS block with the number of layers (1 to " + Fmt_I0(k_MaxLayers) + ") and each",
+             "          layer, from the ground surface down to the pile tip or below.", ""});
     }
     const double bottom = s.XLayerBottom(std::min(layers, k_MaxLayers));
     const double tip = Pile_Geometry.X_PileTip;
@@ -131,7 +132,7 @@ bool Profile_Depth_Failed() {
                        "Problem: The depth at the bottom of the lowermost soil layer is " + Fmt_ES(bottom, 12, 4, mark) +
                            unit,
                        "         This depth is higher than the tip of the pile at " +
-                           Fmt_ES(Pile_Geometry.X_PileTip, 12, 4, mark) + unit + ".",
+                           Fmt_ES(tip, 12, 4, mark) + unit + ".",
                        "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
 }
 
@@ -198,12 +199,11 @@ bool Case_Without_Head_Failed(int cases) {
     for (int c = 1; c <= std::min(cases, k_MaxLoadCases); ++c) {
         const int type = Load_Cases.i_LoadType(c);
         if (type >= k_HeadShearMoment && type <= k_HeadDeflectionSlope) continue;
-        return Failed(k_Inp_NoThrust,
-                      Input_Error_Block(k_Inp_NoThrust,
-                                        {"Problem:  Load case " + Fmt_I0(c) +
-                                             " has no pile-head condition: the thrusts of an AXIAL THRUST LOADS",
-                                         "          block serve a run that computes bending properties only.",
-                                         "Solution: Give the load cases of a pile analysis in a LOADING block."}));
+        return Failed_With_Lines(
+            k_Inp_NoThrust,
+            {"Problem:  Load case " + Fmt_I0(c) + " has no pile-head condition: the thrusts of an AXIAL THRUST LOADS",
+             "          block serve a run that computes bending properties only.",
+             "Solution: Give the load cases of a pile analysis in a LOADING block."});
     }
     return false;
 }
@@ -217,12 +217,12 @@ bool Loads_Failed() {
     const int cases = lrfd ? LRFD_Combinations.n_Combos : Load_Cases.n_LoadCases;
     if (cases < 1) return Failed(k_Inp_NoThrust, No_Thrust_Block());
     if (!lrfd) return Case_Without_Head_Failed(cases);
-    if (!lrfd || LRFD_Load_Groups.n_LoadGroups >= 1) return false;
-    return Failed(k_Inp_NoThrust,
-                  Input_Error_Block(k_Inp_NoThrust,
-                                    {"Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
-                                     "          have no unfactored load to combine and the pile would carry no load.",
-                                     "Solution: Give the unfactored loads in an LRFD LOADS block."}));
+    if (LRFD_Load_Groups.n_LoadGroups >= 1) return false;
+    return Failed_With_Lines(
+        k_Inp_NoThrust,
+        {"Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
+         "          have no unfactored load to combine and the pile would carry no load.",
+         "Solution: Give the unfactored loads in an LRFD LOADS block."});
 }
 
 // The consistency checks in their order; the first that fails ends them.

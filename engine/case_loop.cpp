@@ -234,18 +234,15 @@ void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
 // than a pile can.
 void Report_Slope_Beyond_Limit(int c, const Node_Excess& e) {
     Report_Converged_Excess(k_Run_SlopeBeyondLimit, [&](Decimal_Mark mark) {
-        if (!e.segment)
-            return std::vector<std::string>{
-                "Problem:  The computed slope of the pile is larger than 1 radian",
-                "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
-                "          The computed slope at the node is " + Fmt_ES(e.value, 12, 4, mark) + " radians",
-                "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
-                "Solution: Use a stiffer pile section or smaller loads."};
+        const std::string where = e.segment ? "between " + Node_Below_Head(e.node, mark) + ", and node " +
+                                                  Fmt_I0(e.node + 1)
+                                            : "at " + Node_Below_Head(e.node, mark);
+        const std::string value = e.segment ? "          The slope of the segment between the two nodes is "
+                                            : "          The computed slope at the node is ";
         return std::vector<std::string>{
             "Problem:  The computed slope of the pile is larger than 1 radian",
-            "          in " + Case_Name(c) + ", between " + Node_Below_Head(e.node, mark) + ", and node " +
-                Fmt_I0(e.node + 1) + ".",
-            "          The slope of the segment between the two nodes is " + Fmt_ES(e.value, 12, 4, mark) + " radians",
+            "          in " + Case_Name(c) + ", " + where + ".",
+            value + Fmt_ES(e.value, 12, 4, mark) + " radians",
             "          Beam-column theory holds for small slopes only; no real pile rotates that far.",
             "Solution: Use a stiffer pile section or smaller loads."};
     });

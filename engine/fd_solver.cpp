@@ -51,6 +51,12 @@ struct Pass_Terms {
     double qh2;  // Q h^2 (lb-in^2; kN-m^2)
 };
 
+// The constants of a pass over nodes under axial load q (lb; kN).
+Pass_Terms Terms_Of(const Pile_Nodes_Data& nodes, double q) {
+    const double h = nodes.h_NodeSpacing;
+    return {nodes, nodes.n_Nodes, h, h * h * h, h * h * h * h, q * h * h};
+}
+
 // Stiffness of node j; above the head the head's own.
 double R(const Pass_Terms& t, int j) { return t.nd.EI_Node(std::max(j, 1)); }
 
@@ -211,8 +217,7 @@ Largest_Change Back_Substitute(const Pass_Terms& t, const Head_Deflections& hd, 
 // changes nothing.
 bool Solve_Over(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Arr1<double, k_MaxNodes>& y,
                 double& above1, double& above2, Largest_Change& largest) {
-    const double h = nodes.h_NodeSpacing;
-    const Pass_Terms t{nodes, nodes.n_Nodes, h, h * h * h, h * h * h * h, head.Q_Axial * h * h};
+    const Pass_Terms t = Terms_Of(nodes, head.Q_Axial);
     Eliminate_From_Tip(head.V_TipShear, t);
     Head_Deflections hd{y(2), y(1), above1, above2};
     if (!Close_Head(head, t, hd)) return false;
@@ -224,13 +229,10 @@ bool Solve_Over(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Arr
 
 // The pile's homogeneous difference system as the symmetric band of its energy: entry
 // (j, o) is the coefficient of y(j + o), o = -2 to 2, in the row of node j; the unknowns are
-// y(first) to y(n). With the pivots of its factorisation.
+// y(first) to y(n), and the entries of the rows before y(first) are 0.
 struct Band_System {
     Arr2<double, k_MaxNodes, 5, 1, -2> a;
-    Arr1<double, k_MaxNodes> pivot;
-    Arr1<double, k_MaxNodes> l1;  // factor of row j on the unknown above it, y(j - 1)
-    Arr1<double, k_MaxNodes> l2;  // factor of row j on y(j - 2)
-    int first;                    // 1; 2 under a given head deflection, whose y(1) is fixed
+    int first;  // 1; 2 under a given head deflection, whose y(1) is fixed
     int n;
 };
 Band_System g_Band;
@@ -286,19 +288,22 @@ void Build_Band_System(const Solver_State_Data& s, const Pass_Terms& t) {
 }
 
 // Factors the symmetric band system as L D L^T and counts its negative pivots: by the law
-// of inertia, the number of its negative eigenvalues.
+// of inertia, the number of its negative eigenvalues. Row j needs only the pivots of the two
+// rows above it and the factor of the row above on the one above that.
 int Negative_Pivots() {
-    Band_System& b = g_Band;
+    const Band_System& b = g_Band;
     int negative = 0;
+    double d1 = 1.0, d2 = 1.0;  // pivots of rows j - 1 and j - 2 (none above the first: no entry reads them)
+    double l1_above = 0.0;      // factor of row j - 1 on row j - 2
     for (int j = b.first; j <= b.n; ++j) {
-        const bool has1 = j - 1 >= b.first, has2 = j - 2 >= b.first;
-        b.l2(j) = has2 ? b.a(j, -2) / b.pivot(j - 2) : 0.0;
-        b.l1(j) = has1 ? (b.a(j, -1) - (has2 ? b.l2(j) * b.l1(j - 1) * b.pivot(j - 2) : 0.0)) / b.pivot(j - 1) : 0.0;
-        double d = b.a(j, 0);
-        if (has1) d -= b.l1(j) * b.l1(j) * b.pivot(j - 1);
-        if (has2) d -= b.l2(j) * b.l2(j) * b.pivot(j - 2);
+        const double l2 = b.a(j, -2) / d2;
+        const double l1 = (b.a(j, -1) - l2 * l1_above * d2) / d1;
+        double d = b.a(j, 0) - l1 * l1 * d1 - l2 * l2 * d2;
         if (d < 0.0) ++negative;
-        b.pivot(j) = d != 0.0 ? d : std::numeric_limits<double>::min();
+        if (d == 0.0) d = std::numeric_limits<double>::min();
+        d2 = d1;
+        d1 = d;
+        l1_above = l1;
     }
     return negative;
 }
@@ -350,20 +355,17 @@ bool Rows_Differ_From_Energy(const Solver_State_Data& s, const Pile_Nodes_Data& 
 }  // namespace
 
 int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
-    const double h = nodes.h_NodeSpacing;
-    const Pass_Terms t{nodes, nodes.n_Nodes, h, h * h * h, h * h * h * h, q * h * h};
-    Build_Band_System(head, t);
+    Build_Band_System(head, Terms_Of(nodes, q));
     return Negative_Pivots();
 }
 
 // The pivots of the elimination from the tip, D(j), have the signs of A(j) = R(j-1) / D(j)
 // (of A(n) = S / D(n) at the tip); the head system's are those of its elimination, or under a
 // given deflection and slope (solved directly) those of 1 + A(2) and A(1), the coefficient
-// of y(-1). The work storage of the passes is left as it was.
+// of y(-1). The last pass's head solution, which a failed pass's block shows, is kept.
 int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
-    const FD_Work kept = g_Work;
-    const double h = nodes.h_NodeSpacing;
-    const Pass_Terms t{nodes, nodes.n_Nodes, h, h * h * h, h * h * h * h, q * h * h};
+    const Head_Vector kept = g_Work.head_x;
+    const Pass_Terms t = Terms_Of(nodes, q);
     Eliminate_From_Tip(0.0, t);
     const FD_Work& w = g_Work;
     int sign = 1;
@@ -379,7 +381,7 @@ int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_
         for (int k = 1; k <= order; ++k)
             if (w.head_a(k, k) < 0.0) sign = -sign;
     }
-    g_Work = kept;
+    g_Work.head_x = kept;
     return sign;
 }
 

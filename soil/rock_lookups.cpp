@@ -89,7 +89,7 @@ double fn_Eir_at_Depth_X(int layer, double x) {
     return kt + (x - top) * (kb - kt) / (bottom - top);
 }
 
-// A depth on an interior point up to rounding reads as that point's depth. k is the first
+// A depth on a point up to rounding reads as that point's depth. k is the first
 // point from 2 with X(k-1) < x <= X(k), the last point when none is. At a point's depth
 // its value, except that on an interface above the pile tip a positive top value of the
 // layer below wins.

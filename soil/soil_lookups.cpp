@@ -11,7 +11,6 @@
 #include "engine/message_blocks.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
-#include "engine/pile_nodes.h"
 #include "engine/run_options.h"
 #include "engine/soil_profile.h"
 #include "soil/soil_lookups.h"
@@ -22,7 +21,6 @@ namespace quarn {
 namespace {
 
 constexpr double k_InterfaceZero = 1e-20;     // an interface value below this is no value
-constexpr double k_BelowTableTolerance = 1e-6;     // x node spacing: a depth this far past the table is on it
 
 // The friction angle, J and strain factor read a column alike.
 constexpr Point_Reading k_FamilyReading = {.deepest_takes_last = false, .tip_takes_upper = true};
@@ -105,9 +103,7 @@ double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, doub
     const double ground = Soil_Profile.X_GroundSurface;
     if (x < ground) return 0.0;
     const double z = x - ground;
-    auto past_table = [&] {
-        return m >= 1 && x > d(m) && std::fabs(x - d(m)) >= Pile_Nodes.h_NodeSpacing * k_BelowTableTolerance;
-    };
+    auto past_table = [&] { return m >= 1 && fn_Depth_Below(x, d(m)); };
     if (m < 2) {
         if (past_table()) report_below(m >= 1 ? d(m) : 0.0);
         return 0.0;
@@ -132,10 +128,11 @@ double Average_Down_To(const Point_Column& d, const Point_Column& v, int m, doub
 
 }  // namespace
 
-// The first interior point within rounding of x.
+// The first point from 2 within rounding of x; the points deeper than x by more than
+// rounding need no look.
 double fn_Depth_Snapped_To_Soil_Point(double x) {
     const Soil_Profile_Data& sp = Soil_Profile;
-    for (int k = 2; k <= sp.n_ProfilePoints; ++k)
+    for (int k = 2; k <= sp.n_ProfilePoints && !fn_Depth_Below(sp.X_ProfilePoint(k), x); ++k)
         if (fn_Depth_On(x, sp.X_ProfilePoint(k))) return sp.X_ProfilePoint(k);
     return x;
 }

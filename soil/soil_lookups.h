@@ -21,9 +21,9 @@ struct Point_Reading {
     bool tip_takes_upper;     // at an interface on the pile tip: the upper value
 };
 
-// Value of a soil-point column at a depth (in; m); a depth on an interior soil point up
-// to rounding reads as that point's depth, the deepest point is compared exactly; false
-// when the depth lies below the deepest point.
+// Value of a soil-point column at a depth (in; m); a depth on a soil point up to rounding,
+// the deepest included, reads as that point's depth; false when the depth lies below the
+// deepest point by more than rounding.
 bool fn_Point_Value_At_Depth(const Point_Column& v, double depth, Point_Reading reading, double& value);
 
 // Value of a soil-point column at depth x (in; m), linear between the top and bottom

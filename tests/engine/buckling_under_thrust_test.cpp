@@ -68,16 +68,25 @@ TEST(BucklingModes, SolverDeterminantChangesSignAtTheFirstBucklingLoad) {
     EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 1.005 * euler), -unloaded);
 }
 
+// Every pile-head condition.
+constexpr int k_HeadConditions[] = {k_HeadShearMoment, k_HeadShearSlope, k_HeadShearRestraint, k_HeadDeflectionMoment,
+                                    k_HeadDeflectionSlope};
+
+// A column of 100 spacings, 10 long, of stiffness 1E5 on a spring of 1000 at every node,
+// under head condition type with a rotational restraint kr.
+void Lay_Column_On_Springs(int type, double kr) {
+    Lay_Column(100, 10.0, 1.0e5, type);
+    Solver_State.Kr_Head = kr;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.Es_Node(j) = 1000.0;
+}
+
 // With a uniform stiffness the solver's rows are those of the pile's energy: for every head
 // condition, the determinant of the solver's system changes its sign where the energy takes
 // its first buckling mode, found here to 1E-6 of that thrust on a column on springs.
 TEST(BucklingModes, SolverAndEnergyBuckleTogetherUnderAUniformStiffness) {
-    for (const int type : {k_HeadShearMoment, k_HeadShearSlope, k_HeadShearRestraint, k_HeadDeflectionMoment,
-                           k_HeadDeflectionSlope}) {
+    for (const int type : k_HeadConditions) {
         SCOPED_TRACE(type);
-        Lay_Column(100, 10.0, 1.0e5, type);
-        Solver_State.Kr_Head = 1.0e5;
-        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.Es_Node(j) = 1000.0;
+        Lay_Column_On_Springs(type, 1.0e5);
         double stable = 0.0, buckled = 1.0e6;
         ASSERT_GT(fn_Buckling_Modes(Pile_Nodes, Solver_State, buckled), 0);
         while (buckled - stable > 1e-6 * buckled) {
@@ -95,12 +104,9 @@ TEST(BucklingModes, SolverAndEnergyBuckleTogetherUnderAUniformStiffness) {
 // its upper third, which stands free of soil (no spring holds its first segments against
 // turning, so a stiffness that differs between the head's two nodes must not make a mode).
 TEST(BucklingModes, ThrustOfZeroCountsNoMode) {
-    for (const int type : {k_HeadShearMoment, k_HeadShearSlope, k_HeadShearRestraint, k_HeadDeflectionMoment,
-                           k_HeadDeflectionSlope}) {
+    for (const int type : k_HeadConditions) {
         SCOPED_TRACE(type);
-        Lay_Column(100, 10.0, 1.0e5, type);
-        Solver_State.Kr_Head = 1.0e6;
-        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.Es_Node(j) = 1000.0;
+        Lay_Column_On_Springs(type, 1.0e6);
         EXPECT_EQ(fn_Buckling_Modes(Pile_Nodes, Solver_State, 0.0), 0);
         for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
             const double upper = std::max(0.0, 1.0 - (j - 1) / 33.0);
