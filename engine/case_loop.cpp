@@ -63,6 +63,8 @@ constexpr double k_LargestSlope = 1.0;
 // A head given a slope of 1 rad has it back from the difference equations within rounding,
 // which this fraction of the largest slope allows.
 constexpr double k_SlopeRounding = 1e-9;
+// The first node below the head: its moment carries the head shear over one pile increment.
+constexpr int k_FirstNodeBelowHead = 2;
 
 bool LRFD_Run() { return Run_Options.b_UseLRFD; }
 
@@ -213,9 +215,12 @@ void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
             "          The computed bending moment at the node is " + Fmt_ES(e.value, 12, 4, mark) + unit,
             "          The moment capacity of its section is      " + Fmt_ES(e.limit, 12, 4, mark) + unit};
         if (!loose) {
-            lines.insert(lines.end(),
-                         {"          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
-                          "Solution: Use a stronger pile section or smaller loads."});
+            lines.push_back("          The section cannot carry the load: a plastic hinge cannot take more than its capacity.");
+            if (e.node == k_FirstNodeBelowHead)
+                lines.insert(lines.end(), {"Solution: Node 2 carries the head shear over the whole first pile increment. Use more",
+                                           "          pile increments, a stronger pile section or smaller loads."});
+            else
+                lines.push_back("Solution: Use a stronger pile section or smaller loads.");
             return lines;
         }
         lines.insert(lines.end(),

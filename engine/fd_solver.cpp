@@ -60,9 +60,13 @@ Pass_Terms Terms_Of(const Pile_Nodes_Data& nodes, double q) {
 // Stiffness of node j; above the head the head's own.
 double R(const Pass_Terms& t, int j) { return t.nd.EI_Node(std::max(j, 1)); }
 
-// Turns the node rows into the recursion, from the tip up. The tip row eliminates the
-// two imaginary nodes below the tip through zero moment and the tip shear V_T, with the
-// mean stiffness of the last two nodes; node n - 1 uses y(n+1) = 2 y(n) - y(n-1).
+// Turns the node rows into the recursion, from the tip up. Row j is
+// M(j-1) - 2 M(j) + M(j+1) + Q h^2 (y(j-1) - 2 y(j) + y(j+1)) + k h^4 y(j) = w h^4, with
+// M(j) h^2 = R(j) (y(j-1) - 2 y(j) + y(j+1)) each node's own. The tip row eliminates the two
+// imaginary nodes below the tip through zero moment, y(n+1) = 2 y(n) - y(n-1), and the tip
+// shear, M(n+1) - M(n-1) + Q h^2 (y(n+1) - y(n-1)) = 2 V_T h^3: what is left of it is
+// 2 M(n-1) - 2 Q h^2 (y(n) - y(n-1)) + k h^4 y(n) = w h^4 - 2 V_T h^3, whose only stiffness
+// is that of node n - 1 (the tip's own carries no moment).
 void Eliminate_From_Tip(double tip_shear, const Pass_Terms& t) {
     const Pile_Nodes_Data& nd = t.nd;
     FD_Work& w = g_Work;
@@ -70,7 +74,7 @@ void Eliminate_From_Tip(double tip_shear, const Pass_Terms& t) {
     auto kh4 = [&](int j) { return nd.Es_Node(j) * t.h4; };
     auto wh4 = [&](int j) { return nd.q_DistLoad_Node(j) * t.h4; };
 
-    const double s = R(t, n - 1) + R(t, n);
+    const double s = 2.0 * R(t, n - 1);
     double d = s - 2.0 * t.qh2 + kh4(n);
     w.A(n) = s / d;
     w.B(n) = 2.0 * (s - t.qh2) / d;
@@ -101,15 +105,19 @@ struct Head_Deflections {
 };
 
 // Head of types 1 to 3: head shear, recursions of nodes 3, 2 and 1, and the moment,
-// slope or rotational restraint, in x = (y(3), y(2), y(1), y(0), y(-1)).
+// slope or rotational restraint, in x = (y(3), y(2), y(1), y(0), y(-1)). The shear row is
+// M(2) - M(0) + Q h^2 (y(2) - y(0)) = 2 V h^3 with each node's own stiffness (node 0 that of
+// the head), divided by R(1): with rho = R(2) / R(1),
+// rho y(3) - (2 rho - Q h^2 / R(1)) y(2) + (rho - 1) y(1) + (2 - Q h^2 / R(1)) y(0) - y(-1).
 bool Close_Head_By_Shear(const Solver_State_Data& s, const Pass_Terms& t, Head_Deflections& hd) {
     FD_Work& w = g_Work;
     Head_Matrix& a = w.head_a;
     Head_Vector& b = w.head_b;
     const double r1 = R(t, 1);
+    const double rho = R(t, 2) / r1;
     const double c = 2.0 - t.qh2 / r1;
     a.Fill(0.0);
-    a(1, 1) = 1.0; a(1, 2) = -c; a(1, 4) = c; a(1, 5) = -1.0;
+    a(1, 1) = rho; a(1, 2) = -(2.0 * rho - t.qh2 / r1); a(1, 3) = rho - 1.0; a(1, 4) = c; a(1, 5) = -1.0;
     b(1) = 2.0 * s.V_Head * t.h3 / r1;
     a(2, 1) = 1.0; a(2, 2) = -w.B(3); a(2, 3) = w.A(3);
     b(2) = w.G(3);
@@ -266,9 +274,9 @@ double Head_Turn_Share(const Solver_State_Data& s, const Pass_Terms& t) {
 // every node whose moment is not given, R(m) (y(m-1) - 2 y(m) + y(m+1))^2, m = 2 to n - 1,
 // and at the head under a given or restrained slope 2 R(1) share (y(2) - y(1))^2; the soil,
 // k h^4 y^2 at each node, half at the tip and at a free head; less the axial load's work,
-// Q h^2 (y(j+1) - y(j))^2 along each segment. Where the stiffness is uniform at the two
-// ends, these are the rows of the solver with its tip row, and its head row under a free
-// head deflection, halved.
+// Q h^2 (y(j+1) - y(j))^2 along each segment. These are the solver's own rows, those of
+// the head and the tip halved, with the imaginary nodes eliminated by the head condition
+// and by zero moment and shear at the tip.
 void Build_Band_System(const Solver_State_Data& s, const Pass_Terms& t) {
     Band_System& b = g_Band;
     const bool head_fixed = s.i_Type_BC == k_HeadDeflectionMoment || s.i_Type_BC == k_HeadDeflectionSlope;
@@ -343,15 +351,6 @@ void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_
     Write_Block(ch, lines);
 }
 
-// The solver's rows are those of the pile's energy, halved at the ends, but where the
-// stiffness differs between the head's two nodes under a free head deflection (its shear
-// row takes the head's own) or between the last two nodes (the tip row takes their mean).
-bool Rows_Differ_From_Energy(const Solver_State_Data& s, const Pile_Nodes_Data& nodes) {
-    const int n = nodes.n_Nodes;
-    const bool free_head = s.i_Type_BC >= k_HeadShearMoment && s.i_Type_BC <= k_HeadShearRestraint;
-    return (free_head && nodes.EI_Node(2) != nodes.EI_Node(1)) || nodes.EI_Node(n) != nodes.EI_Node(n - 1);
-}
-
 }  // namespace
 
 int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
@@ -359,42 +358,10 @@ int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& hea
     return Negative_Pivots();
 }
 
-// The pivots of the elimination from the tip, D(j), have the signs of A(j) = R(j-1) / D(j)
-// (of A(n) = S / D(n) at the tip); the head system's are those of its elimination, or under a
-// given deflection and slope (solved directly) those of 1 + A(2) and A(1), the coefficient
-// of y(-1). The last pass's head solution, which a failed pass's block shows, is kept.
-int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
-    const Head_Vector kept = g_Work.head_x;
-    const Pass_Terms t = Terms_Of(nodes, q);
-    Eliminate_From_Tip(0.0, t);
-    const FD_Work& w = g_Work;
-    int sign = 1;
-    for (int j = 1; j <= t.n; ++j)
-        if (w.A(j) < 0.0) sign = -sign;
-    Head_Deflections hd{};
-    if (head.i_Type_BC == k_HeadDeflectionSlope) {
-        if ((1.0 + w.A(2)) * w.A(1) < 0.0) sign = -sign;
-    } else if (!Close_Head(head, t, hd)) {
-        sign = 0;
-    } else if (head.i_Type_BC >= k_HeadShearMoment && head.i_Type_BC <= k_HeadDeflectionMoment) {
-        const int order = head.i_Type_BC == k_HeadDeflectionMoment ? k_HeadSystemOrder - 1 : k_HeadSystemOrder;
-        for (int k = 1; k <= order; ++k)
-            if (w.head_a(k, k) < 0.0) sign = -sign;
-    }
-    g_Work.head_x = kept;
-    return sign;
-}
-
-// A buckling mode of the energy (under no thrust it has none, but for a pile so weakly held
-// that rounding swallows its support, and such a pile cannot carry a thrust either); and,
-// where the solver's rows differ from the energy's, a change of sign of their determinant,
-// which its elimination without pivoting finds less robustly than the factorisation of the
-// energy.
+// A buckling mode of the energy: under no thrust it has none, but for a pile so weakly held
+// that rounding swallows its support, and such a pile cannot carry a thrust either.
 bool fn_Pile_Buckled(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
-    if (q <= 0.0) return false;
-    if (fn_Buckling_Modes(nodes, head, q) > 0) return true;
-    return Rows_Differ_From_Energy(head, nodes) &&
-           fn_Solver_Determinant_Sign(nodes, head, q) != fn_Solver_Determinant_Sign(nodes, head, 0.0);
+    return q > 0.0 && fn_Buckling_Modes(nodes, head, q) > 0;
 }
 
 // Linear on the curve's segments by the magnitude of yt (the first segment extended

@@ -39,17 +39,9 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 // none.
 [[nodiscard]] int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
 
-// Sign of the determinant of the solver's own difference system (1 or -1; 0 when its head
-// system fails) under axial load q (lb; kN), with the bending stiffness, soil moduli and
-// head condition of nodes and head. It changes where the system passes a singularity: where
-// the stiffness differs between the head's two nodes (an elastic section tapered there),
-// the solver's rows differ from the energy's and may pass one first.
-[[nodiscard]] int fn_Solver_Determinant_Sign(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
-
 // True when the pile, with the bending stiffness, soil moduli and head condition of nodes
-// and head, is past its buckling load under a compressive axial load q (lb; kN): its energy
-// has a buckling mode, or, where the solver's rows differ from the energy's, their
-// determinant has changed its sign.
+// and head, is past the buckling load of its difference equations under a compressive axial
+// load q (lb; kN): their energy has a buckling mode.
 [[nodiscard]] bool fn_Pile_Buckled(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
 
 // True when the passes give node 2 the head node's bending stiffness: unless node 2 is in

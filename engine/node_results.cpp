@@ -29,19 +29,18 @@ double Bending_Moment(int j, double h) {
     return Pile_Nodes.EI_Node(j) * (Y(j - 1) - 2.0 * Y(j) + Y(j + 1)) / (h * h);
 }
 
-// Head: central differences through the imaginary nodes; under a given slope (type 5)
-// the shear comes from a one-sided difference of the moment and takes the slope of the
-// head condition being solved.
+// Head: central differences through the imaginary nodes; under a given slope (type 5) the
+// slope is that of the head condition being solved.
 void Head_Results(double h, double q) {
     Load_Case_Results_Data& r = Load_Case_Results;
     Solver_State_Data& s = Solver_State;
     const double m = Bending_Moment(1, h);
     double slope = (Y(2) - Y(0)) / (2.0 * h);
-    double v = Pile_Nodes.EI_Node(1) * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h * h * h) + q * slope;
+    double v = fn_Head_Bending_Shear() + q * slope;
     r.Cur_Slope = slope;
     if (s.i_Type_BC == k_HeadDeflectionSlope) {
         slope = s.S_Head;
-        v = q * slope + (4.0 * Bending_Moment(2, h) - 3.0 * m - Bending_Moment(3, h)) / (2.0 * h);
+        v = fn_Head_Bending_Shear() + q * slope;
         r.Cur_Slope = slope;
     }
     r.Cur_Moment = m;
@@ -71,6 +70,14 @@ void Node_Stress(int i, double q) {
 }
 
 }  // namespace
+
+// (M(2) - M(0)) h^2 = R(1)(y(3) - 2 y(2) + 2 y(0) - y(-1)) + (R(2) - R(1))(y(1) - 2 y(2) + y(3)).
+double fn_Head_Bending_Shear() {
+    const double h = Pile_Nodes.h_NodeSpacing;
+    const double r1 = Pile_Nodes.EI_Node(1), r2 = Pile_Nodes.EI_Node(2);
+    const double moments = r1 * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) + (r2 - r1) * (Y(1) - 2.0 * Y(2) + Y(3));
+    return moments / (2.0 * h * h * h);
+}
 
 // Head, tip or interior node: moment and slope by central differences, shear from the
 // moments of the neighbouring nodes plus Q times the slope; then the stress.

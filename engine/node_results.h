@@ -10,4 +10,8 @@ namespace quarn {
 // order: the shear at node i uses the moment of node i - 1.
 void Compute_Node_Results(int i);
 
+// Bending part of the head shear, (M(2) - M(0)) / 2h, from the solved deflections with each
+// node's own stiffness (the imaginary node 0 takes the head's). (lb; kN)
+double fn_Head_Bending_Shear();
+
 }  // namespace quarn

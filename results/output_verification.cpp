@@ -9,6 +9,7 @@
 #include "engine/codes.h"
 #include "engine/load_case_results.h"
 #include "engine/message_blocks.h"
+#include "engine/node_results.h"
 #include "engine/output_files.h"
 #include "engine/pile_nodes.h"
 #include "engine/report_primitives.h"
@@ -165,7 +166,7 @@ void Verify_Output_Equilibrium(int i) {
     double a = v.Eq_MomentBack2, vu = v.Eq_ShearBack, s0 = v.Eq_SlopeBack;
     if (i <= 3) {
         a = Solver_State.M_Head;
-        vu = Pile_Nodes.EI_Node(1) * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h * h * h);
+        vu = fn_Head_Bending_Shear();
         s0 = (Y(2) - Y(0)) / (2.0 * h);
     }
     const double m_i = Load_Case_Results.Cur_Moment;

@@ -56,18 +56,6 @@ TEST(BucklingModes, ClampedColumnCountsEulersLoads) {
     }
 }
 
-// The determinant of the solver's own system keeps its sign below the flagpole's first
-// buckling load and changes it just above.
-TEST(BucklingModes, SolverDeterminantChangesSignAtTheFirstBucklingLoad) {
-    const double l = 10.0, ei = 1.0e5;
-    Lay_Column(200, l, ei, k_HeadDeflectionSlope);
-    const double euler = k_Pi * k_Pi * ei / (4.0 * l * l);
-    const int unloaded = fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 0.0);
-    EXPECT_NE(unloaded, 0);
-    EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 0.995 * euler), unloaded);
-    EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 1.005 * euler), -unloaded);
-}
-
 // Every pile-head condition.
 constexpr int k_HeadConditions[] = {k_HeadShearMoment, k_HeadShearSlope, k_HeadShearRestraint, k_HeadDeflectionMoment,
                                     k_HeadDeflectionSlope};
@@ -78,25 +66,6 @@ void Lay_Column_On_Springs(int type, double kr) {
     Lay_Column(100, 10.0, 1.0e5, type);
     Solver_State.Kr_Head = kr;
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.Es_Node(j) = 1000.0;
-}
-
-// With a uniform stiffness the solver's rows are those of the pile's energy: for every head
-// condition, the determinant of the solver's system changes its sign where the energy takes
-// its first buckling mode, found here to 1E-6 of that thrust on a column on springs.
-TEST(BucklingModes, SolverAndEnergyBuckleTogetherUnderAUniformStiffness) {
-    for (const int type : k_HeadConditions) {
-        SCOPED_TRACE(type);
-        Lay_Column_On_Springs(type, 1.0e5);
-        double stable = 0.0, buckled = 1.0e6;
-        ASSERT_GT(fn_Buckling_Modes(Pile_Nodes, Solver_State, buckled), 0);
-        while (buckled - stable > 1e-6 * buckled) {
-            const double mid = 0.5 * (stable + buckled);
-            (fn_Buckling_Modes(Pile_Nodes, Solver_State, mid) > 0 ? buckled : stable) = mid;
-        }
-        const int unloaded = fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, 0.0);
-        EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, stable * (1.0 - 1e-5)), unloaded);
-        EXPECT_EQ(fn_Solver_Determinant_Sign(Pile_Nodes, Solver_State, buckled * (1.0 + 1e-5)), -unloaded);
-    }
 }
 
 // Under no thrust a pile has no buckling mode, whatever its head condition: a uniform
@@ -183,16 +152,17 @@ TEST(BucklingUnderThrust, PilePastItsBucklingLoadIsRuntimeError56) {
     Expect_Buckled(Run_Vod(Sand_Pipe("30000000.0")), "  3.0000E+07", "lbs");
 }
 
-// A tapered elastic pile whose stiffness differs between its head's two nodes: under 3E6 lb
-// its head deflects with the shear; under 3.74E6 lb the solver's own system has passed its
-// singularity, though the energy of the pile has no mode yet, and the head deflected
-// against the shear (-0.024 in) in a run that ended normally.
-TEST(BucklingUnderThrust, TaperedHeadPastTheSolversSingularityIsRuntimeError56) {
+// A tapered elastic pile whose stiffness differs between its head's two nodes, at 97.5 %
+// of its buckling load by beam elements (3.833E6 lb): its head deflects with the shear, and
+// more than at 3E6 lb.
+TEST(BucklingUnderThrust, TaperedHeadNearItsBucklingLoadDeflectsWithTheShear) {
     const std::string input = Pile_Data("tapered_head_thrust_us.dat");
     const Vod_Run below = Run_Vod(Replaced(input, "0.0 3739017.577308169 1", "0.0 3000000.0 1"));
     EXPECT_EQ(below.status, -302);
     EXPECT_GT(Head_Deflection(below), 0.0);
-    Expect_Buckled(Run_Vod(input), "  3.7390E+06", "lbs");
+    const Vod_Run near = Run_Vod(input);
+    EXPECT_EQ(near.status, -302);
+    EXPECT_GT(Head_Deflection(near), Head_Deflection(below));
 }
 
 // The elastic pipe in an elastic subgrade with the thrust of its case. (kN)

@@ -13,6 +13,7 @@
 
 #include "engine/model.h"
 #include "engine/text_format.h"
+#include "support/head_balance.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -209,23 +210,66 @@ double Largest_Moment_Over_Capacity(const Lines& report, double table_unit) {
     return Largest_Node_Moment() / (table_unit * Largest_Table_Moment(report));
 }
 
-// Node 2 takes the head node's stiffness in the solver. A prestressed octagon whose rock
-// begins just below its head peaks one spacing down, where node 2 carried the head's
-// stiffness at its own larger curvature to 1.92E6 in-lb, beyond its capacity of 1.74E6:
-// runtime error 53 at 100 increments, a normal end at 200; so did a round one with a void
-// in SI units (2.09E2 kN-m at node 2 under 1200 kN of shear). Node 2 now takes its own
-// stiffness once it passes its capacity, and the run ends normally with every node within
-// its capacity. A square prestressed pile pushed 20 in at its head under a tolerance of
+// The pile file with its number of increments.
+std::string With_Increments(const std::string& input, int increments) {
+    return Replaced(input, "NumberPileIncrements\n100", "NumberPileIncrements\n" + std::to_string(increments));
+}
+
+// Head deflection and largest node moment of the case solved last. (in, in-lb; m, kN-m)
+struct Head_And_Moment {
+    double y, m;
+};
+Head_And_Moment Solved_Head_And_Moment() { return {Pile_Nodes.y_Node(1), Largest_Node_Moment()}; }
+
+// A prestressed octagon whose rock begins 0.1 ft below its free head, under 279,673 lb, and
+// a round prestressed pile with a void in SI units under 1200 kN: at 100 increments node 1
+// stands above the rock, so the first increment carries the head shear to node 2 as a
+// cantilever, M(2) = V h, beyond the section's capacity (279,673 lb x 6.864 in = 1.9197E6
+// in-lb; 1200 kN x 0.174 m = 208.8 kN-m): runtime error 53, whose remedy names the
+// increments. At 200 increments both end normally in balance, every node within its
+// capacity, their largest moment within 35 % and head deflection within 60 % of 500
+// increments. A square prestressed pile pushed 20 in at its head under a tolerance of
 // 0.1 in converged with its hinge at 1.88E6 against 1.74E6: its moments now settle onto the
 // hinge.
 TEST(MomentCapacity, HeadRuleAndLooseToleranceRefuseNoRealDesign) {
+    struct Design {
+        const char* file;
+        const char* where;
+        const char* moment;
+        const char* capacity;
+        const char* unit;
+        double table_unit;  // node moment per table moment
+    };
+    const Design designs[] = {
+        {"octagonal_rock_node2_us.dat", "load case 1, at node 2, 0.572 ft below the pile head", "  1.9197E+06",
+         "  1.7397E+06", "in-lb", 1000.0},
+        {"round_void_rock_node2_si.dat", "load case 1, at node 2, 0.174 m below the pile head", "  2.0880E+02",
+         "  1.8948E+02", "kN-m", 1.0},
+    };
+    for (const Design& d : designs) {
+        SCOPED_TRACE(d.file);
+        const std::string input = Pile_Data(d.file);
+        Error_Lines e = Moment_Error(d.where, d.moment, d.capacity, d.unit);
+        for (Lines* block : {&e.report, &e.messages}) {
+            auto solution = std::find(block->begin(), block->end(), "Solution: Use a stronger pile section or smaller loads.");
+            ASSERT_NE(solution, block->end());
+            *solution = "          pile increments, a stronger pile section or smaller loads.";
+            block->insert(solution,
+                          "Solution: Node 2 carries the head shear over the whole first pile increment. Use more");
+        }
+        Expect_Error_Lines(Run_Vod(input), 253, e);
+        const Vod_Run fine = Run_Vod(With_Increments(input, 500));
+        ASSERT_EQ(fine.status, 0);
+        const Head_And_Moment finer = Solved_Head_And_Moment();
+        const Vod_Run run = Run_Vod(With_Increments(input, 200));
+        ASSERT_EQ(run.status, 0);
+        EXPECT_LE(Head_Imbalance(), 1e-6);
+        EXPECT_LE(Largest_Moment_Over_Capacity(run.report, d.table_unit), 1.0);
+        const Head_And_Moment coarse = Solved_Head_And_Moment();
+        EXPECT_NEAR(coarse.m / finer.m, 1.0, 0.35);
+        EXPECT_NEAR(coarse.y / finer.y, 1.0, 0.60);
+    }
     const double in_lb_per_in_kip = 1000.0;
-    const Vod_Run octagon = Run_Vod(Pile_Data("octagonal_rock_node2_us.dat"));
-    EXPECT_EQ(octagon.status, 0);
-    EXPECT_LE(Largest_Moment_Over_Capacity(octagon.report, in_lb_per_in_kip), 1.0);
-    const Vod_Run round = Run_Vod(Pile_Data("round_void_rock_node2_si.dat"));
-    EXPECT_EQ(round.status, 0);
-    EXPECT_LE(Largest_Moment_Over_Capacity(round.report, 1.0), 1.0 + 0.05);
     const Vod_Run square = Run_Vod(Pile_Data("square_loose_tolerance_us.dat"));
     EXPECT_EQ(square.status, 0);
     const double hinge = Largest_Moment_Over_Capacity(square.report, in_lb_per_in_kip);
@@ -250,32 +294,27 @@ Largest_Slope Largest_Node_Slope() {
     return l;
 }
 
-// An elastic pipe of EI = 3.4 kN-m2 in loess converges with its free head turned by
-// 1.66 rad, its fixed head (slope 0) with a slope of 1.07 rad at 0.2 m below it; both
-// ended normally before.
+// An elastic pipe of EI = 3.4 kN-m2 at its head, its wall growing downwards, in loess
+// converges with its free head turned by 1.42 rad, its fixed head (slope 0) with a chord
+// slope of 1.32 rad below node 3; both ended normally before.
 // The block names the larger of the node slopes (central differences) and the segments'
-// chord slopes: the segment below the free head turns as far as the head, the one below node
-// 3 of the fixed head further than node 3 (-1.1148 against -1.0662 rad); a head moment
-// turns the head itself further than the segment below it.
+// chord slopes: the free head itself, and the segment below node 3 of the fixed head rather
+// than node 4 (-1.3177 against -1.2576 rad); a head moment turns the head further still.
 TEST(SlopeLimit, ConvergedSlopeBeyondOneRadianIsRuntimeError54) {
     const std::string pipe = Pile_Data("flexible_pipe_loess_si.dat");
     const Vod_Run free_head = Run_Vod(pipe);
-    Expect_Error_Lines(free_head, 254,
-                       Segment_Slope_Error("load case 1, between node 1, 0.000 m below the pile head, and node 2",
-                                           " -1.6572E+00"));
-    // Under a head moment the head's central slope, through the node above it, passes the
-    // first segment's by M h / 2EI.
+    Expect_Error_Lines(free_head, 254, Slope_Error("load case 1, at node 1, 0.000 m below the pile head", " -1.4168E+00"));
     const Vod_Run moment = Run_Vod(Replaced(pipe, "1 1 100.0 0.0 0.0 1", "1 1 0.0 30.0 0.0 1"));
-    Expect_Error_Lines(moment, 254, Slope_Error("load case 1, at node 1, 0.000 m below the pile head", " -2.7153E+00"));
+    Expect_Error_Lines(moment, 254, Slope_Error("load case 1, at node 1, 0.000 m below the pile head", " -2.1909E+00"));
     const Vod_Run fixed_head = Run_Vod(Replaced(pipe, "1 1 100.0 0.0 0.0 1", "1 2 200.0 0.0 0.0 1"));
     Expect_Error_Lines(fixed_head, 254,
                        Segment_Slope_Error("load case 1, between node 3, 0.200 m below the pile head, and node 4",
-                                           " -1.1148E+00"));
+                                           " -1.3177E+00"));
     const Largest_Slope largest = Largest_Node_Slope();
-    EXPECT_EQ(largest.node, 3);
-    EXPECT_EQ(Fmt_ES(largest.slope, 12, 4), " -1.0662E+00");
+    EXPECT_EQ(largest.node, 4);
+    EXPECT_EQ(Fmt_ES(largest.slope, 12, 4), " -1.2576E+00");
     const double h = Pile_Nodes.h_NodeSpacing;
-    EXPECT_EQ(Fmt_ES((Pile_Nodes.y_Node(4) - Pile_Nodes.y_Node(3)) / h, 12, 4), " -1.1148E+00");
+    EXPECT_EQ(Fmt_ES((Pile_Nodes.y_Node(4) - Pile_Nodes.y_Node(3)) / h, 12, 4), " -1.3177E+00");
 }
 
 // A prestressed octagon in massive rock under a given head deflection and slope: its head
@@ -304,11 +343,11 @@ TEST(NotANumber, DeflectionsBelowAFixedHeadStopTheIteration) {
     EXPECT_EQ(run.status, 228);
     const Lines block = {"**** Runtime Error No. 28 ****", "",
                          "An error has occured when computing maximum change in deflections.",
-                         "Maximum change in deflection is Not-A-Number after iteration 9", "",
+                         "Maximum change in deflection is Not-A-Number after iteration 18", "",
                          "The analysis ended due to runtime error No. 28."};
     EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
-    const Lines first_nodes = {"Iteration 9, computed deflection Y is not-a-number at node 2",
-                               "Iteration 9, computed deflection Y is not-a-number at node 3"};
+    const Lines first_nodes = {"Iteration 18, computed deflection Y is not-a-number at node 2",
+                               "Iteration 18, computed deflection Y is not-a-number at node 3"};
     EXPECT_EQ(Lines_From(run.messages, first_nodes.front(), first_nodes.size()), first_nodes);
     for (const std::string& line : run.report) EXPECT_EQ(line.find("Not-a-Num"), std::string::npos) << line;
 }
