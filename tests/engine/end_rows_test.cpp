@@ -20,6 +20,7 @@
 #include "engine/pile_nodes.h"
 #include "engine/solver_state.h"
 #include "support/head_balance.h"
+#include "vod_run.h"
 
 namespace quarn_test {
 namespace {
@@ -268,6 +269,43 @@ TEST(EndRows, RefusedThrustIsTheCriticalThrustOfTheDifferenceEquations) {
             EXPECT_FALSE(fn_Pile_Buckled(Pile_Nodes, Solver_State, 0.99 * critical));
             EXPECT_TRUE(fn_Pile_Buckled(Pile_Nodes, Solver_State, 1.01 * critical));
         }
+    }
+}
+
+}  // namespace
+}  // namespace quarn_test
+
+namespace quarn_test {
+namespace {
+
+// Head deflection and largest moment magnitude of the case solved last. (m, kN-m)
+struct Head_And_Moment {
+    double y, m;
+};
+Head_And_Moment Solved() {
+    double m = 0.0;
+    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) m = std::max(m, std::fabs(Pile_Nodes.Node_Moment(i)));
+    return {Pile_Nodes.y_Node(1), m};
+}
+
+// Elastic pipes whose end section is shorter than one spacing: a top section of 25 mm wall
+// over 10 mm, fixed head, 100 kN, whose head deflected against its shear (-1.98 mm against
+// +2.86 mm at 400 increments); and a tip section of 6 mm wall under 20 mm, fixed head,
+// 10 kN, 0.68 of its buckling load, whose largest moment was 331 kN-m against 28 kN-m. At
+// 100 increments each ends normally in balance, its head deflection and largest moment
+// within 10 % of 400 increments.
+TEST(EndRowsThroughVod, ShortEndSectionsDeflectWithTheShearAsAFinerMesh) {
+    for (const char* file : {"short_top_section_pipe_si.dat", "thin_tip_section_pipe_si.dat"}) {
+        SCOPED_TRACE(file);
+        const std::string input = Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + file);
+        ASSERT_EQ(Run_Vod(Replaced(input, "NumberPileIncrements\n100", "NumberPileIncrements\n400")).status, 0);
+        const Head_And_Moment fine = Solved();
+        ASSERT_EQ(Run_Vod(input).status, 0);
+        EXPECT_LE(Head_Imbalance(), 1e-6);
+        const Head_And_Moment coarse = Solved();
+        EXPECT_GT(coarse.y, 0.0);
+        EXPECT_NEAR(coarse.y / fine.y, 1.0, 0.10);
+        EXPECT_NEAR(coarse.m / fine.m, 1.0, 0.10);
     }
 }
 
