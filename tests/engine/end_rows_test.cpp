@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,6 +307,40 @@ TEST(EndRowsThroughVod, ShortEndSectionsDeflectWithTheShearAsAFinerMesh) {
         EXPECT_GT(coarse.y, 0.0);
         EXPECT_NEAR(coarse.y / fine.y, 1.0, 0.10);
         EXPECT_NEAR(coarse.m / fine.m, 1.0, 0.10);
+    }
+}
+
+}  // namespace
+}  // namespace quarn_test
+
+namespace quarn_test {
+namespace {
+
+// Column col (1-based, blank-separated) of the first row of the report's table that follows
+// the line beginning with heading.
+double First_Row_Value(const std::vector<std::string>& report, const std::string& heading, int col) {
+    auto line = std::find_if(report.begin(), report.end(), [&](const std::string& l) { return l.rfind(heading, 0) == 0; });
+    line = std::find_if(line, report.end(), [](const std::string& l) { return l.rfind("  -----------", 0) == 0; });
+    if (line == report.end() || ++line == report.end()) return std::nan("");
+    std::istringstream in(*line);
+    double v = std::nan("");
+    for (int i = 0; i < col; ++i) in >> v;
+    return v;
+}
+
+// The pile-head stiffness matrix of an elastic pile is symmetric, as reciprocity demands:
+// the head moment per unit head deflection (K[3,2]) equals the head shear per unit head
+// rotation (K[2,3]), both from the fixed-head condition whose shear the node results take
+// from the moments on either side of the head. Its one-sided difference missed by 0.9 %.
+TEST(EndRowsThroughVod, PileHeadStiffnessMatrixIsSymmetric) {
+    for (const char* file : {"elastic_pile_us.dat", "elastic_pile_si.dat"}) {
+        SCOPED_TRACE(file);
+        const Vod_Run run = Run_Vod(Read_File(std::string(QUARN_TEST_DATA) + "/optional/" + file));
+        ASSERT_LE(run.status, 0);
+        const double k32 = First_Row_Value(run.report, "  K[2,2] = abs(Shear Reaction/Top y)", 6);
+        const double k23 = First_Row_Value(run.report, "  K[2,3] = abs(Shear Force/Top Rotation)", 5);
+        ASSERT_GT(k32, 0.0);
+        EXPECT_NEAR(k23 / k32, 1.0, 1e-6);
     }
 }
 
