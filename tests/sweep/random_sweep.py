@@ -9,10 +9,10 @@ pile of one to three sections, 20 to 100 ft long, in a soil profile, drawn with 
 generators from realistic ranges (REALISTIC_RANGES), run with section tables and every node
 printed; --runs counts designs, and each design runs step by step until a run stops with an
 error or its last step. Moment curves (types 13, -13) rise with the curvature, their secant
-stiffness falling (or now and then rising) all along them, as a real section's. Two designs in
-five have end nodes of unequal stiffness: a tapered elastic top section, or an elastic pipe
-shorter than a node spacing at the head or at the tip (over an elastic section at the head,
-which keeps its own stiffness at node 2):
+stiffness falling (or now and then rising) all along them, as a real section's. Three designs
+in five have end nodes of unequal stiffness: tapered elastic sections (the top one elastic), or
+an elastic pipe shorter than a node spacing at the head (over an elastic section, which keeps
+its own stiffness at node 2) or at the tip:
   --mode loads   every section type and soil criterion, US and SI, under one head load of a
                  random type and a fixed axial thrust: the head shear (types 1 to 3) or head
                  deflection (4, 5) rises geometrically in 12 steps from 1/1000 to 10 times a
