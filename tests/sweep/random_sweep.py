@@ -1330,14 +1330,11 @@ class Capacities:
     K = (section - 1) x thrusts + thrust): the largest moment of the curve of the node's section
     under the case's thrust, interpolated in thrust between the two curves of the report's list
     that bracket it as the engine interpolates; else, where every section has computed curves,
-    the largest moment of every curve of the run. Sections of types 11, 12, 13 and -13 are not
-    judged unless judged names them (the curves of 12 rise to its plastic moment, those of 13 are
-    the user's)."""
+    the largest moment of every curve of the run."""
 
-    def __init__(self, stem_path, gen, judged=()):
+    def __init__(self, stem_path, gen):
         self.stem, self.largest = stem_path, {}
-        computed = ([t not in (11, 12, 13, -13) or t in judged for t in gen.types] if gen.mode == 'tables'
-                    else [False] * len(gen.types))
+        computed = [t not in (11, 12, 13, -13) for t in gen.types] if gen.mode == 'tables' else [False] * len(gen.types)
         self.all_computed = all(computed)
         bottoms = list(itertools.accumulate(gen.lengths))
         self.sections = [(bottom - length, bottom, s, ok) for s, (length, bottom, ok)
@@ -1450,11 +1447,11 @@ class Findings:
     def judge_balance(self, plots):
         """The cases whose head shear the soil reactions of their node records in the plot file
         do not balance within the allowance of imbalance()."""
-        for number_, nodes in enumerate(plots, start=1):
+        for case, nodes in enumerate(plots, start=1):
             shear, off, allowed = imbalance(nodes)
             if abs(off) > allowed:
                 self.unbalanced.append('case %d: head shear %g, soil reactions %g, off by %.3g (allowed %.3g)'
-                                       % (number_, shear, off - shear, off, allowed))
+                                       % (case, shear, off - shear, off, allowed))
 
     def largest_share(self, capacities, given):
         """The largest node moment of the node tables over its capacity: that of its section's
