@@ -2015,7 +2015,9 @@ def print_hinges(runs):
 
 
 def print_checks(designs):
-    """The checks of the load and thrust sweeps: each count with its runs."""
+    """The checks of the load and thrust sweeps: each count with its runs, by design variant."""
+    variant_of = {run.name: design.gen.variant for design in designs
+                  for run in design.runs + [run for _, run in design.probes]}
     print('\nChecks of the designs (each should be 0):')
     for title, field in (('normal ends out of balance (head shear against the soil reactions by the trapezoid '
                           'rule, to %g of the larger plus the printed rounding)' % BALANCE_TOLERANCE, 'unbalanced'),
@@ -2027,15 +2029,16 @@ def print_checks(designs):
                          ('thrusts above the buckling analysis\'s load that end normally with no head shear',
                           'past_buckling')):
         found = [hit for design in designs for hit in getattr(design, field)]
-        print('  %s: %d runs' % (title, len({name for name, _ in found})))
+        by_variant = collections.Counter(variant_of[name] for name in {name for name, _ in found})
+        print('  %s: %d runs%s' % (title, len({name for name, _ in found}), ' (%s)' % ', '.join(
+            '%s %d' % (v, by_variant[v]) for v in VARIANTS if by_variant[v]) if found else ''))
         for name, text in found[:20]:
             print('      %s: %s' % (name, text))
         if len(found) > 20:
             print('      (and %d more)' % (len(found) - 20))
-    probes = sum(len(design.probes) for design in designs)
-    print('  (%d normal ends judged, %d of them bisection probes)' % (
-        sum(len(design.normal_ends()) for design in designs), sum(
-            run.ended_normally() for design in designs for _, run in design.probes)) if probes or designs else '')
+    judged = sum(len(design.normal_ends()) for design in designs)
+    probes = sum(run.ended_normally() for design in designs for _, run in design.probes)
+    print('  (%d normal ends judged, %d of them bisection probes)' % (judged, probes))
 
 
 def print_coverage(runs):
