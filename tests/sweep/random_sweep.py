@@ -1082,8 +1082,9 @@ class Design_Generator(Input_Generator):
 
     def write_moment_curves(self, code):
         """Type 13 (moment, stiffness) or -13 (moment, curvature) curves as real sections give them:
-        the moment rises with the curvature and the secant stiffness falls (or, now and then,
-        rises) all along the curve, as curvature**-s; every such section has the same thrusts."""
+        the moment rises with the curvature, up to a largest moment at a last curvature of their
+        realistic ranges, and the secant stiffness falls (or, now and then, rises) all along the
+        curve, as curvature**-s; every such section has the same thrusts."""
         r = self.r
         if self.curve_thrusts is None:
             self.curve_thrusts = sorted({self.val('ForceRange') for _ in range(self.count(100, 4))})
@@ -1094,14 +1095,14 @@ class Design_Generator(Input_Generator):
             self.put(n)
             power = r.uniform(*(SOFTENING_POWER if r.random() < SOFTENING_SHARE else STIFFENING_POWER))
             span = self.log_between(*CURVATURE_SPAN)
-            ei_first, top = self.val('BendingStiffnessRange'), self.val('MomentRange')
-            phi_first = top / (ei_first * span ** (1 - power))
+            phi_last, top = self.val('CurvatureRange'), self.val('MomentRange')
             self.curve_tops.append(top)
             for i in range(n):
-                phi = phi_first * span ** (i / (n - 1))
-                ei = ei_first * (phi / phi_first) ** -power
-                self.put(ei * phi)
-                self.put(ei if code > 0 else phi)
+                share = (n - 1 - i) / (n - 1)  # of the curve's span below its last point, in the logarithm
+                phi = phi_last / span ** share
+                moment = top / span ** (share * (1 - power))
+                self.put(moment)
+                self.put(moment / phi if code > 0 else phi)
 
     def text(self, first, thrust, buckling=None):
         """The design's file with one load case: first value first (shear or deflection), the
