@@ -41,6 +41,14 @@ check "random_sweep.py: the ranges header one.h gives no range k_SectionLengthRa
       "$sweep" --host "$host" --ranges one.h --runs 1
 check "random_sweep.py: the host $work/no-such-host is not an executable file" "$sweep" --host no-such-host
 check "random_sweep.py: argument --runs: invalid int value: 'many'" "$sweep" --host "$host" --runs many
+check "random_sweep.py: argument --runs: a count of 1 or more, not -3" "$sweep" --host "$host" --runs -3
+check "random_sweep.py: argument --runs: a count of 1 or more, not 0" "$sweep" --host "$host" --runs 0
+check "random_sweep.py: argument --jobs: a count of 1 or more, not 0" "$sweep" --host "$host" --jobs 0
+check "random_sweep.py: argument --first: a number of 0 or more, not -1" "$sweep" --host "$host" --first -1
+check "random_sweep.py: argument --timeout: seconds above 0, not 0" "$sweep" --host "$host" --timeout 0
+check "random_sweep.py: argument --timeout: seconds above 0, not nan" "$sweep" --host "$host" --timeout nan
+check "random_sweep.py: argument --mode: invalid choice: 'load' (choose from 'random', 'loads', 'thrust')" \
+      "$sweep" --host "$host" --mode load
 
 check "usage: process_ratio.py QUARN [INPUT] [ROUNDS]" "$ratio"
 check "process_ratio.py: the host no-such-host is not an executable file" "$ratio" no-such-host

@@ -8,7 +8,11 @@ optional analyses, in US customary and SI units. Two modes sweep whole designs i
 pile of one to three sections, 20 to 100 ft long, in a soil profile, drawn with the same
 generators from realistic ranges (REALISTIC_RANGES), run with section tables and every node
 printed; --runs counts designs, and each design runs step by step until a run stops with an
-error or its last step:
+error or its last step. Moment curves (types 13, -13) rise with the curvature, their secant
+stiffness falling (or now and then rising) all along them, as a real section's. Three designs
+in five have end nodes of unequal stiffness: tapered elastic sections (the top one elastic), or
+an elastic pipe shorter than a node spacing at the head (over an elastic section, which keeps
+its own stiffness at node 2) or at the tip:
   --mode loads   every section type and soil criterion, US and SI, under one head load of a
                  random type and a fixed axial thrust: the head shear (types 1 to 3) or head
                  deflection (4, 5) rises geometrically in 12 steps from 1/1000 to 10 times a
@@ -16,10 +20,13 @@ error or its last step:
                  a deflection of its width), past its capacity;
   --mode thrust  elastic piles (types 11, 12) in soft or stiff clay, sand or elastic subgrade,
                  every other one with the ground surface a third of the pile length below the
-                 head, under a small head shear: after a run at thrust 0, the axial thrust rises
-                 geometrically in 10 steps from 0.1 to 20 times an Euler estimate (a cantilever
-                 from the head to 5 widths below the ground, of the smallest bending stiffness
-                 that run printed), past buckling.
+                 head, under a small head shear (one pair of designs in three under none): after
+                 a run at thrust 0, the axial thrust rises geometrically in 10 steps from 0.1 to
+                 20 times an Euler estimate (a cantilever from the head to 5 widths below the
+                 ground, of the smallest bending stiffness that run printed), past buckling. A
+                 design without head shear also runs a buckling analysis (free head, the small
+                 head shear, 101 trial thrusts up to the top step, then again up to the first
+                 trial it did not reach: a step of 1 %); its buckling load is that first trial.
 The host runs each input; the runs are sorted into:
   1. status classes: normal (0), warning (<0), input error (100+n), runtime error (200+n),
      internal error (999), and runs without a status line (crashed or timed out);
@@ -42,9 +49,29 @@ The host runs each input; the runs are sorted into:
      (iii) a head deflection of the sign opposite to the head shear under a compressive
          thrust, in a case without head moment or rotation (load types 1, 2) or with a
          rotational restraint (3), and without distributed loads or soil movements.
-The designs' lines tell how far each design went. Last, the hinges: how many cases ending
-normally hold a node moment at or above its capacity, and how far above (from the printed
-moments, so within the rounding of their texts).
+The designs' lines tell how far each design went. A design refused with runtime error 56 after
+a normal end is narrowed by 8 more runs that bisect the step between the two (probes). Then the
+checks of the designs, each of which should find nothing:
+  - normal ends out of balance: the head shear (the shear of the head node in the plot file)
+    against the soil reactions of the plot file's nodes summed over the pile by the trapezoid
+    rule (the designs carry no distributed load and no tip shear), beyond 1E-6 of the larger of
+    the head shear and the sum of the reactions' magnitudes, plus half a unit in the last printed
+    digit of each value summed;
+  - refusals below 0.99 of the critical thrust of the difference equations, and normal ends
+    above 1.01 of it: the smallest thrust at which the determinant of the rows with each node's
+    own stiffness (the general rows; the head's rows of the load type, its shear from the
+    moments on either side of the head with the thrust's term; zero moment and shear at the
+    tip; the imaginary nodes with the stiffness of the end node they extend) changes its sign,
+    under the bending stiffness and soil moduli of a normal end (the nearest one below a
+    refusal), found from the thrust up by 48 trials and bisection;
+  - runtime error 10 below half the capacity: in the load sweep, the largest node moment over
+    its capacity at the nearest normal end, scaled by the load, below one half (or a design that
+    fails at its first step, or whose capacity is not known); in the thrust sweep, a thrust below
+    half the critical thrust of the nearest normal end;
+  - normal ends of a design without head shear above the buckling load of its buckling
+    analysis.
+Last, the hinges: how many cases ending normally hold a node moment at or above its capacity,
+and how far above (from the printed moments, so within the rounding of their texts).
 
 Needs Python 3. The host is build/quarn, the program that README's build command makes
 (cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
@@ -166,6 +193,7 @@ class Input_Generator:
         self.covered = []  # labels of what the file covers, for the coverage summary
         self.case_types = {}  # load type by load case
         self.loads_along = False  # distributed loads or soil movements push the pile below its head
+        self.force_taper = False  # every elastic section of shapes 1 to 3 and 6 tapers
 
     # ---- values ----
     def draw(self, lo, hi, zero=False, floor=None):
@@ -466,7 +494,7 @@ class Input_Generator:
                 return min(max(a, alo), ahi), min(max(i, ilo), ihi)
             return self.val('AreaRange', zero=True), self.val('InertiaRange')
 
-        taper = r.random() < 0.3
+        taper = r.random() < 0.3 or self.force_taper
         w_top = self.elastic_width()
         w_bot = self.dimension(w_top * r.uniform(0.5, 1.5)) if taper else w_top
         if shape in (1, 3):
@@ -924,6 +952,19 @@ THRUST_STEPS = 10                  # thrusts of the thrust sweep after its run a
 THRUST_START, THRUST_END = 0.1, 20.0  # from THRUST_START to THRUST_END times the Euler estimate
 THRUST_SWEEP_SHEAR = 1e-3          # head shear of the thrust sweep, times the reference head shear
 FIXITY_WIDTHS = 5.0                # the Euler estimate takes the pile as fixed this many widths below the ground
+# Designs whose end nodes differ in stiffness: a tapered top section, or an elastic pipe shorter
+# than a node spacing at the head or at the tip; the rest plain.
+VARIANTS = ('plain', 'taper', 'short top', 'short tip')
+VARIANT_WEIGHTS = (0.4, 0.2, 0.2, 0.2)
+DESIGN_INCREMENTS = 100            # pile increments of the designs (the default of NumberPileIncrements)
+SHORT_SPACINGS = (0.2, 0.9)        # length of a short end section, in node spacings
+SHORT_WALL = (0.02, 0.15)          # its wall thickness, a share of its diameter
+SOFTENING_SHARE = 0.8              # moment curves that soften; the others stiffen
+SOFTENING_POWER = (0.2, 0.9)       # secant stiffness falling as curvature**-s, with s from this range
+STIFFENING_POWER = (-0.5, -0.05)   # or rising, with a negative s
+CURVATURE_SPAN = (10.0, 1000.0)    # ratio of a moment curve's last curvature to its first
+NO_SHEAR_SHARE = 3                 # one design in this many of the thrust sweep carries no head shear
+BUCKLING_TRIALS = 101              # trial thrusts of the buckling analysis of the no-shear designs
 
 
 def geometric_steps(start, end, n):
@@ -945,10 +986,15 @@ class Design_Generator(Input_Generator):
         super().__init__(ranges.narrowed(REALISTIC_RANGES), seed, index)
         self.r = r = random.Random('%s-%d-%d' % (sweep, seed, index))
         self.si = r.random() < 0.5
+        self.variant = r.choices(VARIANTS, VARIANT_WEIGHTS)[0]
+        self.force_taper = self.variant == 'taper'
+        self.no_shear = sweep == 'thrust' and (index // 2) % NO_SHEAR_SHARE == 0
         self.mode, self.sweep = 'tables', sweep
         self.lrfd, self.wide_loads = False, False
         self.limit = self.default_limit()
-        self.covered += ['SI' if self.si else 'US', 'mode ' + self.mode]
+        self.covered += ['SI' if self.si else 'US', 'mode ' + self.mode, 'variant ' + self.variant]
+        if self.no_shear:
+            self.covered.append('no head shear')
         self.plan_pile()
         self.plan_soil(ground=self.length / 3 if sweep == 'thrust' and index % 2 == 0 else None)
         if sweep == 'thrust':
@@ -964,24 +1010,120 @@ class Design_Generator(Input_Generator):
         self.thrust = self.load('axial')  # of the load sweep; of the order of the pile, now and then a pull
 
     def plan_pile(self):
-        """One to DESIGN_SECTIONS sections over a pile length of DESIGN_LENGTH_FT."""
+        """One to DESIGN_SECTIONS sections over a pile length of DESIGN_LENGTH_FT; a taper or a
+        short top section sits on an elastic section, so that node 2 keeps its own stiffness, and a
+        short section is added at the head or the tip."""
         r = self.r
         self.n_sections = r.randint(1, DESIGN_SECTIONS)
         total = r.uniform(*DESIGN_LENGTH_FT) * (SI['ft'] if self.si else 1.0)
         weights = [r.uniform(0.2, 1.0) for _ in range(self.n_sections)]
         self.lengths = [total * w / sum(weights) for w in weights]
         self.plan_section_types(DESIGN_TYPES[self.sweep])
+        if self.variant in ('taper', 'short top') and self.types[0] not in (11, 12):
+            self.types[0] = r.choice([11, 12])
+        self.short = None  # index of the short end section
+        if self.variant.startswith('short'):
+            short = r.uniform(*SHORT_SPACINGS) * total / DESIGN_INCREMENTS
+            self.short = 0 if self.variant == 'short top' else self.n_sections
+            self.lengths.insert(self.short, short)
+            self.types.insert(self.short, 11)
+            self.n_sections += 1
+            self.length = sum(self.lengths)
 
-    def text(self, first, thrust):
+    def write_sections(self):
+        """The SECTIONS block; a short end section is an elastic pipe about as wide as its
+        neighbour."""
+        self.curve_thrusts = None
+        blocks, widths = {}, {}
+        order = [s for s in range(self.n_sections) if s != self.short]
+        if self.short is not None:
+            order.append(self.short)
+        self.section_capacity = {}  # section index -> moment capacity, for types 12, 13 and -13
+        for s in order:
+            lines, self.lines = self.lines, []
+            self.curve_tops = []
+            if s == self.short:
+                neighbour = widths[1 if s == 0 else s - 1]
+                widths[s] = self.write_short_section(neighbour)
+            else:
+                widths[s] = self.write_section(abs(self.types[s]), self.types[s], s + 1)
+            blocks[s], self.lines = self.lines, lines
+            if self.types[s] == 12:
+                # shear capacities at the top and bottom, shape, modulus, Mp at the top, at the bottom
+                shape, plastic = int(blocks[s][2]), [float(blocks[s][4])]
+                if shape not in (4, 5):
+                    plastic.append(float(blocks[s][5]))
+                self.section_capacity[s] = min(plastic)
+            elif self.curve_tops:
+                self.section_capacity[s] = min(self.curve_tops)
+        self.put('SECTIONS')
+        self.put(self.n_sections)
+        for s in range(self.n_sections):
+            self.put(s + 1)
+            self.put(self.types[s])
+            self.put(self.lengths[s])
+            self.lines += blocks[s]
+        self.width_in = widths[0] / (MM_PER_IN if self.si else 1.0)
+
+    def write_short_section(self, width):
+        """The lines of an elastic circular pipe (type 11, shape 3) about as wide as width (in;
+        mm), its wall and modulus drawn: stiffer or softer than its neighbour. Returns its width."""
+        r = self.r
+        d = self.dimension(width * r.uniform(0.9, 1.1))
+        t = self.dimension(d * r.uniform(*SHORT_WALL))
+        area = math.pi / 4 * (d ** 2 - (d - 2 * t) ** 2)
+        inertia = math.pi / 64 * (d ** 4 - (d - 2 * t) ** 4)
+        (alo, ahi), (ilo, ihi) = self.span('AreaRange'), self.span('InertiaRange')
+        area, inertia = min(max(area, alo), ahi), min(max(inertia, ilo), ihi)
+        for v in (3, self.val('ModulusRange'), d, d, t, t, area, area, inertia, inertia):
+            self.put(v)
+        self.covered.append('short %s section' % ('top' if self.short == 0 else 'tip'))
+        return d
+
+    def write_moment_curves(self, code):
+        """Type 13 (moment, stiffness) or -13 (moment, curvature) curves as real sections give them:
+        the moment rises with the curvature, up to a largest moment at a last curvature of their
+        realistic ranges, and the secant stiffness falls (or, now and then, rises) all along the
+        curve, as curvature**-s; every such section has the same thrusts."""
+        r = self.r
+        if self.curve_thrusts is None:
+            self.curve_thrusts = sorted({self.val('ForceRange') for _ in range(self.count(100, 4))})
+        self.put(len(self.curve_thrusts))
+        for thrust in self.curve_thrusts:
+            self.put(thrust)
+            n = self.count(150, 6, lo=2)
+            self.put(n)
+            power = r.uniform(*(SOFTENING_POWER if r.random() < SOFTENING_SHARE else STIFFENING_POWER))
+            span = self.log_between(*CURVATURE_SPAN)
+            phi_last, top = self.val('CurvatureRange'), self.val('MomentRange')
+            self.curve_tops.append(top)
+            for i in range(n):
+                share = (n - 1 - i) / (n - 1)  # of the curve's span below its last point, in the logarithm
+                phi = phi_last / span ** share
+                moment = top / span ** (share * (1 - power))
+                self.put(moment)
+                self.put(moment / phi if code > 0 else phi)
+
+    def text(self, first, thrust, buckling=None):
         """The design's file with one load case: first value first (shear or deflection), the
-        design's second value, axial thrust thrust; every node printed in the wide report."""
+        design's second value, axial thrust thrust; every node printed in the wide report. With
+        buckling (head shear, largest thrust), a buckling analysis of a free head under that
+        shear up to that thrust."""
         self.lines = []
         self.write_head()
-        self.lines += ['OPTIONS', 'Units SI' if self.si else 'Units USCS', 'ComputeEIOnly NO', 'Loading STATIC', 'PrintSummaryOnly NO', '1', 'PrintNarrowReport NO', 'END OPTIONS']
+        self.lines += ['OPTIONS', 'Units SI' if self.si else 'Units USCS', 'ComputeEIOnly NO', 'Loading STATIC',
+                       'PrintSummaryOnly NO', '1', 'PrintNarrowReport NO']
+        if buckling:
+            self.lines.append('ComputePileBuckling YES')
+        self.lines.append('END OPTIONS')
         self.lines += self.body
         self.put('LOADING')
         self.put(1)
         self.put(1, self.load_type, first, self.second, thrust, 1)
+        if buckling:
+            self.put('PILE BUCKLING ANALYSIS DATA')
+            for v in (0, BUCKLING_TRIALS, buckling[0], 0.0, 0.0, 0.0, buckling[1]):
+                self.put(v)
         self.lines.append('END')
         return '\n'.join(self.lines) + '\n'
 
@@ -1138,6 +1280,8 @@ class Case_Table:
         self.wide = False            # the wide table, with the slope column
         self.depth_unit = 1.0        # deflection units in a unit of depth: 12 in a ft, 1 m in a m
         self.rows = []               # (depth text, deflection text, moment, slope or None, bending stiffness)
+        self.springs = []            # soil spring Es*h of each row (wide table), half at the end nodes
+        self.nodes = []              # the case's node records of the plot file (plot_cases)
 
 
 def case_tables(report):
@@ -1176,6 +1320,8 @@ def case_tables(report):
                 slope = number(fields[4]) if case.wide else None
                 ei = number(fields[6 if case.wide else 5])
                 case.rows.append((fields[0], fields[1], number(fields[2]), slope, ei))
+                if case.wide:
+                    case.springs.append(number(fields[8]))
     if case is not None and case.rows:
         yield case
 
@@ -1262,12 +1408,16 @@ class Capacities:
 class Findings:
     """The unphysical answers of a run that ended normally: (i) moments beyond capacity, (ii)
     slopes above MAX_SLOPE, (iii) head deflections against the head shear under compression;
-    and the smallest bending stiffness of its node tables."""
+    the smallest bending stiffness of its node tables; and, for the designs, the cases whose
+    head shear the soil reactions do not balance, the node tables and each case's largest
+    moment over its capacity."""
 
     def __init__(self, stem_path, gen):
         self.moments, self.slopes, self.against = [], [], []
         self.hinges = []  # per case, its largest node moment over the capacity, where at or above it
         self.smallest_ei = None
+        self.unbalanced, self.cases = [], []
+        self.moment_share = None  # the largest node moment over its capacity, where one is known
         report = stem_path + '.out'
         if not os.path.exists(report):
             return
@@ -1276,6 +1426,14 @@ class Findings:
         for case in case_tables(report):
             tables += 1
             self.judge_case(case, capacities, gen.loads_along)
+            if isinstance(gen, Design_Generator):
+                self.cases.append(case)
+        if isinstance(gen, Design_Generator):
+            plots = plot_cases(stem_path + '.plt')
+            for case, nodes in zip(self.cases, plots):
+                case.nodes = nodes
+            self.judge_balance(plots)
+            self.moment_share = self.largest_share(capacities, gen.section_capacity)
         # A report without node tables: each case's largest moment against the largest of every curve.
         top = capacities.curve_top(0) if capacities.all_computed and not tables else None
         with open(report, errors='replace') as f:
@@ -1286,6 +1444,32 @@ class Findings:
                 m = CASE_MOMENT.match(line)
                 if m and top and abs(number(m.group(1))) > MOMENT_MARGIN * top:
                     self.moments.append('largest moment %s beyond the largest of every curve (%g)' % (m.group(1), top))
+
+    def judge_balance(self, plots):
+        """The cases whose head shear the soil reactions of their node records in the plot file
+        do not balance within the allowance of imbalance()."""
+        for case, nodes in enumerate(plots, start=1):
+            shear, off, allowed = imbalance(nodes)
+            if abs(off) > allowed:
+                self.unbalanced.append('case %d: head shear %g, soil reactions %g, off by %.3g (allowed %.3g)'
+                                       % (case, shear, off - shear, off, allowed))
+
+    def largest_share(self, capacities, given):
+        """The largest node moment of the node tables over its capacity: that of its section's
+        computed curves, else the capacity given (section index -> moment) for a section of type
+        12, 13 or -13; None where no node's capacity is known."""
+        shares = []
+        for case in self.cases:
+            for depth_text, _, moment, _, _ in case.rows:
+                depth = number(depth_text)
+                capacity, _ = capacities.of_node(depth, case.thrust)
+                if not capacity:
+                    tops = [given.get(s - 1) for top, bottom, s, _ in capacities.sections
+                            if top - capacities.tolerance <= depth <= bottom + capacities.tolerance]
+                    capacity = min(tops) if tops and None not in tops else None
+                if capacity:
+                    shares.append(abs(moment) / capacity)
+        return max(shares) if shares else None
 
     def judge_case(self, case, capacities, loads_along):
         """The findings of one case's node table."""
@@ -1322,6 +1506,154 @@ class Findings:
                                     % (case.rows[0][1], case.shear, case.thrust))
 
 
+# ---- equilibrium and the critical thrust of the difference equations ----
+PLOT_NODE = re.compile(r'Line 10\( *(\d+)\)')
+BALANCE_TOLERANCE = 1e-6   # of the larger of the head shear and the soil reactions' magnitudes
+CRITICAL_SCAN = 48         # thrusts tried from 0 up to a bound before the first sign change is bisected
+CRITICAL_PRECISION = 1e-5  # relative width of the bisected critical thrust
+
+
+def plot_cases(plot):
+    """The node records of each load case of a plot file: lists of the texts of (depth,
+    deflection, moment, shear, soil reaction, bending stiffness), from the head down."""
+    cases = []
+    if not os.path.exists(plot):
+        return cases
+    with open(plot, errors='replace') as f:
+        for line in f:
+            m = PLOT_NODE.search(line)
+            if not m:
+                continue
+            if int(m.group(1)) == 1:
+                cases.append([])
+            cases[-1].append(line.split()[:6])
+    return cases
+
+
+def imbalance(nodes):
+    """(head shear, its imbalance, the imbalance allowed) of one case's node records: the head
+    shear against the soil reactions summed over the pile by the trapezoid rule. The allowance is
+    BALANCE_TOLERANCE of the larger of the head shear and the reactions' magnitudes, plus what
+    the rounding of the printed values may hide. The designs carry no distributed load and no
+    tip shear."""
+    depths = [number(node[0]) for node in nodes]
+    shear, shear_text = number(nodes[0][3]), nodes[0][3]
+    total = magnitude = rounding = 0.0
+    for i, node in enumerate(nodes):
+        left = depths[i] - depths[i - 1] if i else 0.0
+        right = depths[i + 1] - depths[i] if i + 1 < len(nodes) else 0.0
+        weight = (left + right) / 2
+        p = number(node[4])
+        total += weight * p
+        magnitude += weight * abs(p)
+        rounding += weight * resolution(node[4])
+    allowed = BALANCE_TOLERANCE * max(abs(shear), magnitude) + rounding + resolution(shear_text)
+    return shear, shear + total, allowed
+
+
+def determinant_sign(rows, size):
+    """The sign of the determinant of a banded system (rows as dictionaries column -> value,
+    ordered by their first column), by Gaussian elimination with partial pivoting."""
+    sign, rows = 1, [dict(row) for row in rows]
+    window = 8  # rows that can hold the column: the band is narrow
+    for c in range(size):
+        candidates = [i for i in range(min(window, len(rows))) if rows[i].get(c, 0.0) != 0.0]
+        if not candidates:
+            return 0
+        i = max(candidates, key=lambda i: abs(rows[i][c]))
+        if i % 2:
+            sign = -sign
+        pivot = rows.pop(i)
+        if pivot[c] < 0:
+            sign = -sign
+        for row in rows[:window]:
+            f = row.get(c, 0.0) / pivot[c]
+            if f:
+                for j, v in pivot.items():
+                    row[j] = row.get(j, 0.0) - f * v
+                del row[c]
+    return sign
+
+
+def difference_rows(h, stiffness, moduli, thrust, head, restraint):
+    """The rows of the pile's difference equations without loads, each node with its own bending
+    stiffness (R) and soil modulus (k): the general row of nodes 1 to n - 1, the tip row
+    (zero moment and shear at the tip), and the head rows of load type head (1 to 5; restraint
+    for type 3). The moment at node j is R(j) times its second difference; the imaginary nodes
+    take the stiffness of the end node they extend; the head shear follows from the moments on
+    either side of the head with the thrust's term. Unknowns y(-1), y(0), y(1) ... y(n) are
+    columns 0 to n + 1."""
+    n = len(stiffness)
+    qh2 = thrust * h * h
+
+    def r(j):
+        return stiffness[max(j, 1) - 1]
+
+    def moment(j, f=1.0):
+        """h^2 M(j) times f: R(j) times the second difference at node j."""
+        return {j: f * r(j), j + 1: -2 * f * r(j), j + 2: f * r(j)}
+
+    def add(row, part):
+        for c, v in part.items():
+            row[c] = row.get(c, 0.0) + v
+        return row
+
+    rows = []
+    if head <= 3:
+        shear = add(add(moment(2), moment(0, -1.0)), {3: qh2, 1: -qh2})
+        if head == 1:
+            turn = {1: 1.0, 2: -2.0, 3: 1.0}
+        elif head == 2:
+            turn = {1: -1.0, 3: 1.0}
+        else:
+            d = h * restraint / (2 * r(1))
+            turn = {1: 1 + d, 2: -2.0, 3: 1 - d}
+        rows += [shear, turn]
+    else:
+        rows += [{2: 1.0}, {1: 1.0, 2: -2.0, 3: 1.0} if head == 4 else {1: -1.0, 3: 1.0}]
+    for j in range(1, n):
+        row = add(moment(j - 1), moment(j, -2.0))
+        if j + 1 < n:
+            add(row, moment(j + 1))  # the tip's moment is zero
+        add(row, {j: qh2, j + 1: -2 * qh2 + moduli[j - 1] * h ** 4, j + 2: qh2})
+        rows.append(row)
+    tip = add(moment(n - 1, 2.0), {n: 2 * qh2, n + 1: -2 * qh2 + moduli[n - 1] * h ** 4})
+    rows.append(tip)
+    rows.sort(key=min)
+    return rows, n + 2
+
+
+def critical_thrust(case, gen, bound):
+    """The smallest compressive thrust up to bound at which the determinant of the case's
+    difference equations, under the bending stiffness and soil moduli it converged with, changes
+    its sign from that under no thrust; None when it keeps it up to bound. The stiffness and the
+    moduli (soil reaction over deflection) come from the plot file's eight digits; a node without
+    deflection takes its modulus from the report's spring Es*h (half at the end nodes)."""
+    depths = [number(row[0]) for row in case.rows]
+    h = (depths[-1] - depths[0]) / (len(depths) - 1) * case.depth_unit
+    stiffness = [number(node[5]) for node in case.nodes]
+    moduli = []
+    for i, (node, spring) in enumerate(zip(case.nodes, case.springs)):
+        y = number(node[1])
+        moduli.append(-number(node[4]) / y if y else spring / h * (2 if i in (0, len(case.springs) - 1) else 1))
+    head, restraint = gen.load_type, gen.second
+
+    def sign(thrust):
+        return determinant_sign(*difference_rows(h, stiffness, moduli, thrust, head, restraint))
+
+    unloaded = sign(0.0)
+    lo = 0.0
+    for i in range(1, CRITICAL_SCAN + 1):
+        hi = bound * i / CRITICAL_SCAN
+        if sign(hi) != unloaded:
+            while hi - lo > CRITICAL_PRECISION * hi:
+                mid = (lo + hi) / 2
+                lo, hi = (mid, hi) if sign(mid) == unloaded else (lo, mid)
+            return hi
+        lo = hi
+    return None
+
+
 class Run:
     """One run: the input's name, the status, the findings of classes 2 to 4."""
 
@@ -1330,6 +1662,7 @@ class Run:
         self.limit, self.case_types = gen.limit, gen.case_types
         self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
         self.findings = None
+        self.max_thrust = None  # the largest thrust its buckling analysis reached
 
     def kind(self):
         """The status class of the run."""
@@ -1397,6 +1730,9 @@ def run_input(args, name, text, gen, work):
         run.findings = Findings(stem, gen)
     elif run.status is not None and run.status < 999:
         run.message = error_cause(stem + '.out')
+    if os.path.exists(stem + '.out'):
+        with open(stem + '.out', errors='replace') as f:
+            run.max_thrust = next((number(m.group(1)) for m in map(MAX_THRUST.match, f) if m), None)
     if args.keep:
         for group in run.groups():
             os.makedirs(os.path.join(args.keep, group), exist_ok=True)
@@ -1412,33 +1748,154 @@ def run_one(args, ranges, index, work):
     return run_input(args, 'sweep-%d-%05d-%s' % (args.seed, index, 'si' if gen.si else 'us'), text, gen, work)
 
 
+BISECTIONS = 8                     # host runs that narrow the step between a design's last normal end and its refusal
+REFUSAL_MARGIN, NORMAL_MARGIN = 0.99, 1.01  # refusals below, and normal ends above, these shares of the critical thrust
+HALF = 0.5                         # runtime error 10 below this share of the capacity is a design the iteration failed
+RUNTIME_ERROR = {'buckling': 256, 'iteration': 210}  # statuses of runtime errors 56 and 10
+MAX_THRUST = re.compile(r'^Maximum axial thrust from analysis\s.*=\s*(\S+)')
+
+
 class Design_Sweep:
     """One design of the load or thrust sweep and its runs, step by step until a run stops with
-    an error or the last step; for the thrust sweep, its Euler estimate."""
+    an error or the last step; for the thrust sweep, its Euler estimate, and for a design without
+    head shear, the buckling load of its buckling analysis. A refusal (runtime error 56) after a
+    normal end is narrowed by bisection of the step between them (the probes). Then the checks:
+    normal ends out of balance; a refusal below REFUSAL_MARGIN of the critical thrust of the
+    difference equations of the nearest normal end, and normal ends above NORMAL_MARGIN of
+    their own; runtime error 10 below half the capacity; and normal ends of a design without
+    head shear above the buckling load of its buckling analysis."""
 
     def __init__(self, args, ranges, index, work):
         self.gen = gen = Design_Generator(ranges, args.seed, index, args.mode)
         self.name = '%s-%d-%05d-%s' % (args.mode, args.seed, index, 'si' if gen.si else 'us')
-        self.runs, self.steps, self.euler = [], [], None
+        self.runs, self.steps, self.euler, self.buckling_load = [], [], None, None
+        self.probes = []  # (step, run) of the bisection after a refusal
         self.what = 'thrust' if args.mode == 'thrust' else 'shear' if gen.load_type <= 3 else 'deflection'
-        if args.mode == 'loads':
+        self.thrust_mode = args.mode == 'thrust'
+        if not self.thrust_mode:
+            self.shear = None
             for first in gen.load_steps():
-                if not self.step(args, work, first, gen.thrust):
+                if not self.step(args, work, first):
                     break
-            return
-        shear = THRUST_SWEEP_SHEAR * gen.reference_shear()
-        if self.step(args, work, shear, 0.0) and self.runs[0].findings.smallest_ei:
-            self.euler = gen.euler_thrust(self.runs[0].findings.smallest_ei)
-            for thrust in gen.thrust_steps(self.euler):
-                if not self.step(args, work, shear, thrust):
-                    break
+        else:
+            self.shear = 0.0 if gen.no_shear else THRUST_SWEEP_SHEAR * gen.reference_shear()
+            if self.step(args, work, 0.0) and self.runs[0].findings.smallest_ei:
+                self.euler = gen.euler_thrust(self.runs[0].findings.smallest_ei)
+                if gen.no_shear:
+                    self.buckling_load = self.buckling_analysis(args, work)
+                for thrust in gen.thrust_steps(self.euler):
+                    if not self.step(args, work, thrust):
+                        break
+        self.narrow_refusal(args, work)
+        self.check()
 
-    def step(self, args, work, first, thrust):
-        """Runs the design under one head load; True when the run ended normally."""
+    def text(self, value, buckling=None):
+        """The design's file at step value (a head load, or a thrust)."""
+        if self.thrust_mode:
+            return self.gen.text(self.shear, value, buckling)
+        return self.gen.text(value, self.gen.thrust, buckling)
+
+    def thrust_of(self, value):
+        """The axial thrust of step value."""
+        return value if self.thrust_mode else self.gen.thrust
+
+    def step(self, args, work, value):
+        """Runs the design at one step; True when the run ended normally."""
         name = '%s-step%02d' % (self.name, len(self.runs))
-        self.runs.append(run_input(args, name, self.gen.text(first, thrust), self.gen, work))
-        self.steps.append(thrust if args.mode == 'thrust' else first)
+        self.runs.append(run_input(args, name, self.text(value), self.gen, work))
+        self.steps.append(value)
         return self.runs[-1].ended_normally()
+
+    def buckling_analysis(self, args, work):
+        """The buckling load of the design's buckling analysis (free head, the thrust sweep's head
+        shear), within its trial step: the first trial thrust above the largest it reaches, up to
+        THRUST_END times the Euler estimate, then again up to that thrust, for a step of a
+        hundredth of it; None when it reports none."""
+        shear = THRUST_SWEEP_SHEAR * self.gen.reference_shear()
+        top, load = min(THRUST_END * self.euler, self.gen.span('CompressionRange')[1]), None
+        for attempt in range(2):
+            name = '%s-buckling%d' % (self.name, attempt)
+            reached = run_input(args, name, self.text(0.0, (shear, top)), self.gen, work).max_thrust
+            if reached is None:
+                return load
+            load = reached + top / (BUCKLING_TRIALS - 1)
+            top = load
+        return load
+
+    def narrow_refusal(self, args, work):
+        """Bisects the step between the last normal end and a refusal that follows it."""
+        if len(self.runs) < 2 or self.runs[-1].status != RUNTIME_ERROR['buckling'] or \
+                not self.runs[-2].ended_normally():
+            return
+        lo, hi = self.steps[-2], self.steps[-1]
+        for k in range(BISECTIONS):
+            mid = math.sqrt(lo * hi) if lo > 0 else hi / 2
+            run = run_input(args, '%s-probe%02d' % (self.name, k), self.text(mid), self.gen, work)
+            self.probes.append((mid, run))
+            if run.ended_normally():
+                lo = mid
+            elif run.status == RUNTIME_ERROR['buckling']:
+                hi = mid
+            else:
+                break
+
+    def normal_ends(self):
+        """(step, run) of every run of the design that ended normally, steps and probes."""
+        return [(v, run) for v, run in list(zip(self.steps, self.runs)) + self.probes if run.ended_normally()]
+
+    def check(self):
+        """The findings of the checks, each a list of (run name, text)."""
+        gen = self.gen
+        self.unbalanced, self.above, self.refused_low, self.failed_low, self.past_buckling = [], [], [], [], []
+        normal = self.normal_ends()
+        for value, run in normal:
+            self.unbalanced += [(run.name, text) for text in run.findings.unbalanced]
+            thrust = self.thrust_of(value)
+            for case in run.findings.cases:
+                if thrust > 0:
+                    critical = critical_thrust(case, gen, thrust / NORMAL_MARGIN)
+                    if critical is not None:
+                        self.above.append((run.name, 'thrust %g = %.4f x the critical thrust %g'
+                                           % (thrust, thrust / critical, critical)))
+            if gen.no_shear and self.buckling_load is not None and thrust > self.buckling_load:
+                self.past_buckling.append((run.name, 'thrust %g = %.3g x the buckling load %g of the buckling analysis'
+                                           % (thrust, thrust / self.buckling_load, self.buckling_load)))
+        stops = [(v, run) for v, run in list(zip(self.steps, self.runs)) + self.probes
+                 if run.status in RUNTIME_ERROR.values()]
+        if not stops:
+            return
+        value, stop = min(stops, key=lambda s: s[0])
+        below = [(v, run) for v, run in normal if v < value and run.findings.cases]
+        nearest = max(below, key=lambda s: s[0]) if below else None
+        thrust = self.thrust_of(value)
+        if stop.status == RUNTIME_ERROR['buckling'] and nearest and thrust > 0:
+            critical = critical_thrust(nearest[1].findings.cases[0], gen, thrust / REFUSAL_MARGIN)
+            if critical is None:
+                self.refused_low.append((stop.name, 'refused at thrust %g, below %g of the critical thrust of %s'
+                                         % (thrust, REFUSAL_MARGIN, nearest[1].name)))
+        if stop.status == RUNTIME_ERROR['iteration']:
+            self.failed_low += [(stop.name, text) for text in [self.iteration_failure(value, thrust, nearest)] if text]
+
+    def iteration_failure(self, value, thrust, nearest):
+        """Why a runtime error 10 at step value lies below half the capacity, or None: in the
+        thrust sweep, a thrust below half the critical thrust of the nearest normal end; in the
+        load sweep, a load at which the largest moment over its capacity, scaled from the nearest
+        normal end in proportion to the load, stays below half (a design whose capacity is not
+        known, or that stops at its first step, counts)."""
+        if self.thrust_mode:
+            if nearest and critical_thrust(nearest[1].findings.cases[0], self.gen, thrust / HALF) is None:
+                return 'thrust %g below half the critical thrust of %s' % (thrust, nearest[1].name)
+            return None
+        if not nearest:
+            return 'at the first step, %s %g' % (self.what, value)
+        share = nearest[1].findings.moment_share
+        if share is None:
+            return '%s %g; no section capacity known' % (self.what, value)
+        scaled = share * value / nearest[0]
+        if scaled < HALF:
+            return '%s %g: moment about %.3g of its capacity (%.3g at %s %g)' % (
+                self.what, value, scaled, share, self.what, nearest[0])
+        return None
 
     def summary(self):
         """One line: the design, its steps that ended normally and how the sweep ended."""
@@ -1449,8 +1906,14 @@ class Design_Sweep:
             reach += ' = %.3g x the Euler estimate %g' % (normal[-1] / self.euler, self.euler)
         ended = 'reached the last step' if last.ended_normally() else 'stopped by ' + (
             'status %d' % last.status if last.status is not None else last.kind())
-        return '%s: sections %s, soils %s, load type %d: %d of %d steps normal, up to %s; %s' % (
-            self.name, gen.types, sorted(set(gen.codes)), gen.load_type, len(normal), len(self.runs), reach, ended)
+        if self.probes:
+            refused = [v for v, run in self.probes if run.status == RUNTIME_ERROR['buckling']]
+            ended += ', refused from %s %g' % (self.what, min(refused + [self.steps[-1]]))
+        if self.buckling_load is not None:
+            ended += '; buckling analysis %g' % self.buckling_load
+        return '%s: %s, sections %s, soils %s, load type %d%s: %d of %d steps normal, up to %s; %s' % (
+            self.name, gen.variant, gen.types, sorted(set(gen.codes)), gen.load_type,
+            ', no head shear' if gen.no_shear else '', len(normal), len(self.runs), reach, ended)
 
 
 def line_shape(line):
@@ -1552,6 +2015,33 @@ def print_hinges(runs):
         print('  %s; the largest %.3f %% above (%s)' % (above, 100 * (ratios[-1] - 1), hinges[-1][1]))
 
 
+def print_checks(designs):
+    """The checks of the load and thrust sweeps: each count with its runs, by design variant."""
+    variant_of = {run.name: design.gen.variant for design in designs
+                  for run in design.runs + [run for _, run in design.probes]}
+    print('\nChecks of the designs (each should be 0):')
+    for title, field in (('normal ends out of balance (head shear against the soil reactions by the trapezoid '
+                          'rule, to %g of the larger plus the printed rounding)' % BALANCE_TOLERANCE, 'unbalanced'),
+                         ('refusals (runtime error 56) below %g of the critical thrust of the difference equations'
+                          % REFUSAL_MARGIN, 'refused_low'),
+                         ('normal ends above %g of the critical thrust of their difference equations' % NORMAL_MARGIN,
+                          'above'),
+                         ('runtime error 10 below half the capacity', 'failed_low'),
+                         ('thrusts above the buckling analysis\'s load that end normally with no head shear',
+                          'past_buckling')):
+        found = [hit for design in designs for hit in getattr(design, field)]
+        by_variant = collections.Counter(variant_of[name] for name in {name for name, _ in found})
+        print('  %s: %d runs%s' % (title, len({name for name, _ in found}), ' (%s)' % ', '.join(
+            '%s %d' % (v, by_variant[v]) for v in VARIANTS if by_variant[v]) if found else ''))
+        for name, text in found[:20]:
+            print('      %s: %s' % (name, text))
+        if len(found) > 20:
+            print('      (and %d more)' % (len(found) - 20))
+    judged = sum(len(design.normal_ends()) for design in designs)
+    probes = sum(run.ended_normally() for design in designs for _, run in design.probes)
+    print('  (%d normal ends judged, %d of them bisection probes)' % (judged, probes))
+
+
 def print_coverage(runs):
     """How many runs hold each section type, shape, criterion, load type and block."""
     coverage = collections.Counter(label for run in runs for label in set(run.covered))
@@ -1598,6 +2088,11 @@ def main():
                         '"unit"}) give the ranges the values are drawn from (default: input/value_ranges.h of the '
                         'source tree)')
     args = p.parse_args()
+    for name, what, least in (('runs', 'a count', 1), ('jobs', 'a count', 1), ('first', 'a number', 0)):
+        if getattr(args, name) < least:
+            p.error('argument --%s: %s of %d or more, not %d' % (name, what, least, getattr(args, name)))
+    if not args.timeout > 0:
+        p.error('argument --timeout: seconds above 0, not %g' % args.timeout)
     ranges = read_ranges(args.ranges)
     args.host = find_host(args.host, root, args.jobs)
     start = time.time()
@@ -1620,6 +2115,7 @@ def main():
         print('\nDesigns (%d):' % len(done))
         for design in done:
             print('  ' + design.summary())
+        print_checks(done)
     print_class_2(runs)
     print_class_3(runs)
     print_class_4(runs)

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The random sweep's own checks against closed forms and the host (interpreter, then this file
+with the host as its argument): the critical thrust of its difference equations against Euler's
+load of a column and against the host's runtime error 56 on a uniform pile, and its equilibrium
+check on the host's node records. Prints one line per failure and exits non-zero on any."""
+
+import importlib.util
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location('random_sweep', os.path.join(HERE, 'random_sweep.py'))
+sweep = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(sweep)
+
+PIPE = os.path.join(HERE, '..', 'data', 'pile', 'elastic_subgrade_pipe_si.dat')
+EI = 2e8 * 67052204e-12      # kN-m^2 of the pipe of PIPE: E I of its section
+LENGTH = 20.0                # m
+EULER_TOLERANCE = 2e-4       # the column's difference equations at 100 increments lie within this of Euler's load
+MARGIN = 0.005               # the host refuses above, and ends normally below, the sweep's critical thrust by this share
+
+failures, checks = [], []
+
+
+def check(ok, what):
+    """Records a check and its failure."""
+    checks.append(what)
+    if not ok:
+        failures.append(what)
+        print('FAILED: ' + what)
+
+
+class Head:
+    """The head condition of a case: load type and rotational restraint."""
+
+    def __init__(self, load_type, second=0.0):
+        self.load_type, self.second = load_type, second
+
+
+def uniform_case(n, stiffness, modulus):
+    """A case of n nodes over LENGTH m with one bending stiffness and one soil modulus, as the
+    sweep reads it from a report and a plot file (a unit deflection, so that the reaction is the
+    modulus)."""
+    case = sweep.Case_Table()
+    h = LENGTH / (n - 1)
+    case.rows = [('%r' % (i * h), '1.0', 0.0, 0.0, stiffness) for i in range(n)]
+    case.nodes = [['%r' % (i * h), '1.0', '0.0', '0.0', repr(-modulus), repr(stiffness)] for i in range(n)]
+    case.springs = [modulus * h * (0.5 if i in (0, n - 1) else 1.0) for i in range(n)]
+    return case
+
+
+def run_host(host, folder, stem, text):
+    """Runs the host on text as stem.dat in folder; its status."""
+    with open(os.path.join(folder, stem + '.dat'), 'w') as f:
+        f.write(text)
+    done = subprocess.run([host, stem + '.dat'], cwd=folder, capture_output=True, text=True)
+    m = sweep.STATUS.search(done.stdout)
+    return int(m.group(1)) if m else None
+
+
+def with_tables(thrust):
+    """The pipe of PIPE with section tables (so that it prints its node table) under thrust kN."""
+    with open(PIPE) as f:
+        text = f.read()
+    text = text.replace('Loading STATIC\n', 'ComputeEIOnly NO\nLoading STATIC\n', 1)
+    return text.replace('1 1 10.0 0.0 1000.0 1\n', '1 1 10.0 0.0 %r 1\n' % thrust, 1)
+
+
+def main():
+    """The checks."""
+    host = os.path.abspath(sys.argv[1])
+    # A column without soil, its head slope held and its tip free: Euler's pi^2 EI / 4 L^2 (the
+    # soil modulus, a millionth of a soft clay's, moves it by less than the tolerance).
+    euler = math.pi ** 2 * EI / (4 * LENGTH ** 2)
+    critical = sweep.critical_thrust(uniform_case(101, EI, 1e-6), Head(2), 2 * euler)
+    check(critical is not None and abs(critical / euler - 1) < EULER_TOLERANCE,
+          'column: critical thrust %s against Euler %g' % (critical, euler))
+    # The same column with a rotational restraint so stiff that it holds the slope.
+    critical = sweep.critical_thrust(uniform_case(101, EI, 1e-6), Head(3, 1e20), 2 * euler)
+    check(critical is not None and abs(critical / euler - 1) < EULER_TOLERANCE,
+          'restrained column: critical thrust %s against Euler %g' % (critical, euler))
+    # Below its critical thrust no sign change is found.
+    check(sweep.critical_thrust(uniform_case(101, EI, 1e-6), Head(2), 0.99 * euler) is None,
+          'column: a sign change below Euler\'s load')
+
+    folder = tempfile.mkdtemp(prefix='sweep-checks.')
+    try:
+        status = run_host(host, folder, 'pipe', with_tables(1000.0))
+        check(status == 0, 'pipe under 1000 kN: status %s' % status)
+        case = next(sweep.case_tables(os.path.join(folder, 'pipe.out')))
+        nodes = sweep.plot_cases(os.path.join(folder, 'pipe.plt'))[0]
+        case.nodes = nodes
+        # The host's node records balance the head shear, and a head shear 1E-5 off does not.
+        shear, off, allowed = sweep.imbalance(nodes)
+        check(shear == 10.0 and abs(off) <= allowed, 'pipe: head shear %g off by %g (allowed %g)' % (shear, off, allowed))
+        nodes[0][3] = repr(10.0 * (1 + 1e-5))
+        check(abs(sweep.imbalance(nodes)[1]) > sweep.imbalance(nodes)[2], 'pipe: a head shear 1E-5 off passes')
+        nodes[0][3] = '10.0'
+        # The host refuses just above the sweep's critical thrust and ends normally just below it.
+        critical = sweep.critical_thrust(case, Head(1), 5000.0)
+        check(critical is not None, 'pipe: no critical thrust up to 5000 kN')
+        if critical is not None:
+            for share, expected in ((1 - MARGIN, 0), (1 + MARGIN, 256)):
+                status = run_host(host, folder, 'at%g' % share, with_tables(share * critical))
+                check(status == expected, 'pipe at %g of the critical thrust %g: status %s, not %d'
+                      % (share, critical, status, expected))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    print('%d passed, %d failed' % (len(checks) - len(failures), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
