@@ -286,7 +286,9 @@ void Report_Buckled_Under_Thrust(int c, const Buckling_Verdict& v) {
         if (v.notional_end != Iteration_Result::Converged) {
             lines.insert(lines.end(),
                          {"          Under the axial thrust of " + thrust + " and that shear the pile cannot be brought",
-                          "          to equilibrium: " + Notional_Failure(v.notional_end) + "."});
+                          "          to equilibrium: " + Notional_Failure(v.notional_end) + ".",
+                          "          Without a converged solution no buckling load of its finite-difference equations",
+                          "          can be given."});
         } else {
             const std::string solution = v.notional_shear != 0.0 ? "its solution under that shear," : "its solution,";
             lines.insert(lines.end(),
