@@ -229,14 +229,17 @@ TEST(BucklingUnderThrust, PilePastItsBucklingLoadIsRuntimeError56) {
 
 // A tapered elastic pile whose stiffness differs between its head's two nodes: under 1.5E6 lb
 // its head deflects with the shear (its 28.8 lb are judged under a notional 3000 lb, under
-// which it stands; under 3E6 lb it finds no equilibrium under 6000 lb); under 3.74E6 lb the
+// which it stands, and the sand's warnings keep the count of its own solution, as before
+// the notional shear; under 3E6 lb it finds no equilibrium under 6000 lb); under 3.74E6 lb the
 // solver's own system has passed its singularity, though the energy of the pile has no mode
 // yet, and the head deflected against the shear (-0.024 in) in a run that ended normally.
 TEST(BucklingUnderThrust, TaperedHeadPastTheSolversSingularityIsRuntimeError56) {
     const std::string input = Pile_Data("tapered_head_thrust_us.dat");
     const Vod_Run below = Run_Vod(Replaced(input, "0.0 3739017.577308169 1", "0.0 1500000.0 1"));
     EXPECT_EQ(below.status, -302);
-    EXPECT_GT(Head_Deflection(below), 0.0);
+    EXPECT_EQ(Head_Deflection_And_Moment(below.report).front(),
+              "Pile-head deflection             =     0.00094576 inches");
+    EXPECT_EQ(Lines_From(below.report, "The following warning was reported 222 times", 1).size(), 1u);
     Expect_Buckled(Run_Vod(input), {"load case 1", "  3.7390E+06", "lbs", "", "  3.6605E+06"});
 }
 
