@@ -97,7 +97,8 @@ struct Case_Outcome {
 // A straight pile under a thrust has no deflection to bend it, so its buckling verdict is
 // taken under a notional head shear of this fraction of the thrust where its own is smaller:
 // the notional lateral load (0.2 % of the gravity load) that steel design codes add to
-// gravity-only combinations to stand for a member's initial crookedness.
+// gravity-only combinations to stand for a member's initial crookedness. "0.2 %" in error
+// 56's block.
 inline constexpr double k_NotionalShearFraction = 0.002;
 
 // Passes after which a load case's head deflection limit applies; the pile-head stiffness
