@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/codes.h"
+#include "engine/current_py_params.h"
 #include "engine/depth_rounding.h"
 #include "engine/distributed_load.h"
 #include "engine/errors_warnings.h"
@@ -22,6 +23,7 @@
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
 #include "engine/node_bending_stiffness.h"
+#include "engine/node_properties.h"
 #include "engine/node_results.h"
 #include "engine/node_services.h"
 #include "engine/output_files.h"
@@ -36,8 +38,10 @@
 #include "engine/soil_profile.h"
 #include "engine/solver_state.h"
 #include "engine/unit_labels.h"
+#include "engine/warning_log.h"
 #include "results/load_case_results_report.h"
 #include "section/elastic_sections.h"
+#include "soil/api_sand_nodes.h"
 #include "soil/nodes_and_layers.h"
 #include "soil/py_curves.h"
 #include "soil/py_print_pass.h"
@@ -65,6 +69,9 @@ constexpr double k_LargestSlope = 1.0;
 constexpr double k_SlopeRounding = 1e-9;
 // The first node below the head: its moment carries the head shear over one pile increment.
 constexpr int k_FirstNodeBelowHead = 2;
+// The buckling load that error 56's block gives is bisected to this fraction of it: "0.1 %"
+// in the block.
+constexpr double k_BucklingLoadPrecision = 0.001;
 
 bool LRFD_Run() { return Run_Options.b_UseLRFD; }
 
@@ -253,18 +260,54 @@ void Report_Slope_Beyond_Limit(int c, const Node_Excess& e) {
     });
 }
 
+// Why a solution under the notional head shear was not accepted, for error 56's block.
+std::string Notional_Failure(Iteration_Result end) {
+    switch (end) {
+        case Iteration_Result::Not_A_Number: return "its deflections turned into not-a-number";
+        case Iteration_Result::Deflection_Limit: return "its head deflection reached the deflection limit";
+        case Iteration_Result::Iteration_Limit: return "it did not converge within the iteration limit";
+        case Iteration_Result::Moment_Capacity: return "its moments stayed above the capacity of the section";
+        case Iteration_Result::Slope_Limit: return "its slope went beyond 1 radian";
+        default: return "its solution failed";
+    }
+}
+
 // k_Run_BuckledUnderThrust: case c converged under a compressive thrust above the buckling
-// load of the pile as converged.
-void Report_Buckled_Under_Thrust(int c) {
+// load of the pile as converged, under its own head shear or a notional one; or it found no
+// accepted solution under the notional shear.
+void Report_Buckled_Under_Thrust(int c, const Buckling_Verdict& v) {
     const std::string unit = " " + Unit_Labels.c_UnitForce.Trimmed();
     Report_Converged_Excess(k_Run_BuckledUnderThrust, [&](Decimal_Mark mark) {
-        return std::vector<std::string>{
-            "Problem:  The pile buckles under the axial thrust of " + Case_Name(c) + ".",
-            "          The axial thrust is " + Fmt_ES(Solver_State.Q_Axial, 12, 4, mark) + unit + ", above the buckling load",
-            "          of the pile with the bending stiffness and soil moduli of its solution. The pile",
-            "          is not stable under it: its deflections, even those against the load, are no answer.",
-            "Solution: Use a stiffer pile section or a longer embedment, or a smaller axial thrust.",
-            "          The pile buckling analysis (PILE BUCKLING ANALYSIS DATA) finds the buckling load."};
+        const std::string thrust = Fmt_ES(Solver_State.Q_Axial, 12, 4, mark) + unit;
+        std::vector<std::string> lines{"Problem:  The pile buckles under the axial thrust of " + Case_Name(c) + "."};
+        if (v.notional_shear != 0.0) {
+            lines.insert(lines.end(),
+                         {"          Its head shear is less than 0.2 % of the thrust, so the pile was judged under a",
+                          "          notional head shear of " + Fmt_ES(v.notional_shear, 12, 4, mark) + unit +
+                              " (0.2 % of the thrust) in place of its own:",
+                          "          no real pile is perfectly straight."});
+        }
+        if (v.notional_end != Iteration_Result::Converged) {
+            lines.insert(lines.end(),
+                         {"          Under the axial thrust of " + thrust + " and that shear the pile cannot be brought",
+                          "          to equilibrium: " + Notional_Failure(v.notional_end) + ".",
+                          "          Without a converged solution no buckling load of its finite-difference equations",
+                          "          can be given."});
+        } else {
+            const std::string solution = v.notional_shear != 0.0 ? "its solution under that shear," : "its solution,";
+            lines.insert(lines.end(),
+                         {"          The axial thrust is " + thrust + ", above the buckling load of the pile",
+                          "          with the bending stiffness and soil moduli of " + solution,
+                          "          which is " + Fmt_ES(v.buckling_load, 12, 4, mark) + unit +
+                              " for its finite-difference equations (found within 0.1 %).",
+                          "          Past that load the pile has no stable shape, so no results are given for it."});
+        }
+        lines.insert(lines.end(),
+                     {"Solution: Use a stiffer pile section, a shorter unsupported length (bracing, a fixed head),",
+                      "          a longer embedment where the soil governs, or a smaller axial thrust. The pile",
+                      "          buckling analysis (ComputePileBuckling YES in OPTIONS, with its block PILE BUCKLING",
+                      "          ANALYSIS DATA) traces the head deflection as the thrust grows."});
+        return lines;
     });
 }
 
@@ -362,6 +405,18 @@ void Keep_Larger_Slope(Node_Excess& kept, const Node_Excess& candidate) {
         kept = candidate;
 }
 
+// The buckling load of the difference equations with the stiffness, soil moduli and head
+// condition of the solution, which is past it under its own thrust: bisected between no
+// thrust and that thrust to k_BucklingLoadPrecision of it. (lb; kN)
+double fn_Buckling_Load() {
+    double stable = 0.0, buckled = Solver_State.Q_Axial;
+    while (buckled - stable > k_BucklingLoadPrecision * buckled) {
+        const double mid = 0.5 * (stable + buckled);
+        (fn_Pile_Buckled(Pile_Nodes, Solver_State, mid) ? buckled : stable) = mid;
+    }
+    return 0.5 * (stable + buckled);
+}
+
 // The node results of a converged solution against what a pile can carry: the node whose
 // moment exceeds its capacity by the largest fraction, beyond the margin, is the
 // moment-capacity outcome; else a thrust above the pile's buckling load is the buckled
@@ -385,7 +440,8 @@ Case_Outcome Judge_Converged_Nodes(int iterations) {
     if (moment.node > 0) return {Iteration_Result::Moment_Capacity, iterations, moment};
     // A secant stiffness is never below the tangent one: a pile past its buckling load with
     // the secant stiffness and moduli of its solution is past it.
-    if (fn_Pile_Buckled(nd, Solver_State, Solver_State.Q_Axial)) return {Iteration_Result::Buckled, iterations};
+    if (fn_Pile_Buckled(nd, Solver_State, Solver_State.Q_Axial))
+        return {Iteration_Result::Buckled, iterations, {}, {0.0, Iteration_Result::Converged, fn_Buckling_Load()}};
     if (slope.node > 0) return {Iteration_Result::Slope_Limit, iterations, slope};
     return {Iteration_Result::Converged, iterations};
 }
@@ -517,14 +573,17 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }
 
+namespace {
+
 // A case that converges with its head at or beyond the deflection limit ends as one that
 // reached it while iterating: a pile without enough lateral support can converge to any
 // deflection, however large. So can a pile past its buckling load, or whose nodes bend far
 // beyond small slopes. The tolerance judges deflections, not moments: a node beyond its
 // capacity iterates on until its moment settles; one that does not settle within the
 // iteration limit, or whose pile fails while it iterates on, is the moment-capacity outcome.
-Case_Outcome Iterate_Case_To_Convergence(int c) {
-    Iteration_Rules rules{true, k_PassesBeforeDeflectionLimit, c};
+// The passes of case log_case are logged (0: none).
+Case_Outcome Iterate_To_Accepted_Solution(int log_case) {
+    Iteration_Rules rules{true, k_PassesBeforeDeflectionLimit, log_case};
     std::optional<Case_Outcome> unsettled;  // the last converged pass with a moment beyond a capacity
     for (;;) {
         const Case_Outcome outcome = Iterate_Pile_Solution(rules);
@@ -541,8 +600,98 @@ Case_Outcome Iterate_Case_To_Convergence(int c) {
         if (fn_Node2_Takes_Head_Stiffness() && fn_Moment_Beyond_Capacity(2, Case_Thrust_Table()))
             Solver_State.b_Node2OwnStiffness = true;
         if (!Next_Secant_Values()) return {Iteration_Result::Stopped, outcome.iterations};
-        rules = {false, k_PassesBeforeDeflectionLimit, c, outcome.iterations + 1};
+        rules = {false, k_PassesBeforeDeflectionLimit, log_case, outcome.iterations + 1};
     }
+}
+
+// True when the solution's head condition gives the shear and that shear is smaller than
+// the notional fraction of a compressive thrust.
+bool Judged_Under_Notional_Shear() {
+    const Solver_State_Data& s = Solver_State;
+    return s.i_Type_BC >= k_HeadShearMoment && s.i_Type_BC <= k_HeadShearRestraint && s.Q_Axial > 0.0 &&
+           std::fabs(s.V_Head) < k_NotionalShearFraction * s.Q_Axial;
+}
+
+// What solving a case changes beyond what its set-up lays out again alike: the nodes, the
+// solver, the results and warning counts, the working records of the p-y criteria and of
+// the node lookups, and the options that a criterion completes.
+struct Case_Solution {
+    Pile_Nodes_Data nodes;
+    Solver_State_Data solver;
+    Load_Case_Results_Data results;
+    Warning_Log_Data warnings;
+    Current_py_Params_Data py;
+    API_Sand_Nodes_Data sand;
+    Node_Properties_Data properties;
+    Pile_Geometry_Data geometry;
+    Run_Options_Data options;
+    int distributed_load_mode;
+    int stop_code;
+};
+
+// The case's own solution while the notional verdict is solved: static, as the model is.
+Case_Solution g_KeptCase;
+
+void Save_Case_Solution(Case_Solution& k) {
+    k.nodes = Pile_Nodes;
+    k.solver = Solver_State;
+    k.results = Load_Case_Results;
+    k.warnings = Warning_Log;
+    k.py = Current_py_Params;
+    k.sand = API_Sand_Nodes;
+    k.properties = Node_Properties;
+    k.geometry = Pile_Geometry;
+    k.options = Run_Options;
+    k.distributed_load_mode = Run_State.i_DistLoadMode;
+    k.stop_code = Run_State.i_ErrorFlag;
+}
+
+void Restore_Case_Solution(const Case_Solution& k) {
+    Pile_Nodes = k.nodes;
+    Solver_State = k.solver;
+    Load_Case_Results = k.results;
+    Warning_Log = k.warnings;
+    Current_py_Params = k.py;
+    API_Sand_Nodes = k.sand;
+    Node_Properties = k.properties;
+    Pile_Geometry = k.geometry;
+    Run_Options = k.options;
+    Run_State.i_DistLoadMode = k.distributed_load_mode;
+    Take_Back_Stop(k.stop_code);
+}
+
+// Case c, converged and accepted with own, solved again from its set-up under the notional
+// head shear (of the sign of its own, positive for none) for the buckling verdict only,
+// with every channel muted; then its own solution is put back as it was. A solution that
+// converges past its buckling load under that shear, or that is not accepted, is the
+// buckled outcome.
+Case_Outcome Judge_Under_Notional_Shear(int c, const Case_Outcome& own) {
+    Case_Solution& kept = g_KeptCase;
+    Save_Case_Solution(kept);
+    const double thrust = Solver_State.Q_Axial;
+    const double notional = k_NotionalShearFraction * thrust;
+    Head_Condition head = Case_Head_Condition(c);
+    head.value1 = Solver_State.V_Head < 0.0 ? -notional : notional;
+    Case_Outcome judged{Iteration_Result::Stopped, 0};
+    {
+        const Muted_Channels muted;
+        Set_Up_Case(c, head, thrust);
+        judged = Stopped() ? Case_Outcome{Iteration_Result::Stopped, 0} : Iterate_To_Accepted_Solution(0);
+    }
+    Restore_Case_Solution(kept);
+    if (judged.result == Iteration_Result::Converged) return own;
+    const bool converged_past = judged.result == Iteration_Result::Buckled;
+    return {Iteration_Result::Buckled, own.iterations, {},
+            {head.value1, converged_past ? Iteration_Result::Converged : judged.result,
+             converged_past ? judged.buckling.buckling_load : 0.0}};
+}
+
+}  // namespace
+
+Case_Outcome Iterate_Case_To_Convergence(int c) {
+    const Case_Outcome own = Iterate_To_Accepted_Solution(c);
+    if (own.result != Iteration_Result::Converged || !Judged_Under_Notional_Shear()) return own;
+    return Judge_Under_Notional_Shear(c, own);
 }
 
 void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
@@ -551,7 +700,7 @@ void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
         case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(); break;
         case Iteration_Result::Moment_Capacity: Report_Moment_Beyond_Capacity(c, outcome.excess); break;
         case Iteration_Result::Slope_Limit: Report_Slope_Beyond_Limit(c, outcome.excess); break;
-        case Iteration_Result::Buckled: Report_Buckled_Under_Thrust(c); break;
+        case Iteration_Result::Buckled: Report_Buckled_Under_Thrust(c, outcome.buckling); break;
         case Iteration_Result::Iteration_Limit:
             Write_Non_Convergence_Report();
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);

@@ -75,13 +75,31 @@ struct Node_Excess {
     bool segment;
 };
 
+// How a buckled outcome was judged: under the case's own head shear, or under a notional
+// one in place of a head shear too small to bend a straight pile; and the buckling load of
+// the difference equations of the solution judged.
+struct Buckling_Verdict {
+    double notional_shear;            // the notional head shear; 0: the case's own (lb; kN)
+    Iteration_Result notional_end;    // how the solution under it ended: Converged when it converged
+                                      // past its buckling load, else the failure that refused it
+    double buckling_load;             // 0 when no converged solution gave one (lb; kN)
+};
+
 // The result of a case's iteration, the iterations it ran and, for a moment-capacity or
-// slope-limit result, where and by how much.
+// slope-limit result, where and by how much; for a buckled result, how it was judged.
 struct Case_Outcome {
     Iteration_Result result;
     int iterations;
     Node_Excess excess{};
+    Buckling_Verdict buckling{};
 };
+
+// A straight pile under a thrust has no deflection to bend it, so its buckling verdict is
+// taken under a notional head shear of this fraction of the thrust where its own is smaller:
+// the notional lateral load (0.2 % of the gravity load) that steel design codes add to
+// gravity-only combinations to stand for a member's initial crookedness. "0.2 %" in error
+// 56's block.
+inline constexpr double k_NotionalShearFraction = 0.002;
 
 // Passes after which a load case's head deflection limit applies; the pile-head stiffness
 // steps apply it as soon as a solution could converge.
@@ -111,8 +129,13 @@ struct Iteration_Rules {
 // not settle within the iteration limit, or a pile that fails while they iterate on, give
 // the moment-capacity outcome. Else a compressive thrust above the buckling load of the pile
 // as converged is the buckled outcome; else a node's or segment's slope beyond
-// k_LargestSlope the slope-limit outcome. Writes no error block of its own outcome: a caller
-// that does not accept it passes it to Stop_On_Case_Outcome.
+// k_LargestSlope the slope-limit outcome. A case that passes, whose head condition gives the
+// shear (types 1 to 3) and whose head shear is smaller than k_NotionalShearFraction of its
+// compressive thrust, is judged once more under a notional head shear of that fraction of
+// the thrust: a pile that converges past its buckling load under it, or that finds no
+// accepted solution, is the buckled outcome; else the case's own solution stands, as it
+// was. Writes no error block of its own outcome: a caller that does not accept it passes it
+// to Stop_On_Case_Outcome.
 [[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
 
 // The one writer of case c's failure: the block of a not-a-number, deflection-limit,

@@ -299,6 +299,8 @@ void Stop_Run(Error_Kind kind, int number, Closing_Line closing) {
     Run_State.i_ErrorFlag = Stop_Code(kind, number);
 }
 
+void Take_Back_Stop(int code) { Run_State.i_ErrorFlag = code; }
+
 Stop_Reason Stop_Reason_Of(int code) {
     if (code < k_RuntimeStopBase) return {Error_Kind::Input, code - k_InputStopBase};
     if (code < k_InternalStopBase) return {Error_Kind::Runtime, code - k_RuntimeStopBase};

@@ -15,8 +15,12 @@ enum class Closing_Line { Write, Omit };
 
 // Stops the run with error number of its kind: writes the closing line naming the error's
 // identifier ("INP000nn", "RUN000nn", "RUN00999") unless omitted, and sets the stop code
-// (100 + n, 200 + n, 999). The only writer of the stop code.
+// (100 + n, 200 + n, 999). With Take_Back_Stop, the only writer of the stop code.
 void Stop_Run(Error_Kind kind, int number, Closing_Line closing = Closing_Line::Write);
+
+// Takes back the stops set within a solution solved for a verdict only, whose blocks went
+// nowhere: the stop code returns to code, the one it held before that solution.
+void Take_Back_Stop(int code);
 
 // The error behind a stop code: its kind and number.
 struct Stop_Reason {

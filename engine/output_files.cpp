@@ -30,6 +30,8 @@ struct Channel_File {
 
 Channel_File g_channels[3];
 Output_Failure g_failure;
+bool g_muted = false;        // Muted_Channels: writes go to g_dropped and are lost
+std::string g_dropped;       // the dropped line being written
 
 Channel_File& Of(Channel ch) { return g_channels[static_cast<int>(ch)]; }
 
@@ -108,18 +110,24 @@ void Close_Channel(Channel ch) {
 Decimal_Mark Channel_Mark(Channel ch) { return Of(ch).mark; }
 
 void Out(Channel ch, std::string_view text) {
+    if (g_muted) return;
     Channel_File& c = Of(ch);
     c.pending.append(text);
     c.line_open = true;
 }
 
 std::string& Out_Buffer(Channel ch) {
+    if (g_muted) {
+        g_dropped.clear();
+        return g_dropped;
+    }
     Channel_File& c = Of(ch);
     c.line_open = true;
     return c.pending;
 }
 
 void Out_End_Line(Channel ch) {
+    if (g_muted) return;
     Channel_File& c = Of(ch);
     c.ended.append(c.pending).push_back('\n');
     c.pending.clear();
@@ -133,6 +141,7 @@ void Out_Line(Channel ch, std::string_view text) {
 }
 
 void Out_Blank_Lines(Channel ch, int n) {
+    if (g_muted) return;
     if (Of(ch).line_open) Out_End_Line(ch);
     for (int i = 0; i < n; ++i) Out_End_Line(ch);
 }
@@ -141,6 +150,10 @@ void Msg_And_Rpt_Line(std::string_view text) {
     Msg_Line(text);
     Rpt_Line(text);
 }
+
+Muted_Channels::Muted_Channels() : previous_(g_muted) { g_muted = true; }
+
+Muted_Channels::~Muted_Channels() { g_muted = previous_; }
 
 // Stops without the closing line: the report may be the file that cannot take it.
 void Note_Output_Failure(const std::string& path, int error) {

@@ -43,6 +43,19 @@ inline Decimal_Mark Msg_Mark() { return Channel_Mark(Channel::Messages); }
 // Writes the same complete line to the run-message file and then to the report.
 void Msg_And_Rpt_Line(std::string_view text);
 
+// While it lives, every channel drops what is written to it (a line pending before keeps
+// waiting for its end): a solution solved only for a verdict writes nothing.
+class Muted_Channels {
+public:
+    Muted_Channels();
+    ~Muted_Channels();
+    Muted_Channels(const Muted_Channels&) = delete;
+    Muted_Channels& operator=(const Muted_Channels&) = delete;
+
+private:
+    bool previous_;
+};
+
 // The first output file of the run that could not be written, and why.
 struct Output_Failure {
     std::string path;

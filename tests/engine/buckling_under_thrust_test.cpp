@@ -11,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/case_loop.h"
 #include "engine/fd_solver.h"
 #include "engine/model.h"
 #include "engine/pile_nodes.h"
+#include "engine/run_state.h"
 #include "engine/solver_state.h"
+#include "support/channel_capture.h"
+#include "support/stop_code.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -96,28 +100,70 @@ std::string Sand_Pipe(const std::string& thrust) {
                     "1 1 20000.0 0.0 " + thrust + " 1");
 }
 
-// The error 56 block of case 1 under thrust (the report's and the run-message file's).
-Lines Buckled_Block(const std::string& thrust, const std::string& unit) {
-    return {"**** Runtime Error No. 56 ****",
-            "",
-            "Problem:  The pile buckles under the axial thrust of load case 1.",
-            "          The axial thrust is " + thrust + " " + unit + ", above the buckling load",
-            "          of the pile with the bending stiffness and soil moduli of its solution. The pile",
-            "          is not stable under it: its deflections, even those against the load, are no answer.",
-            "Solution: Use a stiffer pile section or a longer embedment, or a smaller axial thrust.",
-            "          The pile buckling analysis (PILE BUCKLING ANALYSIS DATA) finds the buckling load.",
-            ""};
+// How error 56's block judges a case, as the block prints it: the case's name and thrust;
+// the notional head shear it was judged under (empty: its own); the buckling load of the
+// solution judged, or why the solution under the notional shear failed.
+struct Buckled {
+    std::string name;
+    std::string thrust;
+    std::string unit;
+    std::string notional = "";
+    std::string load = "";
+    std::string failure = "";
+};
+
+// The error 56 block (the report's and the run-message file's).
+Lines Buckled_Block(const Buckled& b) {
+    const std::string unit = " " + b.unit;
+    Lines block = {"**** Runtime Error No. 56 ****", "", "Problem:  The pile buckles under the axial thrust of " + b.name + "."};
+    if (!b.notional.empty()) {
+        block.insert(block.end(),
+                     {"          Its head shear is less than 0.2 % of the thrust, so the pile was judged under a",
+                      "          notional head shear of " + b.notional + unit + " (0.2 % of the thrust) in place of its own:",
+                      "          no real pile is perfectly straight."});
+    }
+    if (!b.failure.empty()) {
+        block.insert(block.end(),
+                     {"          Under the axial thrust of " + b.thrust + unit + " and that shear the pile cannot be brought",
+                      "          to equilibrium: " + b.failure + ".",
+                      "          Without a converged solution no buckling load of its finite-difference equations",
+                      "          can be given."});
+    } else {
+        block.insert(block.end(),
+                     {"          The axial thrust is " + b.thrust + unit + ", above the buckling load of the pile",
+                      std::string("          with the bending stiffness and soil moduli of its solution") +
+                          (b.notional.empty() ? "," : " under that shear,"),
+                      "          which is " + b.load + unit + " for its finite-difference equations (found within 0.1 %).",
+                      "          Past that load the pile has no stable shape, so no results are given for it."});
+    }
+    block.insert(block.end(),
+                 {"Solution: Use a stiffer pile section, a shorter unsupported length (bracing, a fixed head),",
+                  "          a longer embedment where the soil governs, or a smaller axial thrust. The pile",
+                  "          buckling analysis (ComputePileBuckling YES in OPTIONS, with its block PILE BUCKLING",
+                  "          ANALYSIS DATA) traces the head deflection as the thrust grows.",
+                  ""});
+    return block;
 }
 
-void Expect_Buckled(const Vod_Run& run, const std::string& thrust, const std::string& unit) {
+// The run ended with the whole error 56 block in the report and the run-message file.
+void Expect_Buckled(const Vod_Run& run, const Buckled& b) {
     EXPECT_EQ(run.status, 256);
-    Lines report = Buckled_Block(thrust, unit);
+    Lines report = Buckled_Block(b);
     report.insert(report.end(), {"", "Quarn ended prematurely due to runtime error number RUN00056", "",
                                  "The analysis ended due to runtime error No. 56."});
     EXPECT_EQ(Lines_From(run.report, report.front(), report.size()), report);
-    Lines messages = Buckled_Block(thrust, unit);
+    Lines messages = Buckled_Block(b);
     messages.push_back("The analysis ended due to runtime error No. 56.");
     EXPECT_EQ(Lines_From(run.messages, messages.front(), messages.size()), messages);
+}
+
+// The buckling load that error 56's block gives. (lb; kN)
+double Buckling_Load_Of_Block(const Vod_Run& run) {
+    for (const std::string& line : run.report) {
+        const std::string head = "          which is ";
+        if (line.rfind(head, 0) == 0) return std::stod(line.substr(head.size()));
+    }
+    return std::nan("");
 }
 
 // The head deflection of the first output summary. (in; m)
@@ -144,25 +190,41 @@ TEST(BucklingUnderThrust, PilePastItsBucklingLoadIsRuntimeError56) {
     EXPECT_GT(Head_Deflection(nearer), 2.0 * Head_Deflection(below));
     for (const char* thrust : {"3000.0", "5000.0"}) {
         SCOPED_TRACE(thrust);
-        Expect_Buckled(Run_Vod(Water_Pipe(thrust)), std::string("  ") + thrust[0] + ".0000E+03", "kN");
+        const char* load = thrust[0] == '3' ? "  2.6887E+03" : "  3.4998E+03";
+        Expect_Buckled(Run_Vod(Water_Pipe(thrust)),
+                       {"load case 1", std::string("  ") + thrust[0] + ".0000E+03", "kN", "", load});
     }
     const Vod_Run sand_below = Run_Vod(Sand_Pipe("5000000.0"));
     EXPECT_EQ(sand_below.status, 0);
     EXPECT_GT(Head_Deflection(sand_below), 0.0);
-    Expect_Buckled(Run_Vod(Sand_Pipe("30000000.0")), "  3.0000E+07", "lbs");
+    Expect_Buckled(Run_Vod(Sand_Pipe("30000000.0")), {"load case 1", "  3.0000E+07", "lbs", "", "  2.0076E+07"});
 }
 
-// A tapered elastic pile whose stiffness differs between its head's two nodes, at 97.5 %
-// of its buckling load by beam elements (3.833E6 lb): its head deflects with the shear, and
-// more than at 3E6 lb.
-TEST(BucklingUnderThrust, TaperedHeadNearItsBucklingLoadDeflectsWithTheShear) {
+// A tapered elastic pile whose stiffness differs between its head's two nodes, under
+// 3.739E6 lb (97.5 % of its buckling load by beam elements, 3.833E6 lb) and a shear of
+// 28.8 lb. Under its own shear it converges with its head moving with the shear, and it is
+// not past the buckling load of its difference equations (the old rows refused it there).
+// Its shear is far below 0.2 % of the thrust, so it is judged under a notional 7478 lb, and
+// no real pile that close to buckling stands under that: error 56 says so. Under 1.5E6 lb
+// it stands under the notional 3000 lb and ends normally, its warnings counted for its own
+// solution.
+TEST(BucklingUnderThrust, TaperedHeadNearItsBucklingLoadIsJudgedUnderTheNotionalShear) {
     const std::string input = Pile_Data("tapered_head_thrust_us.dat");
-    const Vod_Run below = Run_Vod(Replaced(input, "0.0 3739017.577308169 1", "0.0 3000000.0 1"));
+    const Vod_Run below = Run_Vod(Replaced(input, "0.0 3739017.577308169 1", "0.0 1500000.0 1"));
     EXPECT_EQ(below.status, -302);
     EXPECT_GT(Head_Deflection(below), 0.0);
-    const Vod_Run near = Run_Vod(input);
-    EXPECT_EQ(near.status, -302);
-    EXPECT_GT(Head_Deflection(near), Head_Deflection(below));
+    EXPECT_EQ(Lines_From(below.report, "The following warning was reported 222 times", 1).size(), 1u);
+    const double y_below = Pile_Nodes.y_Node(1);
+    Expect_Buckled(Run_Vod(input), {"load case 1", "  3.7390E+06", "lbs", "  7.4780E+03", "",
+                                    "it did not converge within the iteration limit"});
+    // The case solved again puts its own solution back after the notional verdict.
+    Clear_Stop_Code();
+    Channel_Capture capture;
+    Run_State.i_LoadCase = 1;
+    Set_Up_Case_Nodes(1);
+    EXPECT_EQ(Iterate_Case_To_Convergence(1).result, Iteration_Result::Buckled);
+    EXPECT_GT(Pile_Nodes.y_Node(1), y_below);
+    EXPECT_FALSE(fn_Pile_Buckled(Pile_Nodes, Solver_State, Solver_State.Q_Axial));
 }
 
 // The elastic pipe in an elastic subgrade with the thrust of its case. (kN)
@@ -197,11 +259,14 @@ double Critical_Thrust_From_Deflections(const double q[3]) {
 // An elastic pipe in a linear elastic subgrade, free head: the smallest thrust the run
 // refuses with error 56, found to 0.01 %, lies within 1 % of the critical thrust of the
 // same mesh that the deflections below it point to. Between them the head deflection passes
-// the deflection limit (error 9).
+// the deflection limit (error 9). The soil's moduli do not change with the deflections, so
+// the buckling load that error 56's block gives under any thrust is the refused thrust.
 TEST(BucklingUnderThrust, RefusedThrustIsTheCriticalThrustOfTheMesh) {
     double normal = 1000.0, refused = 4000.0;
     ASSERT_EQ(Subgrade_Pipe(normal).status, 0);
-    ASSERT_EQ(Subgrade_Pipe(refused).status, 256);
+    const Vod_Run far_above = Subgrade_Pipe(refused);
+    ASSERT_EQ(far_above.status, 256);
+    const double block_load = Buckling_Load_Of_Block(far_above);
     while (refused - normal > 1e-4 * refused) {
         const double mid = 0.5 * (normal + refused);
         (Subgrade_Pipe(mid).status == 256 ? refused : normal) = mid;
@@ -210,6 +275,82 @@ TEST(BucklingUnderThrust, RefusedThrustIsTheCriticalThrustOfTheMesh) {
     for (const double thrust : q) ASSERT_EQ(Subgrade_Pipe(thrust).status, 0) << thrust;
     const double critical = Critical_Thrust_From_Deflections(q);
     EXPECT_NEAR(refused / critical, 1.0, 0.01) << refused << " kN refused, " << critical << " kN critical";
+    EXPECT_NEAR(block_load / refused, 1.0, 0.002) << block_load << " kN in the block, " << refused << " kN refused";
+}
+
+// The 24 in pipe standing 40 ft in water over soft clay with the LOADING block given; its
+// file holds one case of no shear under 450 kips.
+std::string Straight_Pipe(const std::string& loading) {
+    return Replaced(Pile_Data("pipe_water_soft_clay_us.dat"), "LOADING\n1\n1 1 0.0 0.0 450000.0 1\n",
+                    "LOADING\n" + loading);
+}
+
+std::string Tube_Strength_I() { return Read_File(std::string(QUARN_TEST_DATA) + "/lrfd/tube_soft_clay_strength_si.dat"); }
+
+// Straight piles of engineers' own buckling problems, each under no head shear (or one far
+// below 0.2 % of its thrust) and past its buckling load: a pipe standing in water over soft
+// clay under 450 and 600 kips (the buckling analysis, under a head shear of 900 lb, reaches
+// 325 kips), an elastic tube standing above very soft clay under LRFD Strength I (1150 kN,
+// no lateral load; the buckling analysis under 5 kN reaches 800 kN), an H-pile through
+// liquefied sand under 6000 kN (the buckling analysis reaches 1200 to 1300 kN). Each ended
+// normally with zero deflection. A notional shear takes the sign of the case's own.
+TEST(NotionalShear, StraightPilesPastTheirBucklingLoadsAreRuntimeError56) {
+    const struct {
+        const char* what;
+        std::string input;
+        Buckled block;
+    } cases[] = {
+        {"pipe, 450 kips", Straight_Pipe("1\n1 1 0.0 0.0 450000.0 1\n"),
+         {"load case 1", "  4.5000E+05", "lbs", "  9.0000E+02", "  3.9584E+05"}},
+        {"pipe, 450 kips, shear of -1 lb", Straight_Pipe("1\n1 1 -1.0 0.0 450000.0 1\n"),
+         {"load case 1", "  4.5000E+05", "lbs", " -9.0000E+02", "  3.9584E+05"}},
+        {"pipe, 600 kips", Straight_Pipe("1\n1 1 0.0 0.0 600000.0 1\n"),
+         {"load case 1", "  6.0000E+05", "lbs", "  1.2000E+03", "  4.3667E+05"}},
+        {"tube, Strength I", Tube_Strength_I(),
+         {"LRFD load combination 1, Strength I", "  1.1500E+03", "kN", "  2.3000E+00", "",
+          "its head deflection reached the deflection limit"}},
+        {"H-pile, 6000 kN", Pile_Data("hpile_liquefied_sand_si.dat"),
+         {"load case 1", "  6.0000E+03", "kN", "  1.2000E+01", "  1.4410E+03"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Expect_Buckled(Run_Vod(c.input), c.block);
+    }
+}
+
+// The verdict under the notional shear is that of the same case given that shear as its
+// own: the same buckling load of the same converged solution, or, where none converges, the
+// failure itself (the tube's head deflection reaches the deflection limit: error 9).
+TEST(NotionalShear, VerdictIsThatOfTheCaseGivenTheNotionalShear) {
+    Expect_Buckled(Run_Vod(Straight_Pipe("1\n1 1 900.0 0.0 450000.0 1\n")),
+                   {"load case 1", "  4.5000E+05", "lbs", "", "  3.9584E+05"});
+    Expect_Buckled(Run_Vod(Replaced(Pile_Data("hpile_liquefied_sand_si.dat"), "1 1 0.0 0.0 6000.0 1",
+                                    "1 1 12.0 0.0 6000.0 1")),
+                   {"load case 1", "  6.0000E+03", "kN", "", "  1.4410E+03"});
+    // Strength I with 0.46 of the 5 kN wind load: 2.3 kN.
+    const Vod_Run tube = Run_Vod(Replaced(Tube_Strength_I(), "1 1.25 1.75 0 0 0 0", "1 1.25 1.75 0 0 0.46 0"));
+    EXPECT_EQ(tube.status, 209);
+}
+
+// A case not refused keeps its own solution and every output of it, and so does a case
+// whose head shear is 0.2 % of its thrust: the pipe under 300 kips with no shear, then with
+// 600 lb, gives the report and run-message file it gave before the notional shear (kept
+// with the input file, its path and clock lines masked).
+TEST(NotionalShear, CaseNotRefusedKeepsEveryOutput) {
+    const Vod_Run run = Run_Vod(Straight_Pipe("2\n1 1 0.0 0.0 300000.0 1\n2 1 600.0 0.0 300000.0 1\n"));
+    EXPECT_EQ(run.status, 0);
+    auto masked = [](const Lines& lines) {
+        Lines out;
+        std::string previous;
+        for (const std::string& line : Without_Run_Times(Without_Date_Time(lines))) {
+            out.push_back(previous.rfind("Path to file locations", 0) == 0 ? "<path>" : line);
+            previous = line;
+        }
+        return out;
+    };
+    const std::string kept = std::string(QUARN_TEST_DATA) + "/pile/pipe_water_soft_clay_300kips_us";
+    EXPECT_EQ(masked(run.report), Read_Lines(kept + ".out"));
+    EXPECT_EQ(masked(run.messages), Read_Lines(kept + ".msg"));
 }
 
 }  // namespace
