@@ -223,7 +223,10 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
         o.b_CyclicLoading = false;
     } else if (line == "Loading CYCLIC") {
         o.b_CyclicLoading = true;
-        Read_Real(o.NumberOfCycles);
+        Read_Real(o.NumberOfCycles,
+                  {{"          The line after \"Loading CYCLIC\" on line " + Line_No() + " gives the number of cycles",
+                    "          of loading: a cycle count was expected there."},
+                   "Solution: Give the number of cycles (2 to 5000) on the line after \"Loading CYCLIC\"."});
     } else if (line == "UsePYModifiers YES" || line == "UsePYModifiers NO") {
         o.b_UsePYModifiers = line == "UsePYModifiers YES";
     } else if (line == "NumberPileIncrements") {
