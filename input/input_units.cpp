@@ -6,9 +6,9 @@
 
 #include "engine/codes.h"
 #include "engine/run_options.h"
+#include "engine/text_format.h"
 #include "input/input_errors.h"
 #include "input/read_options.h"
-#include "engine/text_format.h"
 #include "engine/unit_constants.h"
 
 namespace quarn {
