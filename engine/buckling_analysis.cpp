@@ -22,6 +22,8 @@
 #include "engine/run_options.h"
 #include "engine/run_state.h"
 #include "engine/study_results.h"
+#include "engine/text_format.h"
+#include "engine/unit_constants.h"
 #include "engine/unit_labels.h"
 
 namespace quarn {
@@ -167,6 +169,31 @@ void Write_Head_Loading() {
         Rpt_Line(line);
 }
 
+// The bending stiffness of section s follows the axial thrust through its tables: every
+// section but the elastic ones (types 11 and 12) and one given by a single moment curve.
+bool Stiffness_Depends_On_Thrust(int s) {
+    const Section_Record& r = Pile_Sections.SectionRecord(s);
+    if (r.i_PileSectionType == k_SectionElastic || r.i_PileSectionType == k_SectionElasticPlastic) return false;
+    return r.i_PileSectionType != k_SectionUserBending || r.n_UserMEI_Thrusts > 1;
+}
+
+// A trial beyond the largest thrust of the section tables takes the stiffness of the table of
+// that thrust: once for each section whose stiffness follows the thrust, a note naming the
+// section and that thrust, when the largest trial thrust run (thrust) lies beyond it.
+void Write_Table_Range_Notes(double thrust) {
+    const MPhi_Tables_Data& t = MPhi_Tables;
+    if (!Uses_Section_Tables() || t.n_Thrusts < 1 || !(fn_Table_Thrust(thrust) > t.ThrustList(t.n_Thrusts))) return;
+    const double largest = t.ThrustList(t.n_Thrusts) * (Run_In_US_Units() ? k_PoundsPerKip : 1.0);
+    const std::string largest_text = Fmt_G0(largest, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed();
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
+        if (!Stiffness_Depends_On_Thrust(s)) continue;
+        Write_Block(Channel::Report,
+                    {"", "Note: Buckling trials exceed the largest axial thrust of the moment-curvature",
+                     "tables of pile section " + Fmt_I0(s) + ", " + largest_text + ".",
+                     "Beyond that thrust the section takes the bending stiffness of its largest table."});
+    }
+}
+
 // Runtime error 47: no trial succeeded; the stop code is set without a closing line.
 void Report_No_Successful_Trial() {
     Write_Block(Channel::Report, {"", "", "**** Runtime Error No. 47 ****", "",
@@ -275,8 +302,9 @@ void Run_Buckling_Analysis() {
     Load_Cases.n_LoadCases = k_StudyCases;
     Run_Options.b_PrintSummaryOnly = false;
     Cap_Thrust_By_Axial_Capacity();
-    int rows = 0;
+    int rows = 0, last_run = 0;
     for (int k = 1; k <= b.n_BucklingTrials; ++k) {
+        last_run = k;
         if (!Run_Trial(k, rows)) break;
     }
     if (Stopped()) return;
@@ -292,6 +320,7 @@ void Run_Buckling_Analysis() {
         return;
     }
     Write_Trial_Table(rows);
+    Write_Table_Range_Notes(Trial_Thrust(last_run));
     Write_Moment_Check(rows);
     const Buckling_Fit f = fn_Fit_Buckling_Curve(rows);
     r.P_BucklingCapacity = f.capacity;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -332,11 +333,21 @@ const std::vector<std::string_view>& Warning_Text(int code) {
     return it == texts.end() ? none : it->second;
 }
 
+namespace {
+
+// The warnings of the input file and its echo: recorded once before the load cases, they
+// count for the whole run.
+constexpr int k_InputWarnings[] = {k_Warn_UnknownOption, k_Warn_LiquefiedSandDepth};
+
+}  // namespace
+
 // Zeroed by pages given back: 10000 counts that a run mostly never touched cost nothing.
+// The counts of the input warnings are kept.
 void Clear_Warning_Counts() {
-    const int input_warnings = Warning_Log.WarnCount(-k_Warn_UnknownOption);
+    int kept[std::size(k_InputWarnings)];
+    for (std::size_t i = 0; i < std::size(k_InputWarnings); ++i) kept[i] = Warning_Log.WarnCount(-k_InputWarnings[i]);
     Zero_Bytes(&Warning_Log.WarnCount, sizeof Warning_Log.WarnCount);
-    Warning_Log.WarnCount(-k_Warn_UnknownOption) = input_warnings;
+    for (std::size_t i = 0; i < std::size(k_InputWarnings); ++i) Warning_Log.WarnCount(-k_InputWarnings[i]) = kept[i];
     Zero_Bytes(&Warning_Log.b_WarningTextPrinted, sizeof Warning_Log.b_WarningTextPrinted);
 }
 

@@ -56,7 +56,8 @@ int Write_Warning_Summary();
 // The report lines of a warning code's text; empty when the code has none.
 const std::vector<std::string_view>& Warning_Text(int code);
 
-// Clears the warning counts and the printed-text flags (start of a load case).
+// Clears the warning counts, except those of the input file and its echo, which count for
+// the whole run, and the printed-text flags (start of a load case).
 void Clear_Warning_Counts();
 
 // The stop code is set: the caller returns at once.

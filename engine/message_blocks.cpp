@@ -29,11 +29,22 @@ std::vector<std::string> Input_Error_Block(int n, std::initializer_list<std::str
 }
 
 std::vector<std::string> No_Thrust_Block() {
-    return Input_Error_Block(k_Inp_NoThrust,
-                             {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
-                              Run_Options.i_Analysis_Type == k_AnalysisEIOnly
-                                  ? "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."
-                                  : "Solution: Give at least one load case."});
+    if (Run_Options.i_Analysis_Type == k_AnalysisEIOnly)
+        return Input_Error_Block(k_Inp_NoThrust,
+                                 {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                                  "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."});
+    if (Run_Options.b_UseLRFD)
+        return Input_Error_Block(
+            k_Inp_NoThrust,
+            {"Problem:  The input data file has no LRFD FACTORS AND CASES block, so the LRFD run",
+             "          has no load combination to solve.",
+             "Solution: Give the load combinations in an LRFD FACTORS AND CASES block."});
+    return Input_Error_Block(
+        k_Inp_NoThrust,
+        {"Problem:  The input data file has no LOADING block, or its LOADING block gives no",
+         "          load case, so the pile analysis has no load case to solve.",
+         "Solution: Give a LOADING block with the number of load cases (1 to 100) and the",
+         "          line of each load case."});
 }
 
 // The report first, then the run-message file.

@@ -21,9 +21,9 @@ void Write_Message_Block(const std::string& banner, std::initializer_list<std::s
 // two empty lines, "**** Input Data Error No. n ****", an empty line, then the lines.
 std::vector<std::string> Input_Error_Block(int n, std::initializer_list<std::string> lines);
 
-// The k_Inp_NoThrust block of a run left without an axial thrust: a pile analysis without a
-// load case (with or without section tables), or a bending-properties-only run without one;
-// the solution names what the kind of run takes its thrusts from.
+// The k_Inp_NoThrust block of a run left with nothing to solve: a bending-properties-only run
+// without an axial thrust, an LRFD pile analysis without load combinations, or another pile
+// analysis without a load case (with or without section tables); it names what is missing.
 std::vector<std::string> No_Thrust_Block();
 
 // Writes the block to the output report and then to the run-message file.

@@ -49,32 +49,38 @@ std::string Shown_Line(const Text<k_FileNameLength>& line, bool trimmed) {
 
 namespace {
 
-// The k_Inp_UnrecognizedLine block to one channel: what is wrong with the line, then the
-// line as shown.
-void Write_Line_Block(Channel ch, const std::string& what, const std::string& shown) {
+// The k_Inp_UnrecognizedLine block to one channel: what is wrong with the line, the line as
+// shown and, after an empty line, the lines of note.
+void Write_Line_Block(Channel ch, const std::string& what, const std::string& shown,
+                      const std::vector<std::string>& note = {}) {
     Out_Blank_Lines(ch, 2);
     Out_Line(ch, "***** Input Error No. 99 *****");
     Out_Blank_Lines(ch, 1);
     Out_Line(ch, what);
     Out_Blank_Lines(ch, 1);
     Out_Line(ch, shown);
+    if (!note.empty()) {
+        Out_Blank_Lines(ch, 1);
+        Write_Block(ch, note);
+    }
     Out_Blank_Lines(ch, 2);
 }
 
 }  // namespace
 
-void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line, int line_no) {
+void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line, int line_no,
+                                   const std::vector<std::string>& note) {
     // A line of blanks would show as nothing at all.
     const bool blank = Shown_Line(line, true).empty();
     Write_Line_Block(ch,
                      "The following line, line " + Fmt_I0(line_no) +
                          " of the input data file, is unrecognized or is out-of-order",
-                     blank ? "(a blank line)" : Shown_Line(line, false));
+                     blank ? "(a blank line)" : Shown_Line(line, false), note);
 }
 
-void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line, int line_no) {
-    Write_Unrecognized_Line_Block(Channel::Report, line, line_no);
-    Write_Unrecognized_Line_Block(Channel::Messages, line, line_no);
+void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line, int line_no, const std::vector<std::string>& note) {
+    Write_Unrecognized_Line_Block(Channel::Report, line, line_no, note);
+    Write_Unrecognized_Line_Block(Channel::Messages, line, line_no, note);
     Stop_Run(Error_Kind::Input, k_Inp_UnrecognizedLine);
 }
 

@@ -35,11 +35,13 @@ std::string Shown_Line(const Text<k_FileNameLength>& line, bool trimmed);
 
 // The k_Inp_UnrecognizedLine block to one channel: it names line_no, the number of the input
 // line that line holds, and shows line (256 characters), or "(a blank line)" for a line of
-// blanks.
-void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line, int line_no);
+// blanks; then, after an empty line, the lines of note (none when it is empty).
+void Write_Unrecognized_Line_Block(Channel ch, const Text<k_FileNameLength>& line, int line_no,
+                                   const std::vector<std::string>& note = {});
 
 // The k_Inp_UnrecognizedLine block to the report and then the run-message file; then the stop.
-void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line, int line_no);
+void Stop_On_Unrecognized_Line(const Text<k_FileNameLength>& line, int line_no,
+                               const std::vector<std::string>& note = {});
 
 // The k_Inp_UnrecognizedLine block of the line just read, which is longer than a line may be:
 // its number, the limit and the line's first 256 characters (of start, what was read of it),

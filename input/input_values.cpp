@@ -62,26 +62,42 @@ bool Parse_Number(const std::string& text, bool form_ok, Number& value) {
     return true;
 }
 
+// The lines of an input error block: its problem lines, then those that expected adds, then
+// expected's solution or its own.
+std::vector<std::string> With_Expected(std::vector<std::string> problem, const std::string& solution,
+                                       const Expected_Value* expected) {
+    if (expected == nullptr) {
+        problem.push_back(solution);
+        return problem;
+    }
+    problem.insert(problem.end(), expected->problem.begin(), expected->problem.end());
+    problem.push_back(expected->solution);
+    return problem;
+}
+
 // k_Inp_UnreadableValue: the value on the line just read is not of the form of its item (kind).
-void Stop_On_Unreadable(const std::string& value, const char* kind) {
+void Stop_On_Unreadable(const std::string& value, const char* kind, const Expected_Value* expected) {
     Stop_On_Input_Error(k_Inp_UnreadableValue,
-                        {"Problem:  The value \"" + Shown_Input(value) + "\" on line " + Line_No() + " of the input data file",
-                         "          cannot be read as " + std::string(kind) + ".",
-                         "Solution: Correct the value on line " + Line_No() + "."});
+                        With_Expected({"Problem:  The value \"" + Shown_Input(value) + "\" on line " + Line_No() +
+                                           " of the input data file",
+                                       "          cannot be read as " + std::string(kind) + "."},
+                                      "Solution: Correct the value on line " + Line_No() + ".", expected));
 }
 
 // k_Inp_EndOfFile: the file ended inside a read, before the line "END".
-void Stop_On_End_Of_File() {
+void Stop_On_End_Of_File(const Expected_Value* expected) {
     Stop_On_Input_Error(k_Inp_EndOfFile,
-                        {"Problem:  The input data file ends after line " + Line_No() + " before the line \"END\".",
-                         "Solution: Complete the input data and close the file with the line \"END\"."});
+                        With_Expected({"Problem:  The input data file ends after line " + Line_No() +
+                                       " before the line \"END\"."},
+                                      "Solution: Complete the input data and close the file with the line \"END\".",
+                                      expected));
 }
 
 // The file ended before the line a read needs (k_Inp_EndOfFile), or that line is too long
 // (k_Inp_UnrecognizedLine): text holds what was read of it.
-void Stop_On_Unread_Line(Line_Read read, const std::string& text) {
+void Stop_On_Unread_Line(Line_Read read, const std::string& text, const Expected_Value* expected = nullptr) {
     if (read == Line_Read::Too_Long) Stop_On_Overlong_Line(text);
-    else Stop_On_End_Of_File();
+    else Stop_On_End_Of_File(expected);
 }
 
 }  // namespace
@@ -91,7 +107,7 @@ bool Value_Read::Word(std::string& value) {
         if (started_ && Next_Free_Format_Value(rest_, value)) return true;
         const Line_Read read = Read_Input_Line(line_);
         if (read != Line_Read::Line) {
-            Stop_On_Unread_Line(read, line_);
+            Stop_On_Unread_Line(read, line_, expected_);
             failed_ = true;
             break;
         }
@@ -103,7 +119,7 @@ bool Value_Read::Word(std::string& value) {
 
 bool Value_Read::Accept(bool readable, const std::string& text, const char* kind) {
     if (!readable) {
-        Stop_On_Unreadable(text, kind);
+        Stop_On_Unreadable(text, kind, expected_);
         failed_ = true;
     }
     return readable;
@@ -126,6 +142,11 @@ bool Read_Int(int& value) {
 
 bool Read_Real(double& value) {
     Value_Read read;
+    return read.Real(value);
+}
+
+bool Read_Real(double& value, const Expected_Value& expected) {
+    Value_Read read(expected);
     return read.Real(value);
 }
 

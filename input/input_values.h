@@ -8,17 +8,27 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/capacities.h"
 #include "engine/fixed_array.h"
 
 namespace quarn {
 
+// What a read expects where the line before it asks for a value (such as the cycle count
+// after "Loading CYCLIC"): the blocks of input errors 52 and 54 met by the read add the
+// problem lines and give the solution line in place of their own.
+struct Expected_Value {
+    std::vector<std::string> problem;
+    std::string solution;
+};
+
 // One free-format read; each call takes the next value. Every call returns false once an
 // error has stopped the read.
 class Value_Read {
   public:
     Value_Read() = default;
+    explicit Value_Read(const Expected_Value& expected) : expected_(&expected) {}
     Value_Read(const Value_Read&) = delete;  // the values left are a view of its own line
     Value_Read& operator=(const Value_Read&) = delete;
 
@@ -34,11 +44,14 @@ class Value_Read {
     std::string_view rest_;
     bool started_ = false;
     bool failed_ = false;
+    const Expected_Value* expected_ = nullptr;  // what the read expects; none: the plain blocks
 };
 
-// One read of a single value on a line of its own.
+// One read of a single value on a line of its own; with expected, the error blocks of the
+// read say what the line was to give.
 bool Read_Int(int& value);
 bool Read_Real(double& value);
+bool Read_Real(double& value, const Expected_Value& expected);
 
 // The next line as a 256-character text (keyword, option and title lines).
 bool Read_Text_Line(Text<k_FileNameLength>& line);

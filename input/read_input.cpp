@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/errors_warnings.h"
 #include "engine/input_file.h"
@@ -212,11 +214,29 @@ void Read_Printed_PY_Depths() {
     Remove_Repeated_Depths();
 }
 
-// The blocks by keyword line; "END" closes the file.
+// The blocks by keyword line; "END" closes the file. A gated block reads its data lines only
+// while its option is on: gate names the option line(s) and what the block then reads.
+struct Block_Gate {
+    bool (*open)();
+    const char* option;  // the option line(s), quoted as the file gives them
+    const char* reads;   // what the block reads only while the option is on
+};
 struct Block_Reader {
     const char* keyword;
     void (*read)();
+    const Block_Gate* gate = nullptr;
 };
+constexpr Block_Gate k_ModifiersGate = {[] { return Run_Options.b_UsePYModifiers; }, "\"UsePYModifiers YES\"",
+                                        "its rows"};
+constexpr Block_Gate k_MovementsGate = {
+    [] { return Run_Options.b_SoilMoveAllCases || Run_Options.b_SoilMovePerCase; },
+    "\"UseSoilMovement ONE\" or \"UseSoilMovement ALL\"", "its values"};
+constexpr Block_Gate k_PrintedDepthsGate = {[] { return Run_Options.b_Print_pyCurves == 1; },
+                                            "\"PrintPYCurves YES\"", "its values"};
+constexpr Block_Gate k_PushoverGate = {[] { return Run_Options.b_ComputePushover; }, "\"ComputePushover YES\"",
+                                       "its values"};
+constexpr Block_Gate k_BucklingGate = {[] { return Run_Options.b_ComputePileBuckling; },
+                                       "\"ComputePileBuckling YES\"", "its values"};
 const Block_Reader k_BlockReaders[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options},
@@ -225,16 +245,16 @@ const Block_Reader k_BlockReaders[] = {
     {"SOIL LAYERS", Read_Soil_Layers},
     {"TIP SHEAR", Read_Tip_Shear},
     {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
-    {"GROUPEFF", Read_PY_Modifiers},
+    {"GROUPEFF", Read_PY_Modifiers, &k_ModifiersGate},
     {"LRFD LOADS", Read_LRFD_Loads},
     {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
     {"LOADING", Read_Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movements},
-    {"GROUP EFFECT FACTORS", Read_PY_Modifiers},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths},
+    {"SOIL MOVEMENTS", Read_Soil_Movements, &k_MovementsGate},
+    {"GROUP EFFECT FACTORS", Read_PY_Modifiers, &k_ModifiersGate},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths, &k_PrintedDepthsGate},
     {"FOUNDATION STIFFNESS", Read_Stiffness_Control},
-    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Control},
-    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Control},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Control, &k_PushoverGate},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Control, &k_BucklingGate},
 };
 constexpr const char* k_EndKeyword = "END";
 
@@ -245,15 +265,35 @@ bool Is_Keyword_Line(const Text<k_FileNameLength>& line) {
     return false;
 }
 
-// Runs the block of one keyword line; a line of no keyword is k_Inp_UnrecognizedLine.
-void Read_Block(const Text<k_FileNameLength>& keyword) {
+// The line begins with a number, as the data lines of the gated blocks do.
+bool Is_Value_Line(const Text<k_FileNameLength>& line) {
+    const std::string_view chars = line.Chars();
+    const std::size_t first = chars.find_first_not_of(' ');
+    return first != std::string_view::npos && std::string_view("0123456789+-.").find(chars[first]) != std::string_view::npos;
+}
+
+// The note of input error 99 on line, the line after the block `previous` (none at the file's
+// start): a value line after a gated block whose option is off is one of its data lines, read
+// only with that option. Empty otherwise.
+std::vector<std::string> Gated_Block_Note(const Block_Reader* previous, const Text<k_FileNameLength>& line) {
+    if (previous == nullptr || previous->gate == nullptr || previous->gate->open() || !Is_Value_Line(line)) return {};
+    const Block_Gate& gate = *previous->gate;
+    return {"The block " + std::string(previous->keyword) + " reads " + gate.reads + " only with the option line",
+            std::string(gate.option) + " in an OPTIONS block before it."};
+}
+
+// Runs the block of one keyword line and returns it; a line of no keyword is
+// k_Inp_UnrecognizedLine, whose block notes a data line of the gated block `previous` read
+// without its option.
+const Block_Reader* Read_Block(const Text<k_FileNameLength>& keyword, const Block_Reader* previous) {
     for (const Block_Reader& block : k_BlockReaders) {
         if (keyword == block.keyword) {
             block.read();
-            return;
+            return &block;
         }
     }
-    Stop_On_Unrecognized_Line(keyword, Input_Line_Number());
+    Stop_On_Unrecognized_Line(keyword, Input_Line_Number(), Gated_Block_Note(previous, keyword));
+    return nullptr;
 }
 
 // A file without a "Units" line cannot be read in its units.
@@ -273,10 +313,11 @@ void Read_Input_Data() {
     Msg_Line("Input of data begun");
     Out_Blank_Lines(Channel::Messages, 1);
     Text<k_FileNameLength> keyword;
+    const Block_Reader* previous = nullptr;
     for (;;) {
         if (!Read_Text_Line(keyword)) return;
         if (keyword == k_EndKeyword) break;
-        Read_Block(keyword);
+        previous = Read_Block(keyword, previous);
         if (Stopped()) return;
     }
     Preset_Modifier_Rows();

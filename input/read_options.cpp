@@ -2,7 +2,9 @@
 
 #include "input/read_options.h"
 
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
@@ -36,6 +38,8 @@ constexpr int k_InteractionCodeLength = 11;
 // Whether this file has given the two unit-dependent options (else the unit defaults hold).
 bool g_DeflectionLimitGiven = false;
 bool g_ToleranceGiven = false;
+
+Misread_Units_Line g_MisreadUnitsLine;  // the first ignored line that names the unit system
 
 // The deflection limit and tolerance of the unit system, where the file has not given them.
 void Set_Unit_Defaults(int units) {
@@ -219,7 +223,10 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
         o.b_CyclicLoading = false;
     } else if (line == "Loading CYCLIC") {
         o.b_CyclicLoading = true;
-        Read_Real(o.NumberOfCycles);
+        Read_Real(o.NumberOfCycles,
+                  {{"          The line after \"Loading CYCLIC\" on line " + Line_No() + " gives the number of cycles",
+                    "          of loading: a cycle count was expected there."},
+                   "Solution: Give the number of cycles (2 to 5000) on the line after \"Loading CYCLIC\"."});
     } else if (line == "UsePYModifiers YES" || line == "UsePYModifiers NO") {
         o.b_UsePYModifiers = line == "UsePYModifiers YES";
     } else if (line == "NumberPileIncrements") {
@@ -250,15 +257,29 @@ bool Apply_Option_Line(const Text<k_FileNameLength>& line) {
     return true;
 }
 
+// The line begins, after its leading blanks and in any letter case, with "Unit" (such as
+// "units SI", "Unit SI" or "UNITS SI").
+bool Names_Units(const Text<k_FileNameLength>& line) {
+    constexpr std::string_view k_Word = "unit";
+    const std::string_view chars = line.Chars();
+    const std::size_t first = chars.find_first_not_of(' ');
+    if (first == std::string_view::npos || chars.size() - first < k_Word.size()) return false;
+    for (std::size_t k = 0; k < k_Word.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(chars[first + k])) != k_Word[k]) return false;
+    return true;
+}
+
 // Warning -321 for the option line just read, which matches no option: the run-message
 // file names the line (the report is started afresh after the input is read) and the
-// warning summary counts it.
+// warning summary counts it. The first such line that names the unit system is kept for
+// input error 36.
 void Warn_Unknown_Option(const Text<k_FileNameLength>& line) {
     Write_Block(Channel::Messages,
                 {"", "**** Warning - Possible Input Data Error ****", "",
                  "Line " + Line_No() + " of the input data file, \"" + Shown_Line(line, true) + "\", matches no option line",
                  "of the OPTIONS block and is ignored.", ""});
     Record_Warning(k_Warn_UnknownOption);
+    if (g_MisreadUnitsLine.line == 0 && Names_Units(line)) g_MisreadUnitsLine = {Shown_Line(line, true), Input_Line_Number()};
 }
 
 }  // namespace
@@ -269,8 +290,11 @@ void Preset_Option_Defaults() {
     Run_Options.ReportPrintIncrement = k_DefaultPrintIncrement;
     g_DeflectionLimitGiven = false;
     g_ToleranceGiven = false;
+    g_MisreadUnitsLine = {};
     Set_Unit_Defaults(k_USCS);
 }
+
+const Misread_Units_Line& First_Misread_Units_Line() { return g_MisreadUnitsLine; }
 
 bool Units_Given() { return Run_Options.IUNITS == k_USCS || Run_Options.IUNITS == k_SI; }
 

@@ -222,13 +222,19 @@ TEST_F(InputEcho, RunWithoutSoilLayersIsInputError18NamingTheBlock) {
                               "          layer, from the ground surface down to the pile tip or below.", ""});
 }
 
-// A pile analysis without a load case, with or without section tables, conventional or LRFD
-// (no combination), is input error 90 with the block of an empty thrust list; LRFD
-// combinations without a load group have nothing to combine.
+// A pile analysis without a load case, with or without section tables, is input error 90
+// naming the missing load cases, an LRFD one without a combination naming the missing
+// combinations; LRFD combinations without a load group have nothing to combine.
 TEST_F(InputEcho, PileAnalysisWithNothingToSolveIsInputError90) {
     const Lines no_case = {"", "", "**** Input Data Error No. 90 ****", "",
-                           "Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
-                           "Solution: Give at least one load case."};
+                           "Problem:  The input data file has no LOADING block, or its LOADING block gives no",
+                           "          load case, so the pile analysis has no load case to solve.",
+                           "Solution: Give a LOADING block with the number of load cases (1 to 100) and the",
+                           "          line of each load case."};
+    const Lines no_combination = {"", "", "**** Input Data Error No. 90 ****", "",
+                                  "Problem:  The input data file has no LRFD FACTORS AND CASES block, so the LRFD run",
+                                  "          has no load combination to solve.",
+                                  "Solution: Give the load combinations in an LRFD FACTORS AND CASES block."};
     const Lines no_loads = {"", "", "**** Input Data Error No. 90 ****", "",
                             "Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
                             "          have no unfactored load to combine and the pile would carry no load.",
@@ -239,7 +245,7 @@ TEST_F(InputEcho, PileAnalysisWithNothingToSolveIsInputError90) {
         int groups, combos;
         const Lines* block;
     } cases[] = {{0, false, 0, 0, &no_case},          {k_AnalysisNonlinearEI, false, 0, 0, &no_case},
-                 {0, true, 1, 0, &no_case},           {k_AnalysisNonlinearEI, true, 0, 0, &no_case},
+                 {0, true, 1, 0, &no_combination},    {k_AnalysisNonlinearEI, true, 0, 0, &no_combination},
                  {0, true, 0, 1, &no_loads},          {k_AnalysisNonlinearEI, true, 0, 1, &no_loads}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << (c.lrfd ? " LRFD" : "") << ", groups " << c.groups

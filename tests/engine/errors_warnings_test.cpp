@@ -100,6 +100,26 @@ TEST_F(ReportCapture, TextIsPrintedOnceUntilCleared) {
     EXPECT_EQ(std::count(report.begin(), report.end(), "Please check your input data for accuracy."), 1);
 }
 
+// A load case clears the counts of the warnings its own computations record, but not those
+// of the input file and its echo, recorded once before the first case: they count for the
+// whole run, in its status and summary.
+TEST_F(ReportCapture, LoadCaseKeepsTheWarningsOfTheInputAndItsEcho) {
+    Record_Warning(k_Warn_UnknownOption);
+    Record_Warning(k_Warn_LiquefiedSandDepth);
+    Record_Warning(k_Warn_LiquefiedSandDepth);
+    Record_Warning(k_Warn_BadSoilModulus);
+    Clear_Warning_Counts();
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_UnknownOption), 1);
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_LiquefiedSandDepth), 2);
+    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 0);
+    EXPECT_EQ(Write_Warning_Summary(), k_Status_ManyWarnings);
+    Clear_Model();
+    Record_Warning(k_Warn_LiquefiedSandDepth);
+    Clear_Warning_Counts();
+    Clear_Warning_Counts();
+    EXPECT_EQ(Write_Warning_Summary(), k_Warn_LiquefiedSandDepth);
+}
+
 TEST_F(ReportCapture, FatalErrorClosingLines) {
     Stop_Run(Error_Kind::Internal, k_Int_LayerInterfaceNotFound);
     EXPECT_EQ(Run_State.i_ErrorFlag, 999);

@@ -346,7 +346,8 @@ TEST(OptionalAnalysesThroughVod, PileLengthStudyFollowsTheFiniteBeam) {
 
 // A drilled shaft whose nominal axial capacity lies below the largest buckling thrust: the
 // thrusts are capped at the capacity with warning -356, and the largest moment of the
-// trials is compared with the nominal moment capacity in one unit.
+// trials is compared with the nominal moment capacity in one unit. Its one load case has no
+// thrust, so the trials above it take the table of zero thrust, which a note says.
 TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity) {
     const Vod_Run run = Run_Vod(Data("shaft_buckling_us.dat"));
     EXPECT_EQ(run.status, -356);
@@ -357,17 +358,61 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
     Expect_Same_Lines(Lines_From(run.report, warning[0], 5), warning);
     const Lines capacity = Lines_From(run.report, "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     3997.346 kips    ", 1);
     ASSERT_EQ(capacity.size(), 1u);
-    const Lines block = Lines_From(run.report, "                        Results of Pile Buckling Analysis", 21);
-    ASSERT_EQ(block.size(), 21u);
+    const Lines block = Lines_From(run.report, "                        Results of Pile Buckling Analysis", 25);
+    ASSERT_EQ(block.size(), 25u);
     EXPECT_EQ(block[3], "Maximum Compression Loading for Pile Buckling Analysis =     3997346. lbs");
+    Expect_Same_Lines(Lines(block.begin() + 18, block.begin() + 22),
+                      {"", "Note: Buckling trials exceed the largest axial thrust of the moment-curvature",
+                       "tables of pile section 1, 0 lbs.",
+                       "Beyond that thrust the section takes the bending stiffness of its largest table."});
     const Lines mn = Lines_From(run.report, " ----         ----------------     ------------------     ------------", 2);
     ASSERT_EQ(mn.size(), 2u);
     const double nominal = Numbers(mn[1])[2] * 1000.0;  // in-kip to in-lb
     double largest = 0.0;
     for (int i = 1; i <= 3; ++i) largest = std::max(largest, std::fabs(Numbers(block[14 + i])[3]));
-    EXPECT_EQ(block[19].substr(0, 18), "Maximum moment is ");
-    EXPECT_EQ(block[19].substr(24), "% of the plastic moment capacity of pile section 1");
-    EXPECT_NEAR(Numbers(block[19])[0], 100.0 * largest / nominal, 0.006);
+    EXPECT_EQ(block[23].substr(0, 18), "Maximum moment is ");
+    EXPECT_EQ(block[23].substr(24), "% of the plastic moment capacity of pile section 1");
+    EXPECT_NEAR(Numbers(block[23])[0], 100.0 * largest / nominal, 0.006);
+}
+
+// A 36 in drilled shaft standing 30 ft in a river, under a 10 kip head shear. Each buckling
+// trial takes the section's stiffness from the tables of the load cases' thrusts, and beyond
+// the largest of them from the largest table: the report says so once, naming the section and
+// that thrust, whenever a trial it ran lies beyond it. With its one load case at zero thrust
+// every trial is beyond (the cracked shaft stops at 400 kips); with load cases up to 1500 kips
+// the trials reach 1700 kips, and the trial at 1500 kips itself is not beyond.
+TEST(OptionalAnalysesThroughVod, BucklingTrialsBeyondTheTablesAreNoted) {
+    const std::string tables = Data("river_shaft_tables_us.dat");
+    const struct {
+        const char* name;
+        std::string input;
+        const char* last_row;     // the last row of the trial table
+        const char* largest;      // the thrust the note names; nullptr: no note
+    } k_Cases[] = {
+        {"one load case at zero thrust", Data("river_shaft_us.dat"),
+         "       5            400000.       9.629221       7515538.        -58044.", "0 lbs"},
+        {"load cases up to 1500 kips", tables,
+         "      18           1700000.       4.042740      10251857.        -64267.", "1500000 lbs"},
+        {"trials up to 1500 kips", Replaced(Replaced(tables, "\n21\n10000.0\n", "\n16\n10000.0\n"), "\n2000000.0\n", "\n1500000.0\n"),
+         "      16           1500000.       2.973912       8010630.        -50039.", nullptr},
+    };
+    const std::string first = "Note: Buckling trials exceed the largest axial thrust of the moment-curvature";
+    for (const auto& c : k_Cases) {
+        SCOPED_TRACE(c.name);
+        const Vod_Run run = Run_Vod(c.input);
+        EXPECT_EQ(run.status, 0);
+        const Lines after = Lines_From(run.report, c.last_row, 6);
+        ASSERT_EQ(after.size(), 6u);
+        if (c.largest == nullptr) {
+            EXPECT_EQ(Lines_From(run.report, first, 1), Lines{});
+            Expect_Same_Lines(Lines(after.begin(), after.begin() + 2), {c.last_row, ""});
+            EXPECT_EQ(after[2].substr(0, 18), "Maximum moment is ");
+            continue;
+        }
+        EXPECT_EQ(std::count(run.report.begin(), run.report.end(), first), 1);
+        Expect_Same_Lines(after, {c.last_row, "", first, "tables of pile section 1, " + std::string(c.largest) + ".",
+                                  "Beyond that thrust the section takes the bending stiffness of its largest table.", ""});
+    }
 }
 
 // Under LRFD the trials read section tables made for the factored thrusts only, and the head

@@ -53,6 +53,16 @@ Lines LRFD_Block(int n, const Lines& text) {
     return Concat(Concat({"", "", "***** Input Data Error No. " + std::to_string(n) + " *****", ""}, text), {"", ""});
 }
 
+// The Input Error 99 block of a data line (line line_no shows line) of the gated block keyword
+// read while its option is off: the line block, then the note naming the option line(s).
+Lines Gated_Line_Block(int line_no, const std::string& line, const std::string& keyword, const std::string& reads,
+                       const std::string& option) {
+    Lines block = Unrecognized_Line_Block(line_no, line);
+    block.insert(block.end() - 2, {"", "The block " + keyword + " reads " + reads + " only with the option line",
+                                   option + " in an OPTIONS block before it."});
+    return block;
+}
+
 TEST(InputErrors, KeywordLoopAndOptions) {
     const Lines e55 = {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
                        "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."};
@@ -72,7 +82,12 @@ TEST(InputErrors, KeywordLoopAndOptions) {
     const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
     const Error_Case cases[] = {
         {"unrecognized_keyword.dat", 199, Unrecognized_Line_Block(5, " END"), Unrecognized_Line_Block(5, " END")},
-        {"gated_groupeff.dat", 199, Unrecognized_Line_Block(8, "1 0.0 1.0 1.0"), Unrecognized_Line_Block(8, "1 0.0 1.0 1.0")},
+        {"gated_groupeff.dat", 199,
+         Gated_Line_Block(8, "1 0.0 1.0 1.0", "GROUPEFF", "its rows", "\"UsePYModifiers YES\""),
+         Gated_Line_Block(8, "1 0.0 1.0 1.0", "GROUPEFF", "its rows", "\"UsePYModifiers YES\"")},
+        {"gated_buckling.dat", 199,
+         Gated_Line_Block(7, "0", "PILE BUCKLING ANALYSIS DATA", "its values", "\"ComputePileBuckling YES\""),
+         Gated_Line_Block(7, "0", "PILE BUCKLING ANALYSIS DATA", "its values", "\"ComputePileBuckling YES\"")},
         {"interaction_code.dat", 199,
          Concat({"INPUT ERROR - Unrecognized command for interaction code option"},
                 Unrecognized_Line_Block(4, "ComputeInteraction YES")),
@@ -300,6 +315,13 @@ TEST(InputErrors, AddedByTheReader) {
         {"units_before_sections.dat", 136, units("SECTIONS", 2)},
         {"units_before_loading.dat", 136, units("LOADING", 5)},
         {"units_before_soil_movements.dat", 136, units("SOIL MOVEMENTS", 5)},
+        // An OPTIONS block before the block whose Units line is ignored: the block names it.
+        {"units_lower_case.dat", 136,
+         Input_Error_Block(36, {"Problem:  The block SECTIONS on line 5 needs the unit system, but no line \"Units USCS\"",
+                                "          or \"Units SI\" has been read before it.",
+                                "          Line 3 of the input data file, \"units SI\", matches no option line and was ignored.",
+                                "Solution: Write line 3 as \"Units USCS\" or \"Units SI\": option lines are compared",
+                                "          whole, letter case and leading blanks included."})},
         {"soil_code_frozen.dat", 137, soil_code(1, 7, 18)},
         {"soil_code_zero.dat", 137, soil_code(2, 10, 0)},
         {"section_type.dat", 138,
@@ -337,6 +359,13 @@ TEST(InputErrors, AddedByTheReader) {
                                 "Solution: Complete the input data and close the file with the line \"END\"."})},
         {"unreadable_integer.dat", 154, unreadable("100.0", "an integer")},
         {"unreadable_real.dat", 154, unreadable("1e999", "a real number")},
+        // The line after "Loading CYCLIC" is read as the cycle count, whatever it holds.
+        {"cycles_missing.dat", 154,
+         Input_Error_Block(54, {"Problem:  The value \"END\" on line 5 of the input data file",
+                                "          cannot be read as a real number.",
+                                "          The line after \"Loading CYCLIC\" on line 4 gives the number of cycles",
+                                "          of loading: a cycle count was expected there.",
+                                "Solution: Give the number of cycles (2 to 5000) on the line after \"Loading CYCLIC\"."})},
         {"section_length_zero.dat", 159, section_length(1, 9, "0.0000")},
         {"section_length_negative.dat", 159, section_length(2, 19, "-5.0000")},
         {"layer_thickness.dat", 169,
@@ -366,6 +395,78 @@ TEST(InputErrors, AddedByTheReader) {
         c.messages = c.report;  // the reader's own errors go to both files
         Check_Error_Case(c);
     }
+}
+
+// Input error 36 keeps its advice to place the OPTIONS block first where no OPTIONS block
+// before the block gave a line that reads as a Units line; such a line in any letter case or
+// after blanks is named. A file that ends on the line after "Loading CYCLIC" is input error
+// 52, with the same word on the cycle count.
+TEST(InputErrors, UnitsAndCycleLinesNamedWhereTheyWereExpected) {
+    auto units = [](const std::string& block, int line, const Lines& cause) {
+        Lines text = {"Problem:  The block " + block + " on line " + std::to_string(line) +
+                          " needs the unit system, but no line \"Units USCS\"",
+                      "          or \"Units SI\" has been read before it."};
+        text.insert(text.end(), cause.begin(), cause.end());
+        return Input_Error_Block(36, text);
+    };
+    auto misread = [](int line, const std::string& shown) {
+        const std::string n = std::to_string(line);
+        return Lines{"          Line " + n + " of the input data file, \"" + shown + "\", matches no option line and was ignored.",
+                     "Solution: Write line " + n + " as \"Units USCS\" or \"Units SI\": option lines are compared",
+                     "          whole, letter case and leading blanks included."};
+    };
+    const Lines place = {"Solution: Place the OPTIONS block with its Units line before the block SECTIONS."};
+    const struct {
+        std::string input;
+        int status;
+        Lines block;
+    } cases[] = {
+        {"QUARNP9\nOPTIONS\nUseLRFD NO\nEND OPTIONS\nSECTIONS\n1\nEND\n", 136, units("SECTIONS", 5, place)},
+        {"QUARNP9\nOPTIONS\nUNITS USCS\nUnits  SI\nEND OPTIONS\nSECTIONS\n1\nEND\n", 136,
+         units("SECTIONS", 6, misread(3, "UNITS USCS"))},
+        {"QUARNP9\nOPTIONS\n  Units SI\nUseDistributedLoading ONE\nEND OPTIONS\nLOADING\n1\nEND\n", 136,
+         units("LOADING", 6, misread(3, "  Units SI"))},
+        {"QUARNP9\nOPTIONS\nUnit SI\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\nEND\n", 136,
+         units("SOIL MOVEMENTS", 6, misread(3, "Unit SI"))},
+        {"QUARNP9\nOPTIONS\nUnits USCS\nLoading CYCLIC\n", 152,
+         Input_Error_Block(52, {"Problem:  The input data file ends after line 4 before the line \"END\".",
+                                "          The line after \"Loading CYCLIC\" on line 4 gives the number of cycles",
+                                "          of loading: a cycle count was expected there.",
+                                "Solution: Give the number of cycles (2 to 5000) on the line after \"Loading CYCLIC\"."})},
+    };
+    for (const auto& c : cases) Check_Input_Text(c.input, c.status, c.block);
+}
+
+// A data line after a gated block read while its option is off is input error 99, whose block
+// then names the option line that the block needs, for every gated block; not a blank or
+// keyword-like line after such a block, nor a surplus line of a block whose option is on.
+TEST(InputErrors, DataLineOfAGatedBlockNamesItsOption) {
+    const std::string us = "QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+    const std::string buckling_on = "QUARNP9\nOPTIONS\nUnits USCS\nComputePileBuckling YES\nEND OPTIONS\n";
+    const struct {
+        std::string input;
+        Lines block;
+    } cases[] = {
+        {us + "GROUP EFFECT FACTORS\n1\n1 0.0 1.0 1.0\nEND\n",
+         Gated_Line_Block(7, "1 0.0 1.0 1.0", "GROUP EFFECT FACTORS", "its rows", "\"UsePYModifiers YES\"")},
+        {us + "SOIL MOVEMENTS\n2\nEND\n",
+         Gated_Line_Block(6, "2", "SOIL MOVEMENTS", "its values", "\"UseSoilMovement ONE\" or \"UseSoilMovement ALL\"")},
+        {us + "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\nEND\n",
+         Gated_Line_Block(6, "1", "DEPTHS OF PRINTED P-Y CURVES", "its values", "\"PrintPYCurves YES\"")},
+        {us + "PILE PUSHOVER ANALYSIS DATA\n-1\nEND\n",
+         Gated_Line_Block(6, "-1", "PILE PUSHOVER ANALYSIS DATA", "its values", "\"ComputePushover YES\"")},
+        {us + "PILE BUCKLING ANALYSIS DATA\n.5\nEND\n",
+         Gated_Line_Block(6, ".5", "PILE BUCKLING ANALYSIS DATA", "its values", "\"ComputePileBuckling YES\"")},
+        // not a data line, not a gated block, or the option on: no note
+        {us + "PILE BUCKLING ANALYSIS DATA\nBUCKLING\nEND\n", Unrecognized_Line_Block(6, "BUCKLING")},
+        {us + "TIP SHEAR\n0\n1 0.0 0.0\nEND\n", Unrecognized_Line_Block(7, "1 0.0 0.0")},
+        {buckling_on + "PILE BUCKLING ANALYSIS DATA\n0\n10\n50000.0\n0.0\n0.0\n0.0\n4000000.0\n1\nEND\n",
+         Unrecognized_Line_Block(14, "1")},
+    };
+    for (const auto& c : cases) Check_Input_Text(c.input, 199, c.block);
+    Lines blank = Unrecognized_Line_Block(6, "");
+    blank[6] = "(a blank line)";
+    Check_Input_Text(us + "SOIL MOVEMENTS\n\nEND\n", 199, blank);
 }
 
 // The block of input error 32 for a file whose first value is shown as the block quotes it.
@@ -406,8 +507,13 @@ Lines Closing_Check_Block(int n, const Lines& text, bool report) {
 // block make cases of a pile analysis (they ended normally with head deflections of 0);
 // LRFD combinations need loads to combine.
 TEST(InputErrors, MissingBlocksAndLoads) {
-    const Lines no_case = {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
-                           "Solution: Give at least one load case."};
+    const Lines no_case = {"Problem:  The input data file has no LOADING block, or its LOADING block gives no",
+                           "          load case, so the pile analysis has no load case to solve.",
+                           "Solution: Give a LOADING block with the number of load cases (1 to 100) and the",
+                           "          line of each load case."};
+    const Lines no_combination = {"Problem:  The input data file has no LRFD FACTORS AND CASES block, so the LRFD run",
+                                  "          has no load combination to solve.",
+                                  "Solution: Give the load combinations in an LRFD FACTORS AND CASES block."};
     const Lines no_lrfd_loads = {
         "Problem:  The input data file has no LRFD LOADS block, so the LRFD load combinations",
         "          have no unfactored load to combine and the pile would carry no load.",
@@ -446,7 +552,7 @@ TEST(InputErrors, MissingBlocksAndLoads) {
         case_of("no_loading_tables.dat", 90, no_case),
         case_of("no_loading_user_curves.dat", 90, no_case),
         case_of("thrusts_without_loading.dat", 90, thrusts_only),
-        case_of("lrfd_no_combinations.dat", 90, no_case),
+        case_of("lrfd_no_combinations.dat", 90, no_combination),
         case_of("lrfd_no_loads.dat", 90, no_lrfd_loads),
         case_of("no_sections_block.dat", 17, no_sections),
         case_of("sections_count_zero.dat", 17, no_sections),

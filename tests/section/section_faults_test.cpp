@@ -211,9 +211,15 @@ TEST(SectionFaults, UserCurveErrors) {
 TEST(SectionFaults, RunWithoutThrustStops) {
     const struct {
         int analysis_type;
-        const char* solution;
-    } cases[] = {{k_AnalysisNonlinearEI, "Solution: Give at least one load case."},
-                 {k_AnalysisEIOnly, "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."}};
+        Lines text;
+    } cases[] = {{k_AnalysisNonlinearEI,
+                  {"Problem:  The input data file has no LOADING block, or its LOADING block gives no",
+                   "          load case, so the pile analysis has no load case to solve.",
+                   "Solution: Give a LOADING block with the number of load cases (1 to 100) and the",
+                   "          line of each load case."}},
+                 {k_AnalysisEIOnly,
+                  {"Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
+                   "Solution: Give at least one axial thrust in the AXIAL THRUST LOADS block."}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.analysis_type);
         Start_Section_Run(k_USCS, c.analysis_type);
@@ -221,9 +227,8 @@ TEST(SectionFaults, RunWithoutThrustStops) {
         EXPECT_FALSE(Analyse_Sections());
         const Section_Output out = Finish_Section_Run();
         EXPECT_EQ(Run_State.i_ErrorFlag, 190);
-        const Lines block = {"**** Input Data Error No. 90 ****", "",
-                             "Problem:  No axial thrust is given for the bending stiffness of the pile sections.",
-                             c.solution};
+        Lines block = {"**** Input Data Error No. 90 ****", ""};
+        block.insert(block.end(), c.text.begin(), c.text.end());
         EXPECT_EQ(Block(out.report, block[0], block.size()), block);
         EXPECT_EQ(Block(out.messages, block[0], block.size()), block);
     }

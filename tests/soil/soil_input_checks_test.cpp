@@ -330,10 +330,11 @@ TEST(SoilInputChecks, WeightlessLayersAboveClayLeaveItFiniteCurves) {
 }
 
 // Liquefied sand takes its depth from the overburden: below weightless layers it has a
-// finite curve of depth 0 at its top.
+// finite curve of depth 0 at its top. Its bottom, 25 ft below the ground, lies deeper than
+// the 6 m its curves are meant for: warning -354.
 TEST(SoilInputChecks, WeightlessLayerAboveLiquefiedSandLeavesItFiniteCurves) {
     const Vod_Run run = Run_Vod(Over_Layer_2(k_WeightlessUserCurves, "8 10.0 25.0\n57.6\n57.6\n"));
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, -354);
     const Lines depth = {"Normalized depth below ground surface in meters*       =        0.000 m"};
     EXPECT_EQ(Lines_From(run.report, depth[0], 1), depth);
     Expect_Finite_Tables(Printed_PY_Tables(run.report));
