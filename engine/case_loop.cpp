@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -385,14 +386,121 @@ Case_Outcome Judge_Converged_Nodes(int iterations) {
     return {Iteration_Result::Converged, iterations};
 }
 
+// A cycle of the iteration: the deflections of each pass, changing by more than the
+// tolerance, come back after the same number of passes. A secant modulus that jumps between
+// two branches of its p-y curve where a node's deflection straddles their boundary can hold
+// an iteration so, however many passes it runs.
+constexpr int k_LongestCycle = 12;  // longest period (passes) looked for
+constexpr int k_CycleChecks = 4;    // a cycle repeats over a whole period and at least this many passes
+// The deflections come back within this fraction of the pass's largest change. An iteration
+// that converges shrinks its changes: one that comes back this close shrinks them by a
+// fraction of about 1E-6 a pass, and cannot reach the tolerance within an iteration limit.
+constexpr double k_CycleReturn = 1e-6;
+
+// The watch of a solution's iteration for a cycle and, once one is found, the secant values
+// the passes used, to average them at the nodes that cycle.
+struct Cycle_Watch {
+    std::deque<std::vector<double>> y_passes;  // deflections after the last passes, the latest first
+    int period = 0;                            // period seen at the last pass (0: none)
+    int repeats = 0;                           // consecutive passes that came back after it
+    std::vector<double> es_before, ei_before;  // moduli and stiffness of the pass before the last
+    std::vector<bool> es_cycles, ei_cycles;    // nodes whose modulus or stiffness cycles
+};
+Cycle_Watch g_Cycle;
+
+void Start_Cycle_Watch() {
+    g_Cycle = Cycle_Watch{};
+    Solver_State.i_CyclePass = 0;
+    Solver_State.i_CyclePeriod = 0;
+}
+
+bool Cycle_Found() { return Solver_State.i_CyclePass > 0; }
+
+// The shortest period, of 2 to k_LongestCycle passes, after which the deflections y come
+// back to those of an earlier pass within k_CycleReturn of the largest change dy; 0 for none.
+int Return_Period(const std::vector<double>& y, double dy) {
+    const std::deque<std::vector<double>>& passes = g_Cycle.y_passes;
+    for (int p = 2; p <= static_cast<int>(passes.size()); ++p) {
+        const std::vector<double>& back = passes[static_cast<std::size_t>(p - 1)];
+        bool back_again = true;
+        for (std::size_t i = 0; i < y.size() && back_again; ++i)
+            back_again = std::fabs(y[i] - back[i]) <= k_CycleReturn * dy;
+        if (back_again) return p;
+    }
+    return 0;
+}
+
+// Watches pass it: a cycle is found when the deflections come back after the same period
+// over a whole period, and over at least k_CycleChecks passes.
+void Watch_For_Cycle(int it) {
+    Cycle_Watch& w = g_Cycle;
+    if (Cycle_Found()) return;
+    std::vector<double> y(static_cast<std::size_t>(Pile_Nodes.n_Nodes));
+    for (std::size_t i = 0; i < y.size(); ++i) y[i] = Pile_Nodes.y_Node(static_cast<int>(i) + 1);
+    const double dy = std::fabs(Solver_State.dy_MaxChange);
+    const int p = dy > Run_Options.ConvergenceTolerance ? Return_Period(y, dy) : 0;
+    w.repeats = p == 0 ? 0 : p == w.period ? w.repeats + 1 : 1;
+    w.period = p;
+    if (p > 0 && w.repeats >= std::max(p, k_CycleChecks)) {
+        Solver_State.i_CyclePass = it;
+        Solver_State.i_CyclePeriod = p;
+    }
+    w.y_passes.push_front(std::move(y));
+    if (static_cast<int>(w.y_passes.size()) > k_LongestCycle) w.y_passes.pop_back();
+}
+
+// The values of one node array.
+std::vector<double> Node_Values(const Arr1<double, k_MaxNodes>& a) {
+    std::vector<double> v(static_cast<std::size_t>(Pile_Nodes.n_Nodes));
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = a(static_cast<int>(i) + 1);
+    return v;
+}
+
+// A node cycles once its new value turns back from the one it used (the change opposes the
+// change before it); from then on it takes the mean of its new value and the one it used.
+void Average_Where_Cycling(Arr1<double, k_MaxNodes>& a, const std::vector<double>& used,
+                           std::vector<double>& before, std::vector<bool>& cycles) {
+    if (!before.empty()) {
+        if (cycles.empty()) cycles.assign(used.size(), false);
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            const int j = static_cast<int>(i) + 1;
+            if ((a(j) - used[i]) * (used[i] - before[i]) < 0.0) cycles[i] = true;
+            if (cycles[i]) a(j) = 0.5 * (a(j) + used[i]);
+        }
+    }
+    before = used;
+}
+
+// How the next secant values are taken.
+enum class Secant_Update {
+    Plain,    // as the curves and tables give them
+    Averaged  // averaged at the nodes that cycle, once a cycle is found
+};
+
 // New secant soil moduli from the criteria and, with section tables, new bending stiffness
 // of the nodes for the deflections of the last pass; false when a stop code was set.
-bool Next_Secant_Values() {
+bool Next_Secant_Values(Secant_Update update = Secant_Update::Averaged) {
+    const bool average = update == Secant_Update::Averaged && Cycle_Found();
+    const std::vector<double> es_used = average ? Node_Values(Pile_Nodes.Es_Node) : std::vector<double>{};
+    const std::vector<double> ei_used = average ? Node_Values(Pile_Nodes.EI_Node) : std::vector<double>{};
     Compute_PY_Curves(k_IterationPyPass);
     if (Stopped()) return false;
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
-    return !Stopped();
+    if (Stopped()) return false;
+    if (average) {
+        Cycle_Watch& w = g_Cycle;
+        Average_Where_Cycling(Pile_Nodes.Es_Node, es_used, w.es_before, w.es_cycles);
+        Average_Where_Cycling(Pile_Nodes.EI_Node, ei_used, w.ei_before, w.ei_cycles);
+    }
+    return true;
 }
+
+// The state of a converged pass of an averaged iteration, held while a plain pass checks it.
+struct Held_Pass {
+    Pile_Nodes_Data nodes;
+    Solver_State_Data state;
+    int iteration;
+};
 
 }  // namespace
 
@@ -486,13 +594,21 @@ void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thru
 // Converged: the largest change of deflection within the tolerance after more than five
 // iterations. After rules.deflection_limit_after iterations a head deflection at the
 // deflection limit ends the iteration.
+// A cycle found, the secant values are averaged at the nodes that cycle; a pass of that
+// iteration that converges stands when the plain pass after it, with the secant values its
+// deflections give, changes no deflection by more than the tolerance: the converged pass is
+// then restored, its deflections and secant values within the tolerance of every node's p-y
+// curve. The plain pass is no iteration of the case unless it changes them more.
 Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     Solver_State_Data& s = Solver_State;
+    if (rules.first_iteration == 1) Start_Cycle_Watch();
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
         if (Stopped()) return {Iteration_Result::Stopped, 0};
     }
     const int limit = Run_Options.IterationsLimit;
+    const double tolerance = Run_Options.ConvergenceTolerance;
+    std::optional<Held_Pass> held;
     for (int it = rules.first_iteration; it <= limit; ++it) {
         Clear_Case_Maxima();
         if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
@@ -500,14 +616,25 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
             return {Iteration_Result::Stopped, it};
         }
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
+        if (held && std::fabs(s.dy_MaxChange) <= tolerance) {
+            Pile_Nodes = held->nodes;
+            Solver_State = held->state;
+            return {Iteration_Result::Converged, held->iteration};
+        }
+        held.reset();
         if (rules.log_case > 0) Log_Iteration(rules.log_case, it);
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
-        if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {
-            if (it > k_PassesBeforeConvergence) return {Iteration_Result::Converged, it};
+        Watch_For_Cycle(it);
+        if (std::fabs(s.dy_MaxChange) <= tolerance) {
+            if (it > k_PassesBeforeConvergence) {
+                if (!Cycle_Found()) return {Iteration_Result::Converged, it};
+                held = Held_Pass{Pile_Nodes, Solver_State, it};
+            }
         } else if (it > rules.deflection_limit_after && Head_At_Deflection_Limit()) {
             return {Iteration_Result::Deflection_Limit, it};
         }
-        if (!Next_Secant_Values()) return {Iteration_Result::Stopped, it};
+        if (!Next_Secant_Values(held ? Secant_Update::Plain : Secant_Update::Averaged))
+            return {Iteration_Result::Stopped, it};
     }
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }

@@ -1,5 +1,6 @@
 // k_Run_IterationLimit: a load case that did not converge within the iteration limit,
-// with the analysis of convergence performance and its recommendations.
+// with the analysis of convergence performance and its recommendations, or the cycle its
+// iterations fell into.
 
 #include <cmath>
 #include <cstdint>
@@ -111,6 +112,20 @@ void Write_Verdicts(const Convergence_Figures& f, std::int64_t n) {
     }
 }
 
+// An iteration found in a cycle: no more iterations can help, nor, for a cycle that the
+// averaged secant values could not break, a tolerance below the changes of its passes.
+void Write_Cycle_Advice() {
+    const Solver_State_Data& s = Solver_State;
+    Line("The iterations fell into a cycle at iteration " + Fmt_I0(s.i_CyclePass) +
+         ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod) + " iterations ");
+    Line("instead of converging. From there the secant soil moduli (and, with section tables, the ");
+    Line("bending stiffness) of the nodes that cycle were averaged over two iterations, and still ");
+    Line("no deflections satisfied the p-y curves of every node within the convergence tolerance. ");
+    Line("A larger maximum number of iterations cannot help. A solution may be possible with a ");
+    Line("larger convergence tolerance or another number of pile increments.");
+    Blank();
+}
+
 }  // namespace
 
 // The estimate extends the last change of deflection to the tolerance at the last rate
@@ -122,6 +137,10 @@ void Write_Non_Convergence_Report() {
     const Convergence_Figures f{us, Run_Options.ConvergenceTolerance, s.dy_MaxChange, Run_Options.IterationsLimit,
                                 us ? k_ToleranceLimitUS : k_ToleranceLimitSI};
     Write_Figures_Block();
+    if (s.i_CyclePass > 0) {
+        Write_Cycle_Advice();
+        return;
+    }
     const double estimate = std::fabs(f.limit + (f.dy - f.tol) / s.dy_MaxChangeDelta);
     if (std::isfinite(estimate) && estimate < k_EstimateCeiling) {
         const auto n = static_cast<std::int64_t>(estimate);
