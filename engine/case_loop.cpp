@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -608,7 +609,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     }
     const int limit = Run_Options.IterationsLimit;
     const double tolerance = Run_Options.ConvergenceTolerance;
-    std::optional<Held_Pass> held;
+    std::unique_ptr<Held_Pass> held;
     for (int it = rules.first_iteration; it <= limit; ++it) {
         Clear_Case_Maxima();
         if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
@@ -628,7 +629,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         if (std::fabs(s.dy_MaxChange) <= tolerance) {
             if (it > k_PassesBeforeConvergence) {
                 if (!Cycle_Found()) return {Iteration_Result::Converged, it};
-                held = Held_Pass{Pile_Nodes, Solver_State, it};
+                held = std::make_unique<Held_Pass>(Held_Pass{Pile_Nodes, Solver_State, it});
             }
         } else if (it > rules.deflection_limit_after && Head_At_Deflection_Limit()) {
             return {Iteration_Result::Deflection_Limit, it};

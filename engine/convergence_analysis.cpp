@@ -112,17 +112,19 @@ void Write_Verdicts(const Convergence_Figures& f, std::int64_t n) {
     }
 }
 
-// An iteration found in a cycle: no more iterations can help, nor, for a cycle that the
-// averaged secant values could not break, a tolerance below the changes of its passes.
+// An iteration found in a cycle: its averaged passes, not the iteration limit, decide
+// whether more iterations can help.
 void Write_Cycle_Advice() {
     const Solver_State_Data& s = Solver_State;
     Line("The iterations fell into a cycle at iteration " + Fmt_I0(s.i_CyclePass) +
-         ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod) + " iterations ");
-    Line("instead of converging. From there the secant soil moduli (and, with section tables, the ");
-    Line("bending stiffness) of the nodes that cycle were averaged over two iterations, and still ");
-    Line("no deflections satisfied the p-y curves of every node within the convergence tolerance. ");
-    Line("A larger maximum number of iterations cannot help. A solution may be possible with a ");
-    Line("larger convergence tolerance or another number of pile increments.");
+         ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod) + " ");
+    Line("iterations instead of converging. From there the secant soil moduli (and, with section ");
+    Line("tables, the bending stiffness) of the nodes that cycle were averaged over two iterations, ");
+    Line("and by iteration " + Fmt_I0(Run_Options.IterationsLimit) +
+         " no deflections satisfied the p-y curves of every node within the ");
+    Line("convergence tolerance. More iterations help only while the averaged iterations still shrink ");
+    Line("their changes of deflection; else a solution may be possible with a larger convergence ");
+    Line("tolerance or another number of pile increments.");
     Blank();
 }
 
