@@ -394,9 +394,14 @@ Case_Outcome Judge_Converged_Nodes(int iterations) {
 constexpr int k_LongestCycle = 12;  // longest period (passes) looked for
 constexpr int k_CycleChecks = 4;    // a cycle repeats over a whole period and at least this many passes
 // The deflections come back within this fraction of the pass's largest change. An iteration
-// that converges shrinks its changes: one that comes back this close shrinks them by a
-// fraction of about 1E-6 a pass, and cannot reach the tolerance within an iteration limit.
+// that converges shrinks its changes: one that comes back this close shrinks them by at most
+// about 1E-6 a pass, and within the largest iteration limit, 1000, reaches the tolerance only
+// from changes less than 0.1 % above it.
 constexpr double k_CycleReturn = 1e-6;
+// The first averaged values are the means of the new ones and those used; the new values'
+// share halves at each averaged pass whose largest change is not below that of the one
+// before, so that a cycle that the means do not break settles.
+constexpr double k_FirstShare = 0.5;
 
 // The watch of a solution's iteration for a cycle and, once one is found, the secant values
 // the passes used, to average them at the nodes that cycle.
@@ -406,15 +411,19 @@ struct Cycle_Watch {
     int repeats = 0;                           // consecutive passes that came back after it
     std::vector<double> es_before, ei_before;  // moduli and stiffness of the pass before the last
     std::vector<bool> es_cycles, ei_cycles;    // nodes whose modulus or stiffness cycles
+    double share = k_FirstShare;               // share of the new value in an averaged one
+    double dy_averaged = 0.0;                  // largest change of the last averaged pass (0: none yet)
 };
 Cycle_Watch g_Cycle;
 
+// A solution's first pass: no cycle found, no passes watched.
 void Start_Cycle_Watch() {
     g_Cycle = Cycle_Watch{};
     Solver_State.i_CyclePass = 0;
     Solver_State.i_CyclePeriod = 0;
 }
 
+// The solution's iteration was found in a cycle.
 bool Cycle_Found() { return Solver_State.i_CyclePass > 0; }
 
 // The shortest period, of 2 to k_LongestCycle passes, after which the deflections y come
@@ -458,7 +467,8 @@ std::vector<double> Node_Values(const Arr1<double, k_MaxNodes>& a) {
 }
 
 // A node cycles once its new value turns back from the one it used (the change opposes the
-// change before it); from then on it takes the mean of its new value and the one it used.
+// change before it); from then on it takes the share of its new value, the rest from the one
+// it used.
 void Average_Where_Cycling(Arr1<double, k_MaxNodes>& a, const std::vector<double>& used,
                            std::vector<double>& before, std::vector<bool>& cycles) {
     if (!before.empty()) {
@@ -466,7 +476,7 @@ void Average_Where_Cycling(Arr1<double, k_MaxNodes>& a, const std::vector<double
         for (std::size_t i = 0; i < used.size(); ++i) {
             const int j = static_cast<int>(i) + 1;
             if ((a(j) - used[i]) * (used[i] - before[i]) < 0.0) cycles[i] = true;
-            if (cycles[i]) a(j) = 0.5 * (a(j) + used[i]);
+            if (cycles[i]) a(j) = used[i] + g_Cycle.share * (a(j) - used[i]);
         }
     }
     before = used;
@@ -490,6 +500,9 @@ bool Next_Secant_Values(Secant_Update update = Secant_Update::Averaged) {
     if (Stopped()) return false;
     if (average) {
         Cycle_Watch& w = g_Cycle;
+        const double dy = std::fabs(Solver_State.dy_MaxChange);
+        if (w.dy_averaged > 0.0 && dy >= w.dy_averaged) w.share *= 0.5;
+        w.dy_averaged = dy;
         Average_Where_Cycling(Pile_Nodes.Es_Node, es_used, w.es_before, w.es_cycles);
         Average_Where_Cycling(Pile_Nodes.EI_Node, ei_used, w.ei_before, w.ei_cycles);
     }
@@ -594,12 +607,12 @@ void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thru
 
 // Converged: the largest change of deflection within the tolerance after more than five
 // iterations. After rules.deflection_limit_after iterations a head deflection at the
-// deflection limit ends the iteration.
-// A cycle found, the secant values are averaged at the nodes that cycle; a pass of that
-// iteration that converges stands when the plain pass after it, with the secant values its
-// deflections give, changes no deflection by more than the tolerance: the converged pass is
-// then restored, its deflections and secant values within the tolerance of every node's p-y
-// curve. The plain pass is no iteration of the case unless it changes them more.
+// deflection limit ends the iteration. A cycle found, the secant values are averaged at the
+// nodes that cycle; a pass of that iteration that converges stands when the plain pass after
+// it, with the secant values its deflections give, changes no deflection by more than the
+// tolerance: the converged pass is then restored, its deflections and secant values within
+// the tolerance of every node's p-y curve. The plain pass is no iteration of the case unless
+// it changes them more.
 Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     Solver_State_Data& s = Solver_State;
     if (rules.first_iteration == 1) Start_Cycle_Watch();
