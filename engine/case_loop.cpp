@@ -448,7 +448,8 @@ void Watch_For_Cycle(int it) {
     std::vector<double> y(static_cast<std::size_t>(Pile_Nodes.n_Nodes));
     for (std::size_t i = 0; i < y.size(); ++i) y[i] = Pile_Nodes.y_Node(static_cast<int>(i) + 1);
     const double dy = std::fabs(Solver_State.dy_MaxChange);
-    const int p = dy > Run_Options.ConvergenceTolerance ? Return_Period(y, dy) : 0;
+    // a pass that changes no deflection is at rest, not in a cycle
+    const int p = dy > std::max(Run_Options.ConvergenceTolerance, 0.0) ? Return_Period(y, dy) : 0;
     w.repeats = p == 0 ? 0 : p == w.period ? w.repeats + 1 : 1;
     w.period = p;
     if (p > 0 && w.repeats >= std::max(p, k_CycleChecks)) {

@@ -100,7 +100,8 @@ struct Iteration_Rules {
 // tables, new bending stiffness) until the deflections stop changing. An iteration whose
 // deflections fall into a cycle (they come back after 2 to 12 passes, each pass changing
 // them by more than the tolerance) averages from then on the new secant values of the nodes
-// that cycle with those they used, and converges only where one plain pass changes its
+// that cycle with those they used (the new values' share halving while the averaged passes'
+// largest change does not shrink), and converges only where one plain pass changes its
 // deflections by no more than the tolerance (Solver_State.i_CyclePass and i_CyclePeriod
 // tell the cycle found). Writes no error block of its own outcome (a small pivot stops the
 // run within and ends as stopped).

@@ -119,7 +119,7 @@ void Write_Cycle_Advice() {
     Line("The iterations fell into a cycle at iteration " + Fmt_I0(s.i_CyclePass) +
          ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod) + " ");
     Line("iterations instead of converging. From there the secant soil moduli (and, with section ");
-    Line("tables, the bending stiffness) of the nodes that cycle were averaged over two iterations, ");
+    Line("tables, the bending stiffness) of the nodes that cycle were averaged with those they used, ");
     Line("and by iteration " + Fmt_I0(Run_Options.IterationsLimit) +
          " no deflections satisfied the p-y curves of every node within the ");
     Line("convergence tolerance. More iterations help only while the averaged iterations still shrink ");

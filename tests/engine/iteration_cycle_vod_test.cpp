@@ -103,7 +103,7 @@ TEST(IterationCycleThroughVod, CycleStoppedByTheLimitSaysWhatCanHelp) {
         "The iterations fell into a cycle at iteration " + std::to_string(found) +
             ": the deflections came back every 2 ",
         "iterations instead of converging. From there the secant soil moduli (and, with section ",
-        "tables, the bending stiffness) of the nodes that cycle were averaged over two iterations, ",
+        "tables, the bending stiffness) of the nodes that cycle were averaged with those they used, ",
         "and by iteration 45 no deflections satisfied the p-y curves of every node within the ",
         "convergence tolerance. More iterations help only while the averaged iterations still shrink ",
         "their changes of deflection; else a solution may be possible with a larger convergence ",
