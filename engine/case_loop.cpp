@@ -446,14 +446,150 @@ Case_Outcome Judge_Converged_Nodes(int iterations) {
     return {Iteration_Result::Converged, iterations};
 }
 
+// A cycle of the iteration: the deflections of each pass, changing by more than the
+// tolerance, come back after the same number of passes. A secant modulus that jumps between
+// two branches of its p-y curve where a node's deflection straddles their boundary can hold
+// an iteration so, however many passes it runs.
+constexpr int k_LongestCycle = 12;  // longest period (passes) looked for
+constexpr int k_CycleChecks = 4;    // a cycle repeats over a whole period and at least this many passes
+// The deflections come back within this fraction of the pass's largest change. An iteration
+// that converges shrinks its changes: one that comes back this close shrinks them by at most
+// about 1E-6 a pass, and within the largest iteration limit, 1000, reaches the tolerance only
+// from changes less than 0.1 % above it.
+constexpr double k_CycleReturn = 1e-6;
+// The first averaged values are the means of the new ones and those used; the new values'
+// share halves at each averaged pass whose largest change is not below that of the one
+// before, so that a cycle that the means do not break settles.
+constexpr double k_FirstShare = 0.5;
+
+// The watch of a solution's iteration for a cycle and, once one is found, the secant values
+// the passes used, to average them at the nodes that cycle.
+struct Cycle_Watch {
+    Arr2<double, k_LongestCycle, k_MaxNodes> y_back;  // row k: deflections of the pass k passes back
+    int passes_held;                                  // rows of y_back in use
+    int period;                                       // period seen at the last pass (0: none)
+    int repeats;                                      // consecutive passes that came back after it
+    Arr1<double, k_MaxNodes> es_used, ei_used;        // moduli and stiffness the last pass used
+    Arr1<double, k_MaxNodes> es_before, ei_before;    // those of the pass before it
+    bool values_before;                               // es_before and ei_before are held
+    Arr1<bool, k_MaxNodes> es_cycles, ei_cycles;      // nodes whose modulus or stiffness cycles
+    double share;                                     // share of the new value in an averaged one
+    double dy_averaged;                               // largest change of the last averaged pass (0: none yet)
+};
+Cycle_Watch g_Cycle;
+
+// A solution's first pass: no cycle found, no passes watched.
+void Start_Cycle_Watch() {
+    Cycle_Watch& w = g_Cycle;
+    w.passes_held = 0;
+    w.period = 0;
+    w.repeats = 0;
+    w.values_before = false;
+    w.es_cycles.Fill(false);
+    w.ei_cycles.Fill(false);
+    w.share = k_FirstShare;
+    w.dy_averaged = 0.0;
+    Solver_State.i_CyclePass = 0;
+    Solver_State.i_CyclePeriod = 0;
+}
+
+// The solution's iteration was found in a cycle.
+bool Cycle_Found() { return Solver_State.i_CyclePass > 0; }
+
+// The shortest period, of 2 to k_LongestCycle passes, after which the deflections of the
+// last pass come back to those of an earlier pass within k_CycleReturn of its largest change
+// dy; 0 for none.
+int Return_Period(double dy) {
+    const Cycle_Watch& w = g_Cycle;
+    const int n = Pile_Nodes.n_Nodes;
+    for (int p = 2; p <= w.passes_held; ++p) {
+        bool back_again = true;
+        for (int i = 1; i <= n && back_again; ++i)
+            back_again = std::fabs(Pile_Nodes.y_Node(i) - w.y_back(p, i)) <= k_CycleReturn * dy;
+        if (back_again) return p;
+    }
+    return 0;
+}
+
+// Keeps the deflections of the last pass as one pass back, the others a pass further back.
+void Hold_Pass_Deflections() {
+    Cycle_Watch& w = g_Cycle;
+    const int n = Pile_Nodes.n_Nodes;
+    w.passes_held = std::min(w.passes_held + 1, k_LongestCycle);
+    for (int k = w.passes_held; k > 1; --k)
+        for (int i = 1; i <= n; ++i) w.y_back(k, i) = w.y_back(k - 1, i);
+    for (int i = 1; i <= n; ++i) w.y_back(1, i) = Pile_Nodes.y_Node(i);
+}
+
+// Watches pass it: a cycle is found when the deflections come back after the same period
+// over a whole period, and over at least k_CycleChecks passes.
+void Watch_For_Cycle(int it) {
+    Cycle_Watch& w = g_Cycle;
+    if (Cycle_Found()) return;
+    const double dy = std::fabs(Solver_State.dy_MaxChange);
+    // a pass that changes no deflection is at rest, not in a cycle
+    const int p = dy > std::max(Run_Options.ConvergenceTolerance, 0.0) ? Return_Period(dy) : 0;
+    w.repeats = p == 0 ? 0 : p == w.period ? w.repeats + 1 : 1;
+    w.period = p;
+    if (p > 0 && w.repeats >= std::max(p, k_CycleChecks)) {
+        Solver_State.i_CyclePass = it;
+        Solver_State.i_CyclePeriod = p;
+    }
+    Hold_Pass_Deflections();
+}
+
+// A node cycles once its new value in a turns back from the one it used (the change opposes
+// the change before it); from then on it takes the share of its new value, the rest from the
+// one it used.
+void Average_Where_Cycling(Arr1<double, k_MaxNodes>& a, const Arr1<double, k_MaxNodes>& used,
+                           Arr1<double, k_MaxNodes>& before, Arr1<bool, k_MaxNodes>& cycles) {
+    const int n = Pile_Nodes.n_Nodes;
+    if (g_Cycle.values_before) {
+        for (int j = 1; j <= n; ++j) {
+            if ((a(j) - used(j)) * (used(j) - before(j)) < 0.0) cycles(j) = true;
+            if (cycles(j)) a(j) = used(j) + g_Cycle.share * (a(j) - used(j));
+        }
+    }
+    before = used;
+}
+
+// How the next secant values are taken.
+enum class Secant_Update {
+    Plain,    // as the curves and tables give them
+    Averaged  // averaged at the nodes that cycle, once a cycle is found
+};
+
 // New secant soil moduli from the criteria and, with section tables, new bending stiffness
 // of the nodes for the deflections of the last pass; false when a stop code was set.
-bool Next_Secant_Values() {
+bool Next_Secant_Values(Secant_Update update = Secant_Update::Averaged) {
+    const bool average = update == Secant_Update::Averaged && Cycle_Found();
+    Cycle_Watch& w = g_Cycle;
+    if (average) {
+        w.es_used = Pile_Nodes.Es_Node;
+        w.ei_used = Pile_Nodes.EI_Node;
+    }
     Compute_PY_Curves(k_IterationPyPass);
     if (Stopped()) return false;
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
-    return !Stopped();
+    if (Stopped()) return false;
+    if (average) {
+        const double dy = std::fabs(Solver_State.dy_MaxChange);
+        if (w.dy_averaged > 0.0 && dy >= w.dy_averaged) w.share *= 0.5;
+        w.dy_averaged = dy;
+        Average_Where_Cycling(Pile_Nodes.Es_Node, w.es_used, w.es_before, w.es_cycles);
+        Average_Where_Cycling(Pile_Nodes.EI_Node, w.ei_used, w.ei_before, w.ei_cycles);
+        w.values_before = true;
+    }
+    return true;
 }
+
+// The state of a converged pass of an averaged iteration, held while a plain pass checks it.
+struct Held_Pass {
+    Pile_Nodes_Data nodes;
+    Solver_State_Data state;
+    int iteration;  // 0: no pass held
+};
+Held_Pass g_Held;
 
 }  // namespace
 
@@ -546,14 +682,23 @@ void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thru
 
 // Converged: the largest change of deflection within the tolerance after more than five
 // iterations. After rules.deflection_limit_after iterations a head deflection at the
-// deflection limit ends the iteration.
+// deflection limit ends the iteration. A cycle found, the secant values are averaged at the
+// nodes that cycle; a pass of that iteration that converges stands when the plain pass after
+// it, with the secant values its deflections give, changes no deflection by more than the
+// tolerance: the converged pass is then restored, its deflections and secant values within
+// the tolerance of every node's p-y curve. The plain pass is no iteration of the case unless
+// it changes them more.
 Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     Solver_State_Data& s = Solver_State;
+    if (rules.first_iteration == 1) Start_Cycle_Watch();
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
         if (Stopped()) return {Iteration_Result::Stopped, 0};
     }
     const int limit = Run_Options.IterationsLimit;
+    const double tolerance = Run_Options.ConvergenceTolerance;
+    Held_Pass& held = g_Held;
+    held.iteration = 0;
     for (int it = rules.first_iteration; it <= limit; ++it) {
         Clear_Case_Maxima();
         if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
@@ -561,14 +706,27 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
             return {Iteration_Result::Stopped, it};
         }
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
+        if (held.iteration > 0 && std::fabs(s.dy_MaxChange) <= tolerance) {
+            Pile_Nodes = held.nodes;
+            Solver_State = held.state;
+            return {Iteration_Result::Converged, held.iteration};
+        }
+        held.iteration = 0;
         if (rules.log_case > 0) Log_Iteration(rules.log_case, it);
         s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
-        if (std::fabs(s.dy_MaxChange) <= Run_Options.ConvergenceTolerance) {
-            if (it > k_PassesBeforeConvergence) return {Iteration_Result::Converged, it};
+        Watch_For_Cycle(it);
+        if (std::fabs(s.dy_MaxChange) <= tolerance) {
+            if (it > k_PassesBeforeConvergence) {
+                if (!Cycle_Found()) return {Iteration_Result::Converged, it};
+                held.nodes = Pile_Nodes;
+                held.state = Solver_State;
+                held.iteration = it;
+            }
         } else if (it > rules.deflection_limit_after && Head_At_Deflection_Limit()) {
             return {Iteration_Result::Deflection_Limit, it};
         }
-        if (!Next_Secant_Values()) return {Iteration_Result::Stopped, it};
+        if (!Next_Secant_Values(held.iteration > 0 ? Secant_Update::Plain : Secant_Update::Averaged))
+            return {Iteration_Result::Stopped, it};
     }
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }

@@ -115,8 +115,14 @@ struct Iteration_Rules {
 };
 
 // Iterates finite-difference solutions with new secant soil moduli (and, with section
-// tables, new bending stiffness) until the deflections stop changing. Writes no error block
-// of its own outcome (a small pivot stops the run within and ends as stopped).
+// tables, new bending stiffness) until the deflections stop changing. An iteration whose
+// deflections fall into a cycle (they come back after 2 to 12 passes, each pass changing
+// them by more than the tolerance) averages from then on the new secant values of the nodes
+// that cycle with those they used (the new values' share halving while the averaged passes'
+// largest change does not shrink), and converges only where one plain pass changes its
+// deflections by no more than the tolerance (Solver_State.i_CyclePass and i_CyclePeriod
+// tell the cycle found). Writes no error block of its own outcome (a small pivot stops the
+// run within and ends as stopped).
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
@@ -152,7 +158,8 @@ int fn_Thrust_Bracket(double p);
 void Update_Node_EI_For_Case_Thrust();
 
 // Writes the analysis of convergence performance after the iteration limit was reached
-// (the k_Run_IterationLimit block); the caller then stops the run.
+// (the k_Run_IterationLimit block), or, for an iteration found in a cycle, what the cycle
+// leaves to try; the caller then stops the run.
 void Write_Non_Convergence_Report();
 
 }  // namespace quarn

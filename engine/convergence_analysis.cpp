@@ -1,5 +1,6 @@
 // k_Run_IterationLimit: a load case that did not converge within the iteration limit,
-// with the analysis of convergence performance and its recommendations.
+// with the analysis of convergence performance and its recommendations, or the cycle its
+// iterations fell into.
 
 #include <cmath>
 #include <cstdint>
@@ -111,6 +112,22 @@ void Write_Verdicts(const Convergence_Figures& f, std::int64_t n) {
     }
 }
 
+// An iteration found in a cycle: its averaged passes, not the iteration limit, decide
+// whether more iterations can help.
+void Write_Cycle_Advice() {
+    const Solver_State_Data& s = Solver_State;
+    Line("The iterations fell into a cycle at iteration " + Fmt_I0(s.i_CyclePass) +
+         ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod) + " ");
+    Line("iterations instead of converging. From there the secant soil moduli (and, with section ");
+    Line("tables, the bending stiffness) of the nodes that cycle were averaged with those they used, ");
+    Line("and by iteration " + Fmt_I0(Run_Options.IterationsLimit) +
+         " no deflections satisfied the p-y curves of every node within the ");
+    Line("convergence tolerance. More iterations help only while the averaged iterations still shrink ");
+    Line("their changes of deflection; else a solution may be possible with a larger convergence ");
+    Line("tolerance or another number of pile increments.");
+    Blank();
+}
+
 }  // namespace
 
 // The estimate extends the last change of deflection to the tolerance at the last rate
@@ -122,6 +139,10 @@ void Write_Non_Convergence_Report() {
     const Convergence_Figures f{us, Run_Options.ConvergenceTolerance, s.dy_MaxChange, Run_Options.IterationsLimit,
                                 us ? k_ToleranceLimitUS : k_ToleranceLimitSI};
     Write_Figures_Block();
+    if (s.i_CyclePass > 0) {
+        Write_Cycle_Advice();
+        return;
+    }
     const double estimate = std::fabs(f.limit + (f.dy - f.tol) / s.dy_MaxChangeDelta);
     if (std::isfinite(estimate) && estimate < k_EstimateCeiling) {
         const auto n = static_cast<std::int64_t>(estimate);

@@ -28,6 +28,8 @@ struct Solver_State_Data {
     double dy_MaxChangePrev;   // dy_MaxChange of the previous pass (in; m)
     double dy_MaxChangeMin;    // smallest dy_MaxChange over the case's iterations (in; m)
     bool b_Node2OwnStiffness;  // node 2 keeps its own bending stiffness for the rest of the solution
+    int i_CyclePass;           // pass at which the solution's iteration was found in a cycle (0: none)
+    int i_CyclePeriod;         // passes after which the deflections of that cycle repeat
 };
 extern Solver_State_Data Solver_State;
 
