@@ -16,6 +16,7 @@
 #include "engine/fd_solver.h"
 #include "engine/model.h"
 #include "soil/py_curves.h"
+#include "support/head_balance.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -49,16 +50,6 @@ std::string Input_Of(const Pipe_Variant& v) {
     return Replaced(input, "NumberPileIncrements\n100\n", "NumberPileIncrements\n" + std::to_string(v.increments) + "\n");
 }
 
-// The soil reactions of the solved case by the trapezoid rule over the nodes, as the rows
-// discretise them. (kN)
-double Trapezoid_Soil_Reaction() {
-    const int n = Pile_Nodes.n_Nodes;
-    const double h = Pile_Nodes.h_NodeSpacing;
-    double sum = 0.0;
-    for (int i = 1; i <= n; ++i) sum += Pile_Nodes.Es_Node(i) * Pile_Nodes.y_Node(i) * ((i == 1 || i == n) ? 0.5 : 1.0);
-    return h * sum;
-}
-
 // The largest change of deflection that one plain pass makes from the solved case: secant
 // moduli and bending stiffness as the curves and tables give them for its deflections.
 double Plain_Pass_Change() {
@@ -81,7 +72,7 @@ TEST(IterationCycleThroughVod, CyclingPipeEndsNormallyInEquilibriumOnItsCurves) 
                   run.messages.end());
         EXPECT_GT(Solver_State.i_CyclePass, 0);
         EXPECT_EQ(Solver_State.i_CyclePeriod, 2);
-        const double carried = Trapezoid_Soil_Reaction() + Solver_State.V_TipShear;
+        const double carried = Carried_Below_Head();
         EXPECT_NEAR(carried, k_HeadShear, 1e-6 * std::max(std::fabs(carried), k_HeadShear));
         EXPECT_LE(Plain_Pass_Change(), Run_Options.ConvergenceTolerance);
     }
