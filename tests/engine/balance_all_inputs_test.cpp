@@ -14,6 +14,7 @@
 #include "engine/errors_warnings.h"
 #include "engine/load_cases.h"
 #include "engine/lrfd_combinations.h"
+#include "engine/pile_nodes.h"
 #include "engine/run_options.h"
 #include "engine/run_state.h"
 #include "support/channel_capture.h"
@@ -38,7 +39,8 @@ std::vector<std::string> Input_Files() {
 TEST(HeadBalance, EveryConvergedCaseOfTheInputsIsInBalance) {
     int checked = 0;
     for (const std::string& file : Input_Files()) {
-        if (Run_Vod(Read_File(file)).status > 0) continue;
+        // a run that ended on an error, or solved no pile (bending properties only), has no case
+        if (Run_Vod(Read_File(file)).status > 0 || Pile_Nodes.n_Nodes == 0) continue;
         const int cases = Run_Options.b_UseLRFD ? LRFD_Combinations.n_Combos : Load_Cases.n_LoadCases;
         for (int c = 1; c <= cases; ++c) {
             Channel_Capture capture;

@@ -1663,6 +1663,7 @@ class Run:
         self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
         self.findings = None
         self.max_thrust = None  # the largest thrust its buckling analysis reached
+        self.notional = False   # refused under the notional head shear of a straight pile
 
     def kind(self):
         """The status class of the run."""
@@ -1732,7 +1733,9 @@ def run_input(args, name, text, gen, work):
         run.message = error_cause(stem + '.out')
     if os.path.exists(stem + '.out'):
         with open(stem + '.out', errors='replace') as f:
-            run.max_thrust = next((number(m.group(1)) for m in map(MAX_THRUST.match, f) if m), None)
+            lines = f.readlines()
+        run.max_thrust = next((number(m.group(1)) for m in map(MAX_THRUST.match, lines) if m), None)
+        run.notional = NOTIONAL_LINE in lines
     if args.keep:
         for group in run.groups():
             os.makedirs(os.path.join(args.keep, group), exist_ok=True)
@@ -1752,6 +1755,8 @@ BISECTIONS = 8                     # host runs that narrow the step between a de
 REFUSAL_MARGIN, NORMAL_MARGIN = 0.99, 1.01  # refusals below, and normal ends above, these shares of the critical thrust
 HALF = 0.5                         # runtime error 10 below this share of the capacity is a design the iteration failed
 RUNTIME_ERROR = {'buckling': 256, 'iteration': 210}  # statuses of runtime errors 56 and 10
+# The line of error 56's block that says the pile was judged under the notional head shear.
+NOTIONAL_LINE = '          Its head shear is less than 0.2 % of the thrust, so the pile was judged under a\n'
 MAX_THRUST = re.compile(r'^Maximum axial thrust from analysis\s.*=\s*(\S+)')
 
 
@@ -1847,6 +1852,7 @@ class Design_Sweep:
         """The findings of the checks, each a list of (run name, text)."""
         gen = self.gen
         self.unbalanced, self.above, self.refused_low, self.failed_low, self.past_buckling = [], [], [], [], []
+        self.notional = []
         normal = self.normal_ends()
         for value, run in normal:
             self.unbalanced += [(run.name, text) for text in run.findings.unbalanced]
@@ -1868,7 +1874,9 @@ class Design_Sweep:
         below = [(v, run) for v, run in normal if v < value and run.findings.cases]
         nearest = max(below, key=lambda s: s[0]) if below else None
         thrust = self.thrust_of(value)
-        if stop.status == RUNTIME_ERROR['buckling'] and nearest and thrust > 0:
+        if stop.status == RUNTIME_ERROR['buckling'] and stop.notional:
+            self.notional.append((stop.name, 'refused at thrust %g under the notional head shear' % thrust))
+        elif stop.status == RUNTIME_ERROR['buckling'] and nearest and thrust > 0:
             critical = critical_thrust(nearest[1].findings.cases[0], gen, thrust / REFUSAL_MARGIN)
             if critical is None:
                 self.refused_low.append((stop.name, 'refused at thrust %g, below %g of the critical thrust of %s'
@@ -2037,6 +2045,9 @@ def print_checks(designs):
             print('      %s: %s' % (name, text))
         if len(found) > 20:
             print('      (and %d more)' % (len(found) - 20))
+    notional = [hit for design in designs for hit in design.notional]
+    print('  (refusals judged under the notional head shear of a straight pile, which the critical thrust of '
+          'its own solution does not bound: %d runs)' % len({name for name, _ in notional}))
     judged = sum(len(design.normal_ends()) for design in designs)
     probes = sum(run.ended_normally() for design in designs for _, run in design.probes)
     print('  (%d normal ends judged, %d of them bisection probes)' % (judged, probes))
