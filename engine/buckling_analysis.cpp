@@ -11,6 +11,7 @@
 #include "engine/load_cases.h"
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
+#include "engine/node_services.h"
 #include "engine/section_types.h"
 #include "engine/optional_analyses.h"
 #include "engine/output_files.h"
@@ -172,8 +173,8 @@ void Write_Head_Loading() {
 // The bending stiffness of section s follows the axial thrust through its tables: every
 // section but the elastic ones (types 11 and 12) and one given by a single moment curve.
 bool Stiffness_Depends_On_Thrust(int s) {
+    if (fn_Is_Elastic_Section(s)) return false;
     const Section_Record& r = Pile_Sections.SectionRecord(s);
-    if (r.i_PileSectionType == k_SectionElastic || r.i_PileSectionType == k_SectionElasticPlastic) return false;
     return r.i_PileSectionType != k_SectionUserBending || r.n_UserMEI_Thrusts > 1;
 }
 

@@ -465,8 +465,9 @@ constexpr double k_FirstShare = 0.5;
 // The watch of a solution's iteration for a cycle and, once one is found, the secant values
 // the passes used, to average them at the nodes that cycle.
 struct Cycle_Watch {
-    Arr2<double, k_LongestCycle, k_MaxNodes> y_back;  // row k: deflections of the pass k passes back
+    Arr2<double, k_LongestCycle, k_MaxNodes> y_back;  // deflections of the last passes, a ring of rows
     int passes_held;                                  // rows of y_back in use
+    int newest;                                       // row of the last pass held
     int period;                                       // period seen at the last pass (0: none)
     int repeats;                                      // consecutive passes that came back after it
     Arr1<double, k_MaxNodes> es_used, ei_used;        // moduli and stiffness the last pass used
@@ -482,6 +483,7 @@ Cycle_Watch g_Cycle;
 void Start_Cycle_Watch() {
     Cycle_Watch& w = g_Cycle;
     w.passes_held = 0;
+    w.newest = 0;
     w.period = 0;
     w.repeats = 0;
     w.values_before = false;
@@ -496,6 +498,9 @@ void Start_Cycle_Watch() {
 // The solution's iteration was found in a cycle.
 bool Cycle_Found() { return Solver_State.i_CyclePass > 0; }
 
+// Row of y_back that holds the deflections of the pass k passes back (1 to passes_held).
+int Row_Back(int k) { return (g_Cycle.newest - k + k_LongestCycle) % k_LongestCycle + 1; }
+
 // The shortest period, of 2 to k_LongestCycle passes, after which the deflections of the
 // last pass come back to those of an earlier pass within k_CycleReturn of its largest change
 // dy; 0 for none.
@@ -503,22 +508,21 @@ int Return_Period(double dy) {
     const Cycle_Watch& w = g_Cycle;
     const int n = Pile_Nodes.n_Nodes;
     for (int p = 2; p <= w.passes_held; ++p) {
+        const int row = Row_Back(p);
         bool back_again = true;
         for (int i = 1; i <= n && back_again; ++i)
-            back_again = std::fabs(Pile_Nodes.y_Node(i) - w.y_back(p, i)) <= k_CycleReturn * dy;
+            back_again = std::fabs(Pile_Nodes.y_Node(i) - w.y_back(row, i)) <= k_CycleReturn * dy;
         if (back_again) return p;
     }
     return 0;
 }
 
-// Keeps the deflections of the last pass as one pass back, the others a pass further back.
+// Holds the deflections of the last pass in place of the oldest held.
 void Hold_Pass_Deflections() {
     Cycle_Watch& w = g_Cycle;
-    const int n = Pile_Nodes.n_Nodes;
     w.passes_held = std::min(w.passes_held + 1, k_LongestCycle);
-    for (int k = w.passes_held; k > 1; --k)
-        for (int i = 1; i <= n; ++i) w.y_back(k, i) = w.y_back(k - 1, i);
-    for (int i = 1; i <= n; ++i) w.y_back(1, i) = Pile_Nodes.y_Node(i);
+    w.newest = w.newest % k_LongestCycle + 1;
+    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) w.y_back(w.newest, i) = Pile_Nodes.y_Node(i);
 }
 
 // Watches pass it: a cycle is found when the deflections come back after the same period

@@ -18,6 +18,7 @@
 #include "engine/run_state.h"
 #include "engine/solver_state.h"
 #include "support/channel_capture.h"
+#include "support/head_balance.h"
 #include "support/stop_code.h"
 #include "vod_run.h"
 
@@ -224,6 +225,7 @@ TEST(BucklingUnderThrust, TaperedHeadNearItsBucklingLoadIsJudgedUnderTheNotional
     Set_Up_Case_Nodes(1);
     EXPECT_EQ(Iterate_Case_To_Convergence(1).result, Iteration_Result::Buckled);
     EXPECT_GT(Pile_Nodes.y_Node(1), y_below);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     EXPECT_FALSE(fn_Pile_Buckled(Pile_Nodes, Solver_State, Solver_State.Q_Axial));
 }
 

@@ -177,13 +177,6 @@ TEST(MomentCapacity, BlockTakesTheDecimalComma) {
                                     "  1,7226E+02", "kN-m"));
 }
 
-// The largest moment magnitude of the nodes of the case solved last. (kN-m)
-double Largest_Node_Moment() {
-    double largest = 0.0;
-    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) largest = std::max(largest, std::fabs(Pile_Nodes.Node_Moment(i)));
-    return largest;
-}
-
 // The same pile within its capacity ends normally. So does the fixed-head shaft whose
 // head becomes a hinge under head shears of 1800 to 2200 kN: its moment stays within
 // 0.01 % of the last point of its moment-curvature curve, 4288 kN-m under 2000 kN.
@@ -214,12 +207,6 @@ double Largest_Moment_Over_Capacity(const Lines& report, double table_unit) {
 std::string With_Increments(const std::string& input, int increments) {
     return Replaced(input, "NumberPileIncrements\n100", "NumberPileIncrements\n" + std::to_string(increments));
 }
-
-// Head deflection and largest node moment of the case solved last. (in, in-lb; m, kN-m)
-struct Head_And_Moment {
-    double y, m;
-};
-Head_And_Moment Solved_Head_And_Moment() { return {Pile_Nodes.y_Node(1), Largest_Node_Moment()}; }
 
 // A prestressed octagon whose rock begins 0.1 ft below its free head, under 279,673 lb, and
 // a round prestressed pile with a void in SI units under 1200 kN: at 100 increments node 1

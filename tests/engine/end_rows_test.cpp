@@ -279,31 +279,22 @@ TEST(EndRows, RefusedThrustIsTheCriticalThrustOfTheDifferenceEquations) {
 namespace quarn_test {
 namespace {
 
-// Head deflection and largest moment magnitude of the case solved last. (m, kN-m)
-struct Head_And_Moment {
-    double y, m;
-};
-Head_And_Moment Solved() {
-    double m = 0.0;
-    for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) m = std::max(m, std::fabs(Pile_Nodes.Node_Moment(i)));
-    return {Pile_Nodes.y_Node(1), m};
-}
-
-// Elastic pipes whose end section is shorter than one spacing: a top section of 25 mm wall
-// over 10 mm, fixed head, 100 kN, whose head deflected against its shear (-1.98 mm against
-// +2.86 mm at 400 increments); and a tip section of 6 mm wall under 20 mm, fixed head,
-// 10 kN, 0.68 of its buckling load, whose largest moment was 331 kN-m against 28 kN-m. At
-// 100 increments each ends normally in balance, its head deflection and largest moment
-// within 10 % of 400 increments.
+// Elastic pipes whose end stiffnesses differ: a top section of 25 mm wall over 10 mm, fixed
+// head, 100 kN, whose head deflected against its shear (-1.98 mm against +2.86 mm at 400
+// increments); a tip section of 6 mm wall under 20 mm, fixed head, 10 kN, 0.68 of its
+// buckling load, whose largest moment was 331 kN-m against 28 kN-m; and a tapered pipe whose
+// old rows warned of an imbalance (5501). At 100 increments each ends normally in balance,
+// its head deflection and largest moment within 10 % of 400 increments.
 TEST(EndRowsThroughVod, ShortEndSectionsDeflectWithTheShearAsAFinerMesh) {
-    for (const char* file : {"short_top_section_pipe_si.dat", "thin_tip_section_pipe_si.dat"}) {
+    for (const char* file : {"pile/short_top_section_pipe_si.dat", "pile/thin_tip_section_pipe_si.dat",
+                             "section/tapered_elastic_pipe_si.dat"}) {
         SCOPED_TRACE(file);
-        const std::string input = Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + file);
+        const std::string input = Read_File(std::string(QUARN_TEST_DATA) + "/" + file);
         ASSERT_EQ(Run_Vod(Replaced(input, "NumberPileIncrements\n100", "NumberPileIncrements\n400")).status, 0);
-        const Head_And_Moment fine = Solved();
+        const Head_And_Moment fine = Solved_Head_And_Moment();
         ASSERT_EQ(Run_Vod(input).status, 0);
         EXPECT_LE(Head_Imbalance(), 1e-6);
-        const Head_And_Moment coarse = Solved();
+        const Head_And_Moment coarse = Solved_Head_And_Moment();
         EXPECT_GT(coarse.y, 0.0);
         EXPECT_NEAR(coarse.y / fine.y, 1.0, 0.10);
         EXPECT_NEAR(coarse.m / fine.m, 1.0, 0.10);

@@ -1,4 +1,4 @@
-// The balance of a solution left in the model: the head shear, given or computed from the
+// The balance of a solution left in the model, and its head deflection and largest moment: the head shear, given or computed from the
 // moments on either side of the head, against what the pile carries below it, the soil
 // reactions less the distributed loads summed as the difference equations discretise them
 // (half a spacing at each end), and the tip shear.
@@ -50,5 +50,20 @@ inline double Head_Imbalance() {
     const double scale = std::max(std::fabs(v), c.magnitude);
     return scale == 0.0 ? 0.0 : std::fabs(v - c.sum) / scale;
 }
+
+// The head deflection and the largest node moment magnitude of the case solved last.
+// (in, in-lb; m, kN-m)
+struct Head_And_Moment {
+    double y, m;
+};
+
+inline double Largest_Node_Moment() {
+    double largest = 0.0;
+    for (int i = 1; i <= quarn::Pile_Nodes.n_Nodes; ++i)
+        largest = std::max(largest, std::fabs(quarn::Pile_Nodes.Node_Moment(i)));
+    return largest;
+}
+
+inline Head_And_Moment Solved_Head_And_Moment() { return {quarn::Pile_Nodes.y_Node(1), Largest_Node_Moment()}; }
 
 }  // namespace quarn_test
