@@ -185,7 +185,9 @@ void Write_Table_Range_Notes(double thrust) {
     const MPhi_Tables_Data& t = MPhi_Tables;
     if (!Uses_Section_Tables() || t.n_Thrusts < 1 || !(fn_Table_Thrust(thrust) > t.ThrustList(t.n_Thrusts))) return;
     const double largest = t.ThrustList(t.n_Thrusts) * (Run_In_US_Units() ? k_PoundsPerKip : 1.0);
-    const std::string largest_text = Fmt_G0(largest, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed();
+    // as the load cases' headings give their axial thrust
+    const int decimals = Run_In_US_Units() ? 1 : 3;
+    const std::string largest_text = Fmt_F0(largest, decimals, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed();
     for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
         if (!Stiffness_Depends_On_Thrust(s)) continue;
         Write_Block(Channel::Report,

@@ -86,20 +86,15 @@ struct Buckling_Verdict {
 };
 
 // The result of a case's iteration, the iterations it ran and, for a moment-capacity or
-// slope-limit result, where and by how much; for a buckled result, how it was judged.
+// slope-limit result, where and by how much; for an iteration-limit result of a case whose
+// bending stiffness cycled, the node of that stiffness whose moment reached its section's
+// capacity (node 0: none); for a buckled result, how it was judged.
 struct Case_Outcome {
     Iteration_Result result;
     int iterations;
     Node_Excess excess{};
     Buckling_Verdict buckling{};
 };
-
-// A straight pile under a thrust has no deflection to bend it, so its buckling verdict is
-// taken under a notional head shear of this fraction of the thrust where its own is smaller:
-// the notional lateral load (0.2 % of the gravity load) that steel design codes add to
-// gravity-only combinations to stand for a member's initial crookedness. "0.2 %" in error
-// 56's block.
-inline constexpr double k_NotionalShearFraction = 0.002;
 
 // Passes after which a load case's head deflection limit applies; the pile-head stiffness
 // steps apply it as soon as a solution could converge.
@@ -120,9 +115,10 @@ struct Iteration_Rules {
 // them by more than the tolerance) averages from then on the new secant values of the nodes
 // that cycle with those they used (the new values' share halving while the averaged passes'
 // largest change does not shrink), and converges only where one plain pass changes its
-// deflections by no more than the tolerance (Solver_State.i_CyclePass and i_CyclePeriod
-// tell the cycle found). Writes no error block of its own outcome (a small pivot stops the
-// run within and ends as stopped).
+// deflections by no more than the tolerance, a pass converged at the iteration limit too
+// (Solver_State.i_CyclePass and i_CyclePeriod tell the cycle found, i_RefusedPass and
+// dy_RefusalMin the passes the plain ones refused). Writes no error block of its own
+// outcome (a small pivot stops the run within and ends as stopped).
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
@@ -136,13 +132,18 @@ struct Iteration_Rules {
 // the moment-capacity outcome. Else a compressive thrust above the buckling load of the pile
 // as converged is the buckled outcome; else a node's or segment's slope beyond
 // k_LargestSlope the slope-limit outcome. A case that passes, whose head condition gives the
-// shear (types 1 to 3) and whose head shear is smaller than k_NotionalShearFraction of its
+// shear (types 1 to 3) and whose head shear is smaller than the notional fraction of its
 // compressive thrust, is judged once more under a notional head shear of that fraction of
 // the thrust: a pile that converges past its buckling load under it, or that finds no
 // accepted solution, is the buckled outcome; else the case's own solution stands, as it
 // was. Writes no error block of its own outcome: a caller that does not accept it passes it
 // to Stop_On_Case_Outcome.
 [[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
+
+// Iterate_Case_To_Convergence without the notional verdict: the case's own solution under
+// its head condition, judged against the deflection limit, the moment capacities, the
+// buckling load and the slope limit; the passes of case log_case are logged (0: none).
+[[nodiscard]] Case_Outcome Iterate_To_Accepted_Solution(int log_case);
 
 // The one writer of case c's failure: the block of a not-a-number, deflection-limit,
 // iteration-limit, moment-capacity, slope-limit or buckled outcome, then the stop; nothing
@@ -158,8 +159,10 @@ int fn_Thrust_Bracket(double p);
 void Update_Node_EI_For_Case_Thrust();
 
 // Writes the analysis of convergence performance after the iteration limit was reached
-// (the k_Run_IterationLimit block), or, for an iteration found in a cycle, what the cycle
-// leaves to try; the caller then stops the run.
-void Write_Non_Convergence_Report();
+// (the k_Run_IterationLimit block), or, for an iteration found in a cycle, what cycled, the
+// pass that judged the last solution and what the cycle leaves to try; at_capacity is the
+// node whose bending stiffness cycled at its section's moment capacity (node 0: none). The
+// caller then stops the run.
+void Write_Non_Convergence_Report(const Node_Excess& at_capacity = {});
 
 }  // namespace quarn

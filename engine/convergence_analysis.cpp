@@ -8,6 +8,8 @@
 
 #include "engine/case_loop.h"
 #include "engine/codes.h"
+#include "engine/cycle_watch.h"
+#include "engine/message_blocks.h"
 #include "engine/output_files.h"
 #include "engine/report_primitives.h"
 #include "engine/run_options.h"
@@ -112,19 +114,64 @@ void Write_Verdicts(const Convergence_Figures& f, std::int64_t n) {
     }
 }
 
-// An iteration found in a cycle: its averaged passes, not the iteration limit, decide
-// whether more iterations can help.
-void Write_Cycle_Advice() {
+// The values that cycled, as the cycle block names them, and the curves that a solution's
+// deflections satisfy through them.
+struct Cycled_Names {
+    const char* values;
+    const char* curves;
+};
+
+Cycled_Names Names_Of(const Cycled_Values& v) {
+    if (v.soil_moduli && v.stiffness) return {"secant soil moduli and bending stiffness", "p-y and moment-curvature curves"};
+    if (v.stiffness) return {"bending stiffness", "moment-curvature curves"};
+    if (v.soil_moduli) return {"secant soil moduli", "p-y curves"};
+    return {"secant values", "p-y curves"};
+}
+
+// A positive change of deflection with its unit, in ten columns.
+std::string Change(double dy) { return Fmt_ES(std::fabs(dy), 10, 4, Rpt_Mark()) + " " + Unit_Labels.c_UnitLength.Trimmed(); }
+
+// An iteration found in a cycle: what cycled; the plain pass that refused the last converged
+// averaged pass, or the last averaged pass, which did not converge; then either the node whose
+// stiffness cycles at its section's capacity, or what more iterations, the tolerance and the
+// increments can still do.
+void Write_Cycle_Advice(const Node_Excess& at_capacity) {
     const Solver_State_Data& s = Solver_State;
+    const Cycled_Names names = Names_Of(What_Cycled());
+    const std::string by = Change(s.dy_MaxChange);
     Line("The iterations fell into a cycle at iteration " + Fmt_I0(s.i_CyclePass) +
-         ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod) + " ");
-    Line("iterations instead of converging. From there the secant soil moduli (and, with section ");
-    Line("tables, the bending stiffness) of the nodes that cycle were averaged with those they used, ");
-    Line("and by iteration " + Fmt_I0(Run_Options.IterationsLimit) +
-         " no deflections satisfied the p-y curves of every node within the ");
-    Line("convergence tolerance. More iterations help only while the averaged iterations still shrink ");
-    Line("their changes of deflection; else a solution may be possible with a larger convergence ");
-    Line("tolerance or another number of pile increments.");
+         ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod));
+    Line("iterations, not converging, as the " + std::string(names.values) + " of some");
+    Line("nodes turned back and forth. From there the new values of the nodes that cycle were");
+    if (s.b_RefusedByLastPass) {
+        Line("averaged with those they used. The averaged iteration " + Fmt_I0(s.i_RefusedPass) +
+             " converged, but one plain");
+        Line("iteration from its deflections, with the secant values they give, changed the deflection");
+        Line("at node " + Fmt_I0(s.i_dyMaxNode) + " by " + by + ", more than the convergence tolerance: its deflections do not");
+        Line("satisfy the " + std::string(names.curves) + " of every node within it.");
+    } else {
+        Line("averaged with those they used, and by iteration " + Fmt_I0(Run_Options.IterationsLimit) +
+             " the averaged iterations had not");
+        Line("converged: the last changed the deflection at node " + Fmt_I0(s.i_dyMaxNode) + " by " + by +
+             ", more than the");
+        Line("convergence tolerance.");
+    }
+    if (at_capacity.node > 0) {
+        Line("The bending stiffness cycles at " + Node_Below_Head(at_capacity.node, Rpt_Mark()) +
+             ", whose moment has");
+        Line("reached the moment capacity of its section, " + Fmt_ES(at_capacity.limit, 10, 4, Rpt_Mark()) + " " +
+             Unit_Labels.c_UnitMoment.Trimmed() + ": the pile may not carry the");
+        Line("load. Use a stronger pile section or smaller loads.");
+    } else if (s.i_RefusedPass > 0) {
+        Line("More iterations help only while the averaged iterations still shrink their changes of");
+        Line("deflection. The plain iterations that checked converged averaged iterations changed the");
+        Line("deflections by " + Change(s.dy_RefusalMin) + " at least: a solution may be possible with a convergence");
+        Line("tolerance just above that change, or with another number of pile increments.");
+    } else {
+        Line("More iterations help only while the averaged iterations still shrink their changes of");
+        Line("deflection; else a solution may be possible with a larger convergence tolerance or");
+        Line("another number of pile increments.");
+    }
     Blank();
 }
 
@@ -133,14 +180,14 @@ void Write_Cycle_Advice() {
 // The estimate extends the last change of deflection to the tolerance at the last rate
 // of change: |limit + (dY - tol) / dDelta|, truncated to a 64-bit count; a quotient that
 // is not finite or fits no such count cannot be computed.
-void Write_Non_Convergence_Report() {
+void Write_Non_Convergence_Report(const Node_Excess& at_capacity) {
     const Solver_State_Data& s = Solver_State;
     const bool us = Run_In_US_Units();
     const Convergence_Figures f{us, Run_Options.ConvergenceTolerance, s.dy_MaxChange, Run_Options.IterationsLimit,
                                 us ? k_ToleranceLimitUS : k_ToleranceLimitSI};
     Write_Figures_Block();
     if (s.i_CyclePass > 0) {
-        Write_Cycle_Advice();
+        Write_Cycle_Advice(at_capacity);
         return;
     }
     const double estimate = std::fabs(f.limit + (f.dy - f.tol) / s.dy_MaxChangeDelta);

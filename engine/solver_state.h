@@ -30,6 +30,10 @@ struct Solver_State_Data {
     bool b_Node2OwnStiffness;  // node 2 keeps its own bending stiffness for the rest of the solution
     int i_CyclePass;           // pass at which the solution's iteration was found in a cycle (0: none)
     int i_CyclePeriod;         // passes after which the deflections of that cycle repeat
+    int i_RefusedPass;         // last converged pass of the averaged iteration that the plain pass after it
+                               // refused (0: none)
+    double dy_RefusalMin;      // smallest |dy_MaxChange| of the plain passes that refused one (in; m)
+    bool b_RefusedByLastPass;  // the last pass was the plain pass that refused the converged pass before it
 };
 extern Solver_State_Data Solver_State;
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/case_loop.h"
+#include "engine/cycle_watch.h"
 #include "engine/errors_warnings.h"
 #include "engine/fd_solver.h"
 #include "engine/model.h"
@@ -225,6 +226,36 @@ TEST(ConvergenceAnalysis, RecommendationsFollowTheEstimate) {
         Write_Non_Convergence_Report();
         EXPECT_EQ(Tail(capture.Report(), s.tail.size()), s.tail);
     }
+}
+
+// A cycle whose averaged iterations had not converged by the limit: the figures are those of
+// the last pass, and the advice leaves more iterations to the averaged iterations' progress.
+// No node was marked as cycling here, so the block speaks of secant values.
+TEST(CaseLoop, CycleNotConvergedByTheLimitGivesTheLastPass) {
+    Channel_Capture capture;
+    Clear_Model();
+    Set_Unit_Labels(k_SI);
+    Run_Options.IUNITS = k_SI;
+    Run_Options.ConvergenceTolerance = 2.54e-7;
+    Run_Options.IterationsLimit = 44;
+    Start_Cycle_Watch();
+    Solver_State.i_CyclePass = 43;
+    Solver_State.i_CyclePeriod = 2;
+    Solver_State.dy_MaxChange = 2.8748e-7;
+    Solver_State.i_dyMaxNode = 60;
+    Write_Non_Convergence_Report();
+    const Lines tail = {
+        "The iterations fell into a cycle at iteration 43: the deflections came back every 2",
+        "iterations, not converging, as the secant values of some",
+        "nodes turned back and forth. From there the new values of the nodes that cycle were",
+        "averaged with those they used, and by iteration 44 the averaged iterations had not",
+        "converged: the last changed the deflection at node 60 by 2.8748E-07 m, more than the",
+        "convergence tolerance.",
+        "More iterations help only while the averaged iterations still shrink their changes of",
+        "deflection; else a solution may be possible with a larger convergence tolerance or",
+        "another number of pile increments.",
+        ""};
+    EXPECT_EQ(Tail(capture.Report(), tail.size()), tail);
 }
 
 // The deflection limit counts only after ten iterations.

@@ -2,8 +2,9 @@
 // node's deflection straddles the end of its p-y curve's small-deflection line, where the
 // secant modulus jumps, cycles under the plain iteration at 100 and 200 increments, with and
 // without section tables. Averaged at the nodes that cycle, it ends normally, in equilibrium,
-// with deflections that one more plain pass leaves within the tolerance; stopped by its
-// iteration limit before that, error 10 says what can still help.
+// with deflections that one more plain pass leaves within the tolerance. Cycles that do not
+// settle end with error 10, whose block gives the plain pass that refused the last solution,
+// what cycled and what can still help.
 
 #include <algorithm>
 #include <cmath>
@@ -78,30 +79,128 @@ TEST(IterationCycleThroughVod, CyclingPipeEndsNormallyInEquilibriumOnItsCurves) 
     }
 }
 
-// Stopped by its iteration limit soon after the cycle was found, the pipe ends with error 10,
-// whose block leaves more iterations to the averaged iterations' progress.
-TEST(IterationCycleThroughVod, CycleStoppedByTheLimitSaysWhatCanHelp) {
-    const Vod_Run run = Run_Vod(Replaced(Cycling_Pipe(), "IterationsLimit\n1000\n", "IterationsLimit\n45\n"));
+// The first report line that begins with label, or an empty line when there is none.
+std::string Line_Of(const Vod_Run& run, const std::string& label) {
+    for (const std::string& line : run.report)
+        if (line.starts_with(label)) return line;
+    return {};
+}
+
+// A pass that converges at the iteration limit is checked by its plain pass like any other:
+// with the limit at the iteration where the unlimited run converged, the run ends the same.
+TEST(IterationCycleThroughVod, PassConvergedAtTheLimitIsCheckedToo) {
+    const Vod_Run unlimited = Run_Vod(Cycling_Pipe());
+    ASSERT_EQ(unlimited.status, 0);
+    const std::string iterations = Line_Of(unlimited, "Number of iterations             =");
+    ASSERT_FALSE(iterations.empty());
+    const std::string limit = std::to_string(static_cast<int>(std::stod(iterations.substr(34))));
+    const Vod_Run limited = Run_Vod(Replaced(Cycling_Pipe(), "IterationsLimit\n1000\n", "IterationsLimit\n" + limit + "\n"));
+    ASSERT_EQ(limited.status, 0);
+    EXPECT_EQ(Line_Of(limited, "Number of iterations             ="), iterations);
+    EXPECT_EQ(Head_Deflection_And_Moment(limited.report), Head_Deflection_And_Moment(unlimited.report));
+}
+
+// The block of runtime error 10 from its banner to the end of its advice.
+Lines Error_10_Block(const Vod_Run& run, std::size_t lines) {
+    return Lines_From(run.report, "  ****  Runtime Error No. 10  ****  ", lines);
+}
+
+// A free-head steel pipe standing 25 ft in water over soft clay, under 20 lb of shear: its
+// averaged iterations converge, but the plain pass from each changes the deflections by more
+// than the tolerance. The block gives the figures of the plain pass that refused the last
+// solution, its node, and the smallest change of those plain passes, just above which a
+// tolerance lets the run end normally, in equilibrium; so does another number of increments.
+TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHelps) {
+    const std::string pipe = Replaced(Read_File(std::string(QUARN_TEST_DATA) + "/pile/pipe_head_25ft_above_soft_clay_us.dat"),
+                                      "1 1 40000.0 0.0 100000.0 1\n", "1 1 20.0 0.0 0.0 1\n");
+    const Vod_Run run = Run_Vod(pipe);
     EXPECT_EQ(run.status, 210);
-    // the pass of the find follows the rounding of the build (43 and 44 seen)
-    const int found = Solver_State.i_CyclePass;
-    EXPECT_GE(found, 40);
-    EXPECT_LT(found, 45);
     const Lines block = {
+        "  ****  Runtime Error No. 10  ****  ",
+        "------------------------------------",
+        "",
+        "The analysis failed to converge within the limit of 100 iterations.",
+        "",
+        "Maximum change in nodal deflections                      =   3.1095E-05 in",
+        "",
+        "Maximum change in nodal deflections from prior iteration =   3.1095E-05 in",
+        "",
+        "Minimum change in nodal deflections in all interations   =   5.5304E-06 in",
+        "",
+        "Specified convergence tolerance on nodal deflections     =   1.0000E-05 in",
+        "",
+        "",
+        "-----------------------------------------------------------------------------",
+        "         Analysis of Convergence Performance and Recommendations for         ",
+        "         Modification of Iterations Limit and Convergence Tolerance          ",
+        "-----------------------------------------------------------------------------",
+        "",
         "The following recommendations are made on the basis of an analysis of ",
         "convergence performance for the last analysis. ",
         "",
-        "The iterations fell into a cycle at iteration " + std::to_string(found) +
-            ": the deflections came back every 2 ",
-        "iterations instead of converging. From there the secant soil moduli (and, with section ",
-        "tables, the bending stiffness) of the nodes that cycle were averaged with those they used, ",
-        "and by iteration 45 no deflections satisfied the p-y curves of every node within the ",
-        "convergence tolerance. More iterations help only while the averaged iterations still shrink ",
-        "their changes of deflection; else a solution may be possible with a larger convergence ",
-        "tolerance or another number of pile increments.",
-        "",
+        "The iterations fell into a cycle at iteration 31: the deflections came back every 6",
+        "iterations, not converging, as the secant soil moduli of some",
+        "nodes turned back and forth. From there the new values of the nodes that cycle were",
+        "averaged with those they used. The averaged iteration 100 converged, but one plain",
+        "iteration from its deflections, with the secant values they give, changed the deflection",
+        "at node 2 by 3.1095E-05 in, more than the convergence tolerance: its deflections do not",
+        "satisfy the p-y curves of every node within it.",
+        "More iterations help only while the averaged iterations still shrink their changes of",
+        "deflection. The plain iterations that checked converged averaged iterations changed the",
+        "deflections by 1.6636E-05 in at least: a solution may be possible with a convergence",
+        "tolerance just above that change, or with another number of pile increments.",
+        ""};
+    EXPECT_EQ(Error_10_Block(run, block.size()), block);
+
+    const struct {
+        const char* name;
+        std::string input;
+    } k_Remedies[] = {
+        {"tolerance just above the smallest refusing change",
+         Replaced(pipe, "Loading STATIC\n", "Loading STATIC\nConvergenceTolerance\n1.7E-5\n")},
+        {"tolerance 2E-5 in", Replaced(pipe, "Loading STATIC\n", "Loading STATIC\nConvergenceTolerance\n2.0E-5\n")},
+        {"99 increments", Replaced(pipe, "NumberPileIncrements\n100\n", "NumberPileIncrements\n99\n")},
+        {"101 increments", Replaced(pipe, "NumberPileIncrements\n100\n", "NumberPileIncrements\n101\n")},
+    };
+    for (const auto& r : k_Remedies) {
+        SCOPED_TRACE(r.name);
+        const Vod_Run solved = Run_Vod(r.input);
+        EXPECT_EQ(solved.status, 0);
+        const Carried c = Carried_Terms();
+        EXPECT_NEAR(c.sum, 20.0, 1e-6 * std::max(c.magnitude, 20.0));
+    }
+}
+
+// An HP310x110 of type 12 about its weak axis, 12 m in an elastic subgrade, under 50 kN of
+// shear and 14,600 kN of thrust, with section tables: its elastic solution passes the plastic
+// moment, so the bending stiffness of the nodes beyond it cycles and no tolerance can help.
+// The block names the node of the largest moment and its plastic moment, and gives no
+// tolerance as a remedy.
+TEST(IterationCycleThroughVod, StiffnessCyclingAtTheCapacityNamesTheNode) {
+    const std::string hpile = Read_File(std::string(QUARN_TEST_DATA) + "/pile/hpile_weak_axis_subgrade_si.dat");
+    constexpr double k_PlasticMoment = 263.4;  // kN-m
+    const Vod_Run elastic = Run_Vod(Replaced(hpile, "ComputeEIOnly NO\n", ""));
+    ASSERT_EQ(elastic.status, 0);
+    EXPECT_GT(Largest_Node_Moment(), 1.5 * k_PlasticMoment);
+
+    const Vod_Run run = Run_Vod(hpile);
+    EXPECT_EQ(run.status, 210);
+    const Lines block = {
+        "The iterations fell into a cycle at iteration 6: the deflections came back every 2",
+        "iterations, not converging, as the bending stiffness of some",
+        "nodes turned back and forth. From there the new values of the nodes that cycle were",
+        "averaged with those they used. The averaged iteration 100 converged, but one plain",
+        "iteration from its deflections, with the secant values they give, changed the deflection",
+        "at node 2 by 7.7092E-02 m, more than the convergence tolerance: its deflections do not",
+        "satisfy the moment-curvature curves of every node within it.",
+        "The bending stiffness cycles at node 11, 1.200 m below the pile head, whose moment has",
+        "reached the moment capacity of its section, 2.6340E+02 kN-m: the pile may not carry the",
+        "load. Use a stronger pile section or smaller loads.",
         ""};
     EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
+    const Lines figures = Error_10_Block(run, 10);
+    ASSERT_EQ(figures.size(), 10u);
+    EXPECT_EQ(figures[5], "Maximum change in nodal deflections                      =   7.7092E-02 m");
 }
 
 }  // namespace

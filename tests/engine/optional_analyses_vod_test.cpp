@@ -363,7 +363,7 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
     EXPECT_EQ(block[3], "Maximum Compression Loading for Pile Buckling Analysis =     3997346. lbs");
     Expect_Same_Lines(Lines(block.begin() + 18, block.begin() + 22),
                       {"", "Note: Buckling trials exceed the largest axial thrust of the moment-curvature",
-                       "tables of pile section 1, 0 lbs.",
+                       "tables of pile section 1, 0.0 lbs.",
                        "Beyond that thrust the section takes the bending stiffness of its largest table."});
     const Lines mn = Lines_From(run.report, " ----         ----------------     ------------------     ------------", 2);
     ASSERT_EQ(mn.size(), 2u);
@@ -390,9 +390,9 @@ TEST(OptionalAnalysesThroughVod, BucklingTrialsBeyondTheTablesAreNoted) {
         const char* largest;      // the thrust the note names; nullptr: no note
     } k_Cases[] = {
         {"one load case at zero thrust", Data("river_shaft_us.dat"),
-         "       5            400000.       9.629221       7515538.        -58044.", "0 lbs"},
+         "       5            400000.       9.629221       7515538.        -58044.", "0.0 lbs"},
         {"load cases up to 1500 kips", tables,
-         "      18           1700000.       4.042740      10251857.        -64267.", "1500000 lbs"},
+         "      18           1700000.       4.042740      10251857.        -64267.", "1500000.0 lbs"},
         {"trials up to 1500 kips", Replaced(Replaced(tables, "\n21\n10000.0\n", "\n16\n10000.0\n"), "\n2000000.0\n", "\n1500000.0\n"),
          "      16           1500000.       2.973912       8010630.        -50039.", nullptr},
     };
@@ -431,6 +431,9 @@ TEST(OptionalAnalysesThroughVod, NegativeFitSlopeTakesTheLargestThrustAsCapacity
                        "pile.",
                        ""};
     Expect_Same_Lines(block, fit);
+    // the note gives the largest factored thrust as the load cases' headings give a thrust
+    Expect_Same_Lines(Lines_From(run.report, "tables of pile section 1, 2542.105 kN.", 1),
+                      {"tables of pile section 1, 2542.105 kN."});
     const Lines line17a = Records(run.plot, "Line 17a:");
     ASSERT_EQ(line17a.size(), 1u);
     EXPECT_EQ(line17a[0].substr(0, 20), "    6  2.0000000E+04");

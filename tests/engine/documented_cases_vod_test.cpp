@@ -1,0 +1,117 @@
+// Outcomes at the limits of elastic runs and of the notional head shear, through VOD: a 24 in
+// pipe standing 25 ft above soft clay, whose elastic runs take a thrust beyond its axial
+// capacity and a moment beyond its plastic moment while its section tables refuse that thrust
+// with error 24; and a straight 8 in pipe in very soft clay that the notional head shear
+// refuses with error 56 far below the buckling load it has with the soil's initial moduli.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/fd_solver.h"
+#include "engine/pile_nodes.h"
+#include "engine/solver_state.h"
+#include "support/head_balance.h"
+#include "vod_run.h"
+
+namespace quarn_test {
+namespace {
+
+using namespace quarn;
+using Lines = std::vector<std::string>;
+
+std::string Pile_Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + name); }
+
+// The 24 in by 0.5 in pipe (fy 50 ksi), its head 25 ft above soft clay; its file holds a free
+// head under 40 kips of shear and 100 kips of thrust, with elastic bending stiffness.
+const std::string k_FreeHeadLoad = "1 1 40000.0 0.0 100000.0 1\n";
+std::string Standing_Pipe() { return Pile_Data("pipe_head_25ft_above_soft_clay_us.dat"); }
+
+// The pipe held at zero slope under 2 kips of shear and 2000 kips of thrust, 1.08 A fy.
+std::string Fixed_Head_Pipe() { return Replaced(Standing_Pipe(), k_FreeHeadLoad, "1 2 2000.0 0.0 2000000.0 1\n"); }
+
+std::string With_Section_Tables(const std::string& input) {
+    return Replaced(input, "Loading STATIC\n", "ComputeEIOnly NO\nLoading STATIC\n");
+}
+
+// Elastic bending stiffness has no axial capacity: the fixed head pipe under 1.08 A fy ends
+// normally. Its section tables hold the capacity A fy = 1845.686 kips and refuse the thrust.
+TEST(DocumentedCasesThroughVod, ThrustBeyondAxialCapacityIsRefusedOnlyWithSectionTables) {
+    EXPECT_EQ(Run_Vod(Fixed_Head_Pipe()).status, 0);
+    const Vod_Run tables = Run_Vod(With_Section_Tables(Fixed_Head_Pipe()));
+    EXPECT_EQ(tables.status, 224);
+    const Lines block = {
+        "**** Runtime Error No. 24 ****",
+        "",
+        "Problem:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in compression.",
+        "          Axial thrust load                  =        2000.000 kips    ",
+        "          Nominal axial compressive capacity =        1845.686 kips    ",
+        "",
+        "Solution: Change the properties of the section to increase the axial structural capacity.",
+    };
+    EXPECT_EQ(Lines_From(tables.report, block.front(), block.size()), block);
+}
+
+// Elastic bending stiffness has no moment capacity either: the free head pipe bends to 53.7 in
+// at its head under a largest moment of 1.45 times its plastic moment fy Z, Z = (D^3 - d^3) / 6.
+TEST(DocumentedCasesThroughVod, ElasticFreeHeadPipeCarriesMomentBeyondItsPlasticMoment) {
+    const Vod_Run run = Run_Vod(Standing_Pipe());
+    ASSERT_EQ(run.status, 0);
+    const Lines summary = {"Pile-head deflection             =    53.69471853 inches",
+                           "Maximum bending moment           =      20082819. inch-lbs"};
+    EXPECT_EQ(Head_Deflection_And_Moment(run.report), summary);
+    const double outer = 24.0, inner = outer - 2.0 * 0.5, fy = 50000.0;
+    const double plastic_moment = fy * (outer * outer * outer - inner * inner * inner) / 6.0;
+    EXPECT_NEAR(Largest_Node_Moment() / plastic_moment, 1.45, 0.005);
+}
+
+// The 8 in by 0.25 in pipe, 40 ft in clay of c 100 psf from its head down, under 215 kips
+// and no head shear; the notional head shear is 0.2 % of that, 430 lb.
+constexpr double k_StraightThrust = 215000.0;  // lb
+const std::string k_StraightLoad = "1 1 0.0 0.0 215000.0 1\n";
+std::string Straight_Pipe() { return Pile_Data("small_pipe_very_soft_clay_us.dat"); }
+
+// The smallest thrust at which the difference equations with the bending stiffness and soil
+// moduli left in the model are past buckling, bisected to 0.1 %. (lb)
+double Buckling_Load_Of_Model() {
+    double stable = 0.0, buckled = k_StraightThrust;
+    while (!fn_Pile_Buckled(Pile_Nodes, Solver_State, buckled)) {
+        stable = buckled;
+        buckled *= 2.0;
+    }
+    while (buckled - stable > 1e-3 * buckled) {
+        const double mid = 0.5 * (stable + buckled);
+        (fn_Pile_Buckled(Pile_Nodes, Solver_State, mid) ? buckled : stable) = mid;
+    }
+    return 0.5 * (stable + buckled);
+}
+
+// Under the notional shear the soft clay's secant moduli fall as the thrust bends the pile,
+// and its head deflection runs to the deflection limit: error 56. The same pipe under that
+// shear without thrust keeps moduli near the soil's initial ones, with which it buckles only at
+// 568 kips: the refused thrust is 0.38 of that.
+TEST(DocumentedCasesThroughVod, StraightPipeInSoftClayRefusedFarBelowItsInitialModuliBucklingLoad) {
+    const Vod_Run run = Run_Vod(Straight_Pipe());
+    EXPECT_EQ(run.status, 256);
+    const Lines block = {
+        "**** Runtime Error No. 56 ****",
+        "",
+        "Problem:  The pile buckles under the axial thrust of load case 1.",
+        "          Its head shear is less than 0.2 % of the thrust, so the pile was judged under a",
+        "          notional head shear of   4.3000E+02 lbs (0.2 % of the thrust) in place of its own:",
+        "          no real pile is perfectly straight.",
+        "          Under the axial thrust of   2.1500E+05 lbs and that shear the pile cannot be brought",
+        "          to equilibrium: its head deflection reached the deflection limit.",
+    };
+    EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
+
+    ASSERT_EQ(Run_Vod(Replaced(Straight_Pipe(), k_StraightLoad, "1 1 430.0 0.0 0.0 1\n")).status, 0);
+    const double initial_moduli_load = Buckling_Load_Of_Model();
+    EXPECT_LT(k_StraightThrust, 0.5 * initial_moduli_load)
+        << "refused at " << k_StraightThrust << " lb, " << k_StraightThrust / initial_moduli_load
+        << " of the initial-moduli buckling load " << initial_moduli_load << " lb";
+}
+
+}  // namespace
+}  // namespace quarn_test
