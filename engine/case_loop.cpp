@@ -216,13 +216,26 @@ Thrust_Table Case_Thrust_Table() {
     return {p, fn_Thrust_Bracket(p)};
 }
 
-// Node j's moment and capacity when its moment, from its node results, lies more than the
-// margin above its capacity.
-std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, const Thrust_Table& table) {
+// Node j's moment, from its node results, and its capacity, when it lies above the share
+// of that capacity; none for a node without a capacity.
+std::optional<Node_Excess> fn_Moment_Above(int j, const Thrust_Table& table, double share) {
     const double m = Pile_Nodes.Node_Moment(j);
     const std::optional<double> capacity = fn_Node_Moment_Capacity(j, table.t, table.p);
-    if (!capacity || std::fabs(m) <= *capacity * (1.0 + k_MomentCapacityMargin)) return std::nullopt;
+    if (!capacity || std::fabs(m) <= *capacity * share) return std::nullopt;
     return Node_Excess{j, m, *capacity, false};
+}
+
+// Node j's moment and capacity when its moment lies more than the margin above its capacity.
+std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, const Thrust_Table& table) {
+    return fn_Moment_Above(j, table, 1.0 + k_MomentCapacityMargin);
+}
+
+// Keeps in kept the candidate moment when it is the larger fraction of its capacity (both
+// capacities above 0).
+void Keep_Larger_Share(Node_Excess& kept, const std::optional<Node_Excess>& candidate) {
+    if (candidate && (kept.node == 0 || std::fabs(candidate->value) * kept.limit >
+                                            std::fabs(kept.value) * candidate->limit))
+        kept = *candidate;
 }
 
 // Keeps in kept the slope candidate when it lies beyond the slope limit and above the slope
@@ -245,21 +258,28 @@ double fn_Buckling_Load() {
     return 0.5 * (stable + buckled);
 }
 
-// The node whose bending stiffness cycles and whose moment, at the deflections of the last
-// pass, has reached its section's capacity (within k_CapacityReached), by the largest
-// fraction of it; node 0 for none.
-Node_Excess fn_Cycling_Stiffness_At_Capacity() {
+// The node whose bending stiffness cycles, of the largest moment against its section's
+// capacity in the passes since the cycle was found: over a cycle the moment that sets a
+// node's stiffness and the one the stiffness gives turn in turn.
+Node_Excess g_CyclingNearestCapacity;
+
+// Keeps the cycling node whose moment of the last pass, from its node results, lies nearest
+// or furthest beyond its section's capacity.
+void Keep_Cycling_Node_Nearest_Capacity() {
     const Thrust_Table table = Case_Thrust_Table();
-    Node_Excess kept{};
-    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
-        if (!Stiffness_Cycles_At(j)) continue;
-        Compute_Node_Results(j);
-        const double m = Pile_Nodes.Node_Moment(j);
-        const std::optional<double> capacity = fn_Node_Moment_Capacity(j, table.t, table.p);
-        if (!capacity || std::fabs(m) < *capacity * (1.0 - k_CapacityReached)) continue;
-        if (kept.node == 0 || std::fabs(m) * kept.limit > std::fabs(kept.value) * *capacity) kept = {j, m, *capacity, false};
-    }
-    return kept;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
+        if (Stiffness_Cycles_At(j)) Keep_Larger_Share(g_CyclingNearestCapacity, fn_Moment_Above(j, table, 0.0));
+}
+
+// The node whose bending stiffness cycles and whose moment, in a pass since the cycle was
+// found or at the deflections of the last, has reached its section's capacity (within
+// k_CapacityReached), by the largest fraction of it; node 0 for none.
+Node_Excess fn_Cycling_Stiffness_At_Capacity() {
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
+        if (Stiffness_Cycles_At(j)) Compute_Node_Results(j);
+    Keep_Cycling_Node_Nearest_Capacity();
+    const Node_Excess& e = g_CyclingNearestCapacity;
+    return e.node > 0 && std::fabs(e.value) >= e.limit * (1.0 - k_CapacityReached) ? e : Node_Excess{};
 }
 
 // The node results of a converged solution against what a pile can carry: the node whose
@@ -274,10 +294,7 @@ Case_Outcome Judge_Converged_Nodes(int iterations) {
     Node_Excess moment{}, slope{};
     for (int j = 1; j <= nd.n_Nodes; ++j) {
         Compute_Node_Results(j);
-        const std::optional<Node_Excess> e = fn_Moment_Beyond_Capacity(j, table);
-        // |m| / capacity above that of the node kept, both capacities above 0
-        if (e && (moment.node == 0 || std::fabs(e->value) * moment.limit > std::fabs(moment.value) * e->limit))
-            moment = *e;
+        Keep_Larger_Share(moment, fn_Moment_Beyond_Capacity(j, table));
         Keep_Larger_Slope(slope, {j, Load_Case_Results.Cur_Slope, k_LargestSlope, false});
         if (j < nd.n_Nodes)
             Keep_Larger_Slope(slope, {j, (nd.y_Node(j + 1) - nd.y_Node(j)) / nd.h_NodeSpacing, k_LargestSlope, true});
@@ -308,6 +325,8 @@ bool Next_Secant_Values(Secant_Update update = Secant_Update::Averaged) {
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
     if (Stopped()) return false;
     if (average) Average_Cycling_Secant_Values();
+    // the moments from which the tables took the stiffness, as computed for them
+    if (Cycle_Found() && Uses_Section_Tables()) Keep_Cycling_Node_Nearest_Capacity();
     return true;
 }
 
@@ -434,7 +453,10 @@ void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thru
 // refused pass counts in no smallest change of the iterations.
 Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     Solver_State_Data& s = Solver_State;
-    if (rules.first_iteration == 1) Start_Cycle_Watch();
+    if (rules.first_iteration == 1) {
+        Start_Cycle_Watch();
+        g_CyclingNearestCapacity = {};
+    }
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
         if (Stopped()) return {Iteration_Result::Stopped, 0};

@@ -34,6 +34,9 @@ struct Convergence_Figures {
     double tol_limit;  // recommended upper limit of the tolerance (in; m)
 };
 
+// The recommended upper limit of the convergence tolerance of the run's units. (in; m)
+double Tolerance_Limit() { return Run_In_US_Units() ? k_ToleranceLimitUS : k_ToleranceLimitSI; }
+
 std::string ES(double x) { return Fmt_ES(x, 12, 4, Rpt_Mark()); }
 
 void Line(const std::string& text) { Rpt_Line(text); }
@@ -165,8 +168,13 @@ void Write_Cycle_Advice(const Node_Excess& at_capacity) {
     } else if (s.i_RefusedPass > 0) {
         Line("More iterations help only while the averaged iterations still shrink their changes of");
         Line("deflection. The plain iterations that checked converged averaged iterations changed the");
-        Line("deflections by " + Change(s.dy_RefusalMin) + " at least: a solution may be possible with a convergence");
-        Line("tolerance just above that change, or with another number of pile increments.");
+        if (s.dy_RefusalMin < Tolerance_Limit()) {
+            Line("deflections by " + Change(s.dy_RefusalMin) + " at least: a solution may be possible with a convergence");
+            Line("tolerance just above that change, or with another number of pile increments.");
+        } else {
+            Line("deflections by " + Change(s.dy_RefusalMin) + " at least, above the recommended upper limit of the convergence");
+            Line("tolerance, " + Change(Tolerance_Limit()) + ": a solution may be possible with another number of pile increments.");
+        }
     } else {
         Line("More iterations help only while the averaged iterations still shrink their changes of");
         Line("deflection; else a solution may be possible with a larger convergence tolerance or");
@@ -184,7 +192,7 @@ void Write_Non_Convergence_Report(const Node_Excess& at_capacity) {
     const Solver_State_Data& s = Solver_State;
     const bool us = Run_In_US_Units();
     const Convergence_Figures f{us, Run_Options.ConvergenceTolerance, s.dy_MaxChange, Run_Options.IterationsLimit,
-                                us ? k_ToleranceLimitUS : k_ToleranceLimitSI};
+                                Tolerance_Limit()};
     Write_Figures_Block();
     if (s.i_CyclePass > 0) {
         Write_Cycle_Advice(at_capacity);

@@ -35,19 +35,13 @@ void Head_Results(double h, double q) {
     Load_Case_Results_Data& r = Load_Case_Results;
     Solver_State_Data& s = Solver_State;
     const double m = Bending_Moment(1, h);
-    double slope = (Y(2) - Y(0)) / (2.0 * h);
-    double v = fn_Head_Bending_Shear() + q * slope;
+    const double slope = s.i_Type_BC == k_HeadDeflectionSlope ? s.S_Head : (Y(2) - Y(0)) / (2.0 * h);
     r.Cur_Slope = slope;
-    if (s.i_Type_BC == k_HeadDeflectionSlope) {
-        slope = s.S_Head;
-        v = fn_Head_Bending_Shear() + q * slope;
-        r.Cur_Slope = slope;
-    }
     r.Cur_Moment = m;
-    r.Cur_Shear = v;
+    r.Cur_Shear = fn_Head_Bending_Shear() + q * slope;
     r.Head_Slope = slope;
     Pile_Nodes.Node_Moment(1) = m;
-    if (s.i_Type_BC == k_HeadDeflectionMoment || s.i_Type_BC == k_HeadDeflectionSlope) s.V_Head = v;
+    if (s.i_Type_BC == k_HeadDeflectionMoment || s.i_Type_BC == k_HeadDeflectionSlope) s.V_Head = r.Cur_Shear;
     if (s.i_Type_BC == k_HeadShearSlope || s.i_Type_BC == k_HeadShearRestraint ||
         s.i_Type_BC == k_HeadDeflectionSlope)
         s.M_Head = m;

@@ -66,12 +66,8 @@ bool Parse_Number(const std::string& text, bool form_ok, Number& value) {
 // expected's solution or its own.
 std::vector<std::string> With_Expected(std::vector<std::string> problem, const std::string& solution,
                                        const Expected_Value* expected) {
-    if (expected == nullptr) {
-        problem.push_back(solution);
-        return problem;
-    }
-    problem.insert(problem.end(), expected->problem.begin(), expected->problem.end());
-    problem.push_back(expected->solution);
+    if (expected != nullptr) problem.insert(problem.end(), expected->problem.begin(), expected->problem.end());
+    problem.push_back(expected != nullptr ? expected->solution : solution);
     return problem;
 }
 

@@ -17,9 +17,11 @@
 #include "engine/pile_nodes.h"
 #include "engine/run_state.h"
 #include "engine/solver_state.h"
+#include "support/buckled_block.h"
 #include "support/channel_capture.h"
 #include "support/head_balance.h"
 #include "support/stop_code.h"
+#include "support/test_data.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -29,8 +31,6 @@ using namespace quarn;
 using Lines = std::vector<std::string>;
 
 constexpr double k_Pi = 3.14159265358979323846;
-
-std::string Pile_Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + name); }
 
 // A column of n_increments spacings of length l and stiffness ei, without soil, under the
 // head condition type.
@@ -101,63 +101,6 @@ std::string Sand_Pipe(const std::string& thrust) {
                     "1 1 20000.0 0.0 " + thrust + " 1");
 }
 
-// How error 56's block judges a case, as the block prints it: the case's name and thrust;
-// the notional head shear it was judged under (empty: its own); the buckling load of the
-// solution judged, or why the solution under the notional shear failed.
-struct Buckled {
-    std::string name;
-    std::string thrust;
-    std::string unit;
-    std::string notional = "";
-    std::string load = "";
-    std::string failure = "";
-};
-
-// The error 56 block (the report's and the run-message file's).
-Lines Buckled_Block(const Buckled& b) {
-    const std::string unit = " " + b.unit;
-    Lines block = {"**** Runtime Error No. 56 ****", "", "Problem:  The pile buckles under the axial thrust of " + b.name + "."};
-    if (!b.notional.empty()) {
-        block.insert(block.end(),
-                     {"          Its head shear is less than 0.2 % of the thrust, so the pile was judged under a",
-                      "          notional head shear of " + b.notional + unit + " (0.2 % of the thrust) in place of its own:",
-                      "          no real pile is perfectly straight."});
-    }
-    if (!b.failure.empty()) {
-        block.insert(block.end(),
-                     {"          Under the axial thrust of " + b.thrust + unit + " and that shear the pile cannot be brought",
-                      "          to equilibrium: " + b.failure + ".",
-                      "          Without a converged solution no buckling load of its finite-difference equations",
-                      "          can be given."});
-    } else {
-        block.insert(block.end(),
-                     {"          The axial thrust is " + b.thrust + unit + ", above the buckling load of the pile",
-                      std::string("          with the bending stiffness and soil moduli of its solution") +
-                          (b.notional.empty() ? "," : " under that shear,"),
-                      "          which is " + b.load + unit + " for its finite-difference equations (found within 0.1 %).",
-                      "          Past that load the pile has no stable shape, so no results are given for it."});
-    }
-    block.insert(block.end(),
-                 {"Solution: Use a stiffer pile section, a shorter unsupported length (bracing, a fixed head),",
-                  "          a longer embedment where the soil governs, or a smaller axial thrust. The pile",
-                  "          buckling analysis (ComputePileBuckling YES in OPTIONS, with its block PILE BUCKLING",
-                  "          ANALYSIS DATA) traces the head deflection as the thrust grows.",
-                  ""});
-    return block;
-}
-
-// The run ended with the whole error 56 block in the report and the run-message file.
-void Expect_Buckled(const Vod_Run& run, const Buckled& b) {
-    EXPECT_EQ(run.status, 256);
-    Lines report = Buckled_Block(b);
-    report.insert(report.end(), {"", "Quarn ended prematurely due to runtime error number RUN00056", "",
-                                 "The analysis ended due to runtime error No. 56."});
-    EXPECT_EQ(Lines_From(run.report, report.front(), report.size()), report);
-    Lines messages = Buckled_Block(b);
-    messages.push_back("The analysis ended due to runtime error No. 56.");
-    EXPECT_EQ(Lines_From(run.messages, messages.front(), messages.size()), messages);
-}
-
 // The buckling load that error 56's block gives. (lb; kN)
 double Buckling_Load_Of_Block(const Vod_Run& run) {
     for (const std::string& line : run.report) {
@@ -180,25 +123,34 @@ double Head_Deflection(const Vod_Run& run) {
 // A 610 mm pipe whose first 10 m stand in water: below its buckling load (about 3,030 kN)
 // it deflects with the shear, more as the thrust grows; above it the run converged to head
 // deflections against the shear (-0.73 m under 3,000 kN, -0.13 m under 5,000 kN) and ended
-// normally. The 24 in pipe in sand does the same above about 1.25E7 lb.
+// normally. The 24 in pipe in sand does the same above about 1.25E7 lb. Below, each ends in
+// balance.
 TEST(BucklingUnderThrust, PilePastItsBucklingLoadIsRuntimeError56) {
     const Vod_Run below = Run_Vod(Water_Pipe("2000.0"));
     EXPECT_EQ(below.status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     EXPECT_EQ(Head_Deflection_And_Moment(below.report).front(),
               "Pile-head deflection             =     0.14195689 meters");
     const Vod_Run nearer = Run_Vod(Water_Pipe("2500.0"));
     EXPECT_EQ(nearer.status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     EXPECT_GT(Head_Deflection(nearer), 2.0 * Head_Deflection(below));
-    for (const char* thrust : {"3000.0", "5000.0"}) {
-        SCOPED_TRACE(thrust);
-        const char* load = thrust[0] == '3' ? "  2.6887E+03" : "  3.4998E+03";
-        Expect_Buckled(Run_Vod(Water_Pipe(thrust)),
-                       {"load case 1", std::string("  ") + thrust[0] + ".0000E+03", "kN", "", load});
+    const struct {
+        std::string input;
+        Buckled block;
+    } above[] = {
+        {Water_Pipe("3000.0"), {"load case 1", "  3.0000E+03", "kN", "", "  2.6887E+03"}},
+        {Water_Pipe("5000.0"), {"load case 1", "  5.0000E+03", "kN", "", "  3.4998E+03"}},
+        {Sand_Pipe("30000000.0"), {"load case 1", "  3.0000E+07", "lbs", "", "  2.0076E+07"}},
+    };
+    for (const auto& a : above) {
+        SCOPED_TRACE(a.block.thrust);
+        Expect_Buckled(Run_Vod(a.input), a.block);
     }
     const Vod_Run sand_below = Run_Vod(Sand_Pipe("5000000.0"));
     EXPECT_EQ(sand_below.status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     EXPECT_GT(Head_Deflection(sand_below), 0.0);
-    Expect_Buckled(Run_Vod(Sand_Pipe("30000000.0")), {"load case 1", "  3.0000E+07", "lbs", "", "  2.0076E+07"});
 }
 
 // A tapered elastic pile whose stiffness differs between its head's two nodes, under
@@ -207,14 +159,30 @@ TEST(BucklingUnderThrust, PilePastItsBucklingLoadIsRuntimeError56) {
 // not past the buckling load of its difference equations (the old rows refused it there).
 // Its shear is far below 0.2 % of the thrust, so it is judged under a notional 7478 lb, and
 // no real pile that close to buckling stands under that: error 56 says so. Under 1.5E6 lb
-// it stands under the notional 3000 lb and ends normally, its warnings counted for its own
-// solution.
+// it stands under the notional 3000 lb and ends normally in balance, its warnings (the sand's
+// friction angle) counted for its own solution: 222 of them.
 TEST(BucklingUnderThrust, TaperedHeadNearItsBucklingLoadIsJudgedUnderTheNotionalShear) {
     const std::string input = Pile_Data("tapered_head_thrust_us.dat");
     const Vod_Run below = Run_Vod(Replaced(input, "0.0 3739017.577308169 1", "0.0 1500000.0 1"));
     EXPECT_EQ(below.status, -302);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     EXPECT_GT(Head_Deflection(below), 0.0);
-    EXPECT_EQ(Lines_From(below.report, "The following warning was reported 222 times", 1).size(), 1u);
+    const Lines summary = {"                           Summary of Warning Messages",
+                           "--------------------------------------------------------------------------------",
+                           "",
+                           "The following warning was reported 222 times",
+                           "",
+                           "",
+                           "**** Warning ****",
+                           "",
+                           "An unreasonable value was input for friction angle has been specified",
+                           "for a soil layer defined uisng the sand criteria. The input value is",
+                           "either smaller than 20 degrees or higher than 48 degrees. The input",
+                           "data should be checked for correctness.",
+                           "",
+                           "",
+                           "The analysis ended normally. "};
+    EXPECT_EQ(Lines_From(below.report, summary.front(), summary.size()), summary);
     const double y_below = Pile_Nodes.y_Node(1);
     Expect_Buckled(Run_Vod(input), {"load case 1", "  3.7390E+06", "lbs", "  7.4780E+03", "",
                                     "it did not converge within the iteration limit"});
@@ -287,7 +255,7 @@ std::string Straight_Pipe(const std::string& loading) {
                     "LOADING\n" + loading);
 }
 
-std::string Tube_Strength_I() { return Read_File(std::string(QUARN_TEST_DATA) + "/lrfd/tube_soft_clay_strength_si.dat"); }
+std::string Tube_Strength_I() { return Test_Data("lrfd/tube_soft_clay_strength_si.dat"); }
 
 // Straight piles of engineers' own buckling problems, each under no head shear (or one far
 // below 0.2 % of its thrust) and past its buckling load: a pipe standing in water over soft
@@ -332,15 +300,31 @@ TEST(NotionalShear, VerdictIsThatOfTheCaseGivenTheNotionalShear) {
     // Strength I with 0.46 of the 5 kN wind load: 2.3 kN.
     const Vod_Run tube = Run_Vod(Replaced(Tube_Strength_I(), "1 1.25 1.75 0 0 0 0", "1 1.25 1.75 0 0 0.46 0"));
     EXPECT_EQ(tube.status, 209);
+    const Lines limit = {
+        "**** Runtime Error No. 9 ****",
+        "",
+        "An error in the analysis was detected by the program. ",
+        "",
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+        "",
+        "          The computed deflection of the pile head is   2.7741E+00 m",
+        "          The specified excess deflection limit is      2.5400E+00 m",
+        "          This error may be due to overloading the pile or bad input data.",
+        "",
+        "Solution: Please check input values for pile loading and soil properties for accuracy ",
+        "          and/or increase the diameter and/or length of the pile if necessary."};
+    EXPECT_EQ(Lines_From(tube.report, limit.front(), limit.size()), limit);
 }
 
 // A case not refused keeps its own solution and every output of it, and so does a case
 // whose head shear is 0.2 % of its thrust: the pipe under 300 kips with no shear, then with
 // 600 lb, gives the report and run-message file it gave before the notional shear (kept
-// with the input file, its path and clock lines masked).
+// with the input file, its path and clock lines masked); the second case's solution is in
+// balance.
 TEST(NotionalShear, CaseNotRefusedKeepsEveryOutput) {
     const Vod_Run run = Run_Vod(Straight_Pipe("2\n1 1 0.0 0.0 300000.0 1\n2 1 600.0 0.0 300000.0 1\n"));
     EXPECT_EQ(run.status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     auto masked = [](const Lines& lines) {
         Lines out;
         std::string previous;

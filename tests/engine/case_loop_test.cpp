@@ -258,6 +258,32 @@ TEST(CaseLoop, CycleNotConvergedByTheLimitGivesTheLastPass) {
     EXPECT_EQ(Tail(capture.Report(), tail.size()), tail);
 }
 
+// Plain passes that refused converged passes by more than the recommended upper limit of the
+// tolerance: the block offers no tolerance, only another number of increments.
+TEST(CaseLoop, RefusalsAboveTheToleranceLimitOfferNoTolerance) {
+    Channel_Capture capture;
+    Clear_Model();
+    Set_Unit_Labels(k_SI);
+    Run_Options.IUNITS = k_SI;
+    Run_Options.ConvergenceTolerance = 2.54e-7;
+    Run_Options.IterationsLimit = 100;
+    Start_Cycle_Watch();
+    Solver_State.i_CyclePass = 6;
+    Solver_State.i_CyclePeriod = 2;
+    Solver_State.dy_MaxChange = 7.7e-2;
+    Solver_State.i_dyMaxNode = 2;
+    Solver_State.i_RefusedPass = 99;
+    Solver_State.dy_RefusalMin = 1.98e-2;
+    Write_Non_Convergence_Report();
+    const Lines tail = {
+        "More iterations help only while the averaged iterations still shrink their changes of",
+        "deflection. The plain iterations that checked converged averaged iterations changed the",
+        "deflections by 1.9800E-02 m at least, above the recommended upper limit of the convergence",
+        "tolerance, 2.5400E-06 m: a solution may be possible with another number of pile increments.",
+        ""};
+    EXPECT_EQ(Tail(capture.Report(), tail.size()), tail);
+}
+
 // The deflection limit counts only after ten iterations.
 TEST(CaseLoop, HeadDeflectionBeyondLimitStopsAtIterationEleven) {
     Channel_Capture capture;

@@ -14,6 +14,7 @@
 #include "engine/model.h"
 #include "engine/text_format.h"
 #include "support/head_balance.h"
+#include "support/test_data.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -21,8 +22,6 @@ namespace {
 
 using namespace quarn;
 using Lines = std::vector<std::string>;
-
-std::string Pile_Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + name); }
 
 // The prestressed pile with the head moment of its case replaced. (kN-m)
 std::string Prestressed_Pile(const std::string& moment) {
@@ -214,8 +213,8 @@ std::string With_Increments(const std::string& input, int increments) {
 // cantilever, M(2) = V h, beyond the section's capacity (279,673 lb x 6.864 in = 1.9197E6
 // in-lb; 1200 kN x 0.174 m = 208.8 kN-m): runtime error 53, whose remedy names the
 // increments. At 200 increments both end normally in balance, every node within its
-// capacity, their largest moment within 35 % and head deflection within 60 % of 500
-// increments. A square prestressed pile pushed 20 in at its head under a tolerance of
+// capacity, their largest moment within 15 % and head deflection within 40 % of 500
+// increments (12 % and 34 %: the rock's top lies between the nodes). A square prestressed pile pushed 20 in at its head under a tolerance of
 // 0.1 in converged with its hinge at 1.88E6 against 1.74E6: its moments now settle onto the
 // hinge.
 TEST(MomentCapacity, HeadRuleAndLooseToleranceRefuseNoRealDesign) {
@@ -253,8 +252,8 @@ TEST(MomentCapacity, HeadRuleAndLooseToleranceRefuseNoRealDesign) {
         EXPECT_LE(Head_Imbalance(), 1e-6);
         EXPECT_LE(Largest_Moment_Over_Capacity(run.report, d.table_unit), 1.0);
         const Head_And_Moment coarse = Solved_Head_And_Moment();
-        EXPECT_NEAR(coarse.m / finer.m, 1.0, 0.35);
-        EXPECT_NEAR(coarse.y / finer.y, 1.0, 0.60);
+        EXPECT_NEAR(coarse.m / finer.m, 1.0, 0.15);
+        EXPECT_NEAR(coarse.y / finer.y, 1.0, 0.40);
     }
     const double in_lb_per_in_kip = 1000.0;
     const Vod_Run square = Run_Vod(Pile_Data("square_loose_tolerance_us.dat"));

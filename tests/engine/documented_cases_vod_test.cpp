@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/fd_solver.h"
-#include "engine/pile_nodes.h"
-#include "engine/solver_state.h"
+#include "support/buckled_block.h"
+#include "support/buckling_load.h"
 #include "support/head_balance.h"
+#include "support/test_data.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -20,8 +20,6 @@ namespace {
 
 using namespace quarn;
 using Lines = std::vector<std::string>;
-
-std::string Pile_Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + name); }
 
 // The 24 in by 0.5 in pipe (fy 50 ksi), its head 25 ft above soft clay; its file holds a free
 // head under 40 kips of shear and 100 kips of thrust, with elastic bending stiffness.
@@ -36,9 +34,11 @@ std::string With_Section_Tables(const std::string& input) {
 }
 
 // Elastic bending stiffness has no axial capacity: the fixed head pipe under 1.08 A fy ends
-// normally. Its section tables hold the capacity A fy = 1845.686 kips and refuse the thrust.
+// normally, in balance. Its section tables hold the capacity A fy = 1845.686 kips and refuse
+// the thrust.
 TEST(DocumentedCasesThroughVod, ThrustBeyondAxialCapacityIsRefusedOnlyWithSectionTables) {
     EXPECT_EQ(Run_Vod(Fixed_Head_Pipe()).status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     const Vod_Run tables = Run_Vod(With_Section_Tables(Fixed_Head_Pipe()));
     EXPECT_EQ(tables.status, 224);
     const Lines block = {
@@ -54,10 +54,12 @@ TEST(DocumentedCasesThroughVod, ThrustBeyondAxialCapacityIsRefusedOnlyWithSectio
 }
 
 // Elastic bending stiffness has no moment capacity either: the free head pipe bends to 53.7 in
-// at its head under a largest moment of 1.45 times its plastic moment fy Z, Z = (D^3 - d^3) / 6.
+// at its head, in balance, under a largest moment of 1.45 times its plastic moment fy Z,
+// Z = (D^3 - d^3) / 6.
 TEST(DocumentedCasesThroughVod, ElasticFreeHeadPipeCarriesMomentBeyondItsPlasticMoment) {
     const Vod_Run run = Run_Vod(Standing_Pipe());
     ASSERT_EQ(run.status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     const Lines summary = {"Pile-head deflection             =    53.69471853 inches",
                            "Maximum bending moment           =      20082819. inch-lbs"};
     EXPECT_EQ(Head_Deflection_And_Moment(run.report), summary);
@@ -72,42 +74,18 @@ constexpr double k_StraightThrust = 215000.0;  // lb
 const std::string k_StraightLoad = "1 1 0.0 0.0 215000.0 1\n";
 std::string Straight_Pipe() { return Pile_Data("small_pipe_very_soft_clay_us.dat"); }
 
-// The smallest thrust at which the difference equations with the bending stiffness and soil
-// moduli left in the model are past buckling, bisected to 0.1 %. (lb)
-double Buckling_Load_Of_Model() {
-    double stable = 0.0, buckled = k_StraightThrust;
-    while (!fn_Pile_Buckled(Pile_Nodes, Solver_State, buckled)) {
-        stable = buckled;
-        buckled *= 2.0;
-    }
-    while (buckled - stable > 1e-3 * buckled) {
-        const double mid = 0.5 * (stable + buckled);
-        (fn_Pile_Buckled(Pile_Nodes, Solver_State, mid) ? buckled : stable) = mid;
-    }
-    return 0.5 * (stable + buckled);
-}
-
 // Under the notional shear the soft clay's secant moduli fall as the thrust bends the pile,
 // and its head deflection runs to the deflection limit: error 56. The same pipe under that
-// shear without thrust keeps moduli near the soil's initial ones, with which it buckles only at
-// 568 kips: the refused thrust is 0.38 of that.
+// shear without thrust keeps moduli near the soil's initial ones (in balance), with which it
+// buckles only at 568 kips (bisected to 0.1 %): the refused thrust is 0.38 of that.
 TEST(DocumentedCasesThroughVod, StraightPipeInSoftClayRefusedFarBelowItsInitialModuliBucklingLoad) {
-    const Vod_Run run = Run_Vod(Straight_Pipe());
-    EXPECT_EQ(run.status, 256);
-    const Lines block = {
-        "**** Runtime Error No. 56 ****",
-        "",
-        "Problem:  The pile buckles under the axial thrust of load case 1.",
-        "          Its head shear is less than 0.2 % of the thrust, so the pile was judged under a",
-        "          notional head shear of   4.3000E+02 lbs (0.2 % of the thrust) in place of its own:",
-        "          no real pile is perfectly straight.",
-        "          Under the axial thrust of   2.1500E+05 lbs and that shear the pile cannot be brought",
-        "          to equilibrium: its head deflection reached the deflection limit.",
-    };
-    EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
+    Expect_Buckled(Run_Vod(Straight_Pipe()), {"load case 1", "  2.1500E+05", "lbs", "  4.3000E+02", "",
+                                              "its head deflection reached the deflection limit"});
 
     ASSERT_EQ(Run_Vod(Replaced(Straight_Pipe(), k_StraightLoad, "1 1 430.0 0.0 0.0 1\n")).status, 0);
-    const double initial_moduli_load = Buckling_Load_Of_Model();
+    EXPECT_LE(Head_Imbalance(), 1e-6);
+    const double initial_moduli_load = Buckling_Load_Of_Model(k_StraightThrust, 2.0, 1e-3);
+    EXPECT_NEAR(initial_moduli_load / 568.0e3, 1.0, 2e-3) << initial_moduli_load << " lb";
     EXPECT_LT(k_StraightThrust, 0.5 * initial_moduli_load)
         << "refused at " << k_StraightThrust << " lb, " << k_StraightThrust / initial_moduli_load
         << " of the initial-moduli buckling load " << initial_moduli_load << " lb";

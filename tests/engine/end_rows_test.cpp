@@ -15,12 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/fd_solver.h"
-#include "engine/load_case_results.h"
 #include "engine/model.h"
-#include "engine/node_results.h"
 #include "engine/pile_nodes.h"
 #include "engine/solver_state.h"
+#include "support/buckling_load.h"
 #include "support/head_balance.h"
+#include "support/test_data.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -189,30 +189,8 @@ std::pair<std::vector<double>, int> Solve_Dense(Dense_System d) {
 // thrust, stepped by 2 % and bisected to 1E-7. (kN)
 double Dense_Critical_Thrust() {
     const int unloaded = Solve_Dense(Build_Dense(0.0)).second;
-    double stable = 0.0, past = 1.0;
-    while (Solve_Dense(Build_Dense(past)).second == unloaded) {
-        stable = past;
-        past *= 1.02;
-    }
-    while (past - stable > 1e-7 * past) {
-        const double mid = 0.5 * (stable + past);
-        (Solve_Dense(Build_Dense(mid)).second == unloaded ? stable : past) = mid;
-    }
-    return past;
-}
-
-// The smallest thrust that fn_Pile_Buckled refuses, bisected to 1E-7. (kN)
-double Refused_Thrust() {
-    double stable = 0.0, past = 1.0;
-    while (!fn_Pile_Buckled(Pile_Nodes, Solver_State, past)) {
-        stable = past;
-        past *= 1.02;
-    }
-    while (past - stable > 1e-7 * past) {
-        const double mid = 0.5 * (stable + past);
-        (fn_Pile_Buckled(Pile_Nodes, Solver_State, mid) ? past : stable) = mid;
-    }
-    return past;
+    return Smallest_Thrust_Past([&](double q) { return Solve_Dense(Build_Dense(q)).second != unloaded; }, 1.0, 1.02,
+                                1e-7);
 }
 
 // Solves the laid pile into the model's deflections and imaginary nodes.
@@ -246,8 +224,7 @@ TEST(EndRows, DeflectionsAndHeadShearBalanceOnUnequalEndStiffnesses) {
                 EXPECT_NEAR(Solver_State.y_Imaginary1, x[1], 1e-7 * scale);
                 for (int j = 1; j <= n + 1; ++j) EXPECT_NEAR(Pile_Nodes.y_Node(j), x[j + 1], 1e-7 * scale) << j;
 
-                Compute_Node_Results(1);
-                const double head_shear = Load_Case_Results.Cur_Shear;
+                const double head_shear = Head_Shear();
                 if (type <= k_HeadShearRestraint) {
                     EXPECT_NEAR(head_shear, Solver_State.V_Head, 1e-9 * 50.0);
                 }
@@ -266,46 +243,36 @@ TEST(EndRows, RefusedThrustIsTheCriticalThrustOfTheDifferenceEquations) {
             SCOPED_TRACE(std::string(p.name) + ", head type " + std::to_string(type));
             Lay_Pile(p, type, 0.0);
             const double critical = Dense_Critical_Thrust();
-            EXPECT_NEAR(Refused_Thrust() / critical, 1.0, 1e-5) << critical;
+            // the smallest thrust refused, stepped and bisected as the dense system's
+            EXPECT_NEAR(Buckling_Load_Of_Model(1.0, 1.02, 1e-7) / critical, 1.0, 1e-5) << critical;
             EXPECT_FALSE(fn_Pile_Buckled(Pile_Nodes, Solver_State, 0.99 * critical));
             EXPECT_TRUE(fn_Pile_Buckled(Pile_Nodes, Solver_State, 1.01 * critical));
         }
     }
 }
 
-}  // namespace
-}  // namespace quarn_test
-
-namespace quarn_test {
-namespace {
-
 // Elastic pipes whose end stiffnesses differ: a top section of 25 mm wall over 10 mm, fixed
 // head, 100 kN, whose head deflected against its shear (-1.98 mm against +2.86 mm at 400
 // increments); a tip section of 6 mm wall under 20 mm, fixed head, 10 kN, 0.68 of its
 // buckling load, whose largest moment was 331 kN-m against 28 kN-m; and a tapered pipe whose
 // old rows warned of an imbalance (5501). At 100 increments each ends normally in balance,
-// its head deflection and largest moment within 10 % of 400 increments.
+// its head deflection and largest moment within 3 % of 400 increments (the top section's
+// 2 %, the others' 0.1 %).
 TEST(EndRowsThroughVod, ShortEndSectionsDeflectWithTheShearAsAFinerMesh) {
     for (const char* file : {"pile/short_top_section_pipe_si.dat", "pile/thin_tip_section_pipe_si.dat",
                              "section/tapered_elastic_pipe_si.dat"}) {
         SCOPED_TRACE(file);
-        const std::string input = Read_File(std::string(QUARN_TEST_DATA) + "/" + file);
+        const std::string input = Test_Data(file);
         ASSERT_EQ(Run_Vod(Replaced(input, "NumberPileIncrements\n100", "NumberPileIncrements\n400")).status, 0);
         const Head_And_Moment fine = Solved_Head_And_Moment();
         ASSERT_EQ(Run_Vod(input).status, 0);
         EXPECT_LE(Head_Imbalance(), 1e-6);
         const Head_And_Moment coarse = Solved_Head_And_Moment();
         EXPECT_GT(coarse.y, 0.0);
-        EXPECT_NEAR(coarse.y / fine.y, 1.0, 0.10);
-        EXPECT_NEAR(coarse.m / fine.m, 1.0, 0.10);
+        EXPECT_NEAR(coarse.y / fine.y, 1.0, 0.03);
+        EXPECT_NEAR(coarse.m / fine.m, 1.0, 0.03);
     }
 }
-
-}  // namespace
-}  // namespace quarn_test
-
-namespace quarn_test {
-namespace {
 
 // Column col (1-based, blank-separated) of the first row of the report's table that follows
 // the line beginning with heading.
@@ -326,7 +293,7 @@ double First_Row_Value(const std::vector<std::string>& report, const std::string
 TEST(EndRowsThroughVod, PileHeadStiffnessMatrixIsSymmetric) {
     for (const char* file : {"elastic_pile_us.dat", "elastic_pile_si.dat"}) {
         SCOPED_TRACE(file);
-        const Vod_Run run = Run_Vod(Read_File(std::string(QUARN_TEST_DATA) + "/optional/" + file));
+        const Vod_Run run = Run_Vod(Test_Data(std::string("optional/") + file));
         ASSERT_LE(run.status, 0);
         const double k32 = First_Row_Value(run.report, "  K[2,2] = abs(Shear Reaction/Top y)", 6);
         const double k23 = First_Row_Value(run.report, "  K[2,3] = abs(Shear Force/Top Rotation)", 5);

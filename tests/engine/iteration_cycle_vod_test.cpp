@@ -18,6 +18,7 @@
 #include "engine/model.h"
 #include "soil/py_curves.h"
 #include "support/head_balance.h"
+#include "support/test_data.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -28,9 +29,7 @@ using Lines = std::vector<std::string>;
 
 constexpr double k_HeadShear = 64.8;  // kN
 
-std::string Cycling_Pipe() {
-    return Read_File(std::string(QUARN_TEST_DATA) + "/pile/restrained_pipe_soft_clay_si.dat");
-}
+std::string Cycling_Pipe() { return Pile_Data("restrained_pipe_soft_clay_si.dat"); }
 
 struct Pipe_Variant {
     const char* name;
@@ -87,7 +86,8 @@ std::string Line_Of(const Vod_Run& run, const std::string& label) {
 }
 
 // A pass that converges at the iteration limit is checked by its plain pass like any other:
-// with the limit at the iteration where the unlimited run converged, the run ends the same.
+// with the limit at the iteration where the unlimited run converged, the run ends the same,
+// in balance.
 TEST(IterationCycleThroughVod, PassConvergedAtTheLimitIsCheckedToo) {
     const Vod_Run unlimited = Run_Vod(Cycling_Pipe());
     ASSERT_EQ(unlimited.status, 0);
@@ -96,6 +96,7 @@ TEST(IterationCycleThroughVod, PassConvergedAtTheLimitIsCheckedToo) {
     const std::string limit = std::to_string(static_cast<int>(std::stod(iterations.substr(34))));
     const Vod_Run limited = Run_Vod(Replaced(Cycling_Pipe(), "IterationsLimit\n1000\n", "IterationsLimit\n" + limit + "\n"));
     ASSERT_EQ(limited.status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     EXPECT_EQ(Line_Of(limited, "Number of iterations             ="), iterations);
     EXPECT_EQ(Head_Deflection_And_Moment(limited.report), Head_Deflection_And_Moment(unlimited.report));
 }
@@ -111,7 +112,7 @@ Lines Error_10_Block(const Vod_Run& run, std::size_t lines) {
 // solution, its node, and the smallest change of those plain passes, just above which a
 // tolerance lets the run end normally, in equilibrium; so does another number of increments.
 TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHelps) {
-    const std::string pipe = Replaced(Read_File(std::string(QUARN_TEST_DATA) + "/pile/pipe_head_25ft_above_soft_clay_us.dat"),
+    const std::string pipe = Replaced(Pile_Data("pipe_head_25ft_above_soft_clay_us.dat"),
                                       "1 1 40000.0 0.0 100000.0 1\n", "1 1 20.0 0.0 0.0 1\n");
     const Vod_Run run = Run_Vod(pipe);
     EXPECT_EQ(run.status, 210);
@@ -173,14 +174,15 @@ TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHel
 
 // An HP310x110 of type 12 about its weak axis, 12 m in an elastic subgrade, under 50 kN of
 // shear and 14,600 kN of thrust, with section tables: its elastic solution passes the plastic
-// moment, so the bending stiffness of the nodes beyond it cycles and no tolerance can help.
-// The block names the node of the largest moment and its plastic moment, and gives no
-// tolerance as a remedy.
+// moment (in balance, elastic), so the bending stiffness of the nodes beyond it cycles and no
+// tolerance can help. The block gives the figures of the refusing plain pass, names the node
+// of the largest moment and its plastic moment, and gives no tolerance as a remedy.
 TEST(IterationCycleThroughVod, StiffnessCyclingAtTheCapacityNamesTheNode) {
-    const std::string hpile = Read_File(std::string(QUARN_TEST_DATA) + "/pile/hpile_weak_axis_subgrade_si.dat");
+    const std::string hpile = Pile_Data("hpile_weak_axis_subgrade_si.dat");
     constexpr double k_PlasticMoment = 263.4;  // kN-m
     const Vod_Run elastic = Run_Vod(Replaced(hpile, "ComputeEIOnly NO\n", ""));
     ASSERT_EQ(elastic.status, 0);
+    EXPECT_LE(Head_Imbalance(), 1e-6);
     EXPECT_GT(Largest_Node_Moment(), 1.5 * k_PlasticMoment);
 
     const Vod_Run run = Run_Vod(hpile);
@@ -198,9 +200,28 @@ TEST(IterationCycleThroughVod, StiffnessCyclingAtTheCapacityNamesTheNode) {
         "load. Use a stronger pile section or smaller loads.",
         ""};
     EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
-    const Lines figures = Error_10_Block(run, 10);
-    ASSERT_EQ(figures.size(), 10u);
-    EXPECT_EQ(figures[5], "Maximum change in nodal deflections                      =   7.7092E-02 m");
+    const Lines figures = {"  ****  Runtime Error No. 10  ****  ",
+                           "------------------------------------",
+                           "",
+                           "The analysis failed to converge within the limit of 100 iterations.",
+                           "",
+                           "Maximum change in nodal deflections                      =   7.7092E-02 m",
+                           "",
+                           "Maximum change in nodal deflections from prior iteration =   7.7092E-02 m",
+                           "",
+                           "Minimum change in nodal deflections in all interations   =   2.9996E-07 m",
+                           "",
+                           "Specified convergence tolerance on nodal deflections     =   2.5400E-07 m"};
+    EXPECT_EQ(Error_10_Block(run, figures.size()), figures);
+
+    // On a mesh twice as fine the verdict and the node's depth hold.
+    const Vod_Run finer = Run_Vod(Replaced(hpile, "NumberPileIncrements\n100\n", "NumberPileIncrements\n200\n"));
+    EXPECT_EQ(finer.status, 210);
+    const Lines at_capacity = {
+        "The bending stiffness cycles at node 21, 1.200 m below the pile head, whose moment has",
+        "reached the moment capacity of its section, 2.6340E+02 kN-m: the pile may not carry the",
+        "load. Use a stronger pile section or smaller loads."};
+    EXPECT_EQ(Lines_From(finer.report, at_capacity.front(), at_capacity.size()), at_capacity);
 }
 
 }  // namespace

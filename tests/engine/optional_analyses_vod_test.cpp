@@ -370,8 +370,7 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
     const double nominal = Numbers(mn[1])[2] * 1000.0;  // in-kip to in-lb
     double largest = 0.0;
     for (int i = 1; i <= 3; ++i) largest = std::max(largest, std::fabs(Numbers(block[14 + i])[3]));
-    EXPECT_EQ(block[23].substr(0, 18), "Maximum moment is ");
-    EXPECT_EQ(block[23].substr(24), "% of the plastic moment capacity of pile section 1");
+    EXPECT_EQ(block[23], "Maximum moment is  12.30% of the plastic moment capacity of pile section 1");
     EXPECT_NEAR(Numbers(block[23])[0], 100.0 * largest / nominal, 0.006);
 }
 
@@ -380,38 +379,43 @@ TEST(OptionalAnalysesThroughVod, BucklingThrustCappedAtTheComputedAxialCapacity)
 // the largest of them from the largest table: the report says so once, naming the section and
 // that thrust, whenever a trial it ran lies beyond it. With its one load case at zero thrust
 // every trial is beyond (the cracked shaft stops at 400 kips); with load cases up to 1500 kips
-// the trials reach 1700 kips, and the trial at 1500 kips itself is not beyond.
+// the trials reach 1700 kips, and the trial at 1500 kips itself is not beyond. The block
+// then compares the largest moment of the trials with the plastic moment.
 TEST(OptionalAnalysesThroughVod, BucklingTrialsBeyondTheTablesAreNoted) {
     const std::string tables = Data("river_shaft_tables_us.dat");
     const struct {
         const char* name;
         std::string input;
-        const char* last_row;     // the last row of the trial table
-        const char* largest;      // the thrust the note names; nullptr: no note
+        const char* last_row;  // the last row of the trial table
+        const char* largest;   // the thrust the note names; nullptr: no note
+        const char* moment;    // the line of the largest moment
     } k_Cases[] = {
         {"one load case at zero thrust", Data("river_shaft_us.dat"),
-         "       5            400000.       9.629221       7515538.        -58044.", "0.0 lbs"},
+         "       5            400000.       9.629221       7515538.        -58044.", "0.0 lbs",
+         "Maximum moment is  76.75% of the plastic moment capacity of pile section 1"},
         {"load cases up to 1500 kips", tables,
-         "      18           1700000.       4.042740      10251857.        -64267.", "1500000.0 lbs"},
+         "      18           1700000.       4.042740      10251857.        -64267.", "1500000.0 lbs",
+         "Maximum moment is 104.70% of the plastic moment capacity of pile section 1"},
         {"trials up to 1500 kips", Replaced(Replaced(tables, "\n21\n10000.0\n", "\n16\n10000.0\n"), "\n2000000.0\n", "\n1500000.0\n"),
-         "      16           1500000.       2.973912       8010630.        -50039.", nullptr},
+         "      16           1500000.       2.973912       8010630.        -50039.", nullptr,
+         "Maximum moment is  81.81% of the plastic moment capacity of pile section 1"},
     };
     const std::string first = "Note: Buckling trials exceed the largest axial thrust of the moment-curvature";
     for (const auto& c : k_Cases) {
         SCOPED_TRACE(c.name);
         const Vod_Run run = Run_Vod(c.input);
         EXPECT_EQ(run.status, 0);
-        const Lines after = Lines_From(run.report, c.last_row, 6);
-        ASSERT_EQ(after.size(), 6u);
+        Lines expected = {c.last_row, ""};
         if (c.largest == nullptr) {
             EXPECT_EQ(Lines_From(run.report, first, 1), Lines{});
-            Expect_Same_Lines(Lines(after.begin(), after.begin() + 2), {c.last_row, ""});
-            EXPECT_EQ(after[2].substr(0, 18), "Maximum moment is ");
-            continue;
+        } else {
+            EXPECT_EQ(std::count(run.report.begin(), run.report.end(), first), 1);
+            expected.insert(expected.end(),
+                            {first, "tables of pile section 1, " + std::string(c.largest) + ".",
+                             "Beyond that thrust the section takes the bending stiffness of its largest table.", ""});
         }
-        EXPECT_EQ(std::count(run.report.begin(), run.report.end(), first), 1);
-        Expect_Same_Lines(after, {c.last_row, "", first, "tables of pile section 1, " + std::string(c.largest) + ".",
-                                  "Beyond that thrust the section takes the bending stiffness of its largest table.", ""});
+        expected.push_back(c.moment);
+        Expect_Same_Lines(Lines_From(run.report, c.last_row, expected.size()), expected);
     }
 }
 
@@ -432,8 +436,10 @@ TEST(OptionalAnalysesThroughVod, NegativeFitSlopeTakesTheLargestThrustAsCapacity
                        ""};
     Expect_Same_Lines(block, fit);
     // the note gives the largest factored thrust as the load cases' headings give a thrust
-    Expect_Same_Lines(Lines_From(run.report, "tables of pile section 1, 2542.105 kN.", 1),
-                      {"tables of pile section 1, 2542.105 kN."});
+    const Lines note = {"Note: Buckling trials exceed the largest axial thrust of the moment-curvature",
+                        "tables of pile section 1, 2542.105 kN.",
+                        "Beyond that thrust the section takes the bending stiffness of its largest table.", ""};
+    Expect_Same_Lines(Lines_From(run.report, note.front(), note.size()), note);
     const Lines line17a = Records(run.plot, "Line 17a:");
     ASSERT_EQ(line17a.size(), 1u);
     EXPECT_EQ(line17a[0].substr(0, 20), "    6  2.0000000E+04");

@@ -15,6 +15,7 @@
 #include "engine/load_case_results.h"
 #include "engine/model.h"
 #include "engine/node_results.h"
+#include "support/test_data.h"
 #include "vod_run.h"
 
 namespace quarn_test {
@@ -22,8 +23,6 @@ namespace {
 
 using namespace quarn;
 using Lines = std::vector<std::string>;
-
-std::string Data(const std::string& name) { return Read_File(std::string(QUARN_TEST_DATA) + "/pile/" + name); }
 
 // The pile of long_elastic_pile_*.dat in the units of its run.
 struct Long_Pile {
@@ -122,7 +121,7 @@ const Units_Run k_Runs[] = {{"long_elastic_pile_us.dat", &k_US}, {"long_elastic_
 TEST(PileThroughVod, EveryHeadConditionMatchesTheClosedFormInTheLog) {
     for (const Units_Run& r : k_Runs) {
         SCOPED_TRACE(r.file);
-        const std::string input = Data(r.file);
+        const std::string input = Pile_Data(r.file);
         const Vod_Run run = Run_Vod(input);
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(run.messages[run.messages.size() - 4], "The analysis ended normally. ");
@@ -140,7 +139,7 @@ TEST(PileThroughVod, EveryHeadConditionMatchesTheClosedFormInTheLog) {
 // moment and shear within 1%, and equilibrium of the soil reaction with the head.
 TEST(PileThroughVod, EachHeadConditionAgreesAlongThePileAndIsInEquilibrium) {
     for (const Units_Run& r : k_Runs) {
-        const std::string input = Data(r.file);
+        const std::string input = Pile_Data(r.file);
         for (const std::string& line : Case_Lines(input)) {
             SCOPED_TRACE(std::string(r.file) + ": " + line);
             ASSERT_EQ(Run_Vod(With_One_Case(input, line)).status, 0);
@@ -169,7 +168,7 @@ TEST(PileThroughVod, EachHeadConditionAgreesAlongThePileAndIsInEquilibrium) {
 
 // The same problem in SI gives the US deflections.
 TEST(PileThroughVod, SIRunGivesTheDeflectionsOfTheUSRun) {
-    const std::string us = Data("long_elastic_pile_us.dat"), si = Data("long_elastic_pile_si.dat");
+    const std::string us = Pile_Data("long_elastic_pile_us.dat"), si = Pile_Data("long_elastic_pile_si.dat");
     const Lines us_cases = Case_Lines(us), si_cases = Case_Lines(si);
     for (std::size_t k = 0; k < us_cases.size(); ++k) {
         SCOPED_TRACE(us_cases[k]);
@@ -190,13 +189,13 @@ TEST(PileThroughVod, UniformDistributedLoadDeflectsEveryNodeAlike) {
     };
     for (const Uniform& u : {Uniform{"uniform_load_us.dat", 24.0 / 2400.0}, Uniform{"uniform_load_si.dat", 0.001}}) {
         SCOPED_TRACE(u.file);
-        ASSERT_EQ(Run_Vod(Data(u.file)).status, 0);
+        ASSERT_EQ(Run_Vod(Pile_Data(u.file)).status, 0);
         for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) EXPECT_NEAR(Pile_Nodes.y_Node(i), u.y, 1e-9 * u.y) << "node " << i;
     }
 }
 
 TEST(PileThroughVod, RunMessagesLogTheCase) {
-    const std::string input = Data("long_elastic_pile_us.dat");
+    const std::string input = Pile_Data("long_elastic_pile_us.dat");
     const Vod_Run run = Run_Vod(With_One_Case(input, "1 4 0.01 0.0 0.0 1"));
     ASSERT_EQ(run.status, 0);
     auto iteration = [](int it, const char* dy, const char* delta) {
@@ -227,7 +226,7 @@ const std::string k_SubgradeLayer = "16 0.0 68.0\n60.0 100.0\n60.0 100.0\n";
 // support above zero, as it does in real runs.
 std::string Shear_Case(const std::string& layer, const std::string& shear = "10000.0",
                        const std::string& limit = "100.0") {
-    const std::string input = Replaced(Replaced(Data("long_elastic_pile_us.dat"), k_SubgradeLayer, layer),
+    const std::string input = Replaced(Replaced(Pile_Data("long_elastic_pile_us.dat"), k_SubgradeLayer, layer),
                                        "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n" + limit + "\n");
     return With_One_Case(input, "1 1 " + shear + " 0.0 1000.0 1");
 }

@@ -63,6 +63,36 @@ Lines Gated_Line_Block(int line_no, const std::string& line, const std::string& 
     return block;
 }
 
+// The Input Error 36 block of the block keyword on line line_no read before any Units line,
+// then what it says of the cause and the remedy.
+Lines Units_Block(const std::string& keyword, int line_no, const Lines& cause) {
+    return Input_Error_Block(36, Concat({"Problem:  The block " + keyword + " on line " + std::to_string(line_no) +
+                                             " needs the unit system, but no line \"Units USCS\"",
+                                         "          or \"Units SI\" has been read before it."},
+                                        cause));
+}
+
+// Input error 36's remedy where no OPTIONS block before the block gave a line like a Units line.
+Lines Place_Options_First(const std::string& keyword) {
+    return {"Solution: Place the OPTIONS block with its Units line before the block " + keyword + "."};
+}
+
+// Input error 36's cause and remedy where line line_no, shown as shown, reads as a Units line
+// but is not one.
+Lines Misread_Units_Line(int line_no, const std::string& shown) {
+    const std::string n = std::to_string(line_no);
+    return {"          Line " + n + " of the input data file, \"" + shown + "\", matches no option line and was ignored.",
+            "Solution: Write line " + n + " as \"Units USCS\" or \"Units SI\": option lines are compared",
+            "          whole, letter case and leading blanks included."};
+}
+
+// The advice of an input error on the line after "Loading CYCLIC" on line line_no.
+Lines Cycle_Count_Advice(int line_no) {
+    return {"          The line after \"Loading CYCLIC\" on line " + std::to_string(line_no) + " gives the number of cycles",
+            "          of loading: a cycle count was expected there.",
+            "Solution: Give the number of cycles (2 to 5000) on the line after \"Loading CYCLIC\"."};
+}
+
 TEST(InputErrors, KeywordLoopAndOptions) {
     const Lines e55 = {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
                        "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."};
@@ -271,13 +301,7 @@ TEST(InputErrors, AddedByTheReader) {
         return Input_Error_Block(34, {"Problem:  " + problem, "Solution: Give from " + std::to_string(minimum) +
                                                                   " to 101 steps on line " + std::to_string(line) + "."});
     };
-    auto units = [](const std::string& block, int line) {
-        return Input_Error_Block(
-            36, {"Problem:  The block " + block + " on line " + std::to_string(line) +
-                     " needs the unit system, but no line \"Units USCS\"",
-                 "          or \"Units SI\" has been read before it.",
-                 "Solution: Place the OPTIONS block with its Units line before the block " + block + "."});
-    };
+    auto units = [](const std::string& block, int line) { return Units_Block(block, line, Place_Options_First(block)); };
     auto soil_code = [](int layer, int line, int code) {
         return Input_Error_Block(37, {"Problem:  Soil layer " + std::to_string(layer) + " on line " + std::to_string(line) +
                                           " has the p-y criterion code " + std::to_string(code) + ",",
@@ -316,12 +340,7 @@ TEST(InputErrors, AddedByTheReader) {
         {"units_before_loading.dat", 136, units("LOADING", 5)},
         {"units_before_soil_movements.dat", 136, units("SOIL MOVEMENTS", 5)},
         // An OPTIONS block before the block whose Units line is ignored: the block names it.
-        {"units_lower_case.dat", 136,
-         Input_Error_Block(36, {"Problem:  The block SECTIONS on line 5 needs the unit system, but no line \"Units USCS\"",
-                                "          or \"Units SI\" has been read before it.",
-                                "          Line 3 of the input data file, \"units SI\", matches no option line and was ignored.",
-                                "Solution: Write line 3 as \"Units USCS\" or \"Units SI\": option lines are compared",
-                                "          whole, letter case and leading blanks included."})},
+        {"units_lower_case.dat", 136, Units_Block("SECTIONS", 5, Misread_Units_Line(3, "units SI"))},
         {"soil_code_frozen.dat", 137, soil_code(1, 7, 18)},
         {"soil_code_zero.dat", 137, soil_code(2, 10, 0)},
         {"section_type.dat", 138,
@@ -361,11 +380,9 @@ TEST(InputErrors, AddedByTheReader) {
         {"unreadable_real.dat", 154, unreadable("1e999", "a real number")},
         // The line after "Loading CYCLIC" is read as the cycle count, whatever it holds.
         {"cycles_missing.dat", 154,
-         Input_Error_Block(54, {"Problem:  The value \"END\" on line 5 of the input data file",
-                                "          cannot be read as a real number.",
-                                "          The line after \"Loading CYCLIC\" on line 4 gives the number of cycles",
-                                "          of loading: a cycle count was expected there.",
-                                "Solution: Give the number of cycles (2 to 5000) on the line after \"Loading CYCLIC\"."})},
+         Input_Error_Block(54, Concat({"Problem:  The value \"END\" on line 5 of the input data file",
+                                       "          cannot be read as a real number."},
+                                      Cycle_Count_Advice(4)))},
         {"section_length_zero.dat", 159, section_length(1, 9, "0.0000")},
         {"section_length_negative.dat", 159, section_length(2, 19, "-5.0000")},
         {"layer_thickness.dat", 169,
@@ -402,37 +419,22 @@ TEST(InputErrors, AddedByTheReader) {
 // after blanks is named. A file that ends on the line after "Loading CYCLIC" is input error
 // 52, with the same word on the cycle count.
 TEST(InputErrors, UnitsAndCycleLinesNamedWhereTheyWereExpected) {
-    auto units = [](const std::string& block, int line, const Lines& cause) {
-        Lines text = {"Problem:  The block " + block + " on line " + std::to_string(line) +
-                          " needs the unit system, but no line \"Units USCS\"",
-                      "          or \"Units SI\" has been read before it."};
-        text.insert(text.end(), cause.begin(), cause.end());
-        return Input_Error_Block(36, text);
-    };
-    auto misread = [](int line, const std::string& shown) {
-        const std::string n = std::to_string(line);
-        return Lines{"          Line " + n + " of the input data file, \"" + shown + "\", matches no option line and was ignored.",
-                     "Solution: Write line " + n + " as \"Units USCS\" or \"Units SI\": option lines are compared",
-                     "          whole, letter case and leading blanks included."};
-    };
-    const Lines place = {"Solution: Place the OPTIONS block with its Units line before the block SECTIONS."};
     const struct {
         std::string input;
         int status;
         Lines block;
     } cases[] = {
-        {"QUARNP9\nOPTIONS\nUseLRFD NO\nEND OPTIONS\nSECTIONS\n1\nEND\n", 136, units("SECTIONS", 5, place)},
+        {"QUARNP9\nOPTIONS\nUseLRFD NO\nEND OPTIONS\nSECTIONS\n1\nEND\n", 136,
+         Units_Block("SECTIONS", 5, Place_Options_First("SECTIONS"))},
         {"QUARNP9\nOPTIONS\nUNITS USCS\nUnits  SI\nEND OPTIONS\nSECTIONS\n1\nEND\n", 136,
-         units("SECTIONS", 6, misread(3, "UNITS USCS"))},
+         Units_Block("SECTIONS", 6, Misread_Units_Line(3, "UNITS USCS"))},
         {"QUARNP9\nOPTIONS\n  Units SI\nUseDistributedLoading ONE\nEND OPTIONS\nLOADING\n1\nEND\n", 136,
-         units("LOADING", 6, misread(3, "  Units SI"))},
+         Units_Block("LOADING", 6, Misread_Units_Line(3, "  Units SI"))},
         {"QUARNP9\nOPTIONS\nUnit SI\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\nEND\n", 136,
-         units("SOIL MOVEMENTS", 6, misread(3, "Unit SI"))},
+         Units_Block("SOIL MOVEMENTS", 6, Misread_Units_Line(3, "Unit SI"))},
         {"QUARNP9\nOPTIONS\nUnits USCS\nLoading CYCLIC\n", 152,
-         Input_Error_Block(52, {"Problem:  The input data file ends after line 4 before the line \"END\".",
-                                "          The line after \"Loading CYCLIC\" on line 4 gives the number of cycles",
-                                "          of loading: a cycle count was expected there.",
-                                "Solution: Give the number of cycles (2 to 5000) on the line after \"Loading CYCLIC\"."})},
+         Input_Error_Block(52, Concat({"Problem:  The input data file ends after line 4 before the line \"END\"."},
+                                      Cycle_Count_Advice(4)))},
     };
     for (const auto& c : cases) Check_Input_Text(c.input, c.status, c.block);
 }

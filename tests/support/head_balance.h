@@ -1,7 +1,8 @@
-// The balance of a solution left in the model, and its head deflection and largest moment: the head shear, given or computed from the
+// The balance of a solution left in the model: the head shear, given or computed from the
 // moments on either side of the head, against what the pile carries below it, the soil
 // reactions less the distributed loads summed as the difference equations discretise them
-// (half a spacing at each end), and the tip shear.
+// (half a spacing at each end), and the tip shear. Also the solution's head deflection and
+// largest node moment.
 #pragma once
 
 #include <algorithm>

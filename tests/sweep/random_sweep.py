@@ -50,8 +50,8 @@ The host runs each input; the runs are sorted into:
          thrust, in a case without head moment or rotation (load types 1, 2) or with a
          rotational restraint (3), and without distributed loads or soil movements.
 The designs' lines tell how far each design went. A design refused with runtime error 56 after
-a normal end is narrowed by 8 more runs that bisect the step between the two (probes). Then the
-checks of the designs, each of which should find nothing:
+a normal end is narrowed by up to 8 more runs that bisect the step between the two (probes).
+Then the checks of the designs, each of which should find nothing:
   - normal ends out of balance: the head shear (the shear of the head node in the plot file)
     against the soil reactions of the plot file's nodes summed over the pile by the trapezoid
     rule (the designs carry no distributed load and no tip shear), beyond 1E-6 of the larger of
@@ -63,7 +63,8 @@ checks of the designs, each of which should find nothing:
     moments on either side of the head with the thrust's term; zero moment and shear at the
     tip; the imaginary nodes with the stiffness of the end node they extend) changes its sign,
     under the bending stiffness and soil moduli of a normal end (the nearest one below a
-    refusal), found from the thrust up by 48 trials and bisection;
+    refusal), found by 48 trials from 0 up to the thrust judged (over its margin) and
+    bisection;
   - runtime error 10 below half the capacity: in the load sweep, the largest node moment over
     its capacity at the nearest normal end, scaled by the load, below one half (or a design that
     fails at its first step, or whose capacity is not known); in the thrust sweep, a thrust below
@@ -174,6 +175,11 @@ def read_ranges(header):
     return Ranges(header, ranges)
 
 
+def pipe_area_inertia(d, t):
+    """Area and moment of inertia of a circular pipe of diameter d and wall t."""
+    return math.pi / 4 * (d ** 2 - (d - 2 * t) ** 2), math.pi / 64 * (d ** 4 - (d - 2 * t) ** 4)
+
+
 def fmt(x):
     """A value as the file gives it: integers without a point, reals in the fewest digits that
     read back as the same number (so that a depth written twice is one depth)."""
@@ -194,6 +200,7 @@ class Input_Generator:
         self.case_types = {}  # load type by load case
         self.loads_along = False  # distributed loads or soil movements push the pile below its head
         self.force_taper = False  # every elastic section of shapes 1 to 3 and 6 tapers
+        self.section_tops = []  # largest moments the sections' lines give: plastic moments, tops of moment curves
 
     # ---- values ----
     def draw(self, lo, hi, zero=False, floor=None):
@@ -222,6 +229,11 @@ class Input_Generator:
         lo = rlo if lo is None else min(max(rlo, lo), rhi)
         hi = rhi if hi is None else max(min(rhi, hi), lo)
         return self.draw(lo, hi, zero, floor)
+
+    def fitted(self, area, inertia):
+        """area and inertia moved into their ranges."""
+        (alo, ahi), (ilo, ihi) = self.span('AreaRange'), self.span('InertiaRange')
+        return min(max(area, alo), ahi), min(max(inertia, ilo), ihi)
 
     def dimension(self, x):
         """x moved into the range of dimensions."""
@@ -481,17 +493,16 @@ class Input_Generator:
         self.put(shape)
         self.put(self.val('ModulusRange'))
         if plastic:
-            self.put(self.val('PlasticMomentRange'))
-            if shape not in (4, 5):
-                self.put(self.val('PlasticMomentRange'))
+            moments = [self.val('PlasticMomentRange') for _ in range(1 if shape in (4, 5) else 2)]
+            for m in moments:
+                self.put(m)
+            self.section_tops += moments
         consistent = r.random() < self.consistent_share  # area and inertia from the dimensions, else drawn on their own
 
         def area_inertia(a, i):
             """Area and inertia from the dimensions (moved into their ranges), or drawn on their own."""
             if consistent:
-                alo, ahi = self.span('AreaRange')
-                ilo, ihi = self.span('InertiaRange')
-                return min(max(a, alo), ahi), min(max(i, ilo), ihi)
+                return self.fitted(a, i)
             return self.val('AreaRange', zero=True), self.val('InertiaRange')
 
         taper = r.random() < 0.3 or self.force_taper
@@ -505,9 +516,7 @@ class Input_Generator:
             else:
                 d_top = self.val('DimensionRange', hi=0.45 * w_top)
                 d_bot = self.dimension(min(d_top, 0.45 * w_bot))
-                ends = [area_inertia(math.pi / 4 * (w ** 2 - (w - 2 * t) ** 2),
-                                     math.pi / 64 * (w ** 4 - (w - 2 * t) ** 4))
-                        for w, t in ((w_top, d_top), (w_bot, d_bot))]
+                ends = [area_inertia(*pipe_area_inertia(w, t)) for w, t in ((w_top, d_top), (w_bot, d_bot))]
             for v in (w_top, w_bot, d_top, d_bot, ends[0][0], ends[1][0], ends[0][1], ends[1][1]):
                 self.put(v)
             return w_top
@@ -543,6 +552,7 @@ class Input_Generator:
             self.put(n)
             moments = sorted(self.val('MomentRange', lo=self.span('MomentRange')[1] * MAGNITUDE_SPAN) for _ in range(n))
             curvatures = sorted(self.val('CurvatureRange') for _ in range(n))
+            self.section_tops.append(moments[-1])
             for m, phi in zip(moments, curvatures):
                 self.put(m)
                 self.put(self.val('BendingStiffnessRange') if code > 0 else phi)
@@ -1041,21 +1051,15 @@ class Design_Generator(Input_Generator):
         self.section_capacity = {}  # section index -> moment capacity, for types 12, 13 and -13
         for s in order:
             lines, self.lines = self.lines, []
-            self.curve_tops = []
+            self.section_tops = []
             if s == self.short:
                 neighbour = widths[1 if s == 0 else s - 1]
                 widths[s] = self.write_short_section(neighbour)
             else:
                 widths[s] = self.write_section(abs(self.types[s]), self.types[s], s + 1)
             blocks[s], self.lines = self.lines, lines
-            if self.types[s] == 12:
-                # shear capacities at the top and bottom, shape, modulus, Mp at the top, at the bottom
-                shape, plastic = int(blocks[s][2]), [float(blocks[s][4])]
-                if shape not in (4, 5):
-                    plastic.append(float(blocks[s][5]))
-                self.section_capacity[s] = min(plastic)
-            elif self.curve_tops:
-                self.section_capacity[s] = min(self.curve_tops)
+            if self.section_tops:
+                self.section_capacity[s] = min(self.section_tops)
         self.put('SECTIONS')
         self.put(self.n_sections)
         for s in range(self.n_sections):
@@ -1071,13 +1075,9 @@ class Design_Generator(Input_Generator):
         r = self.r
         d = self.dimension(width * r.uniform(0.9, 1.1))
         t = self.dimension(d * r.uniform(*SHORT_WALL))
-        area = math.pi / 4 * (d ** 2 - (d - 2 * t) ** 2)
-        inertia = math.pi / 64 * (d ** 4 - (d - 2 * t) ** 4)
-        (alo, ahi), (ilo, ihi) = self.span('AreaRange'), self.span('InertiaRange')
-        area, inertia = min(max(area, alo), ahi), min(max(inertia, ilo), ihi)
+        area, inertia = self.fitted(*pipe_area_inertia(d, t))
         for v in (3, self.val('ModulusRange'), d, d, t, t, area, area, inertia, inertia):
             self.put(v)
-        self.covered.append('short %s section' % ('top' if self.short == 0 else 'tip'))
         return d
 
     def write_moment_curves(self, code):
@@ -1096,7 +1096,7 @@ class Design_Generator(Input_Generator):
             power = r.uniform(*(SOFTENING_POWER if r.random() < SOFTENING_SHARE else STIFFENING_POWER))
             span = self.log_between(*CURVATURE_SPAN)
             phi_last, top = self.val('CurvatureRange'), self.val('MomentRange')
-            self.curve_tops.append(top)
+            self.section_tops.append(top)
             for i in range(n):
                 share = (n - 1 - i) / (n - 1)  # of the curve's span below its last point, in the logarithm
                 phi = phi_last / span ** share
@@ -1376,10 +1376,14 @@ class Capacities:
             self.largest[k] = max(moments) if moments else None
         return self.largest[k]
 
+    def sections_at(self, depth):
+        """(section number, computed) of the sections that hold a node at depth."""
+        return [(s, ok) for top, bottom, s, ok in self.sections
+                if top - self.tolerance <= depth <= bottom + self.tolerance]
+
     def of_node(self, depth, thrust):
         """(capacity, how it was found) of a node at depth under thrust, or (None, '') where it is not judged."""
-        sections = [(s, ok) for top, bottom, s, ok in self.sections
-                    if top - self.tolerance <= depth <= bottom + self.tolerance]
+        sections = self.sections_at(depth)
         if not sections or not all(ok for _, ok in sections):
             return None, ''
         if self.thrusts and thrust is not None:
@@ -1422,13 +1426,14 @@ class Findings:
         if not os.path.exists(report):
             return
         capacities = Capacities(stem_path, gen)
+        design = isinstance(gen, Design_Generator)
         tables = 0
         for case in case_tables(report):
             tables += 1
             self.judge_case(case, capacities, gen.loads_along)
-            if isinstance(gen, Design_Generator):
+            if design:
                 self.cases.append(case)
-        if isinstance(gen, Design_Generator):
+        if design:
             plots = plot_cases(stem_path + '.plt')
             for case, nodes in zip(self.cases, plots):
                 case.nodes = nodes
@@ -1464,8 +1469,7 @@ class Findings:
                 depth = number(depth_text)
                 capacity, _ = capacities.of_node(depth, case.thrust)
                 if not capacity:
-                    tops = [given.get(s - 1) for top, bottom, s, _ in capacities.sections
-                            if top - capacities.tolerance <= depth <= bottom + capacities.tolerance]
+                    tops = [given.get(s - 1) for s, _ in capacities.sections_at(depth)]
                     capacity = min(tops) if tops and None not in tops else None
                 if capacity:
                     shares.append(abs(moment) / capacity)
@@ -1775,19 +1779,20 @@ class Design_Sweep:
         self.name = '%s-%d-%05d-%s' % (args.mode, args.seed, index, 'si' if gen.si else 'us')
         self.runs, self.steps, self.euler, self.buckling_load = [], [], None, None
         self.probes = []  # (step, run) of the bisection after a refusal
-        self.what = 'thrust' if args.mode == 'thrust' else 'shear' if gen.load_type <= 3 else 'deflection'
         self.thrust_mode = args.mode == 'thrust'
+        self.what = 'thrust' if self.thrust_mode else 'shear' if gen.load_type <= 3 else 'deflection'
         if not self.thrust_mode:
             self.shear = None
             for first in gen.load_steps():
                 if not self.step(args, work, first):
                     break
         else:
-            self.shear = 0.0 if gen.no_shear else THRUST_SWEEP_SHEAR * gen.reference_shear()
+            sweep_shear = THRUST_SWEEP_SHEAR * gen.reference_shear()
+            self.shear = 0.0 if gen.no_shear else sweep_shear
             if self.step(args, work, 0.0) and self.runs[0].findings.smallest_ei:
                 self.euler = gen.euler_thrust(self.runs[0].findings.smallest_ei)
                 if gen.no_shear:
-                    self.buckling_load = self.buckling_analysis(args, work)
+                    self.buckling_load = self.buckling_analysis(args, work, sweep_shear)
                 for thrust in gen.thrust_steps(self.euler):
                     if not self.step(args, work, thrust):
                         break
@@ -1811,12 +1816,11 @@ class Design_Sweep:
         self.steps.append(value)
         return self.runs[-1].ended_normally()
 
-    def buckling_analysis(self, args, work):
-        """The buckling load of the design's buckling analysis (free head, the thrust sweep's head
-        shear), within its trial step: the first trial thrust above the largest it reaches, up to
+    def buckling_analysis(self, args, work, shear):
+        """The buckling load of the design's buckling analysis (free head, head shear shear),
+        within its trial step: the first trial thrust above the largest it reaches, up to
         THRUST_END times the Euler estimate, then again up to that thrust, for a step of a
         hundredth of it; None when it reports none."""
-        shear = THRUST_SWEEP_SHEAR * self.gen.reference_shear()
         top, load = min(THRUST_END * self.euler, self.gen.span('CompressionRange')[1]), None
         for attempt in range(2):
             name = '%s-buckling%d' % (self.name, attempt)
@@ -1844,9 +1848,13 @@ class Design_Sweep:
             else:
                 break
 
+    def all_runs(self):
+        """(step, run) of every run of the design at a step: steps and probes."""
+        return list(zip(self.steps, self.runs)) + self.probes
+
     def normal_ends(self):
         """(step, run) of every run of the design that ended normally, steps and probes."""
-        return [(v, run) for v, run in list(zip(self.steps, self.runs)) + self.probes if run.ended_normally()]
+        return [(v, run) for v, run in self.all_runs() if run.ended_normally()]
 
     def check(self):
         """The findings of the checks, each a list of (run name, text)."""
@@ -1857,8 +1865,8 @@ class Design_Sweep:
         for value, run in normal:
             self.unbalanced += [(run.name, text) for text in run.findings.unbalanced]
             thrust = self.thrust_of(value)
-            for case in run.findings.cases:
-                if thrust > 0:
+            if thrust > 0:
+                for case in run.findings.cases:
                     critical = critical_thrust(case, gen, thrust / NORMAL_MARGIN)
                     if critical is not None:
                         self.above.append((run.name, 'thrust %g = %.4f x the critical thrust %g'
@@ -1866,8 +1874,7 @@ class Design_Sweep:
             if gen.no_shear and self.buckling_load is not None and thrust > self.buckling_load:
                 self.past_buckling.append((run.name, 'thrust %g = %.3g x the buckling load %g of the buckling analysis'
                                            % (thrust, thrust / self.buckling_load, self.buckling_load)))
-        stops = [(v, run) for v, run in list(zip(self.steps, self.runs)) + self.probes
-                 if run.status in RUNTIME_ERROR.values()]
+        stops = [(v, run) for v, run in self.all_runs() if run.status in RUNTIME_ERROR.values()]
         if not stops:
             return
         value, stop = min(stops, key=lambda s: s[0])
@@ -1882,7 +1889,9 @@ class Design_Sweep:
                 self.refused_low.append((stop.name, 'refused at thrust %g, below %g of the critical thrust of %s'
                                          % (thrust, REFUSAL_MARGIN, nearest[1].name)))
         if stop.status == RUNTIME_ERROR['iteration']:
-            self.failed_low += [(stop.name, text) for text in [self.iteration_failure(value, thrust, nearest)] if text]
+            text = self.iteration_failure(value, thrust, nearest)
+            if text:
+                self.failed_low.append((stop.name, text))
 
     def iteration_failure(self, value, thrust, nearest):
         """Why a runtime error 10 at step value lies below half the capacity, or None: in the
@@ -2025,8 +2034,7 @@ def print_hinges(runs):
 
 def print_checks(designs):
     """The checks of the load and thrust sweeps: each count with its runs, by design variant."""
-    variant_of = {run.name: design.gen.variant for design in designs
-                  for run in design.runs + [run for _, run in design.probes]}
+    variant_of = {run.name: design.gen.variant for design in designs for _, run in design.all_runs()}
     print('\nChecks of the designs (each should be 0):')
     for title, field in (('normal ends out of balance (head shear against the soil reactions by the trapezoid '
                           'rule, to %g of the larger plus the printed rounding)' % BALANCE_TOLERANCE, 'unbalanced'),

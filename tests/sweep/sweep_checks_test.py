@@ -98,7 +98,8 @@ def main():
         shear, off, allowed = sweep.imbalance(nodes)
         check(shear == 10.0 and abs(off) <= allowed, 'pipe: head shear %g off by %g (allowed %g)' % (shear, off, allowed))
         nodes[0][3] = repr(10.0 * (1 + 1e-5))
-        check(abs(sweep.imbalance(nodes)[1]) > sweep.imbalance(nodes)[2], 'pipe: a head shear 1E-5 off passes')
+        _, off, allowed = sweep.imbalance(nodes)
+        check(abs(off) > allowed, 'pipe: a head shear 1E-5 off passes')
         nodes[0][3] = '10.0'
         # The host refuses just above the sweep's critical thrust and ends normally just below it.
         critical = sweep.critical_thrust(case, Head(1), 5000.0)
