@@ -228,60 +228,55 @@ TEST(ConvergenceAnalysis, RecommendationsFollowTheEstimate) {
     }
 }
 
-// A cycle whose averaged iterations had not converged by the limit: the figures are those of
-// the last pass, and the advice leaves more iterations to the averaged iterations' progress.
-// No node was marked as cycling here, so the block speaks of secant values.
-TEST(CaseLoop, CycleNotConvergedByTheLimitGivesTheLastPass) {
-    Channel_Capture capture;
-    Clear_Model();
-    Set_Unit_Labels(k_SI);
-    Run_Options.IUNITS = k_SI;
-    Run_Options.ConvergenceTolerance = 2.54e-7;
-    Run_Options.IterationsLimit = 44;
-    Start_Cycle_Watch();
-    Solver_State.i_CyclePass = 43;
-    Solver_State.i_CyclePeriod = 2;
-    Solver_State.dy_MaxChange = 2.8748e-7;
-    Solver_State.i_dyMaxNode = 60;
-    Write_Non_Convergence_Report();
-    const Lines tail = {
-        "The iterations fell into a cycle at iteration 43: the deflections came back every 2",
-        "iterations, not converging, as the secant values of some",
-        "nodes turned back and forth. From there the new values of the nodes that cycle were",
-        "averaged with those they used, and by iteration 44 the averaged iterations had not",
-        "converged: the last changed the deflection at node 60 by 2.8748E-07 m, more than the",
-        "convergence tolerance.",
-        "More iterations help only while the averaged iterations still shrink their changes of",
-        "deflection; else a solution may be possible with a larger convergence tolerance or",
-        "another number of pile increments.",
-        ""};
-    EXPECT_EQ(Tail(capture.Report(), tail.size()), tail);
-}
-
-// Plain passes that refused converged passes by more than the recommended upper limit of the
-// tolerance: the block offers no tolerance, only another number of increments.
-TEST(CaseLoop, RefusalsAboveTheToleranceLimitOfferNoTolerance) {
-    Channel_Capture capture;
-    Clear_Model();
-    Set_Unit_Labels(k_SI);
-    Run_Options.IUNITS = k_SI;
-    Run_Options.ConvergenceTolerance = 2.54e-7;
-    Run_Options.IterationsLimit = 100;
-    Start_Cycle_Watch();
-    Solver_State.i_CyclePass = 6;
-    Solver_State.i_CyclePeriod = 2;
-    Solver_State.dy_MaxChange = 7.7e-2;
-    Solver_State.i_dyMaxNode = 2;
-    Solver_State.i_RefusedPass = 99;
-    Solver_State.dy_RefusalMin = 1.98e-2;
-    Write_Non_Convergence_Report();
-    const Lines tail = {
-        "More iterations help only while the averaged iterations still shrink their changes of",
-        "deflection. The plain iterations that checked converged averaged iterations changed the",
-        "deflections by 1.9800E-02 m at least, above the recommended upper limit of the convergence",
-        "tolerance, 2.5400E-06 m: a solution may be possible with another number of pile increments.",
-        ""};
-    EXPECT_EQ(Tail(capture.Report(), tail.size()), tail);
+// The advice of error 10 after a cycle (SI, tolerance 2.54E-7 m), where no node was marked
+// as cycling, so the block speaks of secant values: averaged iterations that had not converged
+// by the limit leave more iterations to their progress, with the figures of the last pass;
+// plain passes that refused converged ones by more than the recommended upper limit of the
+// tolerance leave no tolerance to offer.
+TEST(CaseLoop, CycleAdviceFollowsTheLastPassAndTheRefusals) {
+    struct Scenario {
+        const char* name;
+        int limit, cycle_pass, node, refused_pass;
+        double dy, refusal_min;
+        Lines tail;
+    };
+    const Scenario scenarios[] = {
+        {"not converged by the limit", 44, 43, 60, 0, 2.8748e-7, 0.0,
+         {"The iterations fell into a cycle at iteration 43: the deflections came back every 2",
+          "iterations, not converging, as the secant values of some",
+          "nodes turned back and forth. From there the new values of the nodes that cycle were",
+          "averaged with those they used, and by iteration 44 the averaged iterations had not",
+          "converged: the last changed the deflection at node 60 by 2.8748E-07 m, more than the",
+          "convergence tolerance.",
+          "More iterations help only while the averaged iterations still shrink their changes of",
+          "deflection; else a solution may be possible with a larger convergence tolerance or",
+          "another number of pile increments.",
+          ""}},
+        {"refusals above the tolerance limit", 100, 6, 2, 97, 7.7e-2, 1.98e-2,
+         {"More iterations help only while the averaged iterations still shrink their changes of",
+          "deflection. The plain iterations that checked converged averaged iterations changed the",
+          "deflections by 1.9800E-02 m at least, above the recommended upper limit of the convergence",
+          "tolerance, 2.5400E-06 m: a solution may be possible with another number of pile increments.",
+          ""}},
+    };
+    for (const Scenario& c : scenarios) {
+        SCOPED_TRACE(c.name);
+        Channel_Capture capture;
+        Clear_Model();
+        Set_Unit_Labels(k_SI);
+        Run_Options.IUNITS = k_SI;
+        Run_Options.ConvergenceTolerance = 2.54e-7;
+        Run_Options.IterationsLimit = c.limit;
+        Start_Cycle_Watch();
+        Solver_State.i_CyclePass = c.cycle_pass;
+        Solver_State.i_CyclePeriod = 2;
+        Solver_State.dy_MaxChange = c.dy;
+        Solver_State.i_dyMaxNode = c.node;
+        Solver_State.i_RefusedPass = c.refused_pass;
+        Solver_State.dy_RefusalMin = c.refusal_min;
+        Write_Non_Convergence_Report();
+        EXPECT_EQ(Tail(capture.Report(), c.tail.size()), c.tail);
+    }
 }
 
 // The deflection limit counts only after ten iterations.
