@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -338,10 +339,11 @@ struct Held_Pass {
 };
 Held_Pass g_Held;
 
-// The smallest largest change of deflection of the case's iterations, with that of pass it.
+// The smallest largest change of deflection of the case's iterations from which it may
+// converge, with that of pass it: an earlier pass, however small its change, cannot end it.
 void Fold_Into_Smallest_Change(int it) {
     Solver_State_Data& s = Solver_State;
-    s.dy_MaxChangeMin = it == 1 ? s.dy_MaxChange : std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
+    if (it > k_PassesBeforeConvergence) s.dy_MaxChangeMin = std::min(s.dy_MaxChangeMin, s.dy_MaxChange);
 }
 
 // The plain pass just solved changed the deflections of the converged pass refused, which it
@@ -349,8 +351,17 @@ void Fold_Into_Smallest_Change(int it) {
 void Record_Refusal(int refused) {
     Solver_State_Data& s = Solver_State;
     const double dy = std::fabs(s.dy_MaxChange);
-    s.dy_RefusalMin = s.i_RefusedPass == 0 ? dy : std::min(s.dy_RefusalMin, dy);
+    s.dy_RefusalMax = s.i_RefusedPass == 0 ? dy : std::max(s.dy_RefusalMax, dy);
     s.i_RefusedPass = refused;
+}
+
+// The tip shear of the next pass, from the tip deflection of the last: once a cycle is found,
+// averaged with the one the last pass used where the tip shear turns back, unless a plain one
+// is asked for.
+void Set_Pass_Tip_Shear(Secant_Update update) {
+    const double v = fn_Tip_Shear(Pile_Nodes.y_Node(Pile_Nodes.n_Nodes));
+    const bool average = update == Secant_Update::Averaged && Cycle_Found();
+    Solver_State.V_TipShear = average ? Average_Cycling_Tip_Shear(v) : v;
 }
 
 }  // namespace
@@ -456,6 +467,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     if (rules.first_iteration == 1) {
         Start_Cycle_Watch();
         g_CyclingNearestCapacity = {};
+        s.dy_MaxChangeMin = std::numeric_limits<double>::infinity();
     }
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
@@ -465,8 +477,10 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     const double tolerance = Run_Options.ConvergenceTolerance;
     Held_Pass& held = g_Held;
     held.iteration = 0;
+    Secant_Update update = Secant_Update::Averaged;  // how the secant values of the next pass were taken
     for (int it = rules.first_iteration; it <= limit || held.iteration > 0; ++it) {
         Clear_Case_Maxima();
+        Set_Pass_Tip_Shear(update);
         if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
             Stop_On_Failed_Pass();
             return {Iteration_Result::Stopped, it};
@@ -499,8 +513,8 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
             return {Iteration_Result::Deflection_Limit, it};
         }
         if (held.iteration == 0) Fold_Into_Smallest_Change(it);
-        if (!Next_Secant_Values(held.iteration > 0 ? Secant_Update::Plain : Secant_Update::Averaged))
-            return {Iteration_Result::Stopped, it};
+        update = held.iteration > 0 ? Secant_Update::Plain : Secant_Update::Averaged;
+        if (!Next_Secant_Values(update)) return {Iteration_Result::Stopped, it};
     }
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }

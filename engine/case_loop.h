@@ -117,7 +117,7 @@ struct Iteration_Rules {
 // largest change does not shrink), and converges only where one plain pass changes its
 // deflections by no more than the tolerance, a pass converged at the iteration limit too
 // (Solver_State.i_CyclePass and i_CyclePeriod tell the cycle found, i_RefusedPass and
-// dy_RefusalMin the passes the plain ones refused). Writes no error block of its own
+// dy_RefusalMax the passes the plain ones refused). Writes no error block of its own
 // outcome (a small pivot stops the run within and ends as stopped).
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 

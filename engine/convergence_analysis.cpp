@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/case_loop.h"
 #include "engine/codes.h"
@@ -117,18 +118,42 @@ void Write_Verdicts(const Convergence_Figures& f, std::int64_t n) {
     }
 }
 
-// The values that cycled, as the cycle block names them, and the curves that a solution's
-// deflections satisfy through them.
+// What cycled, as the cycle block says it turned back and forth (the lines after "as the",
+// the last ending where the averaging is told), and the curves that a solution's deflections
+// satisfy through it.
 struct Cycled_Names {
+    std::vector<std::string> lines;
+    std::string curves;
+};
+
+// The secant values of nodes that cycled, and the curves that give them.
+struct Node_Names {
     const char* values;
     const char* curves;
 };
 
-Cycled_Names Names_Of(const Cycled_Values& v) {
+Node_Names Node_Names_Of(const Cycled_Values& v) {
     if (v.soil_moduli && v.stiffness) return {"secant soil moduli and bending stiffness", "p-y and moment-curvature curves"};
     if (v.stiffness) return {"bending stiffness", "moment-curvature curves"};
     if (v.soil_moduli) return {"secant soil moduli", "p-y curves"};
     return {"secant values", "p-y curves"};
+}
+
+Cycled_Names Names_Of(const Cycled_Values& v) {
+    const std::string lead = "iterations, not converging, as the ";
+    if (v.tip_shear && !v.soil_moduli && !v.stiffness)
+        return {{lead + "tip shear of the tip-shear curve turned back and", "forth. From there the new tip shears were"},
+                "tip-shear curve"};
+    const Node_Names nodes = Node_Names_Of(v);
+    const std::string curves = std::string(nodes.curves) + " of every node";
+    if (!v.tip_shear)
+        return {{lead + nodes.values + " of some",
+                 "nodes turned back and forth. From there the new values of the nodes that cycle were"},
+                curves};
+    return {{lead + nodes.values + " of some nodes",
+             "and the tip shear of the tip-shear curve turned back and forth. From there the new",
+             "values that cycle were"},
+            curves + " and the tip-shear curve"};
 }
 
 // A positive change of deflection with its unit, in ten columns.
@@ -144,14 +169,13 @@ void Write_Cycle_Advice(const Node_Excess& at_capacity) {
     const std::string by = Change(s.dy_MaxChange);
     Line("The iterations fell into a cycle at iteration " + Fmt_I0(s.i_CyclePass) +
          ": the deflections came back every " + Fmt_I0(s.i_CyclePeriod));
-    Line("iterations, not converging, as the " + std::string(names.values) + " of some");
-    Line("nodes turned back and forth. From there the new values of the nodes that cycle were");
+    for (const std::string& line : names.lines) Line(line);
     if (s.b_RefusedByLastPass) {
         Line("averaged with those they used. The averaged iteration " + Fmt_I0(s.i_RefusedPass) +
              " converged, but one plain");
         Line("iteration from its deflections, with the secant values they give, changed the deflection");
         Line("at node " + Fmt_I0(s.i_dyMaxNode) + " by " + by + ", more than the convergence tolerance: its deflections do not");
-        Line("satisfy the " + std::string(names.curves) + " of every node within it.");
+        Line("satisfy the " + names.curves + " within it.");
     } else {
         Line("averaged with those they used, and by iteration " + Fmt_I0(Run_Options.IterationsLimit) +
              " the averaged iterations had not");
@@ -168,12 +192,14 @@ void Write_Cycle_Advice(const Node_Excess& at_capacity) {
     } else if (s.i_RefusedPass > 0) {
         Line("More iterations help only while the averaged iterations still shrink their changes of");
         Line("deflection. The plain iterations that checked converged averaged iterations changed the");
-        if (s.dy_RefusalMin < Tolerance_Limit()) {
-            Line("deflections by " + Change(s.dy_RefusalMin) + " at least: a solution may be possible with a convergence");
-            Line("tolerance just above that change, or with another number of pile increments.");
+        if (s.dy_RefusalMax < Tolerance_Limit()) {
+            Line("deflections by " + Change(s.dy_RefusalMax) + " at most: a solution may be possible with a convergence");
+            Line("tolerance just above that change or, with a lesser chance, with another number of pile");
+            Line("increments.");
         } else {
-            Line("deflections by " + Change(s.dy_RefusalMin) + " at least, above the recommended upper limit of the convergence");
-            Line("tolerance, " + Change(Tolerance_Limit()) + ": a solution may be possible with another number of pile increments.");
+            Line("deflections by " + Change(s.dy_RefusalMax) + " at most, above the recommended upper limit of the convergence");
+            Line("tolerance, " + Change(Tolerance_Limit()) + ": a solution may be possible, with a lesser chance, with");
+            Line("another number of pile increments.");
         }
     } else {
         Line("More iterations help only while the averaged iterations still shrink their changes of");

@@ -1,5 +1,5 @@
 // The watch of a solution's iteration for a cycle, and the averaging of the secant values
-// of the nodes that cycle.
+// of the nodes that cycle and of a tip shear that cycles.
 
 #include "engine/cycle_watch.h"
 
@@ -43,6 +43,9 @@ struct Cycle_Watch {
     Arr1<double, k_MaxNodes> es_before, ei_before;    // those of the pass before it
     bool values_before;                               // es_before and ei_before are held
     Arr1<bool, k_MaxNodes> es_cycles, ei_cycles;      // nodes whose modulus or stiffness cycles
+    double tip_before;                                // tip shear of the pass before the last (lb; kN)
+    bool tip_before_held;                             // tip_before is held
+    bool tip_cycles;                                  // the tip shear cycles
     double share;                                     // share of the new value in an averaged one
     double dy_averaged;                               // largest change of the last averaged pass (0: none yet)
 };
@@ -108,12 +111,14 @@ void Start_Cycle_Watch() {
     w.values_before = false;
     w.es_cycles.Fill(false);
     w.ei_cycles.Fill(false);
+    w.tip_before_held = false;
+    w.tip_cycles = false;
     w.share = k_FirstShare;
     w.dy_averaged = 0.0;
     Solver_State.i_CyclePass = 0;
     Solver_State.i_CyclePeriod = 0;
     Solver_State.i_RefusedPass = 0;
-    Solver_State.dy_RefusalMin = 0.0;
+    Solver_State.dy_RefusalMax = 0.0;
     Solver_State.b_RefusedByLastPass = false;
 }
 
@@ -149,7 +154,18 @@ void Average_Cycling_Secant_Values() {
     w.values_before = true;
 }
 
-Cycled_Values What_Cycled() { return {Any_Node(g_Cycle.es_cycles), Any_Node(g_Cycle.ei_cycles)}; }
+double Average_Cycling_Tip_Shear(double v) {
+    Cycle_Watch& w = g_Cycle;
+    const double used = Solver_State.V_TipShear;
+    if (w.tip_before_held && (v - used) * (used - w.tip_before) < 0.0) w.tip_cycles = true;
+    w.tip_before = used;
+    w.tip_before_held = true;
+    return w.tip_cycles ? used + w.share * (v - used) : v;
+}
+
+Cycled_Values What_Cycled() {
+    return {Any_Node(g_Cycle.es_cycles), Any_Node(g_Cycle.ei_cycles), g_Cycle.tip_cycles};
+}
 
 bool Stiffness_Cycles_At(int j) { return g_Cycle.ei_cycles(j); }
 

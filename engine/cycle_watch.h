@@ -1,5 +1,5 @@
 // The watch of a solution's iteration for a cycle, and the averaging of the secant values
-// of the nodes that cycle once one is found.
+// of the nodes that cycle, and of a tip shear that cycles, once one is found.
 #pragma once
 
 namespace quarn {
@@ -25,11 +25,17 @@ void Hold_Used_Secant_Values();
 // halves at each averaged pass whose largest change does not shrink.
 void Average_Cycling_Secant_Values();
 
+// The tip shear v that the tip-shear curve gives for the next pass, averaged with the one
+// the last pass used (Solver_State.V_TipShear) once it turns back from it, with the share of
+// the secant values. (lb; kN)
+double Average_Cycling_Tip_Shear(double v);
+
 // What cycled in the solution's iteration: the secant soil modulus of a node, the bending
-// stiffness of a node.
+// stiffness of a node, the tip shear of the tip-shear curve.
 struct Cycled_Values {
     bool soil_moduli;
     bool stiffness;
+    bool tip_shear;
 };
 Cycled_Values What_Cycled();
 

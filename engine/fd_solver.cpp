@@ -432,14 +432,12 @@ bool fn_Node2_Takes_Head_Stiffness() {
 }
 
 // The head stiffness carried to node 2 (unless node 2 is in an elastic section or keeps its
-// own) and the tip shear of the last tip deflection, then the solution over the current
-// deflections.
+// own), then the solution over the current deflections.
 Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     Solver_State_Data& s = Solver_State;
     if (fn_Node2_Takes_Head_Stiffness()) nd.EI_Node(2) = nd.EI_Node(1);
     if (iteration == 1) s.dy_MaxChangePrev = 0.0;
-    s.V_TipShear = fn_Tip_Shear(nd.y_Node(nd.n_Nodes));
     Largest_Change largest;
     if (!Solve_Over(nd, s, nd.y_Node, s.y_Imaginary1, s.y_Imaginary2, largest)) return Solve_Outcome::Small_Pivot;
     s.dy_MaxChange = largest.dy;

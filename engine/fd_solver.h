@@ -49,9 +49,9 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 [[nodiscard]] bool fn_Node2_Takes_Head_Stiffness();
 
 // One pass of a case's iteration (iteration 1-based within the case): the head stiffness
-// carried to node 2, the tip shear of the previous tip deflection, the solution of the
-// shared nodes and head condition into y_Node and the imaginary head nodes, and the largest
-// change of deflection and its node. A failed pass changes no deflection and writes
+// carried to node 2, the solution of the shared nodes and head condition, under the tip
+// shear that Solver_State holds for the pass, into y_Node and the imaginary head nodes, and
+// the largest change of deflection and its node. A failed pass changes no deflection and writes
 // nothing: its caller stops the run through Stop_On_Failed_Pass.
 [[nodiscard]] Solve_Outcome Solve_Pile_FD_Equations(int iteration);
 

@@ -26,13 +26,13 @@ struct Solver_State_Data {
     int i_dyMaxNode;           // node of dy_MaxChange
     double dy_MaxChangeDelta;  // absolute change of dy_MaxChange from the previous pass (in; m)
     double dy_MaxChangePrev;   // dy_MaxChange of the previous pass (in; m)
-    double dy_MaxChangeMin;    // smallest dy_MaxChange over the case's iterations (in; m)
+    double dy_MaxChangeMin;    // smallest dy_MaxChange over the case's iterations from which it may converge (in; m)
     bool b_Node2OwnStiffness;  // node 2 keeps its own bending stiffness for the rest of the solution
     int i_CyclePass;           // pass at which the solution's iteration was found in a cycle (0: none)
     int i_CyclePeriod;         // passes after which the deflections of that cycle repeat
     int i_RefusedPass;         // last converged pass of the averaged iteration that the plain pass after it
                                // refused (0: none)
-    double dy_RefusalMin;      // smallest |dy_MaxChange| of the plain passes that refused one (in; m)
+    double dy_RefusalMax;      // largest |dy_MaxChange| of the plain passes that refused one (in; m)
     bool b_RefusedByLastPass;  // the last pass was the plain pass that refused the converged pass before it
 };
 extern Solver_State_Data Solver_State;

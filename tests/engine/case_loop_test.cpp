@@ -237,7 +237,7 @@ TEST(CaseLoop, CycleAdviceFollowsTheLastPassAndTheRefusals) {
     struct Scenario {
         const char* name;
         int limit, cycle_pass, node, refused_pass;
-        double dy, refusal_min;
+        double dy, refusal_max;
         Lines tail;
     };
     const Scenario scenarios[] = {
@@ -255,8 +255,9 @@ TEST(CaseLoop, CycleAdviceFollowsTheLastPassAndTheRefusals) {
         {"refusals above the tolerance limit", 100, 6, 2, 97, 7.7e-2, 1.98e-2,
          {"More iterations help only while the averaged iterations still shrink their changes of",
           "deflection. The plain iterations that checked converged averaged iterations changed the",
-          "deflections by 1.9800E-02 m at least, above the recommended upper limit of the convergence",
-          "tolerance, 2.5400E-06 m: a solution may be possible with another number of pile increments.",
+          "deflections by 1.9800E-02 m at most, above the recommended upper limit of the convergence",
+          "tolerance, 2.5400E-06 m: a solution may be possible, with a lesser chance, with",
+          "another number of pile increments.",
           ""}},
     };
     for (const Scenario& c : scenarios) {
@@ -273,10 +274,53 @@ TEST(CaseLoop, CycleAdviceFollowsTheLastPassAndTheRefusals) {
         Solver_State.dy_MaxChange = c.dy;
         Solver_State.i_dyMaxNode = c.node;
         Solver_State.i_RefusedPass = c.refused_pass;
-        Solver_State.dy_RefusalMin = c.refusal_min;
+        Solver_State.dy_RefusalMax = c.refusal_max;
         Write_Non_Convergence_Report();
         EXPECT_EQ(Tail(capture.Report(), c.tail.size()), c.tail);
     }
+}
+
+// A tip shear found to turn back once a cycle is found is averaged with the one the last
+// pass used, at the share of the secant values (a half at first), and the block of error 10
+// names the tip-shear curve as what turned back and forth.
+TEST(CaseLoop, CyclingTipShearIsAveragedAndNamed) {
+    Channel_Capture capture;
+    Clear_Model();
+    Set_Unit_Labels(k_USCS);
+    Run_Options.IUNITS = k_USCS;
+    Run_Options.ConvergenceTolerance = 1e-5;
+    Run_Options.IterationsLimit = 100;
+    Start_Cycle_Watch();
+    Solver_State.V_TipShear = 1000.0;
+    EXPECT_EQ(Average_Cycling_Tip_Shear(3000.0), 3000.0);  // rising: no turn yet
+    Solver_State.V_TipShear = 3000.0;
+    EXPECT_EQ(Average_Cycling_Tip_Shear(1000.0), 2000.0);  // turned back: the mean
+    EXPECT_TRUE(What_Cycled().tip_shear);
+    EXPECT_FALSE(What_Cycled().soil_moduli);
+
+    Solver_State.i_CyclePass = 7;
+    Solver_State.i_CyclePeriod = 2;
+    Solver_State.dy_MaxChange = 6.7e-2;
+    Solver_State.i_dyMaxNode = 101;
+    Solver_State.i_RefusedPass = 98;
+    Solver_State.dy_RefusalMax = 6.7e-2;
+    Solver_State.b_RefusedByLastPass = true;
+    Write_Non_Convergence_Report();
+    const Lines tail = {
+        "The iterations fell into a cycle at iteration 7: the deflections came back every 2",
+        "iterations, not converging, as the tip shear of the tip-shear curve turned back and",
+        "forth. From there the new tip shears were",
+        "averaged with those they used. The averaged iteration 98 converged, but one plain",
+        "iteration from its deflections, with the secant values they give, changed the deflection",
+        "at node 101 by 6.7000E-02 in, more than the convergence tolerance: its deflections do not",
+        "satisfy the tip-shear curve within it.",
+        "More iterations help only while the averaged iterations still shrink their changes of",
+        "deflection. The plain iterations that checked converged averaged iterations changed the",
+        "deflections by 6.7000E-02 in at most, above the recommended upper limit of the convergence",
+        "tolerance, 1.0000E-04 in: a solution may be possible, with a lesser chance, with",
+        "another number of pile increments.",
+        ""};
+    EXPECT_EQ(Tail(capture.Report(), tail.size()), tail);
 }
 
 // The deflection limit counts only after ten iterations.

@@ -1,8 +1,9 @@
 // Outcomes at the limits of elastic runs and of the notional head shear, through VOD: a 24 in
 // pipe standing 25 ft above soft clay, whose elastic runs take a thrust beyond its axial
 // capacity and a moment beyond its plastic moment while its section tables refuse that thrust
-// with error 24; and a straight 8 in pipe in very soft clay that the notional head shear
-// refuses with error 56 far below the buckling load it has with the soil's initial moduli.
+// with error 24; an H-pile of type 12 under 3 times its squash load; and a straight 8 in pipe
+// in very soft clay that the notional head shear refuses with error 56 far below the buckling
+// load it has with the soil's initial moduli.
 
 #include <string>
 #include <vector>
@@ -23,11 +24,10 @@ using Lines = std::vector<std::string>;
 
 // The 24 in by 0.5 in pipe (fy 50 ksi), its head 25 ft above soft clay; its file holds a free
 // head under 40 kips of shear and 100 kips of thrust, with elastic bending stiffness.
-const std::string k_FreeHeadLoad = "1 1 40000.0 0.0 100000.0 1\n";
 std::string Standing_Pipe() { return Pile_Data("pipe_head_25ft_above_soft_clay_us.dat"); }
 
 // The pipe held at zero slope under 2 kips of shear and 2000 kips of thrust, 1.08 A fy.
-std::string Fixed_Head_Pipe() { return Replaced(Standing_Pipe(), k_FreeHeadLoad, "1 2 2000.0 0.0 2000000.0 1\n"); }
+std::string Fixed_Head_Pipe() { return Pile_Data("pipe_head_25ft_above_soft_clay_fixed_head_us.dat"); }
 
 std::string With_Section_Tables(const std::string& input) {
     return Replaced(input, "Loading STATIC\n", "ComputeEIOnly NO\nLoading STATIC\n");
@@ -66,6 +66,24 @@ TEST(DocumentedCasesThroughVod, ElasticFreeHeadPipeCarriesMomentBeyondItsPlastic
     const double outer = 24.0, inner = outer - 2.0 * 0.5, fy = 50000.0;
     const double plastic_moment = fy * (outer * outer * outer - inner * inner * inner) / 6.0;
     EXPECT_NEAR(Largest_Node_Moment() / plastic_moment, 1.45, 0.005);
+    // Its section tables bend the pipe past the deflection limit.
+    EXPECT_EQ(Run_Vod(With_Section_Tables(Standing_Pipe())).status, 209);
+}
+
+// An HP360x152 of type 12 about its weak axis, 12 m in an elastic subgrade, under 20,079 kN,
+// 3 times its squash load A fy = 19,400 mm2 x 345 MPa: an elastic section has no axial
+// capacity, so the pile ends normally, in balance, with section tables and without them.
+TEST(DocumentedCasesThroughVod, ElasticSectionCarriesThreeSquashLoads) {
+    const std::string hpile = Pile_Data("hpile_thrust_beyond_squash_load_si.dat");
+    const struct {
+        const char* name;
+        std::string input;
+    } k_Runs[] = {{"section tables", hpile}, {"elastic", Replaced(hpile, "ComputeEIOnly NO\n", "")}};
+    for (const auto& r : k_Runs) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(Run_Vod(r.input).status, 0);
+        EXPECT_LE(Head_Imbalance(), 1e-6);
+    }
 }
 
 // The 8 in by 0.25 in pipe, 40 ft in clay of c 100 psf from its head down, under 215 kips

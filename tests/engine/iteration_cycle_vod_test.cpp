@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/case_loop.h"
+#include "engine/cycle_watch.h"
 #include "engine/fd_solver.h"
 #include "engine/model.h"
 #include "soil/py_curves.h"
@@ -51,10 +52,12 @@ std::string Input_Of(const Pipe_Variant& v) {
 }
 
 // The largest change of deflection that one plain pass makes from the solved case: secant
-// moduli and bending stiffness as the curves and tables give them for its deflections.
+// moduli, bending stiffness and tip shear as the curves and tables give them for its
+// deflections.
 double Plain_Pass_Change() {
     Compute_PY_Curves(k_IterationPyPass);
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
+    Solver_State.V_TipShear = fn_Tip_Shear(Pile_Nodes.y_Node(Pile_Nodes.n_Nodes));
     EXPECT_EQ(Solve_Pile_FD_Equations(2), Solve_Outcome::Solved);
     return std::fabs(Solver_State.dy_MaxChange);
 }
@@ -106,14 +109,27 @@ Lines Error_10_Block(const Vod_Run& run, std::size_t lines) {
     return Lines_From(run.report, "  ****  Runtime Error No. 10  ****  ", lines);
 }
 
+// The figure that ends line, between "by" and its unit, raised by one in its last digit:
+// "deflections by 3.9156E-05 in at most: ..." gives "3.9157E-05".
+std::string Raised_Offer(const std::string& line) {
+    const std::size_t from = line.find("by ") + 3;
+    std::string figure = line.substr(from, line.find(' ', from) - from);
+    std::size_t last = figure.find('E') - 1;
+    while (figure[last] == '9') figure[last--] = '0';
+    ++figure[last];
+    return figure;
+}
+
 // A free-head steel pipe standing 25 ft in water over soft clay, under 20 lb of shear: its
 // averaged iterations converge, but the plain pass from each changes the deflections by more
 // than the tolerance. The block gives the figures of the plain pass that refused the last
-// solution, its node, and the smallest change of those plain passes, just above which a
-// tolerance lets the run end normally, in equilibrium; so does another number of increments.
+// solution, its node, and the largest change of those plain passes: a tolerance raised just
+// above it, as the block offers, lets the run end normally, in equilibrium (just above the
+// smallest such change the run refused again); so does another number of increments here.
+// No figure of the block lies at or below the tolerance: the smallest change of the passes
+// that could converge, not of the first five.
 TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHelps) {
-    const std::string pipe = Replaced(Pile_Data("pipe_head_25ft_above_soft_clay_us.dat"),
-                                      "1 1 40000.0 0.0 100000.0 1\n", "1 1 20.0 0.0 0.0 1\n");
+    const std::string pipe = Pile_Data("pipe_head_25ft_above_soft_clay_20lb_us.dat");
     const Vod_Run run = Run_Vod(pipe);
     EXPECT_EQ(run.status, 210);
     const Lines block = {
@@ -126,7 +142,7 @@ TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHel
         "",
         "Maximum change in nodal deflections from prior iteration =   3.1095E-05 in",
         "",
-        "Minimum change in nodal deflections in all interations   =   5.5304E-06 in",
+        "Minimum change in nodal deflections in all interations   =   1.1574E-05 in",
         "",
         "Specified convergence tolerance on nodal deflections     =   1.0000E-05 in",
         "",
@@ -148,18 +164,25 @@ TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHel
         "satisfy the p-y curves of every node within it.",
         "More iterations help only while the averaged iterations still shrink their changes of",
         "deflection. The plain iterations that checked converged averaged iterations changed the",
-        "deflections by 1.6636E-05 in at least: a solution may be possible with a convergence",
-        "tolerance just above that change, or with another number of pile increments.",
+        "deflections by 3.9156E-05 in at most: a solution may be possible with a convergence",
+        "tolerance just above that change or, with a lesser chance, with another number of pile",
+        "increments.",
         ""};
-    EXPECT_EQ(Error_10_Block(run, block.size()), block);
+    const Lines printed = Error_10_Block(run, block.size());
+    EXPECT_EQ(printed, block);
+    ASSERT_EQ(printed.size(), block.size());
 
+    const auto with_tolerance = [&](const std::string& tolerance) {
+        return Replaced(pipe, "Loading STATIC\n", "Loading STATIC\nConvergenceTolerance\n" + tolerance + "\n");
+    };
+    const Vod_Run below_offer = Run_Vod(with_tolerance("1.6637E-05"));
+    EXPECT_EQ(below_offer.status, 210);
     const struct {
         const char* name;
         std::string input;
     } k_Remedies[] = {
-        {"tolerance just above the smallest refusing change",
-         Replaced(pipe, "Loading STATIC\n", "Loading STATIC\nConvergenceTolerance\n1.7E-5\n")},
-        {"tolerance 2E-5 in", Replaced(pipe, "Loading STATIC\n", "Loading STATIC\nConvergenceTolerance\n2.0E-5\n")},
+        {"the offered tolerance, raised in its last digit", with_tolerance(Raised_Offer(printed[31]))},
+        {"tolerance 2E-5 in", with_tolerance("2.0E-5")},
         {"99 increments", Replaced(pipe, "NumberPileIncrements\n100\n", "NumberPileIncrements\n99\n")},
         {"101 increments", Replaced(pipe, "NumberPileIncrements\n100\n", "NumberPileIncrements\n101\n")},
     };
@@ -170,6 +193,31 @@ TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHel
         const Carried c = Carried_Terms();
         EXPECT_NEAR(c.sum, 20.0, 1e-6 * std::max(c.magnitude, 20.0));
     }
+}
+
+// A short tapered pipe in sand on a stiff tip-shear curve: the tip shear of each pass comes
+// from the tip deflection of the one before, and the tip turns back and forth every pass
+// under the plain iteration. Averaged once the cycle is found, the tip shear settles: the run
+// ends normally, in balance with the tip shear counted, on the tip-shear curve (one plain
+// pass changes no deflection by more than the tolerance), and a mesh twice as fine deflects
+// the head alike.
+TEST(IterationCycleThroughVod, CyclingTipShearIsAveragedToAnEndOnItsCurve) {
+    const std::string pipe = Pile_Data("tapered_pipe_tip_shear_sand_us.dat");
+    constexpr double k_PipeHeadShear = 5000.0;  // lb
+    const Vod_Run run = Run_Vod(pipe);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(Cycle_Found());
+    EXPECT_TRUE(What_Cycled().tip_shear);
+    EXPECT_GT(Solver_State.V_TipShear, 0.01 * k_PipeHeadShear);  // the tip carries its share
+    const Carried c = Carried_Terms();
+    EXPECT_NEAR(c.sum, k_PipeHeadShear, 1e-6 * std::max(c.magnitude, k_PipeHeadShear));
+    EXPECT_LE(Head_Imbalance(), 1e-6);
+    const double head = Pile_Nodes.y_Node(1);
+    EXPECT_LE(Plain_Pass_Change(), Run_Options.ConvergenceTolerance);
+
+    const Vod_Run finer = Run_Vod(Replaced(pipe, "NumberPileIncrements\n100\n", "NumberPileIncrements\n200\n"));
+    ASSERT_EQ(finer.status, 0);
+    EXPECT_NEAR(Pile_Nodes.y_Node(1), head, 0.005 * head);
 }
 
 // An HP310x110 of type 12 about its weak axis, 12 m in an elastic subgrade, under 50 kN of
