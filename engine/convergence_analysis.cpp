@@ -139,6 +139,7 @@ Node_Names Node_Names_Of(const Cycled_Values& v) {
     return {"secant values", "p-y curves"};
 }
 
+// What cycled, in the block's words and line breaks.
 Cycled_Names Names_Of(const Cycled_Values& v) {
     const std::string lead = "iterations, not converging, as the ";
     if (v.tip_shear && !v.soil_moduli && !v.stiffness)
