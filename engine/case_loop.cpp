@@ -315,9 +315,10 @@ enum class Secant_Update {
     Averaged  // averaged at the nodes that cycle, once a cycle is found
 };
 
-// New secant soil moduli from the criteria and, with section tables, new bending stiffness
-// of the nodes for the deflections of the last pass, averaged where they cycle once a cycle
-// is found unless plain ones are asked for; false when a stop code was set.
+// New secant soil moduli from the criteria, with section tables new bending stiffness of the
+// nodes, and the tip shear of the tip-shear curve, for the deflections of the last pass,
+// averaged where they cycle once a cycle is found unless plain ones are asked for; false
+// when a stop code was set.
 bool Next_Secant_Values(Secant_Update update = Secant_Update::Averaged) {
     const bool average = update == Secant_Update::Averaged && Cycle_Found();
     if (average) Hold_Used_Secant_Values();
@@ -325,6 +326,7 @@ bool Next_Secant_Values(Secant_Update update = Secant_Update::Averaged) {
     if (Stopped()) return false;
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
     if (Stopped()) return false;
+    Solver_State.V_TipShear = fn_Tip_Shear(Pile_Nodes.y_Node(Pile_Nodes.n_Nodes));
     if (average) Average_Cycling_Secant_Values();
     // the moments from which the tables took the stiffness, as computed for them
     if (Cycle_Found() && Uses_Section_Tables()) Keep_Cycling_Node_Nearest_Capacity();
@@ -353,15 +355,6 @@ void Record_Refusal(int refused) {
     const double dy = std::fabs(s.dy_MaxChange);
     s.dy_RefusalMax = s.i_RefusedPass == 0 ? dy : std::max(s.dy_RefusalMax, dy);
     s.i_RefusedPass = refused;
-}
-
-// The tip shear of the next pass, from the tip deflection of the last: once a cycle is found,
-// averaged with the one the last pass used where the tip shear turns back, unless a plain one
-// is asked for.
-void Set_Pass_Tip_Shear(Secant_Update update) {
-    const double v = fn_Tip_Shear(Pile_Nodes.y_Node(Pile_Nodes.n_Nodes));
-    const bool average = update == Secant_Update::Averaged && Cycle_Found();
-    Solver_State.V_TipShear = average ? Average_Cycling_Tip_Shear(v) : v;
 }
 
 }  // namespace
@@ -393,7 +386,7 @@ double Case_Thrust(int c) { return LRFD_Run() ? LRFD_Combinations.ComboP(c) : Lo
 // The head values that the condition type uses: 1 V, M; 2 V, S; 3 V, Kr; 4 y, M; 5 y, S.
 void Set_Head_Condition(const Head_Condition& head, double thrust) {
     Solver_State_Data& s = Solver_State;
-    s.V_TipShear = 0.0;
+    s.V_TipShear = 0.0;  // that of the tip at rest, for the first pass; the later ones take the curve's
     s.Q_Axial = thrust;
     s.i_Type_BC = head.type;
     const double v1 = head.value1, v2 = head.value2;
@@ -477,10 +470,8 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     const double tolerance = Run_Options.ConvergenceTolerance;
     Held_Pass& held = g_Held;
     held.iteration = 0;
-    Secant_Update update = Secant_Update::Averaged;  // how the secant values of the next pass were taken
     for (int it = rules.first_iteration; it <= limit || held.iteration > 0; ++it) {
         Clear_Case_Maxima();
-        Set_Pass_Tip_Shear(update);
         if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
             Stop_On_Failed_Pass();
             return {Iteration_Result::Stopped, it};
@@ -513,8 +504,8 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
             return {Iteration_Result::Deflection_Limit, it};
         }
         if (held.iteration == 0) Fold_Into_Smallest_Change(it);
-        update = held.iteration > 0 ? Secant_Update::Plain : Secant_Update::Averaged;
-        if (!Next_Secant_Values(update)) return {Iteration_Result::Stopped, it};
+        if (!Next_Secant_Values(held.iteration > 0 ? Secant_Update::Plain : Secant_Update::Averaged))
+            return {Iteration_Result::Stopped, it};
     }
     return {Iteration_Result::Iteration_Limit, std::max(limit, 0)};
 }

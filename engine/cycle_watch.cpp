@@ -41,10 +41,9 @@ struct Cycle_Watch {
     int repeats;                                      // consecutive passes that came back after it
     Arr1<double, k_MaxNodes> es_used, ei_used;        // moduli and stiffness the last pass used
     Arr1<double, k_MaxNodes> es_before, ei_before;    // those of the pass before it
-    bool values_before;                               // es_before and ei_before are held
+    bool values_before;                               // es_before, ei_before and tip_before are held
     Arr1<bool, k_MaxNodes> es_cycles, ei_cycles;      // nodes whose modulus or stiffness cycles
-    double tip_before;                                // tip shear of the pass before the last (lb; kN)
-    bool tip_before_held;                             // tip_before is held
+    double tip_used, tip_before;                      // tip shear the last pass and the one before used (lb; kN)
     bool tip_cycles;                                  // the tip shear cycles
     double share;                                     // share of the new value in an averaged one
     double dy_averaged;                               // largest change of the last averaged pass (0: none yet)
@@ -78,18 +77,19 @@ void Hold_Pass_Deflections() {
     for (int i = 1; i <= Pile_Nodes.n_Nodes; ++i) w.y_back(w.newest, i) = Pile_Nodes.y_Node(i);
 }
 
-// A node cycles once its new value in a turns back from the one it used (the change opposes
+// A value cycles once its new value a turns back from the one it used (the change opposes
 // the change before it); from then on it takes the share of its new value, the rest from the
 // one it used.
+void Average_If_Cycling(double& a, double used, double before, bool& cycles) {
+    if ((a - used) * (used - before) < 0.0) cycles = true;
+    if (cycles) a = used + g_Cycle.share * (a - used);
+}
+
+// The new values a of the nodes averaged where they cycle.
 void Average_Where_Cycling(Arr1<double, k_MaxNodes>& a, const Arr1<double, k_MaxNodes>& used,
                            Arr1<double, k_MaxNodes>& before, Arr1<bool, k_MaxNodes>& cycles) {
-    const int n = Pile_Nodes.n_Nodes;
-    if (g_Cycle.values_before) {
-        for (int j = 1; j <= n; ++j) {
-            if ((a(j) - used(j)) * (used(j) - before(j)) < 0.0) cycles(j) = true;
-            if (cycles(j)) a(j) = used(j) + g_Cycle.share * (a(j) - used(j));
-        }
-    }
+    if (g_Cycle.values_before)
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Average_If_Cycling(a(j), used(j), before(j), cycles(j));
     before = used;
 }
 
@@ -111,7 +111,6 @@ void Start_Cycle_Watch() {
     w.values_before = false;
     w.es_cycles.Fill(false);
     w.ei_cycles.Fill(false);
-    w.tip_before_held = false;
     w.tip_cycles = false;
     w.share = k_FirstShare;
     w.dy_averaged = 0.0;
@@ -142,6 +141,7 @@ void Watch_For_Cycle(int it) {
 void Hold_Used_Secant_Values() {
     g_Cycle.es_used = Pile_Nodes.Es_Node;
     g_Cycle.ei_used = Pile_Nodes.EI_Node;
+    g_Cycle.tip_used = Solver_State.V_TipShear;
 }
 
 void Average_Cycling_Secant_Values() {
@@ -151,16 +151,9 @@ void Average_Cycling_Secant_Values() {
     w.dy_averaged = dy;
     Average_Where_Cycling(Pile_Nodes.Es_Node, w.es_used, w.es_before, w.es_cycles);
     Average_Where_Cycling(Pile_Nodes.EI_Node, w.ei_used, w.ei_before, w.ei_cycles);
+    if (w.values_before) Average_If_Cycling(Solver_State.V_TipShear, w.tip_used, w.tip_before, w.tip_cycles);
+    w.tip_before = w.tip_used;
     w.values_before = true;
-}
-
-double Average_Cycling_Tip_Shear(double v) {
-    Cycle_Watch& w = g_Cycle;
-    const double used = Solver_State.V_TipShear;
-    if (w.tip_before_held && (v - used) * (used - w.tip_before) < 0.0) w.tip_cycles = true;
-    w.tip_before = used;
-    w.tip_before_held = true;
-    return w.tip_cycles ? used + w.share * (v - used) : v;
 }
 
 Cycled_Values What_Cycled() {

@@ -16,19 +16,15 @@ bool Cycle_Found();
 // least 4 passes.
 void Watch_For_Cycle(int it);
 
-// Holds the secant soil moduli and bending stiffness the last pass used, before the
-// criteria and tables give the next ones.
+// Holds the secant soil moduli, bending stiffness and tip shear the last pass used, before
+// the criteria, tables and tip-shear curve give the next ones.
 void Hold_Used_Secant_Values();
 
 // Averages the new secant values of the nodes that cycle (whose new value turns back from
-// the one they used) with those they used: the new value's share starts at a half and
-// halves at each averaged pass whose largest change does not shrink.
+// the one they used), and the new tip shear where it cycles so, with those they used: the
+// new value's share starts at a half and halves at each averaged pass whose largest change
+// does not shrink.
 void Average_Cycling_Secant_Values();
-
-// The tip shear v that the tip-shear curve gives for the next pass, averaged with the one
-// the last pass used (Solver_State.V_TipShear) once it turns back from it, with the share of
-// the secant values. (lb; kN)
-double Average_Cycling_Tip_Shear(double v);
 
 // What cycled in the solution's iteration: the secant soil modulus of a node, the bending
 // stiffness of a node, the tip shear of the tip-shear curve.

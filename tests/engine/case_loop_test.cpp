@@ -44,6 +44,16 @@ std::string Iteration(int it, const char* dy, const char* delta, const char* y_l
 
 Lines Tail(const Lines& lines, std::size_t n) { return Lines(lines.end() - static_cast<long>(n), lines.end()); }
 
+// A cleared model in the given units with the tolerance and iteration limit of an error 10
+// block.
+void Set_Up_Convergence_Report(int units, double tolerance, int limit) {
+    Clear_Model();
+    Set_Unit_Labels(units);
+    Run_Options.IUNITS = units;
+    Run_Options.ConvergenceTolerance = tolerance;
+    Run_Options.IterationsLimit = limit;
+}
+
 TEST(CaseLoop, LogsEveryIterationAndTheClosingLines) {
     Channel_Capture capture;
     Fill_Elastic_Pile_Model(Pushed_Head());
@@ -216,11 +226,7 @@ TEST(ConvergenceAnalysis, RecommendationsFollowTheEstimate) {
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         Channel_Capture capture;
-        Clear_Model();
-        Set_Unit_Labels(s.units);
-        Run_Options.IUNITS = s.units;
-        Run_Options.ConvergenceTolerance = s.tol;
-        Run_Options.IterationsLimit = s.limit;
+        Set_Up_Convergence_Report(s.units, s.tol, s.limit);
         Solver_State.dy_MaxChange = s.dy;
         Solver_State.dy_MaxChangeDelta = s.delta;
         Write_Non_Convergence_Report();
@@ -263,11 +269,7 @@ TEST(CaseLoop, CycleAdviceFollowsTheLastPassAndTheRefusals) {
     for (const Scenario& c : scenarios) {
         SCOPED_TRACE(c.name);
         Channel_Capture capture;
-        Clear_Model();
-        Set_Unit_Labels(k_SI);
-        Run_Options.IUNITS = k_SI;
-        Run_Options.ConvergenceTolerance = 2.54e-7;
-        Run_Options.IterationsLimit = c.limit;
+        Set_Up_Convergence_Report(k_SI, 2.54e-7, c.limit);
         Start_Cycle_Watch();
         Solver_State.i_CyclePass = c.cycle_pass;
         Solver_State.i_CyclePeriod = 2;
@@ -285,16 +287,18 @@ TEST(CaseLoop, CycleAdviceFollowsTheLastPassAndTheRefusals) {
 // names the tip-shear curve as what turned back and forth.
 TEST(CaseLoop, CyclingTipShearIsAveragedAndNamed) {
     Channel_Capture capture;
-    Clear_Model();
-    Set_Unit_Labels(k_USCS);
-    Run_Options.IUNITS = k_USCS;
-    Run_Options.ConvergenceTolerance = 1e-5;
-    Run_Options.IterationsLimit = 100;
+    Set_Up_Convergence_Report(k_USCS, 1e-5, 100);
     Start_Cycle_Watch();
-    Solver_State.V_TipShear = 1000.0;
-    EXPECT_EQ(Average_Cycling_Tip_Shear(3000.0), 3000.0);  // rising: no turn yet
-    Solver_State.V_TipShear = 3000.0;
-    EXPECT_EQ(Average_Cycling_Tip_Shear(1000.0), 2000.0);  // turned back: the mean
+    // The tip shear a pass used, then the one the curve gives for the next, averaged.
+    const auto next_tip_shear = [](double used, double from_curve) {
+        Solver_State.V_TipShear = used;
+        Hold_Used_Secant_Values();
+        Solver_State.V_TipShear = from_curve;
+        Average_Cycling_Secant_Values();
+        return Solver_State.V_TipShear;
+    };
+    EXPECT_EQ(next_tip_shear(1000.0, 3000.0), 3000.0);  // rising: no turn yet
+    EXPECT_EQ(next_tip_shear(3000.0, 1000.0), 2000.0);  // turned back: the mean
     EXPECT_TRUE(What_Cycled().tip_shear);
     EXPECT_FALSE(What_Cycled().soil_moduli);
 

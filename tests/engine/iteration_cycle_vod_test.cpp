@@ -124,8 +124,9 @@ std::string Raised_Offer(const std::string& line) {
 // averaged iterations converge, but the plain pass from each changes the deflections by more
 // than the tolerance. The block gives the figures of the plain pass that refused the last
 // solution, its node, and the largest change of those plain passes: a tolerance raised just
-// above it, as the block offers, lets the run end normally, in equilibrium (just above the
-// smallest such change the run refused again); so does another number of increments here.
+// above it, as the block offers, lets the run end normally, in equilibrium, with the head
+// deflection of a far tighter tolerance (just above the smallest such change the run refused
+// again); so does another number of increments here.
 // No figure of the block lies at or below the tolerance: the smallest change of the passes
 // that could converge, not of the first five.
 TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHelps) {
@@ -193,14 +194,20 @@ TEST(IterationCycleThroughVod, RefusedSolutionGivesThePlainPassFiguresAndWhatHel
         const Carried c = Carried_Terms();
         EXPECT_NEAR(c.sum, 20.0, 1e-6 * std::max(c.magnitude, 20.0));
     }
+
+    // The looser tolerance as offered gives the answer of a far tighter one.
+    ASSERT_EQ(Run_Vod(with_tolerance("1.0E-6")).status, 0);
+    const double tight = Pile_Nodes.y_Node(1);
+    ASSERT_EQ(Run_Vod(with_tolerance(Raised_Offer(printed[31]))).status, 0);
+    EXPECT_NEAR(Pile_Nodes.y_Node(1), tight, 1e-3 * tight);
 }
 
 // A short tapered pipe in sand on a stiff tip-shear curve: the tip shear of each pass comes
 // from the tip deflection of the one before, and the tip turns back and forth every pass
 // under the plain iteration. Averaged once the cycle is found, the tip shear settles: the run
 // ends normally, in balance with the tip shear counted, on the tip-shear curve (one plain
-// pass changes no deflection by more than the tolerance), and a mesh twice as fine deflects
-// the head alike.
+// pass changes no deflection by more than the tolerance, and the tip shear lies on the curve
+// within the tolerance's reach), and a mesh twice as fine deflects the head alike.
 TEST(IterationCycleThroughVod, CyclingTipShearIsAveragedToAnEndOnItsCurve) {
     const std::string pipe = Pile_Data("tapered_pipe_tip_shear_sand_us.dat");
     constexpr double k_PipeHeadShear = 5000.0;  // lb
@@ -212,12 +219,17 @@ TEST(IterationCycleThroughVod, CyclingTipShearIsAveragedToAnEndOnItsCurve) {
     const Carried c = Carried_Terms();
     EXPECT_NEAR(c.sum, k_PipeHeadShear, 1e-6 * std::max(c.magnitude, k_PipeHeadShear));
     EXPECT_LE(Head_Imbalance(), 1e-6);
-    const double head = Pile_Nodes.y_Node(1);
+    const double head = Pile_Nodes.y_Node(1), tip = Pile_Nodes.y_Node(Pile_Nodes.n_Nodes);
+    // On the curve's first segment, within what a change of the tolerance moves along it, as
+    // the tip shear of any converged pass, taken from the deflection of the pass before.
+    constexpr double k_TipSlope = 4500.0 / 0.006;  // lb/in, the first point of the curve
+    ASSERT_LT(std::fabs(tip), 0.006);
+    EXPECT_NEAR(Solver_State.V_TipShear, k_TipSlope * tip, k_TipSlope * Run_Options.ConvergenceTolerance);
     EXPECT_LE(Plain_Pass_Change(), Run_Options.ConvergenceTolerance);
 
     const Vod_Run finer = Run_Vod(Replaced(pipe, "NumberPileIncrements\n100\n", "NumberPileIncrements\n200\n"));
     ASSERT_EQ(finer.status, 0);
-    EXPECT_NEAR(Pile_Nodes.y_Node(1), head, 0.005 * head);
+    EXPECT_NEAR(Pile_Nodes.y_Node(1), head, 0.002 * head);
 }
 
 // An HP310x110 of type 12 about its weak axis, 12 m in an elastic subgrade, under 50 kN of
