@@ -9,6 +9,7 @@ source=$2
 host=$3
 sweep=$source/tests/sweep/random_sweep.py
 ratio=$source/bench/process_ratio.py
+mesh=$source/tests/sweep/mesh_error.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -56,4 +57,6 @@ check "process_ratio.py: the input no-such-input is not a file" "$ratio" "$host"
 check "process_ratio.py: the input folder is not a file" "$ratio" "$host" folder
 check "process_ratio.py: ROUNDS is a count of 1 or more, not many" "$ratio" "$host" "$ratio" many
 check "process_ratio.py: ROUNDS is a count of 1 or more, not 0" "$ratio" "$host" "$ratio" 0
+
+check "mesh_error.py: the host $work/no-such-host is not an executable file" "$mesh" --host no-such-host
 exit $((failures > 0))

@@ -73,6 +73,22 @@ Then the checks of the designs, each of which should find nothing:
     analysis.
 Last, the hinges: how many cases ending normally hold a node moment at or above its capacity,
 and how far above (from the printed moments, so within the rounding of their texts).
+With --remedies, every run that stopped with runtime error 10 (status 210; in the design modes,
+steps and probes alike) runs again, after the sweep, with each remedy its block offers, as
+offered, each a change of one option of the same input (a value outside the option's input
+range is counted apart and not run):
+  - a tolerance (a cycle's largest change of the plain iterations that checked it, below the
+    recommended limit; or the last change of deflection, without a cycle): ConvergenceTolerance
+    the printed figure raised by one in its last digit, in the run's units;
+  - without a cycle, more iterations: IterationsLimit the estimate plus one (at most 1000), and
+    1000 where the block offers it;
+  - after a cycle, another number of pile increments (unless a node cycles at its capacity):
+    NumberPileIncrements one more and one fewer than the run's (100 where the file gives none).
+The section "Remedies of runtime error 10" counts the blocks by variant and, per remedy, its
+reruns that ended normally (in the design modes also those in balance, by the check of the
+designs; random inputs, which may carry loads along the pile or tip shear, are not judged),
+that stopped with error 10 again (cycled again; the cycle's figure above the limit), with
+another status, or timed out, and the blocks that a rerun of the remedy ended normally.
 
 Needs Python 3. The host is build/quarn, the program that README's build command makes
 (cmake -S . -B build && cmake --build build); when it is missing the sweep runs that command
@@ -81,13 +97,16 @@ line. For example, from the top of the source tree:
     tests/sweep/random_sweep.py --runs 3000 --seed 1 --jobs 4 --keep /tmp/keep
     tests/sweep/random_sweep.py --mode loads --runs 60 --seed 1 --jobs 3 --keep /tmp/keep
     tests/sweep/random_sweep.py --mode thrust --runs 20 --seed 1 --jobs 3 --keep /tmp/keep
+    tests/sweep/random_sweep.py --mode loads --runs 1500 --seed 1 --jobs 5 --remedies
 --keep keeps the input of each run with a finding, in a folder per class, and of each run
-that did not end normally, in a folder per status. Input or design K of seed S depends on the
-mode, S and K alone: --seed S --first K --runs 1 makes it again.
+that did not end normally, in a folder per status; a remedy's rerun is named after its run
+(-tol, -itN, -incN). Input or design K of seed S depends on the mode, S and K alone (the
+remedies run after the sweep): --seed S --first K --runs 1 makes it again.
 """
 
 import argparse
 import collections
+import decimal
 import itertools
 import math
 import os
@@ -1668,6 +1687,8 @@ class Run:
         self.findings = None
         self.max_thrust = None  # the largest thrust its buckling analysis reached
         self.notional = False   # refused under the notional head shear of a straight pile
+        self.offer, self.rerun = None, None  # of a runtime error 10: its block's offer, and (input text, generator)
+        self.remedies = []      # (remedy, rerun) of each remedy of its offer that was tried
 
     def kind(self):
         """The status class of the run."""
@@ -1735,6 +1756,8 @@ def run_input(args, name, text, gen, work):
         run.findings = Findings(stem, gen)
     elif run.status is not None and run.status < 999:
         run.message = error_cause(stem + '.out')
+        if run.status == RUNTIME_ERROR['iteration']:
+            run.offer, run.rerun = error_10_offer(stem + '.out'), (text, gen)
     if os.path.exists(stem + '.out'):
         with open(stem + '.out', errors='replace') as f:
             lines = f.readlines()
@@ -1933,6 +1956,113 @@ class Design_Sweep:
             ', no head shear' if gen.no_shear else '', len(normal), len(self.runs), reach, ended)
 
 
+# ---- remedies of runtime error 10 ----
+# What a runtime error 10 block offers: whether the iterations cycled, the block's variant, the
+# tolerance (printed figure, unit), the iteration limits (the estimate plus one, 1000), and
+# whether another number of increments.
+Offer = collections.namedtuple('Offer', 'cycle variant tolerance iterations increments')
+FIGURE = r'(\d[.,]\d+E[-+]\d+) (\w+)'
+TOLERANCE_RANGE = {'in': (1e-10, 0.1), 'm': (2.5e-12, 0.00254)}  # of ConvergenceTolerance, by unit
+ITERATIONS_RANGE, INCREMENTS_RANGE = (30, 1000), (40, 500)        # of IterationsLimit and NumberPileIncrements
+REMEDIES = (('tolerance', 'the tolerance as offered'), ('more iterations', 'the estimated iterations plus one'),
+            ('iterations to 1000', 'an iteration limit of 1000'), ('increments', 'one increment more or fewer'))
+
+
+def error_10_offer(report):
+    """The offer of the runtime error 10 block of a report, read with its lines joined (its
+    sentences break across them)."""
+    with open(report, errors='replace') as f:
+        text = ' '.join(f.read().split())
+    start = text.find('Runtime Error No. 10 ')
+    text = text[start:] if start >= 0 else ''
+    if 'The iterations fell into a cycle at iteration' in text:
+        m = re.search('deflections by %s at most(.)' % FIGURE, text)
+        if 'The bending stiffness cycles at' in text:
+            return Offer(True, 'a node at its capacity (no remedy)', None, [], False)
+        if m and m.group(3) == ':':
+            return Offer(True, 'offered a tolerance', m.group(1, 2), [], True)
+        if m:
+            return Offer(True, 'change above the tolerance limit (increments only)', None, [], True)
+        if 'else a solution may be possible with a larger convergence tolerance' in text:
+            return Offer(True, 'no figure (increments only)', None, [], True)
+        return Offer(True, 'not recognised', None, [], False)
+    m = re.search(r'raised to a value greater than %s\.' % FIGURE, text)
+    tolerance = m and m.group(1, 2)
+    estimate = re.search(r'tolerance value is (\d+) iterations\.', text)
+    iterations = []
+    if estimate and 'by increasing the maximum number of iterations to above this value' in text:
+        iterations.append(('more iterations', min(int(estimate.group(1)) + 1, ITERATIONS_RANGE[1])))
+    if 'raising the maximum number of iterations to 1000' in text:
+        iterations.append(('iterations to 1000', ITERATIONS_RANGE[1]))
+    offered = ['a tolerance'] * bool(tolerance) + [remedy for remedy, _ in iterations]
+    return Offer(False, ' and '.join(offered) or 'nothing usable', tolerance, iterations, False)
+
+
+def raised(figure):
+    """A printed figure (d.ddddE-ee) raised by one in its last printed digit, printed alike."""
+    mantissa, exponent = figure.replace(',', '.').split('E')
+    decimals = len(mantissa.split('.')[1])
+    value = (decimal.Decimal(mantissa) + decimal.Decimal(1).scaleb(-decimals)).scaleb(int(exponent))
+    return '%.*E' % (decimals, value)
+
+
+def option_value(text, option):
+    """The value line of an option of an input's OPTIONS block (the line after the option's own), or None."""
+    lines = text.split('\n')
+    block = lines[lines.index('OPTIONS'):lines.index('END OPTIONS')]
+    return block[block.index(option) + 1] if option in block else None
+
+
+def with_option(text, option, value):
+    """An input with an option of its OPTIONS block set to value: its value line replaced, or the
+    option and its value added at the end of the block."""
+    lines = text.split('\n')
+    start, end = lines.index('OPTIONS'), lines.index('END OPTIONS')
+    if option in lines[start:end]:
+        lines[lines.index(option, start, end) + 1] = value
+    else:
+        lines[end:end] = [option, value]
+    return '\n'.join(lines)
+
+
+def remedy_trials(run):
+    """The reruns the block of a runtime error 10 run offers: (remedy, name suffix, input), the
+    input None where the value lies outside the option's input range."""
+    offer, text = run.offer, run.rerun[0]
+    values = []
+    if offer.tolerance:
+        figure, unit = offer.tolerance
+        value = raised(figure)
+        lo, hi = TOLERANCE_RANGE[unit]
+        values.append(('tolerance', '-tol', 'ConvergenceTolerance', value, lo <= float(value) <= hi))
+    for remedy, n in offer.iterations:
+        values.append((remedy, '-it%d' % n, 'IterationsLimit', str(n), ITERATIONS_RANGE[0] <= n))
+    if offer.increments:
+        n = int(option_value(text, 'NumberPileIncrements') or DESIGN_INCREMENTS)
+        for k in (n + 1, n - 1):
+            values.append(('increments', '-inc%d' % k, 'NumberPileIncrements', str(k),
+                           INCREMENTS_RANGE[0] <= k <= INCREMENTS_RANGE[1]))
+    return [(remedy, suffix, with_option(text, option, value) if valid else None)
+            for remedy, suffix, option, value, valid in values]
+
+
+def run_remedy(args, run, trial, work):
+    """The rerun of one remedy trial of a runtime error 10 run (None for a value out of range)."""
+    _, suffix, text = trial
+    return text and run_input(args, run.name + suffix, text, run.rerun[1], work)
+
+
+def outcomes(rerun, design):
+    """The outcomes a remedy's rerun counts in."""
+    if rerun.ended_normally():
+        return ['ended normally'] + ['in balance'] * (design and not rerun.findings.unbalanced)
+    if rerun.status == RUNTIME_ERROR['iteration']:
+        offer = rerun.offer
+        return ['error 10 again'] + ['cycled again'] * offer.cycle + \
+            ['its figure above the limit'] * offer.variant.startswith('change above')
+    return ['status %d' % rerun.status if rerun.status is not None else rerun.kind()]
+
+
 def line_shape(line):
     """A line with its numbers and asterisk fields as #, and the load type of an LRFD load
     table as <type>: one shape per cause."""
@@ -2061,6 +2191,39 @@ def print_checks(designs):
     print('  (%d normal ends judged, %d of them bisection probes)' % (judged, probes))
 
 
+def print_remedies(stops, design, seconds):
+    """The runtime error 10 blocks of the runs stopped by it, by variant, and per variant and
+    remedy the outcomes of the reruns (run in seconds) and the blocks that one of them ended normally."""
+    reruns = sum(rerun is not None for run in stops for _, rerun in run.remedies)
+    print('\nRemedies of runtime error 10 (each block\'s offer rerun as offered): %d runs ended in it; %d reruns in '
+          '%.0f s' % (len(stops), reruns, seconds))
+    if not design:
+        print('  (random inputs may carry distributed loads, soil movements or tip shear, which the balance check '
+              'leaves out: balance not judged)')
+    for cycle, title in ((True, 'cycle blocks'), (False, 'blocks without a cycle')):
+        variants = collections.Counter(run.offer.variant for run in stops if run.offer.cycle == cycle)
+        print('  %s: %d' % (title, sum(variants.values())))
+        for variant, n in sorted(variants.items()):
+            print('    %s: %d' % (variant, n))
+            blocks = [run for run in stops if run.offer.variant == variant]
+            for remedy, what in REMEDIES:
+                tried = [(run, rerun) for run in blocks for r, rerun in run.remedies if r == remedy]
+                if not tried:
+                    continue
+                counts = collections.Counter(o for _, rerun in tried if rerun for o in outcomes(rerun, design))
+                again = counts.pop('error 10 again', 0)
+                ended = counts.pop('ended normally', 0)
+                balanced = ' (in balance: %d)' % counts.pop('in balance', 0) if design else ''
+                details = ', '.join('%s %d' % (o, counts.pop(o)) for o in ('cycled again', 'its figure above the limit')
+                                    if o in counts)
+                solved = len({run.name for run, rerun in tried if rerun and rerun.ended_normally()})
+                print('      %s: %d runs, %d outside the input range (not run); ended normally: %d%s; error 10 '
+                      'again: %d%s; %s; blocks ended normally by it: %d' % (
+                          what, len(tried), sum(rerun is None for _, rerun in tried), ended, balanced, again,
+                          ' (%s)' % details if details else '',
+                          ', '.join('%s: %d' % kv for kv in sorted(counts.items())) or 'no other status', solved))
+
+
 def print_coverage(runs):
     """How many runs hold each section type, shape, criterion, load type and block."""
     coverage = collections.Counter(label for run in runs for label in set(run.covered))
@@ -2102,6 +2265,8 @@ def main():
     p.add_argument('--jobs', type=int, default=4, help='runs at a time')
     p.add_argument('--keep', help='folder that keeps the inputs of runs that failed or hold findings')
     p.add_argument('--timeout', type=float, default=600, help='seconds a run may take')
+    p.add_argument('--remedies', action='store_true',
+                   help='rerun each runtime error 10 with the remedies its block offers and count the outcomes')
     p.add_argument('--ranges', default=os.path.join(root, 'input', 'value_ranges.h'),
                    help='the C++ header whose Value_Range constants (k_Name = {lo US, hi US, "unit", lo SI, hi SI, '
                         '"unit"}) give the ranges the values are drawn from (default: input/value_ranges.h of the '
@@ -2128,8 +2293,15 @@ def main():
         except Missing_Range as error:
             pool.shutdown(cancel_futures=True)
             sys.exit('random_sweep.py: %s' % error)
+        seconds = time.time() - start
+        if args.remedies:
+            every = done if args.mode == 'random' else [run for design in done for _, run in design.all_runs()]
+            stops = [run for run in every if run.offer]
+            trials = [(run, trial) for run in stops for trial in remedy_trials(run)]
+            for (run, trial), rerun in zip(trials, pool.map(lambda t: run_remedy(args, t[0], t[1], work), trials)):
+                run.remedies.append((trial[0], rerun))
     runs = done if args.mode == 'random' else [run for design in done for run in design.runs]
-    print_status_classes(runs, time.time() - start)
+    print_status_classes(runs, seconds)
     if args.mode != 'random':
         print('\nDesigns (%d):' % len(done))
         for design in done:
@@ -2139,6 +2311,8 @@ def main():
     print_class_3(runs)
     print_class_4(runs)
     print_hinges(runs)
+    if args.remedies:
+        print_remedies(stops, args.mode != 'random', time.time() - start - seconds)
     print_coverage(runs)
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The random sweep's own checks against closed forms and the host (interpreter, then this file
 with the host as its argument): the critical thrust of its difference equations against Euler's
-load of a column and against the host's runtime error 56 on a uniform pile, and its equilibrium
-check on the host's node records. Prints one line per failure and exits non-zero on any."""
+load of a column and against the host's runtime error 56 on a uniform pile, its equilibrium
+check on the host's node records, and its remedies of runtime error 10 on a pile whose iterations
+cycle. Prints one line per failure and exits non-zero on any."""
 
 import importlib.util
 import math
@@ -11,6 +12,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 spec = importlib.util.spec_from_file_location('random_sweep', os.path.join(HERE, 'random_sweep.py'))
@@ -18,6 +20,8 @@ sweep = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(sweep)
 
 PIPE = os.path.join(HERE, '..', 'data', 'pile', 'elastic_subgrade_pipe_si.dat')
+# A pile whose iterations cycle: runtime error 10, its block offering a tolerance of 3.9156E-05 in.
+CYCLING = os.path.join(HERE, '..', 'data', 'pile', 'pipe_head_25ft_above_soft_clay_20lb_us.dat')
 EI = 2e8 * 67052204e-12      # kN-m^2 of the pipe of PIPE: E I of its section
 LENGTH = 20.0                # m
 EULER_TOLERANCE = 2e-4       # the column's difference equations at 100 increments lie within this of Euler's load
@@ -70,6 +74,31 @@ def with_tables(thrust):
     return text.replace('1 1 10.0 0.0 1000.0 1\n', '1 1 10.0 0.0 %r 1\n' % thrust, 1)
 
 
+def check_remedies(host, folder):
+    """The sweep reads the tolerance that the cycle block of CYCLING offers, and its rerun at that
+    tolerance raised by one in the last printed digit ends normally."""
+    args = types.SimpleNamespace(host=host, timeout=600, keep=None)
+    # What the sweep's run records and judges of an input: one elastic pipe of 90 ft, default limit.
+    gen = types.SimpleNamespace(covered=[], limit=100.0, case_types={}, loads_along=False, mode='', types=[4],
+                                lengths=[90.0])
+    with open(CYCLING) as f:
+        run = sweep.run_input(args, 'cycling', f.read(), gen, folder)
+    offer = run.offer
+    check(run.status == 210 and offer is not None and offer.cycle and offer.tolerance == ('3.9156E-05', 'in'),
+          'cycling pile: status %s, offer %s' % (run.status, offer))
+    if offer is None:
+        return
+    trials = sweep.remedy_trials(run)
+    check([suffix for _, suffix, _ in trials] == ['-tol', '-inc101', '-inc99'],
+          'cycling pile: remedies %s' % [suffix for _, suffix, _ in trials])
+    tolerance = [trial for trial in trials if trial[0] == 'tolerance']
+    if tolerance and tolerance[0][2]:
+        value = sweep.option_value(tolerance[0][2], 'ConvergenceTolerance')
+        rerun = sweep.run_remedy(args, run, tolerance[0], folder)
+        check(value == '3.9157E-05' and rerun.status == 0,
+              'cycling pile: tolerance %s ends with status %s' % (value, rerun.status))
+
+
 def main():
     """The checks."""
     host = os.path.abspath(sys.argv[1])
@@ -109,6 +138,7 @@ def main():
                 status = run_host(host, folder, 'at%g' % share, with_tables(share * critical))
                 check(status == expected, 'pipe at %g of the critical thrust %g: status %s, not %d'
                       % (share, critical, status, expected))
+        check_remedies(host, folder)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     print('%d passed, %d failed' % (len(checks) - len(failures), len(failures)))
