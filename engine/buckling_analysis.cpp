@@ -8,6 +8,7 @@
 #include "engine/buckling_control.h"
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/fd_solver.h"
 #include "engine/load_cases.h"
 #include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
@@ -88,6 +89,7 @@ bool Run_Trial(int k, int& rows) {
         Solve_Step_From_Rest({Node_Loads::Unfactored, 0, true, k_PassesBeforeDeflectionLimit},
                              "Computing lateral response of pile buckling trial " + Fmt_I0(k),
                              {b.i_BucklingHeadType + 1, b.V_BucklingHead, second}, thrust);
+    if (it.result == Iteration_Result::Solve_Failed) Stop_On_Failed_Pass();
     if (it.result != Iteration_Result::Converged) return false;
     if (!fn_Solution_Within_Limits()) return true;
     const Pile_Response p = fn_Pile_Response();

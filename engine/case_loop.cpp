@@ -60,7 +60,7 @@ constexpr double k_MomentCapacityMargin = 0.05;
 // theory holds for small slopes.
 constexpr double k_LargestSlope = 1.0;
 // A head given a slope of 1 rad has it back from the difference equations within rounding,
-// which this fraction of the largest slope allows.
+// which this fraction of a slope allows.
 constexpr double k_SlopeRounding = 1e-9;
 // The buckling load that error 56's block gives is bisected to this fraction of it: "0.1 %"
 // in the block.
@@ -240,23 +240,25 @@ void Keep_Larger_Share(Node_Excess& kept, const std::optional<Node_Excess>& cand
 }
 
 // Keeps in kept the slope candidate when it lies beyond the slope limit and above the slope
-// kept.
+// kept by more than rounding: of two slopes equal but for rounding (a head's central slope
+// and its first segment's under no head moment), the first judged stays.
 void Keep_Larger_Slope(Node_Excess& kept, const Node_Excess& candidate) {
     if (std::fabs(candidate.value) > k_LargestSlope * (1.0 + k_SlopeRounding) &&
-        (kept.node == 0 || std::fabs(candidate.value) > std::fabs(kept.value)))
+        (kept.node == 0 || std::fabs(candidate.value) > std::fabs(kept.value) * (1.0 + k_SlopeRounding)))
         kept = candidate;
 }
 
 // The buckling load of the difference equations with the stiffness, soil moduli and head
 // condition of the solution, which is past it under its own thrust: bisected between no
-// thrust and that thrust to k_BucklingLoadPrecision of it. (lb; kN)
+// thrust and that thrust to k_BucklingLoadPrecision of it, or until no number lies between
+// the two. (lb; kN)
 double fn_Buckling_Load() {
     double stable = 0.0, buckled = Solver_State.Q_Axial;
-    while (buckled - stable > k_BucklingLoadPrecision * buckled) {
+    for (;;) {
         const double mid = 0.5 * (stable + buckled);
+        if (buckled - stable <= k_BucklingLoadPrecision * buckled || mid == stable || mid == buckled) return mid;
         (fn_Pile_Buckled(Pile_Nodes, Solver_State, mid) ? buckled : stable) = mid;
     }
-    return 0.5 * (stable + buckled);
 }
 
 // The node whose bending stiffness cycles, of the largest moment against its section's
@@ -425,6 +427,7 @@ void Start_Pile_From_Rest(bool massive_rock_first) {
     if (!Set_Up_Stiffness_Usable()) return;
     Solver_State.b_Node2OwnStiffness = false;
     Pile_Nodes.y_Node.Fill(0.0);
+    Pile_Nodes.d2y_Node.Fill(0.0);
     Solver_State.y_Imaginary1 = 0.0;
     Solver_State.y_Imaginary2 = 0.0;
     Set_Initial_Soil_Moduli(massive_rock_first);
@@ -472,10 +475,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     held.iteration = 0;
     for (int it = rules.first_iteration; it <= limit || held.iteration > 0; ++it) {
         Clear_Case_Maxima();
-        if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) {
-            Stop_On_Failed_Pass();
-            return {Iteration_Result::Stopped, it};
-        }
+        if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) return {Iteration_Result::Solve_Failed, it};
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         s.b_RefusedByLastPass = held.iteration > 0;
         if (s.b_RefusedByLastPass) {

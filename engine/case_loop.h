@@ -62,6 +62,8 @@ enum class Iteration_Result {
     Moment_Capacity,   // converged with a node's moment beyond its section's capacity
     Slope_Limit,       // converged with a node's or segment's slope beyond what a pile can have
     Buckled,           // converged under a thrust above the buckling load of the converged pile
+    Solve_Failed,      // a pass's solution failed: a small pivot of its head system, or out of
+                       // balance after refinement (Stop_On_Failed_Pass writes its block)
     Stopped            // a stop code was set within (its block already written)
 };
 

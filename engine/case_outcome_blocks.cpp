@@ -10,6 +10,7 @@
 #include "engine/case_loop.h"
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/fd_solver.h"
 #include "engine/lrfd_combinations.h"
 #include "engine/message_blocks.h"
 #include "engine/output_files.h"
@@ -207,6 +208,7 @@ void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
             Write_Non_Convergence_Report(outcome.excess);
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
             break;
+        case Iteration_Result::Solve_Failed: Stop_On_Failed_Pass(); break;
         case Iteration_Result::Converged:
         case Iteration_Result::Stopped: break;
     }

@@ -134,7 +134,8 @@ inline constexpr int k_Run_InputFileOpen = 7;                 // the input file 
 inline constexpr int k_Run_OutputFileCreate = 8;              // an output file cannot be created
 inline constexpr int k_Run_DeflectionLimit = 9;               // head deflection beyond the deflection limit
 inline constexpr int k_Run_IterationLimit = 10;               // a load case does not converge
-inline constexpr int k_Run_SmallPivot = 11;                   // a small pivot in the solver
+inline constexpr int k_Run_SolveFailed = 11;                  // the solver failed: a small pivot, or a solution it
+                                                              // cannot bring into balance
 inline constexpr int k_Run_MEINamesFile = 12;                 // the moment-versus-EI name list cannot be opened
 inline constexpr int k_Run_PrestressConcreteArea = 14;        // prestress: concrete area not above 0
 inline constexpr int k_Run_PrestressSteelArea = 15;           // prestress: steel area not above 0

@@ -9,34 +9,40 @@
 
 namespace quarn {
 
-// Order of the dense head system (types 1 to 3; type 4 uses its upper left 4 x 4 part).
+// Storage of the dense head system, and the order of the system that head condition types
+// 1 to 4 give in the head deflection y(1) and chord y(1) - y(0).
 inline constexpr int k_HeadSystemOrder = 5;
+inline constexpr int k_HeadUnknowns = 2;
 
 using Head_Matrix = Arr2<double, k_HeadSystemOrder, k_HeadSystemOrder>;
 using Head_Vector = Arr1<double, k_HeadSystemOrder>;
 
 // Deflections of one solution of the pile.
 struct Pile_Deflections {
-    Arr1<double, k_MaxNodes> y;  // deflection of node j; entry n + 1: the imaginary node below the tip (in; m)
-    double y_above1;             // imaginary node one spacing above the head (in; m)
-    double y_above2;             // imaginary node two spacings above the head (in; m)
+    Arr1<double, k_MaxNodes> y;            // deflection of node j; entry n + 1: the imaginary node below the tip (in; m)
+    Arr1<double, k_MaxNodes + 1, 0> d2y;   // second difference y(j-1) - 2 y(j) + y(j+1) at node j, as solved;
+                                           // entry 0: the imaginary node above the head (in; m)
+    double y_above1;                       // imaginary node one spacing above the head (in; m)
+    double y_above2;                       // imaginary node two spacings above the head (in; m)
 };
 
-// Outcome of one solution: solved, or failed on a small pivot of the head system.
-enum class Solve_Outcome { Solved, Small_Pivot };
+// Outcome of one solution: solved, in balance; failed on a small pivot of the head system;
+// or lost its precision, out of balance after refinement.
+enum class Solve_Outcome { Solved, Small_Pivot, Lost_Precision };
 
 // The solver's core: the deflections of the pile with the bending stiffness, soil moduli
-// and loads of nodes, under the head condition, axial load and tip shear of head. On entry
-// y holds the previous deflections (its head entries, y(1), y(2) and the two nodes above,
-// are kept for a condition type outside 1 to 5); on return y holds the new deflections. A
+// and loads of nodes, under the head condition, axial load and tip shear of head, refined
+// while its forces and their moments are out of balance beyond rounding. On entry y holds
+// the previous deflections (its head, y(1) and the node above, is kept for a condition type
+// outside 1 to 5); on return y holds the new deflections and their second differences. A
 // failed solution leaves y as it was. Writes nothing else.
 [[nodiscard]] Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
                                        Pile_Deflections& y);
 
 // Number of buckling modes of the pile under axial load q (lb; kN): the negative pivots of
-// the factorised energy of its difference equations, with the bending stiffness, soil
-// moduli and head condition type of nodes and head. The pile is stable under q when it has
-// none.
+// the energy of its difference equations, factored as the solver eliminates them, with the
+// bending stiffness, soil moduli and head condition type of nodes and head. The pile is
+// stable under q when it has none.
 [[nodiscard]] int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q);
 
 // True when the pile, with the bending stiffness, soil moduli and head condition of nodes
@@ -50,24 +56,25 @@ enum class Solve_Outcome { Solved, Small_Pivot };
 
 // One pass of a case's iteration (iteration 1-based within the case): the head stiffness
 // carried to node 2, the solution of the shared nodes and head condition, under the tip
-// shear that Solver_State holds for the pass, into y_Node and the imaginary head nodes, and
-// the largest change of deflection and its node. A failed pass changes no deflection and writes
-// nothing: its caller stops the run through Stop_On_Failed_Pass.
+// shear that Solver_State holds for the pass, into y_Node, d2y_Node and the imaginary head
+// nodes, and the largest change of deflection and its node. A failed pass changes no
+// deflection and writes nothing: its caller stops the run through Stop_On_Failed_Pass.
 [[nodiscard]] Solve_Outcome Solve_Pile_FD_Equations(int iteration);
 
-// The k_Run_SmallPivot block of the last failed pass, with its head system, to the
-// report and the run-message file; then the stop.
+// The k_Run_SolveFailed block of the last failed pass to the report and the run-message
+// file: its small pivot with the head system, or the balance it could not reach; then the
+// stop.
 void Stop_On_Failed_Pass();
 
 // Shear at the tip for tip deflection yt from the tip shear curve, of the sign of yt;
 // 0 without "UseTipShear YES". (lb; kN)
 double fn_Tip_Shear(double yt);
 
-// Solves a x = b of order n (4 or 5) by Gaussian elimination without pivoting; a and b
+// Solves a x = b of order n (up to 5) by Gaussian elimination without pivoting; a and b
 // are overwritten. Returns 0, or the row k of a pivot below 1e-50, x then left as it was.
 [[nodiscard]] int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n);
 
-// The k_Run_SmallPivot block of small pivot k of a x = b to the report and the
+// The k_Run_SolveFailed block of small pivot k of a x = b to the report and the
 // run-message file, showing a, b and x; then the stop.
 void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x);
 

@@ -22,7 +22,6 @@
 #include "engine/pile_nodes.h"
 #include "engine/pile_sections.h"
 #include "engine/run_options.h"
-#include "engine/solver_state.h"
 #include "engine/text_format.h"
 #include "engine/unit_constants.h"
 #include "section_types.h"
@@ -35,14 +34,12 @@ namespace {
 // moments and stiffnesses in pounds (US) or kN (SI).
 double Table_Scale() { return Run_In_US_Units() ? k_InchPoundsPerInchKip : 1.0; }
 
-// Curvature of node j from the deflections, never negative; 0 at the tip.
+// Curvature of node j from the solved second difference there, never negative; 0 at the tip.
 double fn_Node_Curvature(int j) {
     const Pile_Nodes_Data& p = Pile_Nodes;
-    const int n = p.n_Nodes;
-    if (j >= n) return 0.0;
-    const double above = j == 1 ? Solver_State.y_Imaginary1 : p.y_Node(j - 1);
+    if (j >= p.n_Nodes) return 0.0;
     const double h = p.h_NodeSpacing;
-    return std::fabs(p.y_Node(j + 1) - 2.0 * p.y_Node(j) + above) / (h * h);
+    return std::fabs(p.d2y_Node(j)) / (h * h);
 }
 
 // The first section whose bottom lies at or below distance x from the head.

@@ -24,10 +24,8 @@ double Y(int j) {
     return Pile_Nodes.y_Node(j);
 }
 
-// M = EI y'' at node j by the central second difference.
-double Bending_Moment(int j, double h) {
-    return Pile_Nodes.EI_Node(j) * (Y(j - 1) - 2.0 * Y(j) + Y(j + 1)) / (h * h);
-}
+// M = EI y'' at node j by the central second difference, as the solver carries it.
+double Bending_Moment(int j, double h) { return Pile_Nodes.EI_Node(j) * Pile_Nodes.d2y_Node(j) / (h * h); }
 
 // Head: central differences through the imaginary nodes; under a given slope (type 5) the
 // slope is that of the head condition being solved.
@@ -65,12 +63,11 @@ void Node_Stress(int i, double q) {
 
 }  // namespace
 
-// (M(2) - M(0)) h^2 = R(1)(y(3) - 2 y(2) + 2 y(0) - y(-1)) + (R(2) - R(1))(y(1) - 2 y(2) + y(3)).
+// (M(2) - M(0)) / 2h, the imaginary node 0 taking the head's stiffness.
 double fn_Head_Bending_Shear() {
-    const double h = Pile_Nodes.h_NodeSpacing;
-    const double r1 = Pile_Nodes.EI_Node(1), r2 = Pile_Nodes.EI_Node(2);
-    const double moments = r1 * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) + (r2 - r1) * (Y(1) - 2.0 * Y(2) + Y(3));
-    return moments / (2.0 * h * h * h);
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const double h = nd.h_NodeSpacing;
+    return (nd.EI_Node(2) * nd.d2y_Node(2) - nd.EI_Node(1) * nd.d2y_Node(0)) / (2.0 * h * h * h);
 }
 
 // Head, tip or interior node: moment and slope by central differences, shear from the

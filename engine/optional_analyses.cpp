@@ -9,6 +9,7 @@
 #include "engine/analysis_step.h"
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/fd_solver.h"
 #include "engine/head_stiffness_control.h"
 #include "engine/load_case_results.h"
 #include "engine/load_cases.h"
@@ -153,6 +154,7 @@ void Solve_Stiffness_Steps(int n) {
             case Iteration_Result::Slope_Limit:
             case Iteration_Result::Buckled:
             case Iteration_Result::Iteration_Limit: Report_Stiffness_Step_Failure(s, fn_Iteration_Counter(r)); return;
+            case Iteration_Result::Solve_Failed: Stop_On_Failed_Pass(); return;
             case Iteration_Result::Stopped: return;
         }
     }
@@ -269,6 +271,7 @@ void Run_Pushover_Analysis() {
             case Iteration_Result::Slope_Limit:
             case Iteration_Result::Buckled:
             case Iteration_Result::Iteration_Limit: Report_Pushover_Step_Failure(fn_Iteration_Counter(it)); return;
+            case Iteration_Result::Solve_Failed: Stop_On_Failed_Pass(); return;
             case Iteration_Result::Stopped: return;
         }
     }

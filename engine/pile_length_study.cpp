@@ -8,6 +8,7 @@
 #include "engine/analysis_step.h"
 #include "engine/codes.h"
 #include "engine/errors_warnings.h"
+#include "engine/fd_solver.h"
 #include "engine/load_cases.h"
 #include "engine/output_files.h"
 #include "engine/pile_geometry.h"
@@ -39,6 +40,7 @@ bool Run_Length_Trial(int c, int k, double length) {
         {Node_Loads::Unfactored, c, true, k_PassesBeforeDeflectionLimit},
         "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(k),
         Case_Head_Condition(c), Case_Thrust(c));
+    if (it.result == Iteration_Result::Solve_Failed) Stop_On_Failed_Pass();
     if (it.result != Iteration_Result::Converged) return false;
     if (!fn_Solution_Within_Limits()) return true;
     const Pile_Response p = fn_Pile_Response();

@@ -14,6 +14,10 @@ struct Pile_Nodes_Data {
     Arr1<double, k_MaxNodes> Z_Node;            // vertical depth of node j, through the batter angle (in; m)
     Arr1<double, k_MaxNodes> y_Node;            // lateral deflection of node j; entry n_Nodes + 1: the
                                                 // imaginary node below the tip (in; m)
+    Arr1<double, k_MaxNodes + 1, 0> d2y_Node;   // second difference of the deflections at node j,
+                                                // y(j-1) - 2 y(j) + y(j+1), as the solver carries it
+                                                // (0 at the tip); entry 0: the imaginary node above
+                                                // the head (in; m)
     Arr1<double, k_MaxNodes> Es_Node;           // secant soil modulus of node j (lb/in^2; kN/m^2)
     Arr1<double, k_MaxNodes> EI_Node;           // bending stiffness of node j (lb-in^2; kN-m^2)
     Arr1<double, k_MaxNodes> EI_Initial_Node;   // initial bending stiffness of node j (lb-in^2; kN-m^2)

@@ -374,6 +374,29 @@ TEST(CaseLoop, NotANumberDeflectionStopsWithRuntimeError28) {
     EXPECT_EQ(capture.Messages(), expected);
 }
 
+// Under a given head deflection and slope, a soil modulus that is not a number below the head
+// (from the second pass, the first taking the initial moduli) turns every deflection below it
+// not-a-number while the head keeps its own: the largest change of deflection passes over
+// them, and the case is runtime error 28, not converged.
+TEST(CaseLoop, NotANumberBelowAFixedHeadStopsWithRuntimeError28) {
+    Channel_Capture capture;
+    Elastic_Pile p;
+    p.increments = 5;
+    p.load_type = 5;
+    p.cond1 = 0.01;
+    Fill_Elastic_Pile_Model(p);
+    Soil_Profile.kElastic_ProfilePoint(2) = std::numeric_limits<double>::quiet_NaN();
+    Run_Load_Case(0);
+    EXPECT_EQ(Run_State.i_ErrorFlag, 228);
+    EXPECT_EQ(Pile_Nodes.y_Node(1), 0.01);
+    EXPECT_EQ(capture.Report(), (Lines{"**** Runtime Error No. 28 ****", "",
+                                       "An error has occured when computing maximum change in deflections.",
+                                       "Maximum change in deflection is Not-A-Number after iteration 2"}));
+    const Lines messages = capture.Messages();
+    const std::string node2 = "Iteration 2, computed deflection Y is not-a-number at node 2";
+    EXPECT_NE(std::find(messages.begin(), messages.end(), node2), messages.end());
+}
+
 // The iteration only reports how the case ended; the block and the stop code come from
 // Stop_On_Case_Outcome, so another analysis may take the outcome instead.
 TEST(CaseOutcome, IterationWritesNoBlockOfItsOwnOutcome) {

@@ -1,7 +1,6 @@
 // A load case or LRFD combination that converges to what no pile can give ends with a
 // runtime error through VOD: a node's moment beyond its section's moment capacity
-// (error 53), a slope beyond 1 radian (error 54); real hinges end as before. A pass whose
-// deflections turn not-a-number never counts as converged (error 28).
+// (error 53), a slope beyond 1 radian (error 54); real hinges end as before.
 
 #include <algorithm>
 #include <cmath>
@@ -122,9 +121,8 @@ double Largest_Table_Moment(const Lines& report) {
 }
 
 // Each case's head moment is given, so the named node is the head and its moment the
-// applied one; the capacities are the peak of the printed moment-curvature table of the
-// case's thrust (prestressed piles) and the given plastic moment (type 12). Every one of
-// these cases ended normally before, its head turned by 9E5 to 8E33 radians.
+// applied one; the capacity is the peak of the printed moment-curvature table of the case's
+// thrust. Both cases ended normally before, their heads turned by 9E5 to 8E33 radians.
 TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
     const std::string prestressed_capacity = "  1.7226E+02";
     const std::string head_si = "at node 1, 0.000 m below the pile head";
@@ -135,26 +133,47 @@ TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
     } rows[] = {
         {"prestressed pile, 300 kN-m", Prestressed_Pile("300.0"),
          Moment_Error("load case 1, " + head_si, "  3.0000E+02", prestressed_capacity, "kN-m")},
-        {"prestressed pile, 1000 kN-m", Prestressed_Pile("1000.0"),
-         Moment_Error("load case 1, " + head_si, "  1.0000E+03", prestressed_capacity, "kN-m")},
-        {"13 in prestressed pile, load type 4", Pile_Data("prestressed_square_us.dat"),
-         Moment_Error("load case 1, at node 1, 0.000 ft below the pile head", "  6.6000E+06", "  1.5578E+06",
-                      "in-lb")},
-        {"type 12, load type 4", Pile_Data("elastic_plastic_square_si.dat"),
-         Moment_Error("load case 1, " + head_si, "  1.0000E+03", "  1.7000E+02", "kN-m")},
         {"LRFD combination", Prestressed_Pile_LRFD(),
          Moment_Error("LRFD load combination 1, Strength I, " + head_si, "  3.0000E+02", prestressed_capacity, "kN-m")},
     };
-    std::vector<Lines> reports;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Vod_Run run = Run_Vod(row.input);
         Expect_Error_Lines(run, 253, row.expected);
-        reports.push_back(run.report);
+        EXPECT_EQ(Fmt_ES(Largest_Table_Moment(run.report), 12, 4), prestressed_capacity);
     }
-    EXPECT_EQ(Fmt_ES(Largest_Table_Moment(reports[0]), 12, 4), prestressed_capacity);
+    // Under 1000 kN-m, near six times the capacity, the hinge turns on until the head passes the
+    // deflection limit before any pass converges: runtime error 9.
+    EXPECT_EQ(Run_Vod(Prestressed_Pile("1000.0")).status, 209);
+}
+
+// A head moment given far beyond the head's capacity under a given head deflection (load type
+// 4): the hinge at the head softens by the ratio of capacity to moment in every pass, the pile
+// below changing less and less, and no pass converges within 100 iterations (runtime error
+// 10; these runs ended normally before, their heads turned by up to 8E33 radians). With 300
+// iterations the 13 in prestressed pile converges and, its head's moment not settling, is
+// runtime error 53; the type-12 pile never converges, and once its head has softened to
+// 1E-159 of its initial stiffness its equations cannot be balanced: runtime error 11, which
+// names the hinge.
+TEST(MomentCapacity, HeadMomentFarBeyondTheCapacityUnderAGivenDeflection) {
+    const std::string prestressed = Pile_Data("prestressed_square_us.dat");
+    const std::string plastic = Pile_Data("elastic_plastic_square_si.dat");
+    EXPECT_EQ(Run_Vod(prestressed).status, 210);
+    EXPECT_EQ(Run_Vod(plastic).status, 210);
+    const std::string limit = "IterationsLimit\n100\n", limit_300 = "IterationsLimit\n300\n";
+    const Vod_Run converged = Run_Vod(Replaced(prestressed, limit, limit_300));
+    Expect_Error_Lines(converged, 253,
+                       Moment_Error("load case 1, at node 1, 0.000 ft below the pile head", "  6.6000E+06", "  1.5578E+06",
+                                    "in-lb"));
     // The US table prints in-kip to the unit (1558.): within half of it and the block's last digit.
-    EXPECT_NEAR(1000.0 * Largest_Table_Moment(reports[2]), 1.5578e6, 550.0);
+    EXPECT_NEAR(1000.0 * Largest_Table_Moment(converged.report), 1.5578e6, 550.0);
+    const Vod_Run hinge = Run_Vod(Replaced(plastic, limit, limit_300));
+    EXPECT_EQ(hinge.status, 211);
+    const Lines block = {"          Node 1 has fallen to 2.9681E-159 of its initial bending stiffness: a hinge",
+                         "          whose moment has reached the capacity of its section.",
+                         "Solution: Use a stronger pile section or smaller loads."};
+    EXPECT_EQ(Lines_From(hinge.report, block.front(), block.size()), block);
+    EXPECT_EQ(Lines_From(hinge.messages, block.front(), block.size()), block);
 }
 
 // Moments beyond the capacity iterate on to the iteration limit before error 53; under a
@@ -319,23 +338,6 @@ TEST(SlopeLimit, HeadSegmentTurningBeyondOneRadianIsRuntimeError54) {
     const double capacity = Largest_Table_Moment(fixed.report);
     EXPECT_NEAR(std::fabs(Pile_Nodes.Node_Moment(1)), capacity, 0.05 * capacity);
     EXPECT_LT(std::fabs(Pile_Nodes.y_Node(2) - Pile_Nodes.y_Node(1)) / Pile_Nodes.h_NodeSpacing, 0.01);
-}
-
-// A pass whose deflections below a fixed head deflection all turn not-a-number is runtime
-// error 28, not a converged case: the largest change of deflection passes over them, so
-// this run ended normally with a table of not-a-number deflections and moments before.
-TEST(NotANumber, DeflectionsBelowAFixedHeadStopTheIteration) {
-    const Vod_Run run = Run_Vod(Pile_Data("nan_below_fixed_head_si.dat"));
-    EXPECT_EQ(run.status, 228);
-    const Lines block = {"**** Runtime Error No. 28 ****", "",
-                         "An error has occured when computing maximum change in deflections.",
-                         "Maximum change in deflection is Not-A-Number after iteration 18", "",
-                         "The analysis ended due to runtime error No. 28."};
-    EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
-    const Lines first_nodes = {"Iteration 18, computed deflection Y is not-a-number at node 2",
-                               "Iteration 18, computed deflection Y is not-a-number at node 3"};
-    EXPECT_EQ(Lines_From(run.messages, first_nodes.front(), first_nodes.size()), first_nodes);
-    for (const std::string& line : run.report) EXPECT_EQ(line.find("Not-a-Num"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(DocumentedCasesThroughVod, ElasticFreeHeadPipeCarriesMomentBeyondItsPlastic
     const Vod_Run run = Run_Vod(Standing_Pipe());
     ASSERT_EQ(run.status, 0);
     EXPECT_LE(Head_Imbalance(), 1e-6);
-    const Lines summary = {"Pile-head deflection             =    53.69471853 inches",
+    const Lines summary = {"Pile-head deflection             =    53.69471854 inches",
                            "Maximum bending moment           =      20082819. inch-lbs"};
     EXPECT_EQ(Head_Deflection_And_Moment(run.report), summary);
     const double outer = 24.0, inner = outer - 2.0 * 0.5, fy = 50000.0;

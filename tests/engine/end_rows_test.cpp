@@ -198,6 +198,7 @@ void Solve_Laid_Pile() {
     Pile_Deflections y{};
     ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
     for (int j = 1; j <= Pile_Nodes.n_Nodes + 1; ++j) Pile_Nodes.y_Node(j) = y.y(j);
+    for (int j = 0; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.d2y_Node(j) = y.d2y(j);
     Solver_State.y_Imaginary1 = y.y_above1;
     Solver_State.y_Imaginary2 = y.y_above2;
 }

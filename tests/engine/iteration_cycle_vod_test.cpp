@@ -251,7 +251,7 @@ TEST(IterationCycleThroughVod, StiffnessCyclingAtTheCapacityNamesTheNode) {
         "The iterations fell into a cycle at iteration 6: the deflections came back every 2",
         "iterations, not converging, as the bending stiffness of some",
         "nodes turned back and forth. From there the new values of the nodes that cycle were",
-        "averaged with those they used. The averaged iteration 100 converged, but one plain",
+        "averaged with those they used. The averaged iteration 99 converged, but one plain",
         "iteration from its deflections, with the secant values they give, changed the deflection",
         "at node 2 by 7.7092E-02 m, more than the convergence tolerance: its deflections do not",
         "satisfy the moment-curvature curves of every node within it.",

@@ -17,26 +17,16 @@
 #include "section/section_run.h"
 #include "support/channel_capture.h"
 #include "support/elastic_pile.h"
+#include "support/plot_nodes.h"
+#include "support/second_differences.h"
 #include "vod_run.h"
 
 namespace quarn_test {
 namespace {
 
-struct Node_Record {
-    double depth, y, moment, shear, p, ei;
-};
-
 // Plot Line 10 records of the load case with the largest moment, in node order.
 std::vector<Node_Record> Most_Loaded_Case_Nodes(const std::vector<std::string>& plot) {
-    std::vector<std::vector<Node_Record>> cases;
-    for (const std::string& line : plot) {
-        if (line.find("Line 10(") == std::string::npos) continue;
-        if (line.find("Line 10(  1)") != std::string::npos) cases.emplace_back();
-        std::istringstream in(line.substr(0, 90));
-        Node_Record r{};
-        in >> r.depth >> r.y >> r.moment >> r.shear >> r.p >> r.ei;
-        cases.back().push_back(r);
-    }
+    const std::vector<std::vector<Node_Record>> cases = Plot_Node_Cases(plot);
     auto peak = [](const std::vector<Node_Record>& c) {
         double m = 0;
         for (const Node_Record& r : c) m = std::max(m, std::fabs(r.moment));
@@ -100,6 +90,7 @@ struct Bent_Shaft {
             Pile_Nodes.EI_Node(j) = Initial(1);
         }
         Solver_State.y_Imaginary1 = a * 144.0 / 2.0;
+        Set_Second_Differences();
         Update_Node_EI(t, p);
     }
     static double Initial(int t) { return 1000.0 * MPhi_Tables.MPhi_EI(1, t, 1); }

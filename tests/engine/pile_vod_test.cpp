@@ -222,8 +222,7 @@ TEST(PileThroughVod, RunMessagesLogTheCase) {
 const std::string k_SubgradeLayer = "16 0.0 68.0\n60.0 100.0\n60.0 100.0\n";
 
 // The US long pile with one case of head shear and a thrust of 1 kip, its soil layer and
-// deflection limit replaced. The thrust keeps the solver's pivots of a pile without soil
-// support above zero, as it does in real runs.
+// deflection limit replaced.
 std::string Shear_Case(const std::string& layer, const std::string& shear = "10000.0",
                        const std::string& limit = "100.0") {
     const std::string input = Replaced(Replaced(Pile_Data("long_elastic_pile_us.dat"), k_SubgradeLayer, layer),
@@ -245,18 +244,14 @@ Lines Deflection_Limit_Block(const Lines& report, const std::string& limit) {
 }
 
 // A case whose solution converges with the head at or beyond the deflection limit ends with
-// runtime error 9, as one that passes the limit while iterating: a pile without lateral
-// support (no subgrade modulus, user curves without resistance), one with almost none, and
-// an overloaded one, each linear and so converging at once.
+// runtime error 9, as one that passes the limit while iterating: a pile with almost no
+// lateral support, and an overloaded one, each linear and so converging at once.
 TEST(DeflectionLimit, ConvergedHeadBeyondTheLimitIsRuntimeError9) {
     struct Row {
         const char* name;
         std::string input;
     } rows[] = {
-        {"elastic subgrade k = 0", Shear_Case("16 0.0 68.0\n60.0 0.0\n60.0 0.0\n")},
         {"elastic subgrade k = 0.001 pci", Shear_Case("16 0.0 68.0\n60.0 0.001\n60.0 0.001\n")},
-        {"user curves with p = 0",
-         Shear_Case("17 0.0 68.0\n60.0 2\n0.0 0.0\n1.0 0.0\n60.0 2\n0.0 0.0\n1.0 0.0\n")},
         {"overloaded pile", Shear_Case(k_SubgradeLayer, "400000000.0")},
     };
     for (const Row& row : rows) {
@@ -267,6 +262,25 @@ TEST(DeflectionLimit, ConvergedHeadBeyondTheLimitIsRuntimeError9) {
         const Lines closing = {"Quarn ended prematurely due to runtime error number RUN00009"};
         EXPECT_EQ(Lines_From(run.report, closing.front(), 1), closing);
         EXPECT_GE(std::fabs(Pile_Nodes.y_Node(1)), 100.0);
+    }
+}
+
+// A pile without any lateral support (no subgrade modulus, user curves without resistance)
+// has no solution under a head shear: nothing resists its translation, the first pivot of
+// its head system, which is exactly 0. Runtime error 11 (before: error 9, on a head
+// deflection that rounding alone had given).
+TEST(SmallPivot, PileWithoutLateralSupportIsRuntimeError11) {
+    for (const std::string& layer : {std::string("16 0.0 68.0\n60.0 0.0\n60.0 0.0\n"),
+                                     std::string("17 0.0 68.0\n60.0 2\n0.0 0.0\n1.0 0.0\n60.0 2\n0.0 0.0\n1.0 0.0\n")}) {
+        SCOPED_TRACE(layer);
+        const Vod_Run run = Run_Vod(Shear_Case(layer));
+        EXPECT_EQ(run.status, 211);
+        const Lines block = {"**** Runtime Error No. 11 ****", "",
+                             "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                             "          Node number = 1", "          Pivot value =  0.00000E+00"};
+        EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
+        const Lines closing = {"Quarn ended prematurely due to runtime error number RUN00011"};
+        EXPECT_EQ(Lines_From(run.report, closing.front(), 1), closing);
     }
 }
 

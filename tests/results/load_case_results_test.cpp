@@ -20,6 +20,7 @@
 #include "results/load_case_results_report.h"
 #include "support/channel_capture.h"
 #include "support/elastic_pile.h"
+#include "support/second_differences.h"
 
 namespace quarn_test {
 namespace {
@@ -61,6 +62,7 @@ class LoadCaseResults : public testing::Test {
         Pile_Nodes.Es_Node.Fill(0.0);
         for (std::size_t k = 0; k < y.size(); ++k) Pile_Nodes.y_Node(static_cast<int>(k) + 1) = y[k];
         Solver_State.y_Imaginary1 = Solver_State.y_Imaginary2 = 0.0;
+        Set_Second_Differences();
     }
     Channel_Capture capture_;
 };

@@ -121,15 +121,15 @@ TEST(ElasticStiffnessChecks, SectionsWithoutStiffnessAtANodeAreInputErrors) {
     }
 }
 
-// A moment curve whose last moment is negative gives the head node, bent beyond the
-// curve's last point, a negative secant stiffness after the first pass: the run stops
-// before solving with it.
+// A moment curve whose last moment is negative gives the first node bent beyond the curve's
+// last point a negative secant stiffness after the first pass: the run stops before solving
+// with it. Under no head moment the head is not bent: node 2 is that node.
 TEST(ElasticStiffnessChecks, MomentCurveFallingBelowZeroIsRuntimeError52) {
     const std::string curve = "13\n12.192\n0\n609.6\n1\n0\n2\n500\n300000\n-500\n300000\n";
     const Vod_Run run = Run_Vod(With_Section(curve, true));
     EXPECT_EQ(run.status, 252);
     const Lines block = {"**** Runtime Error No. 52 ****", "",
-                         "Problem:  The bending stiffness of node 1, 0.000 m below the pile head, is zero or negative,",
+                         "Problem:  The bending stiffness of node 2, 0.122 m below the pile head, is zero or negative,",
                          "          or not a number: the pile cannot be solved with it.",
                          "Solution: Check the dimensions, moments of inertia, elastic moduli and moment curves",
                          "          of the pile sections.",

@@ -60,8 +60,18 @@ std::string With_Boundary(std::string input, const std::string& from, const std:
     return input.substr(0, layers) + block + input.substr(end);
 }
 
+// The run-message lines with each iteration line cut after its head deflection: the
+// changes of deflection of a converged pass lie at the rounding of the deflections, where
+// two runs of data equal but for rounding may differ.
+std::vector<std::string> Without_Iteration_Changes(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        if (line.rfind("Iteration ", 0) == 0) line = line.substr(0, line.find(", dYmax"));
+    return lines;
+}
+
 // The run ends normally, verified, and writes the same report, plot file and run-message
-// file as the run with the boundary exactly on the node. Returns the report.
+// file as the run with the boundary exactly on the node, but for the changes of deflection
+// of its iterations. Returns the report.
 std::vector<std::string> Expect_As_On_The_Exact_Boundary(const std::string& input, double boundary, double node) {
     EXPECT_NE(node, boundary);
     const std::string exact_input = With_Boundary(input, Exact_Text(boundary), Exact_Text(node));
@@ -72,7 +82,8 @@ std::vector<std::string> Expect_As_On_The_Exact_Boundary(const std::string& inpu
     Expect_Converged_And_Verified(exact);
     EXPECT_EQ(Without_Date_Time(rounded.report), Without_Date_Time(exact.report));
     EXPECT_EQ(rounded.plot, exact.plot);
-    EXPECT_EQ(Without_Run_Times(rounded.messages), Without_Run_Times(exact.messages));
+    EXPECT_EQ(Without_Iteration_Changes(Without_Run_Times(rounded.messages)),
+              Without_Iteration_Changes(Without_Run_Times(exact.messages)));
     return rounded.report;
 }
 
