@@ -250,15 +250,17 @@ void Keep_Larger_Slope(Node_Excess& kept, const Node_Excess& candidate) {
 
 // The buckling load of the difference equations with the stiffness, soil moduli and head
 // condition of the solution, which is past it under its own thrust: bisected between no
-// thrust and that thrust to k_BucklingLoadPrecision of it, or until no number lies between
-// the two. (lb; kN)
+// thrust and that thrust to k_BucklingLoadPrecision of it; 0 where the pile is past it
+// under every thrust down to the rounding of its own (nothing holds it). (lb; kN)
 double fn_Buckling_Load() {
-    double stable = 0.0, buckled = Solver_State.Q_Axial;
-    for (;;) {
+    const double thrust = Solver_State.Q_Axial;
+    const double rounding = std::numeric_limits<double>::epsilon() * thrust;
+    double stable = 0.0, buckled = thrust;
+    while (buckled - stable > std::max(k_BucklingLoadPrecision * buckled, rounding)) {
         const double mid = 0.5 * (stable + buckled);
-        if (buckled - stable <= k_BucklingLoadPrecision * buckled || mid == stable || mid == buckled) return mid;
         (fn_Pile_Buckled(Pile_Nodes, Solver_State, mid) ? buckled : stable) = mid;
     }
+    return stable > 0.0 ? 0.5 * (stable + buckled) : 0.0;
 }
 
 // The node whose bending stiffness cycles, of the largest moment against its section's

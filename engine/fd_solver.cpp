@@ -84,7 +84,7 @@ double Excess(const Solution_Balance& b, double share) {
 struct FD_Work {
     Arr1<double, k_MaxNodes> P;
     Arr1<double, k_MaxNodes> U;
-    Arr1<double, k_MaxNodes> D;    // pivot of node j's row (lb-in^2; kN-m^2)
+    Arr1<double, k_MaxNodes> D_inv;  // 1 over the pivot of node j's row (1/(lb-in^2); 1/(kN-m^2))
     Arr1<double, k_MaxNodes> E;    // weight of the next node's G in node j's (lb-in^2; kN-m^2)
     Arr1<double, k_MaxNodes> G;
     Arr1<double, k_MaxNodes> rhs;  // right-hand side of node j's row (lb-in^3; kN-m^3)
@@ -128,7 +128,17 @@ double Moment_h2(const Pass_Terms& t, const Pile_Deflections& y, int j) {
     return j >= t.n ? 0.0 : R(t, j) * y.d2y(j);
 }
 
-// Eliminates the node rows from the tip up to node 2 into P, U and the pivots. Row j is
+// G of node j from its row's right-hand side and the G of the two nodes below.
+double Carried_G(const Pass_Terms& t, int j) {
+    const FD_Work& w = g_Work;
+    return (w.rhs(j) + w.E(j) * w.G(j + 1) - R(t, j + 1) * w.G(j + 2)) * w.D_inv(j);
+}
+
+// Whether an elimination also carries the rows' right-hand sides rhs into G.
+enum class Rows { Factored_Only, Carried };
+
+// Eliminates the node rows from the tip up to node 2 into P, U and the pivots, and with
+// Rows::Carried their right-hand sides rhs into G. Row j is
 // M(j-1) - 2 M(j) + M(j+1) + Q h^2 c(j+1) + k h^4 y(j) = w h^4, with M(j) h^2 = R(j) c(j+1)
 // each node's own and M(n) = 0. The tip row eliminates the two imaginary nodes below the tip
 // through zero moment, y(n+1) = 2 y(n) - y(n-1), and the tip shear: what is left of it is
@@ -138,22 +148,24 @@ double Moment_h2(const Pass_Terms& t, const Pile_Deflections& y, int j) {
 // DS = E (P + U)(j+1) - R(j+1) (2 P + U)(j+2) + k h^4, its y(j-1) term DP = E P(j+1) -
 // R(j+1) P(j+2) + k h^4, its s(j-1) term DS; each small where R is large, formed without
 // taking it from a number near R.
-void Factor_From_Tip(const Pass_Terms& t) {
+void Factor_From_Tip(const Pass_Terms& t, Rows rows) {
     FD_Work& w = g_Work;
     const int n = t.n;
-    w.D(n) = 2.0 * R(t, n - 1) - 2.0 * t.qh2 + Kh4(t, n);
-    w.P(n) = Kh4(t, n) / w.D(n);
-    w.U(n) = (Kh4(t, n) - 2.0 * t.qh2) / w.D(n);
+    const double d = 2.0 * R(t, n - 1) - 2.0 * t.qh2 + Kh4(t, n);
+    w.D_inv(n) = 1.0 / d;
+    w.P(n) = Kh4(t, n) * w.D_inv(n);
+    w.U(n) = (Kh4(t, n) - 2.0 * t.qh2) * w.D_inv(n);
+    w.P(n + 1) = w.U(n + 1) = w.G(n + 1) = 0.0;  // the tip's moment, M(n), is 0: no row below takes node n + 1's terms
+    if (rows == Rows::Carried) w.G(n) = w.rhs(n) * w.D_inv(n);
     for (int j = n - 1; j >= 2; --j) {
-        const bool above_tip = j == n - 1;  // the tip's moment, M(n), is 0
-        const double r_down = above_tip ? 0.0 : R(t, j + 1);
-        const double p2 = above_tip ? 0.0 : w.P(j + 2), u2 = above_tip ? 0.0 : w.U(j + 2);
+        const double r_down = R(t, j + 1), p2 = w.P(j + 2), u2 = w.U(j + 2);
         w.E(j) = 2.0 * R(t, j) + r_down * (p2 + u2) - t.qh2;
         const double ds = w.E(j) * (w.P(j + 1) + w.U(j + 1)) - r_down * (2.0 * p2 + u2) + Kh4(t, j);
         const double dp = w.E(j) * w.P(j + 1) - r_down * p2 + Kh4(t, j);
-        w.D(j) = R(t, j - 1) + ds;
-        w.P(j) = dp / w.D(j);
-        w.U(j) = ds / w.D(j);
+        w.D_inv(j) = 1.0 / (R(t, j - 1) + ds);
+        w.P(j) = dp * w.D_inv(j);
+        w.U(j) = ds * w.D_inv(j);
+        if (rows == Rows::Carried) w.G(j) = Carried_G(t, j);
     }
 }
 
@@ -161,9 +173,8 @@ void Factor_From_Tip(const Pass_Terms& t) {
 void Carry_Rows_From_Tip(const Pass_Terms& t) {
     FD_Work& w = g_Work;
     const int n = t.n;
-    w.G(n) = w.rhs(n) / w.D(n);
-    w.G(n - 1) = (w.rhs(n - 1) + w.E(n - 1) * w.G(n)) / w.D(n - 1);
-    for (int j = n - 2; j >= 2; --j) w.G(j) = (w.rhs(j) + w.E(j) * w.G(j + 1) - R(t, j + 1) * w.G(j + 2)) / w.D(j);
+    w.G(n) = w.rhs(n) * w.D_inv(n);
+    for (int j = n - 1; j >= 2; --j) w.G(j) = Carried_G(t, j);
 }
 
 // A value linear in the head deflection y(1) and the head chord s(1) = y(1) - y(0):
@@ -324,7 +335,8 @@ void Set_Load_Rows(const Pass_Terms& t, double tip_shear) {
 // loads, summed over the nodes with half a spacing at each end, plus the tip shear; under a
 // given head shear (types 1 to 3) also against that shear. Moments about the head, as the rows
 // below the head sum them: M(1) + Q (y(1) - y(n)) + the soil reactions less the distributed
-// loads times their distance from the head + the tip shear times the pile length = 0.
+// loads times their distance from the head + the tip shear times the pile length = 0, their
+// scale the largest of the head moment, the thrust's and the forces times the pile length.
 Solution_Balance Balance_Of(const Solver_State_Data& s, const Pass_Terms& t, const Pile_Deflections& y) {
     Solution_Balance b{};
     const double m2 = Moment_h2(t, y, 2), m0 = R(t, 1) * y.d2y(0);
@@ -334,16 +346,13 @@ Solution_Balance Balance_Of(const Solver_State_Data& s, const Pass_Terms& t, con
     const double head_moment = Moment_h2(t, y, 1) / (t.h * t.h);
     const double thrust_moment = s.Q_Axial * (y.y(1) - y.y(t.n));
     double reactions = 0.0, loads = 0.0, moment = head_moment + thrust_moment + length * s.V_TipShear;
-    double reaction_moments = 0.0, load_moments = 0.0;
     for (int j = 1; j <= t.n; ++j) {
-        const double lever = (j - 1) * t.h, width = j == 1 || j == t.n ? 0.5 * t.h : t.h;
+        const double width = j == 1 || j == t.n ? 0.5 * t.h : t.h;
         const double p = t.nd.Es_Node(j) * y.y(j) * width, q = t.nd.q_DistLoad_Node(j) * width;
         b.carried += p - q;
+        moment += (j - 1) * t.h * (p - q);
         reactions += std::fabs(p);
         loads += std::fabs(q);
-        moment += lever * (p - q);
-        reaction_moments += lever * std::fabs(p);
-        load_moments += lever * std::fabs(q);
     }
     b.carried += s.V_TipShear;
     const bool shear_given = s.i_Type_BC >= k_HeadShearMoment && s.i_Type_BC <= k_HeadShearRestraint;
@@ -356,7 +365,7 @@ Solution_Balance Balance_Of(const Solver_State_Data& s, const Pass_Terms& t, con
                      (2.0 * t.h3);
     b.moments.off = std::fabs(moment);
     b.moments.scale = std::max({std::fabs(head_moment), std::fabs(s.Q_Axial) * (std::fabs(y.y(1)) + std::fabs(y.y(t.n))),
-                                reaction_moments, load_moments, length * std::fabs(s.V_TipShear)});
+                                length * std::max({reactions, loads, std::fabs(s.V_TipShear)})});
     return b;
 }
 
@@ -380,11 +389,10 @@ Head_Rhs Residuals_Of(const Solver_State_Data& s, const Pass_Terms& t, const Pil
     return {shear + w.rhs(1), given.condition - condition, given.deflection - y.y(1)};
 }
 
-// Solves the factored rows for their right-hand sides rhs and head rows b into y; false
-// when the head system fails.
-bool Solve_Rows(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
-                Pile_Deflections& y) {
-    Carry_Rows_From_Tip(t);
+// Closes the head of the factored and carried rows with its right-hand sides b and
+// substitutes down the pile into y; false when the head system fails.
+bool Close_And_Substitute(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
+                          Pile_Deflections& y) {
     Head_Start head{};
     if (!Close_Head(s, t, b, kept, head)) return false;
     Substitute_Down(t, head, g_Work.rhs(1), y);
@@ -406,7 +414,8 @@ void Refine(const Solver_State_Data& s, const Pass_Terms& t) {
     FD_Work& w = g_Work;
     for (int k = 0; k < k_MostRefinements && Excess(w.balance, k_BalanceTarget) > 1.0; ++k) {
         const Head_Rhs b = Residuals_Of(s, t, w.solution);
-        if (!Solve_Rows(s, t, b, Head_Start{}, w.correction)) return;
+        Carry_Rows_From_Tip(t);
+        if (!Close_And_Substitute(s, t, b, Head_Start{}, w.correction)) return;
         Add_Correction(t, w.solution, w.correction, w.trial);
         const Solution_Balance refined = Balance_Of(s, t, w.trial);
         if (!(Excess(refined, k_BalanceTarget) <= k_RefinementGain * Excess(w.balance, k_BalanceTarget))) return;
@@ -421,10 +430,10 @@ void Refine(const Solver_State_Data& s, const Pass_Terms& t) {
 Solve_Outcome Solve_Into_Work(const Pile_Nodes_Data& nodes, const Solver_State_Data& s, const Head_Start& kept) {
     FD_Work& w = g_Work;
     const Pass_Terms t = Terms_Of(nodes, s.Q_Axial);
-    Factor_From_Tip(t);
     Set_Load_Rows(t, s.V_TipShear);
+    Factor_From_Tip(t, Rows::Carried);
     w.failure = Solve_Outcome::Small_Pivot;
-    if (!Solve_Rows(s, t, Solution_Head_Rhs(s, t), kept, w.solution)) return w.failure;
+    if (!Close_And_Substitute(s, t, Solution_Head_Rhs(s, t), kept, w.solution)) return w.failure;
     w.balance = Balance_Of(s, t, w.solution);
     if (std::isnan(w.balance.forces.off) || std::isnan(w.balance.moments.off)) return Solve_Outcome::Solved;
     Refine(s, t);
@@ -438,14 +447,23 @@ struct Largest_Change {
     int node;
 };
 
-// The largest change from deflections was to y: a change at the head is reported at node 2;
-// ties keep the upper node.
-Largest_Change Largest_Change_Of(const Arr1<double, k_MaxNodes>& was, const Pile_Deflections& y, int n) {
-    Largest_Change largest{std::max(std::fabs(was(1) - y.y(1)), std::fabs(was(2) - y.y(2))), 2};
-    for (int j = 3; j <= n; ++j) {
-        const double change = std::fabs(was(j) - y.y(j));
-        if (change > largest.dy) largest = {change, j};
+// Stores solution y in the model's deflections and second differences, returning the
+// largest change of deflection from those it held: a change at the head is reported at
+// node 2; ties keep the upper node.
+Largest_Change Store_Solution(const Pile_Deflections& y) {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    const int n = nd.n_Nodes;
+    Largest_Change largest{std::max(std::fabs(nd.y_Node(1) - y.y(1)), std::fabs(nd.y_Node(2) - y.y(2))), 2};
+    for (int j = 1; j <= n; ++j) {
+        const double change = std::fabs(nd.y_Node(j) - y.y(j));
+        if (j > 2 && change > largest.dy) largest = {change, j};
+        nd.y_Node(j) = y.y(j);
+        nd.d2y_Node(j) = y.d2y(j);
     }
+    nd.y_Node(n + 1) = y.y(n + 1);
+    nd.d2y_Node(0) = y.d2y(0);
+    Solver_State.y_Imaginary1 = y.y_above1;
+    Solver_State.y_Imaginary2 = y.y_above2;
     return largest;
 }
 
@@ -479,8 +497,8 @@ int Negative_Pivots(const Solver_State_Data& s, const Pass_Terms& t) {
     const FD_Work& w = g_Work;
     int negative = 0;
     for (int j = t.n; j >= 3; --j)
-        if (w.D(j) < 0.0) ++negative;
-    const double ds2 = w.D(2) - R(t, 1), dp2 = w.P(2) * w.D(2);
+        if (w.D_inv(j) < 0.0) ++negative;
+    const double ds2 = w.U(2) / w.D_inv(2), dp2 = w.P(2) / w.D_inv(2);
     double turn = ds2 + 2.0 * R(t, 1) * Head_Turn_Share(s, t);
     if (turn < 0.0) ++negative;
     if (s.i_Type_BC == k_HeadDeflectionMoment || s.i_Type_BC == k_HeadDeflectionSlope) return negative;
@@ -603,7 +621,7 @@ void Stop_On_Lost_Precision() {
 
 int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
     const Pass_Terms t = Terms_Of(nodes, q);
-    Factor_From_Tip(t);
+    Factor_From_Tip(t, Rows::Factored_Only);
     return Negative_Pivots(head, t);
 }
 
@@ -690,13 +708,7 @@ Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     if (iteration == 1) s.dy_MaxChangePrev = 0.0;
     const Solve_Outcome outcome = Solve_Into_Work(nd, s, Head_Start{nd.y_Node(1), nd.y_Node(1) - s.y_Imaginary1, false, 0.0});
     if (outcome != Solve_Outcome::Solved) return outcome;
-    const Pile_Deflections& y = g_Work.solution;
-    const int n = nd.n_Nodes;
-    const Largest_Change largest = Largest_Change_Of(nd.y_Node, y, n);
-    for (int j = 1; j <= n + 1; ++j) nd.y_Node(j) = y.y(j);
-    for (int j = 0; j <= n; ++j) nd.d2y_Node(j) = y.d2y(j);
-    s.y_Imaginary1 = y.y_above1;
-    s.y_Imaginary2 = y.y_above2;
+    const Largest_Change largest = Store_Solution(g_Work.solution);
     s.dy_MaxChange = largest.dy;
     s.i_dyMaxNode = largest.node;
     s.dy_MaxChangeDelta = std::fabs(largest.dy - s.dy_MaxChangePrev);

@@ -62,11 +62,15 @@ void Clear_Case_Maxima() {
     Clear_Output_Verification_Maxima();
 }
 
-// x replaces max, and its node or depth is noted, when its magnitude is strictly larger:
-// the shallowest node wins a tie.
+// A value within this share of the maximum ties with it: only rounding tells equal shears
+// apart, as along a length standing free of soil and loads.
+constexpr double k_TieRounding = 1e-9;
+
+// x replaces max, and its node or depth is noted, when its magnitude is larger by more than
+// rounding: the shallowest node wins a tie.
 template <class Where>
 void Larger_Magnitude(double x, double& max, Where& where, Where at) {
-    if (!(std::fabs(x) > std::fabs(max))) return;
+    if (!(std::fabs(x) > std::fabs(max) * (1.0 + k_TieRounding))) return;
     max = x;
     where = at;
 }

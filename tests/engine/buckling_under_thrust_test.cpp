@@ -208,13 +208,13 @@ Vod_Run Subgrade_Pipe(double thrust) {
 
 // The elastic pipe without soil, its head held at 0.01 m and free to turn, under 50 kN: nothing
 // holds it against turning about its head, so it buckles under any thrust. Error 56 gives a
-// buckling load within rounding of 0 kN (the bisection for it did not end before).
+// buckling load of 0 kN (the bisection for it did not end before).
 TEST(BucklingUnderThrust, PileFreeToTurnAboutItsHeadBucklesUnderAnyThrust) {
     const std::string no_soil = Replaced(Pile_Data("elastic_subgrade_pipe_si.dat"), "0.0 2000.0\n0.0 2000.0\n",
                                          "0.0 0.0\n0.0 0.0\n");
     const Vod_Run run = Run_Vod(Replaced(no_soil, "1 1 10.0 0.0 1000.0 1", "1 4 0.01 0.0 50.0 1"));
     ASSERT_EQ(run.status, 256);
-    EXPECT_LT(Buckling_Load_Of_Block(run), 1e-9);
+    EXPECT_EQ(Buckling_Load_Of_Block(run), 0.0);
 }
 
 // The critical thrust that the pile's own deflections point to: near it the head deflection
@@ -318,7 +318,7 @@ TEST(NotionalShear, VerdictIsThatOfTheCaseGivenTheNotionalShear) {
         "",
         "Problem:  The computed deflection is larger than the specified excess deflection limit.",
         "",
-        "          The computed deflection of the pile head is  -5.1202E+01 m",
+        "          The computed deflection of the pile head is  -7.0977E+00 m",
         "          The specified excess deflection limit is      2.5400E+00 m",
         "          This error may be due to overloading the pile or bad input data.",
         "",

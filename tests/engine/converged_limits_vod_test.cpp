@@ -148,32 +148,26 @@ TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
 }
 
 // A head moment given far beyond the head's capacity under a given head deflection (load type
-// 4): the hinge at the head softens by the ratio of capacity to moment in every pass, the pile
-// below changing less and less, and no pass converges within 100 iterations (runtime error
-// 10; these runs ended normally before, their heads turned by up to 8E33 radians). With 300
-// iterations the 13 in prestressed pile converges and, its head's moment not settling, is
-// runtime error 53; the type-12 pile never converges, and once its head has softened to
-// 1E-159 of its initial stiffness its equations cannot be balanced: runtime error 11, which
-// names the hinge.
+// 4): no pass converges, the hinge at the head softening by the ratio of capacity to moment in
+// every pass, until its equations cannot be balanced: runtime error 11, whose block names the
+// hinge. These runs ended normally before, their heads turned by up to 8E33 radians.
 TEST(MomentCapacity, HeadMomentFarBeyondTheCapacityUnderAGivenDeflection) {
-    const std::string prestressed = Pile_Data("prestressed_square_us.dat");
-    const std::string plastic = Pile_Data("elastic_plastic_square_si.dat");
-    EXPECT_EQ(Run_Vod(prestressed).status, 210);
-    EXPECT_EQ(Run_Vod(plastic).status, 210);
-    const std::string limit = "IterationsLimit\n100\n", limit_300 = "IterationsLimit\n300\n";
-    const Vod_Run converged = Run_Vod(Replaced(prestressed, limit, limit_300));
-    Expect_Error_Lines(converged, 253,
-                       Moment_Error("load case 1, at node 1, 0.000 ft below the pile head", "  6.6000E+06", "  1.5578E+06",
-                                    "in-lb"));
-    // The US table prints in-kip to the unit (1558.): within half of it and the block's last digit.
-    EXPECT_NEAR(1000.0 * Largest_Table_Moment(converged.report), 1.5578e6, 550.0);
-    const Vod_Run hinge = Run_Vod(Replaced(plastic, limit, limit_300));
-    EXPECT_EQ(hinge.status, 211);
-    const Lines block = {"          Node 1 has fallen to 2.9681E-159 of its initial bending stiffness: a hinge",
-                         "          whose moment has reached the capacity of its section.",
-                         "Solution: Use a stronger pile section or smaller loads."};
-    EXPECT_EQ(Lines_From(hinge.report, block.front(), block.size()), block);
-    EXPECT_EQ(Lines_From(hinge.messages, block.front(), block.size()), block);
+    const struct {
+        const char* file;
+        const char* hinge;
+    } rows[] = {
+        {"prestressed_square_us.dat", "          Node 2 has fallen to 5.2858E-39 of its initial bending stiffness: a hinge"},
+        {"elastic_plastic_square_si.dat", "          Node 1 has fallen to 4.7737E-33 of its initial bending stiffness: a hinge"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const Vod_Run run = Run_Vod(Pile_Data(row.file));
+        EXPECT_EQ(run.status, 211);
+        const Lines block = {row.hinge, "          whose moment has reached the capacity of its section.",
+                             "Solution: Use a stronger pile section or smaller loads."};
+        EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
+        EXPECT_EQ(Lines_From(run.messages, block.front(), block.size()), block);
+    }
 }
 
 // Moments beyond the capacity iterate on to the iteration limit before error 53; under a
