@@ -85,18 +85,18 @@ struct FD_Work {
     Arr1<double, k_MaxNodes> P;
     Arr1<double, k_MaxNodes> U;
     Arr1<double, k_MaxNodes> D_inv;  // 1 over the pivot of node j's row (1/(lb-in^2); 1/(kN-m^2))
-    Arr1<double, k_MaxNodes> E;    // weight of the next node's G in node j's (lb-in^2; kN-m^2)
+    Arr1<double, k_MaxNodes> E;      // weight of the next node's G in node j's (lb-in^2; kN-m^2)
     Arr1<double, k_MaxNodes> G;
-    Arr1<double, k_MaxNodes> rhs;  // right-hand side of node j's row (lb-in^3; kN-m^3)
-    Pile_Deflections solution;     // the pass's solution, stored only when it stands
-    Pile_Deflections trial;        // the solution with a refinement's correction
+    Arr1<double, k_MaxNodes> rhs;    // right-hand side of node j's row (lb-in^3; kN-m^3)
+    Pile_Deflections solution;       // the pass's solution, stored only when it stands
+    Pile_Deflections trial;          // the solution with a refinement's correction
     Pile_Deflections correction;
     Head_Matrix head_a;
     Head_Vector head_b;
-    Head_Vector head_x;  // kept from pass to pass: the failure dump shows the previous solution
-    int pivot_row;       // row of the small pivot that failed the last head system; 0 when solved
-    Solution_Balance balance;  // of the last solution
-    Solve_Outcome failure;     // how the last failed solution failed
+    Head_Vector head_x;              // kept from pass to pass: the failure dump shows the previous solution
+    int pivot_row;                   // row of the small pivot that failed the last head system; 0 when solved
+    Solution_Balance balance;        // of the last solution
+    Solve_Outcome failure;           // how the last failed solution failed
 };
 FD_Work g_Work;
 
@@ -183,6 +183,7 @@ struct Head_Form {
     double g, y, s;
 };
 Head_Form operator+(const Head_Form& a, const Head_Form& b) { return {a.g + b.g, a.y + b.y, a.s + b.s}; }
+Head_Form operator-(const Head_Form& a, const Head_Form& b) { return {a.g - b.g, a.y - b.y, a.s - b.s}; }
 Head_Form operator*(double k, const Head_Form& a) { return {k * a.g, k * a.y, k * a.s}; }
 
 // Where the substitution down the pile starts: the head deflection y(1) and chord
@@ -214,7 +215,7 @@ Head_Terms Head_Terms_Of() {
     f.c2 = Head_Form{w.G(2), -w.P(2), -w.U(2)};
     f.s2 = f.s1 + f.c2;
     f.y2 = f.y1 + f.s2;
-    f.c3 = Head_Form{w.G(3), 0.0, 0.0} + (-w.P(3)) * f.y2 + (-w.U(3)) * f.s2;
+    f.c3 = Head_Form{w.G(3), 0.0, 0.0} - w.P(3) * f.y2 - w.U(3) * f.s2;
     return f;
 }
 
@@ -225,7 +226,7 @@ Head_Form Condition_Row(const Solver_State_Data& s, const Pass_Terms& t, const H
     switch (s.i_Type_BC) {
         case k_HeadShearSlope:
         case k_HeadDeflectionSlope: return f.s1 + f.s2;
-        case k_HeadShearRestraint: return f.c2 + (-t.h * s.Kr_Head / (2.0 * R(t, 1))) * (f.s1 + f.s2);
+        case k_HeadShearRestraint: return f.c2 - (t.h * s.Kr_Head / (2.0 * R(t, 1))) * (f.s1 + f.s2);
         default: return f.c2;
     }
 }
@@ -268,8 +269,8 @@ bool Close_Head(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs&
         case k_HeadShearSlope:
         case k_HeadShearRestraint: {
             const double r1 = R(t, 1);
-            const Head_Form shear = (R(t, 2) / r1) * f.c3 + (-1.0) * f.c2 + (t.qh2 / r1) * f.s2 +
-                                    (0.5 * Kh4(t, 1) / r1) * f.y1;
+            const Head_Form shear =
+                (R(t, 2) / r1) * f.c3 - f.c2 + (t.qh2 / r1) * f.s2 + (0.5 * Kh4(t, 1) / r1) * f.y1;
             w.head_a.Fill(0.0);
             w.head_b.Fill(0.0);
             Set_Head_Row(1, shear, 0.5 * b.shear / r1);
@@ -305,10 +306,12 @@ void Substitute_Down(const Pass_Terms& t, const Head_Start& head, double rhs1, P
     const FD_Work& w = g_Work;
     const int n = t.n;
     const double y1 = head.y1, s1 = head.s1;
-    double chord = s1;
     y.y(1) = y1;
-    for (int j = 2; j <= n; ++j) {
-        const double c = j == 2 && head.moment_given ? head.c2 : w.G(j) - w.P(j) * y.y(j - 1) - w.U(j) * chord;
+    y.d2y(1) = head.moment_given ? head.c2 : w.G(2) - w.P(2) * y1 - w.U(2) * s1;
+    double chord = s1 + y.d2y(1);
+    y.y(2) = y1 + chord;
+    for (int j = 3; j <= n; ++j) {
+        const double c = w.G(j) - w.P(j) * y.y(j - 1) - w.U(j) * chord;
         chord += c;
         y.y(j) = y.y(j - 1) + chord;
         y.d2y(j - 1) = c;
