@@ -1,5 +1,6 @@
 // Finite-difference solution of the pile: elimination from the tip up, closure at the
-// head by the head condition, back substitution down the pile.
+// head by the head condition, substitution down the pile, and the solution's balance,
+// refined while it gains; the buckling modes of the same elimination.
 
 #include "fd_solver.h"
 
