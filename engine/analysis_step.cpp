@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/errors_warnings.h"
+#include "engine/fd_solver.h"
 #include "engine/load_case_results.h"
 #include "engine/node_results.h"
 #include "engine/output_files.h"
@@ -25,7 +26,9 @@ Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& lo
     Set_Head_Condition(head, thrust);
     Update_Node_EI_For_Case_Thrust();
     if (Stopped()) return {Iteration_Result::Stopped, 0};
-    return Iterate_Pile_Solution({rules.first_py_pass, rules.deflection_limit_after, 0});
+    const Case_Outcome outcome = Iterate_Pile_Solution({rules.first_py_pass, rules.deflection_limit_after, 0});
+    if (outcome.result != Iteration_Result::Converged || fn_Solution_Balanced()) return outcome;
+    return Unbalanced_Outcome(outcome.iterations);
 }
 
 bool fn_Solution_Within_Limits() {

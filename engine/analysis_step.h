@@ -20,7 +20,8 @@ struct Step_Rules {
 
 // Lays out the nodes, writes log_line to the run-message file, starts from rest (only the
 // vuggy-limestone layers run their criteria in the node loop), sets the head condition and
-// the section-table stiffness for the axial load, and iterates.
+// the section-table stiffness for the axial load, and iterates. A converged solution out of
+// balance is the outcome that Unbalanced_Outcome gives it.
 Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& log_line, const Head_Condition& head,
                                   double thrust);
 

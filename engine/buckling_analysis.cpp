@@ -89,7 +89,7 @@ bool Run_Trial(int k, int& rows) {
         Solve_Step_From_Rest({Node_Loads::Unfactored, 0, true, k_PassesBeforeDeflectionLimit},
                              "Computing lateral response of pile buckling trial " + Fmt_I0(k),
                              {b.i_BucklingHeadType + 1, b.V_BucklingHead, second}, thrust);
-    if (it.result == Iteration_Result::Solve_Failed) Stop_On_Failed_Pass();
+    Stop_On_Failed_Solution(it);
     if (it.result != Iteration_Result::Converged) return false;
     if (!fn_Solution_Within_Limits()) return true;
     const Pile_Response p = fn_Pile_Response();

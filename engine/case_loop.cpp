@@ -287,6 +287,49 @@ Node_Excess fn_Cycling_Stiffness_At_Capacity() {
     return e.node > 0 && std::fabs(e.value) >= e.limit * (1.0 - k_CapacityReached) ? e : Node_Excess{};
 }
 
+// The moment at node j that the loads on the pile below it put there, from the balance of the
+// moments about the node of the soil reactions less the distributed loads (half a spacing at
+// each end), the tip shear and the thrust: M(j) + Q (y(j) - y(n)) + their moments = 0. At the
+// head under a given head moment (types 1, 4), that moment. (lb-in; kN-m)
+double fn_Moment_From_Loads(int j) {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const Solver_State_Data& s = Solver_State;
+    if (j == 1 && (s.i_Type_BC == k_HeadShearMoment || s.i_Type_BC == k_HeadDeflectionMoment)) return s.M_Head;
+    const int n = nd.n_Nodes;
+    const double h = nd.h_NodeSpacing, x = nd.X_Node(j);
+    double moment = s.Q_Axial * (nd.y_Node(j) - nd.y_Node(n)) + s.V_TipShear * (nd.X_Node(n) - x);
+    for (int i = j; i <= n; ++i) {
+        const double width = i == j || i == n ? 0.5 * h : h;
+        moment += (nd.Es_Node(i) * nd.y_Node(i) - nd.q_DistLoad_Node(i)) * width * (nd.X_Node(i) - x);
+    }
+    return -moment;
+}
+
+// A node whose secant bending stiffness has fallen below this share of its initial stiffness
+// is a hinge whose moment has reached its section's capacity.
+constexpr double k_HingeStiffnessShare = 1e-4;
+
+// The hinge of a solution that cannot be balanced: of the nodes with a moment capacity, the
+// one whose bending stiffness has fallen furthest below k_HingeStiffnessShare of its initial
+// stiffness (ties keep the upper node; node 2 with the head node's stiffness is the head's
+// hinge), with the moment the loads put there and its capacity; node 0 for none.
+Node_Excess fn_Unbalanced_Hinge() {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const Thrust_Table table = Case_Thrust_Table();
+    int hinge = 0;
+    double least = k_HingeStiffnessShare;
+    for (int j = 1; j <= nd.n_Nodes; ++j) {
+        const double share = nd.EI_Node(j) / nd.EI_Initial_Node(j);
+        if (share < least && fn_Node_Moment_Capacity(j, table.t, table.p)) {
+            least = share;
+            hinge = j;
+        }
+    }
+    if (hinge == 0) return {};
+    if (hinge == 2 && fn_Node2_Takes_Head_Stiffness()) hinge = 1;
+    return {hinge, fn_Moment_From_Loads(hinge), *fn_Node_Moment_Capacity(hinge, table.t, table.p), false};
+}
+
 // The node results of a converged solution against what a pile can carry: the node whose
 // moment exceeds its capacity by the largest fraction, beyond the margin, is the
 // moment-capacity outcome; else a thrust above the pile's buckling load is the buckled
@@ -431,6 +474,7 @@ void Start_Pile_From_Rest(bool massive_rock_first) {
     Pile_Nodes.y_Node.Fill(0.0);
     Pile_Nodes.d2y_Node.Fill(0.0);
     Solver_State.y_Imaginary1 = 0.0;
+    Solver_State.s_HeadChord = 0.0;
     Solver_State.y_Imaginary2 = 0.0;
     Set_Initial_Soil_Moduli(massive_rock_first);
 }
@@ -477,8 +521,13 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     held.iteration = 0;
     for (int it = rules.first_iteration; it <= limit || held.iteration > 0; ++it) {
         Clear_Case_Maxima();
-        if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) return {Iteration_Result::Solve_Failed, it};
+        const Solve_Outcome solved = Solve_Pile_FD_Equations(it);
+        if (solved == Solve_Outcome::Small_Pivot) return {Iteration_Result::Solve_Failed, it};
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
+        if (solved == Solve_Outcome::Out_Of_Balance) {
+            const Case_Outcome hinge = Unbalanced_Outcome(it);
+            if (hinge.result == Iteration_Result::Moment_Capacity) return hinge;
+        }
         s.b_RefusedByLastPass = held.iteration > 0;
         if (s.b_RefusedByLastPass) {
             if (std::fabs(s.dy_MaxChange) <= tolerance) {
@@ -546,8 +595,16 @@ Case_Outcome Iterate_To_Accepted_Solution(int log_case) {
 
 Case_Outcome Iterate_Case_To_Convergence(int c) {
     const Case_Outcome own = Iterate_To_Accepted_Solution(c);
-    if (own.result != Iteration_Result::Converged || !Judged_Under_Notional_Shear()) return own;
-    return Judge_Under_Notional_Shear(c, own);
+    if (own.result != Iteration_Result::Converged) return own;
+    const Case_Outcome judged = Judged_Under_Notional_Shear() ? Judge_Under_Notional_Shear(c, own) : own;
+    if (judged.result != Iteration_Result::Converged || fn_Solution_Balanced()) return judged;
+    return Unbalanced_Outcome(judged.iterations);
+}
+
+Case_Outcome Unbalanced_Outcome(int it) {
+    const Node_Excess hinge = fn_Unbalanced_Hinge();
+    if (hinge.node > 0) return {Iteration_Result::Moment_Capacity, it, hinge};
+    return {Iteration_Result::Out_Of_Balance, it};
 }
 
 // A case that does not converge ends the run, whatever its head condition.

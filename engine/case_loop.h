@@ -62,8 +62,10 @@ enum class Iteration_Result {
     Moment_Capacity,   // converged with a node's moment beyond its section's capacity
     Slope_Limit,       // converged with a node's or segment's slope beyond what a pile can have
     Buckled,           // converged under a thrust above the buckling load of the converged pile
-    Solve_Failed,      // a pass's solution failed: a small pivot of its head system, or out of
-                       // balance after refinement (Stop_On_Failed_Pass writes its block)
+    Solve_Failed,      // a pass's solution failed on a pivot too small to divide by
+                       // (Stop_On_Failed_Solution writes its block)
+    Out_Of_Balance,    // the solution accepted is out of balance beyond 1E-6 after refinement
+                       // (Stop_On_Failed_Solution writes its block)
     Stopped            // a stop code was set within (its block already written)
 };
 
@@ -148,9 +150,19 @@ struct Iteration_Rules {
 [[nodiscard]] Case_Outcome Iterate_To_Accepted_Solution(int log_case);
 
 // The one writer of case c's failure: the block of a not-a-number, deflection-limit,
-// iteration-limit, moment-capacity, slope-limit or buckled outcome, then the stop; nothing
-// for a converged or stopped case.
+// iteration-limit, moment-capacity, slope-limit, buckled, failed or unbalanced outcome, then
+// the stop; nothing for a converged or stopped case.
 void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome);
+
+// The block of a solution that failed or that was accepted out of balance, then the stop;
+// nothing for any other outcome.
+void Stop_On_Failed_Solution(const Case_Outcome& outcome);
+
+// The outcome of a solution out of balance after pass it: where a node of a section with a
+// moment capacity has fallen below 1E-4 of its initial bending stiffness, a hinge that the
+// solve cannot balance, the moment-capacity outcome at that node, with the moment that the
+// loads put there; else the out-of-balance outcome.
+[[nodiscard]] Case_Outcome Unbalanced_Outcome(int it);
 
 // Index of the thrust table bracketing axial thrust p (kips; kN): the first t with
 // ThrustList(t) <= p < ThrustList(t + 1), the last at or above the largest, 1 at or below

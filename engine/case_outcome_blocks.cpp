@@ -208,10 +208,16 @@ void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
             Write_Non_Convergence_Report(outcome.excess);
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
             break;
-        case Iteration_Result::Solve_Failed: Stop_On_Failed_Pass(); break;
+        case Iteration_Result::Solve_Failed:
+        case Iteration_Result::Out_Of_Balance: Stop_On_Failed_Solution(outcome); break;
         case Iteration_Result::Converged:
         case Iteration_Result::Stopped: break;
     }
+}
+
+void Stop_On_Failed_Solution(const Case_Outcome& outcome) {
+    if (outcome.result == Iteration_Result::Solve_Failed) Stop_On_Failed_Pass();
+    if (outcome.result == Iteration_Result::Out_Of_Balance) Stop_On_Unbalanced_Solution();
 }
 
 }  // namespace quarn

@@ -28,14 +28,15 @@ namespace quarn {
 namespace {
 
 constexpr double k_SmallestPivot = 1e-50;  // a head-system pivot below this fails the solution
+constexpr double k_Epsilon = std::numeric_limits<double>::epsilon();
 
 // A solution's balance, that of the forces on the pile and of their moments about the head.
-// Its head shear is checked against the soil reactions, distributed loads and tip shear summed
-// over the pile, allowed a share of the pile's largest force or, where the head shear is the
-// small difference of large terms (the moments on either side of the head, the thrust's
-// share), the resolution of those terms: about 4 of the 16 digits of double precision go to
-// their difference. Refinement goes on beyond the target allowance while it gains; a
-// solution still out of balance beyond the limit is refused.
+// Each equation is allowed a share of the largest of its terms as they enter it or, where
+// its terms are the small difference of larger ones, the resolution of those: about 4 of the
+// 16 digits of double precision go to their difference. The head shear is the difference of
+// the moments on either side of the head; the thrust's moment, that of the head and tip
+// deflections. Refinement goes on beyond the target allowance while it gains; a solution
+// still out of balance beyond the limit is out of balance.
 constexpr double k_BalanceTarget = 1e-9;
 constexpr double k_BalanceLimit = 1e-6;
 constexpr double k_TermsResolution = 1e-12;
@@ -74,32 +75,7 @@ double Excess(const Solution_Balance& b, double share) {
     return std::max(Excess(b.forces, share), Excess(b.moments, share));
 }
 
-// Work storage of a pass. Node j's row, eliminated from the tip up, gives the second
-// difference c(j) = y(j) - 2 y(j-1) + y(j-2) at node j - 1 from the deflection and chord
-// s(j-1) = y(j-1) - y(j-2) above it: c(j) = G(j) - P(j) y(j-1) - U(j) s(j-1). This is the
-// recursion y(j) = G(j) + B(j) y(j-1) - A(j) y(j-2) with A = 1 - U and B = 2 - P - U, carried
-// by the parts P and U by which A and B differ from 1 and 2: where a section is far stiffer
-// than the soil holds it at the node spacing, A and B lie within rounding of 1 and 2, while P
-// and U, each formed as a quotient of its own, keep their precision. G carries the rows'
-// right-hand sides (lateral loads and tip shear, or a refinement's residuals).
-struct FD_Work {
-    Arr1<double, k_MaxNodes> P;
-    Arr1<double, k_MaxNodes> U;
-    Arr1<double, k_MaxNodes> D_inv;  // 1 over the pivot of node j's row (1/(lb-in^2); 1/(kN-m^2))
-    Arr1<double, k_MaxNodes> E;      // weight of the next node's G in node j's (lb-in^2; kN-m^2)
-    Arr1<double, k_MaxNodes> G;
-    Arr1<double, k_MaxNodes> rhs;    // right-hand side of node j's row (lb-in^3; kN-m^3)
-    Pile_Deflections solution;       // the pass's solution, stored only when it stands
-    Pile_Deflections trial;          // the solution with a refinement's correction
-    Pile_Deflections correction;
-    Head_Matrix head_a;
-    Head_Vector head_b;
-    Head_Vector head_x;              // kept from pass to pass: the failure dump shows the previous solution
-    int pivot_row;                   // row of the small pivot that failed the last head system; 0 when solved
-    Solution_Balance balance;        // of the last solution
-    Solve_Outcome failure;           // how the last failed solution failed
-};
-FD_Work g_Work;
+using Node_Vector = Arr1<double, k_MaxNodes>;
 
 // Constants of one pass.
 struct Pass_Terms {
@@ -123,59 +99,103 @@ double R(const Pass_Terms& t, int j) { return t.nd.EI_Node(std::max(j, 1)); }
 // Soil stiffness term k h^4 of node j.
 double Kh4(const Pass_Terms& t, int j) { return t.nd.Es_Node(j) * t.h4; }
 
-// Moment term M(j) h^2 = R(j) c of node j of a solution, c its second difference there; the
-// tip carries none.
+// Moment term M(j) h^2 = R(j) d2y(j) of node j of a solution; the tip carries none.
 double Moment_h2(const Pass_Terms& t, const Pile_Deflections& y, int j) {
     return j >= t.n ? 0.0 : R(t, j) * y.d2y(j);
 }
 
-// G of node j from its row's right-hand side and the G of the two nodes below.
-double Carried_G(const Pass_Terms& t, int j) {
-    const FD_Work& w = g_Work;
-    return (w.rhs(j) + w.E(j) * w.G(j + 1) - R(t, j + 1) * w.G(j + 2)) * w.D_inv(j);
+// 2 h times the head slope, y(2) - y(0) = 2 s(1) + d2y(1), from the head chord s(1) and not
+// from deflections that may be far larger.
+double Head_Slope_2h(const Pile_Deflections& y) { return 2.0 * y.s_head + y.d2y(1); }
+
+// The head shear of a solution times 2 h^3: the moments on either side of the head and the
+// thrust's share, M(2) h^2 - M(0) h^2 + Q h^2 (y(2) - y(0)).
+double Head_Shear_2h3(const Pass_Terms& t, const Pile_Deflections& y) {
+    return Moment_h2(t, y, 2) - R(t, 1) * y.d2y(0) + t.qh2 * Head_Slope_2h(y);
 }
 
-// Whether an elimination also carries the rows' right-hand sides rhs into G.
-enum class Rows { Factored_Only, Carried };
+// The restraint factor d = h Kr / (2 R(1)) of a rotational head restraint: under it the head
+// moment is Kr times the head slope, d2y(1) = d (y(2) - y(0)).
+double Restraint_Factor(const Solver_State_Data& s, const Pass_Terms& t) {
+    return t.h * s.Kr_Head / (2.0 * R(t, 1));
+}
 
-// Eliminates the node rows from the tip up to node 2 into P, U and the pivots, and with
-// Rows::Carried their right-hand sides rhs into G. Row j is
-// M(j-1) - 2 M(j) + M(j+1) + Q h^2 c(j+1) + k h^4 y(j) = w h^4, with M(j) h^2 = R(j) c(j+1)
+// The rows eliminated from the tip up. Node j's row gives the second difference at the node
+// above it from that node's deflection and the chord s(j-1) = y(j-1) - y(j-2) above that:
+// d2y(j-1) = G(j) - P(j) y(j-1) - U(j) s(j-1). This is the recursion
+// y(j) = G(j) + B(j) y(j-1) - A(j) y(j-2) with A = 1 - U and B = 2 - P - U, carried by the
+// parts P and U by which A and B differ from 1 and 2: where a section is far stiffer than the
+// soil holds it at the node spacing, A and B lie within rounding of 1 and 2, while P and U,
+// each formed as a quotient of its own, keep their precision. Where instead the soil holds a
+// node far more stiffly than the pile bends, A and B are small and P and U lie within rounding
+// of 1 and 2: A and B are then formed as quotients of their own, and the node's deflection,
+// far smaller than its neighbours', is taken from them (Soil_Held). G, which carries the rows'
+// right-hand sides, is kept apart (Carry_From_Tip).
+struct Elimination {
+    Node_Vector P;
+    Node_Vector U;
+    Node_Vector A;      // 1 - U, formed apart: R(j-1) over the pivot (2 R(n-1) at the tip)
+    Node_Vector B;      // 2 - P - U, formed apart
+    Node_Vector D_inv;  // 1 over the pivot of node j's row (1/(lb-in^2); 1/(kN-m^2))
+    Node_Vector E;      // weight of the next node's G in node j's (lb-in^2; kN-m^2)
+    int zero_pivot;     // the first node, from the tip, whose pivot was exactly 0; 0: none
+};
+
+// 1 over pivot d of node j's row. A pivot of exactly 0 is noted in e and taken as the
+// rounding of the stiffness r that it came from, so that the elimination goes on without
+// dividing by 0: a buckling count takes it as positive; a solution is refused.
+double Pivot_Inverse(Elimination& e, int j, double d, double r) {
+    if (d != 0.0) return 1.0 / d;
+    if (e.zero_pivot == 0) e.zero_pivot = j;
+    return 1.0 / (k_Epsilon * r);
+}
+
+// Eliminates the node rows from the tip up to node 2 into P, U and the pivots. Row j is
+// M(j-1) - 2 M(j) + M(j+1) + Q h^2 d2y(j) + k h^4 y(j) = w h^4, with M(j) h^2 = R(j) d2y(j)
 // each node's own and M(n) = 0. The tip row eliminates the two imaginary nodes below the tip
 // through zero moment, y(n+1) = 2 y(n) - y(n-1), and the tip shear: what is left of it is
 // 2 M(n-1) - 2 Q h^2 s(n) + k h^4 y(n) = w h^4 - 2 V_T h^3, whose only stiffness is that of
-// node n - 1 (the tip's own carries no moment). Node j's row takes c(j+1) and c(j+2) from the
-// rows below, with E = 2 R(j) + R(j+1) (P + U)(j+2) - Q h^2: its c(j) term is R(j-1) plus
+// node n - 1 (the tip's own carries no moment). Node j's row takes d2y(j) and d2y(j+1) from the
+// rows below, with E = 2 R(j) + R(j+1) (P + U)(j+2) - Q h^2: its d2y(j-1) term is R(j-1) plus
 // DS = E (P + U)(j+1) - R(j+1) (2 P + U)(j+2) + k h^4, its y(j-1) term DP = E P(j+1) -
 // R(j+1) P(j+2) + k h^4, its s(j-1) term DS; each small where R is large, formed without
 // taking it from a number near R.
-void Factor_From_Tip(const Pass_Terms& t, Rows rows) {
-    FD_Work& w = g_Work;
+void Factor_From_Tip(const Pass_Terms& t, Elimination& e) {
     const int n = t.n;
-    const double d = 2.0 * R(t, n - 1) - 2.0 * t.qh2 + Kh4(t, n);
-    w.D_inv(n) = 1.0 / d;
-    w.P(n) = Kh4(t, n) * w.D_inv(n);
-    w.U(n) = (Kh4(t, n) - 2.0 * t.qh2) * w.D_inv(n);
-    w.P(n + 1) = w.U(n + 1) = w.G(n + 1) = 0.0;  // the tip's moment, M(n), is 0: no row below takes node n + 1's terms
-    if (rows == Rows::Carried) w.G(n) = w.rhs(n) * w.D_inv(n);
+    e.zero_pivot = 0;
+    e.D_inv(n) = Pivot_Inverse(e, n, 2.0 * R(t, n - 1) - 2.0 * t.qh2 + Kh4(t, n), 2.0 * R(t, n - 1));
+    e.P(n) = Kh4(t, n) * e.D_inv(n);
+    e.U(n) = (Kh4(t, n) - 2.0 * t.qh2) * e.D_inv(n);
+    e.A(n) = 2.0 * R(t, n - 1) * e.D_inv(n);
+    e.B(n) = (4.0 * R(t, n - 1) - 2.0 * t.qh2) * e.D_inv(n);
+    e.P(n + 1) = e.U(n + 1) = 0.0;  // the tip's moment, M(n), is 0: no row below takes node n + 1's terms
     for (int j = n - 1; j >= 2; --j) {
-        const double r_down = R(t, j + 1), p2 = w.P(j + 2), u2 = w.U(j + 2);
-        w.E(j) = 2.0 * R(t, j) + r_down * (p2 + u2) - t.qh2;
-        const double ds = w.E(j) * (w.P(j + 1) + w.U(j + 1)) - r_down * (2.0 * p2 + u2) + Kh4(t, j);
-        const double dp = w.E(j) * w.P(j + 1) - r_down * p2 + Kh4(t, j);
-        w.D_inv(j) = 1.0 / (R(t, j - 1) + ds);
-        w.P(j) = dp * w.D_inv(j);
-        w.U(j) = ds * w.D_inv(j);
-        if (rows == Rows::Carried) w.G(j) = Carried_G(t, j);
+        const double r_down = R(t, j + 1), p2 = e.P(j + 2), u2 = e.U(j + 2);
+        e.E(j) = 2.0 * R(t, j) + r_down * (p2 + u2) - t.qh2;
+        const double ds = e.E(j) * (e.P(j + 1) + e.U(j + 1)) - r_down * (2.0 * p2 + u2) + Kh4(t, j);
+        const double dp = e.E(j) * e.P(j + 1) - r_down * p2 + Kh4(t, j);
+        e.D_inv(j) = Pivot_Inverse(e, j, R(t, j - 1) + ds, R(t, j - 1));
+        e.P(j) = dp * e.D_inv(j);
+        e.U(j) = ds * e.D_inv(j);
+        e.A(j) = R(t, j - 1) * e.D_inv(j);
+        e.B(j) = (2.0 * R(t, j - 1) + e.E(j) * e.U(j + 1) - r_down * (p2 + u2)) * e.D_inv(j);
     }
 }
 
-// G of nodes n down to 2 from the rows' right-hand sides rhs.
-void Carry_Rows_From_Tip(const Pass_Terms& t) {
-    FD_Work& w = g_Work;
+// A node whose row's A lies below this is held by its soil so stiffly that its deflection is
+// below the square root of double precision of the deflections above it: taken as the small
+// sum G + B y(j-1) - A y(j-2), not as y(j-1) plus a chord that nearly cancels it.
+constexpr double k_SoilHeldShare = 1.4901161193847656e-8;  // 2^-26, the square root of double's epsilon
+
+// True when node j's deflection is taken from A and B.
+bool Soil_Held(const Elimination& e, int j) { return e.A(j) < k_SoilHeldShare; }
+
+// G of nodes n down to 2: the rows' right-hand sides rhs carried through the elimination e.
+void Carry_From_Tip(const Pass_Terms& t, const Elimination& e, const Node_Vector& rhs, Node_Vector& G) {
     const int n = t.n;
-    w.G(n) = w.rhs(n) * w.D_inv(n);
-    for (int j = n - 1; j >= 2; --j) w.G(j) = Carried_G(t, j);
+    G(n + 1) = 0.0;
+    G(n) = rhs(n) * e.D_inv(n);
+    for (int j = n - 1; j >= 2; --j) G(j) = (rhs(j) + e.E(j) * G(j + 1) - R(t, j + 1) * G(j + 2)) * e.D_inv(j);
 }
 
 // A value linear in the head deflection y(1) and the head chord s(1) = y(1) - y(0):
@@ -187,13 +207,43 @@ Head_Form operator+(const Head_Form& a, const Head_Form& b) { return {a.g + b.g,
 Head_Form operator-(const Head_Form& a, const Head_Form& b) { return {a.g - b.g, a.y - b.y, a.s - b.s}; }
 Head_Form operator*(double k, const Head_Form& a) { return {k * a.g, k * a.y, k * a.s}; }
 
+// The head's recursion: d2y(1), s(2), y(2) and d2y(2) linear in y(1) and s(1).
+struct Head_Terms {
+    Head_Form y1, s1, d2y1, s2, y2, d2y2;
+};
+
+Head_Terms Head_Terms_Of(const Elimination& e, const Node_Vector& G) {
+    Head_Terms f;
+    f.y1 = {0.0, 1.0, 0.0};
+    f.s1 = {0.0, 0.0, 1.0};
+    f.d2y1 = Head_Form{G(2), -e.P(2), -e.U(2)};
+    f.s2 = f.s1 + f.d2y1;
+    f.y2 = f.y1 + f.s2;
+    f.d2y2 = Head_Form{G(3), 0.0, 0.0} - e.P(3) * f.y2 - e.U(3) * f.s2;
+    return f;
+}
+
+// The head moment, slope or rotational restraint of the condition type, from the head's
+// second difference and 2 h times its slope: M(1) h^2 / R(1) = d2y(1); 2 h slope =
+// y(2) - y(0); under the restraint M = Kr slope, d2y(1) - d (y(2) - y(0)) = 0. Of a solution's
+// values, or of their forms in y(1) and s(1).
+template <class V>
+V Condition_Value(const Solver_State_Data& s, const Pass_Terms& t, const V& d2y1, const V& slope_2h) {
+    switch (s.i_Type_BC) {
+        case k_HeadShearSlope:
+        case k_HeadDeflectionSlope: return slope_2h;
+        case k_HeadShearRestraint: return d2y1 - Restraint_Factor(s, t) * slope_2h;
+        default: return d2y1;
+    }
+}
+
 // Where the substitution down the pile starts: the head deflection y(1) and chord
-// s(1) = y(1) - y(0), and under a given head moment the second difference c(2) that it
+// s(1) = y(1) - y(0), and under a given head moment the second difference d2y(1) that it
 // gives, M h^2 / R(1), which the head then carries exactly (in; m).
 struct Head_Start {
     double y1, s1;
     bool moment_given;
-    double c2;
+    double d2y1;
 };
 
 // What the head condition gives: the right-hand sides of the head rows.
@@ -203,40 +253,12 @@ struct Head_Rhs {
     double deflection;  // given head deflection (in; m), types 4 and 5
 };
 
-// The head's recursion: c(2), s(2), y(2) and c(3) linear in y(1) and s(1).
-struct Head_Terms {
-    Head_Form y1, s1, c2, s2, y2, c3;
-};
-
-Head_Terms Head_Terms_Of() {
-    const FD_Work& w = g_Work;
-    Head_Terms f;
-    f.y1 = {0.0, 1.0, 0.0};
-    f.s1 = {0.0, 0.0, 1.0};
-    f.c2 = Head_Form{w.G(2), -w.P(2), -w.U(2)};
-    f.s2 = f.s1 + f.c2;
-    f.y2 = f.y1 + f.s2;
-    f.c3 = Head_Form{w.G(3), 0.0, 0.0} - w.P(3) * f.y2 - w.U(3) * f.s2;
-    return f;
-}
-
-// Head moment, slope or rotational restraint of condition type as a row in y(1) and s(1):
-// M(1) h^2 / R(1) = c(2); 2 h slope = y(2) - y(0) = s(1) + s(2); under the restraint
-// M = Kr slope, c(2) - d (s(1) + s(2)) = 0 with d = h Kr / (2 R(1)).
-Head_Form Condition_Row(const Solver_State_Data& s, const Pass_Terms& t, const Head_Terms& f) {
-    switch (s.i_Type_BC) {
-        case k_HeadShearSlope:
-        case k_HeadDeflectionSlope: return f.s1 + f.s2;
-        case k_HeadShearRestraint: return f.c2 - (t.h * s.Kr_Head / (2.0 * R(t, 1))) * (f.s1 + f.s2);
-        default: return f.c2;
-    }
-}
-
-// The head condition's right-hand sides for the solution: the head shear row holds the
-// rows of the head and node 1, M(2) - M(0) + Q h^2 (y(2) - y(0)) = 2 V h^3 with M(0) from node
-// 1's row: 2 M(2) - 2 M(1) + 2 Q h^2 s(2) + k h^4 y(1) = 2 V h^3 + w h^4.
-Head_Rhs Solution_Head_Rhs(const Solver_State_Data& s, const Pass_Terms& t) {
-    Head_Rhs b{2.0 * s.V_Head * t.h3 + g_Work.rhs(1), 0.0, s.Y_Head};
+// The head condition's right-hand sides for the solution, node 1's row having right-hand side
+// rhs1: the head shear row holds the rows of the head and node 1,
+// M(2) - M(0) + Q h^2 (y(2) - y(0)) = 2 V h^3 with M(0) from node 1's row:
+// 2 M(2) - 2 M(1) + 2 Q h^2 s(2) + k h^4 y(1) = 2 V h^3 + w h^4.
+Head_Rhs Solution_Head_Rhs(const Solver_State_Data& s, const Pass_Terms& t, double rhs1) {
+    Head_Rhs b{2.0 * s.V_Head * t.h3 + rhs1, 0.0, s.Y_Head};
     switch (s.i_Type_BC) {
         case k_HeadShearMoment:
         case k_HeadDeflectionMoment: b.condition = s.M_Head * t.h * t.h / R(t, 1); break;
@@ -248,41 +270,43 @@ Head_Rhs Solution_Head_Rhs(const Solver_State_Data& s, const Pass_Terms& t) {
     return b;
 }
 
+// The head system of types 1 to 4 in y(1) and s(1), and the row of its pivot that failed.
+struct Head_System {
+    Head_Matrix a;
+    Head_Vector b;
+    Head_Vector x;
+    int pivot_row;  // 0 when solved
+};
+
 // Row i of the head system: form = rhs.
-void Set_Head_Row(int i, const Head_Form& form, double rhs) {
-    FD_Work& w = g_Work;
-    w.head_a(i, 1) = form.y;
-    w.head_a(i, 2) = form.s;
-    w.head_b(i) = rhs - form.g;
+void Set_Head_Row(Head_System& sys, int i, const Head_Form& form, double rhs) {
+    sys.a(i, 1) = form.y;
+    sys.a(i, 2) = form.s;
+    sys.b(i) = rhs - form.g;
 }
 
-// The head's start from the head condition with right-hand sides b; false when the head
-// system fails. Types 1 to 4 solve a system of order 2 in (y(1), s(1)): the head shear (or
-// the given deflection) and the condition; type 5 is solved directly. A type outside 1 to 5
-// keeps the head kept.
-bool Close_Head(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
-                Head_Start& head) {
-    FD_Work& w = g_Work;
-    const Head_Terms f = Head_Terms_Of();
-    const Head_Form condition = Condition_Row(s, t, f);
+// The head's start from the head condition with right-hand sides b, of the eliminated rows e
+// with G carried; false when the head system sys fails. Types 1 to 4 solve sys in (y(1),
+// s(1)), x starting from the kept head: the head shear (or the given deflection) and the
+// condition; type 5 is solved directly. A type outside 1 to 5 keeps the head kept.
+bool Close_Head(const Solver_State_Data& s, const Pass_Terms& t, const Elimination& e, const Node_Vector& G,
+                const Head_Rhs& b, const Head_Start& kept, Head_Start& head, Head_System& sys) {
+    const Head_Terms f = Head_Terms_Of(e, G);
+    const Head_Form condition = Condition_Value(s, t, f.d2y1, f.s1 + f.s2);
     switch (s.i_Type_BC) {
         case k_HeadShearMoment:
         case k_HeadShearSlope:
         case k_HeadShearRestraint: {
             const double r1 = R(t, 1);
             const Head_Form shear =
-                (R(t, 2) / r1) * f.c3 - f.c2 + (t.qh2 / r1) * f.s2 + (0.5 * Kh4(t, 1) / r1) * f.y1;
-            w.head_a.Fill(0.0);
-            w.head_b.Fill(0.0);
-            Set_Head_Row(1, shear, 0.5 * b.shear / r1);
-            Set_Head_Row(2, condition, b.condition);
+                (R(t, 2) / r1) * f.d2y2 - f.d2y1 + (t.qh2 / r1) * f.s2 + (0.5 * Kh4(t, 1) / r1) * f.y1;
+            Set_Head_Row(sys, 1, shear, 0.5 * b.shear / r1);
+            Set_Head_Row(sys, 2, condition, b.condition);
             break;
         }
         case k_HeadDeflectionMoment:
-            w.head_a.Fill(0.0);
-            w.head_b.Fill(0.0);
-            Set_Head_Row(1, f.y1, b.deflection);
-            Set_Head_Row(2, condition, b.condition);
+            Set_Head_Row(sys, 1, f.y1, b.deflection);
+            Set_Head_Row(sys, 2, condition, b.condition);
             break;
         case k_HeadDeflectionSlope: {
             const double y1 = b.deflection;
@@ -293,26 +317,37 @@ bool Close_Head(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs&
             head = kept;
             return true;
     }
-    w.pivot_row = Gauss_Solver(w.head_a, w.head_b, w.head_x, k_HeadUnknowns);
-    if (w.pivot_row != 0) return false;
+    sys.x(1) = kept.y1;
+    sys.x(2) = kept.s1;
+    sys.pivot_row = Gauss_Solver(sys.a, sys.b, sys.x, k_HeadUnknowns);
+    if (sys.pivot_row != 0) return false;
     const bool moment_given = s.i_Type_BC == k_HeadShearMoment || s.i_Type_BC == k_HeadDeflectionMoment;
-    head = {w.head_x(1), w.head_x(2), moment_given, b.condition};
+    head = {sys.x(1), sys.x(2), moment_given, b.condition};
     return true;
 }
 
-// Substitutes down the pile from the head's start: the deflections, the second differences
-// and the imaginary nodes into y. Node 1's row, with right-hand side rhs1, gives M(0) and so
-// the node above the head; y(n + 1) follows from zero moment at the tip.
-void Substitute_Down(const Pass_Terms& t, const Head_Start& head, double rhs1, Pile_Deflections& y) {
-    const FD_Work& w = g_Work;
+// Substitutes down the pile from the head's start, with the eliminated rows e and G carried:
+// the deflections, the second differences, the head chord and the imaginary nodes into y.
+// Node 1's row, with right-hand side rhs1, gives M(0) and so the node above the head;
+// y(n + 1) follows from zero moment at the tip.
+void Substitute_Down(const Pass_Terms& t, const Elimination& e, const Node_Vector& G, const Head_Start& head,
+                     double rhs1, Pile_Deflections& y) {
     const int n = t.n;
     const double y1 = head.y1, s1 = head.s1;
     y.y(1) = y1;
-    y.d2y(1) = head.moment_given ? head.c2 : w.G(2) - w.P(2) * y1 - w.U(2) * s1;
+    y.s_head = s1;
+    y.d2y(1) = head.moment_given ? head.d2y1 : G(2) - e.P(2) * y1 - e.U(2) * s1;
     double chord = s1 + y.d2y(1);
     y.y(2) = y1 + chord;
     for (int j = 3; j <= n; ++j) {
-        const double c = w.G(j) - w.P(j) * y.y(j - 1) - w.U(j) * chord;
+        if (Soil_Held(e, j)) {
+            y.y(j) = G(j) + e.B(j) * y.y(j - 1) - e.A(j) * y.y(j - 2);
+            const double next = y.y(j) - y.y(j - 1);
+            y.d2y(j - 1) = next - chord;
+            chord = next;
+            continue;
+        }
+        const double c = G(j) - e.P(j) * y.y(j - 1) - e.U(j) * chord;
         chord += c;
         y.y(j) = y.y(j - 1) + chord;
         y.d2y(j - 1) = c;
@@ -326,26 +361,29 @@ void Substitute_Down(const Pass_Terms& t, const Head_Start& head, double rhs1, P
     y.y_above2 = y.y_above1 - (s1 - y.d2y(0));
 }
 
-// The rows' right-hand sides of the solution: the lateral loads, less the tip shear at the tip.
-void Set_Load_Rows(const Pass_Terms& t, double tip_shear) {
-    FD_Work& w = g_Work;
-    for (int j = 1; j <= t.n; ++j) w.rhs(j) = t.nd.q_DistLoad_Node(j) * t.h4;
-    w.rhs(t.n) -= 2.0 * tip_shear * t.h3;
+// The rows' right-hand sides of the solution into rhs: the lateral loads, less the tip shear
+// at the tip.
+void Set_Load_Rows(const Pass_Terms& t, double tip_shear, Node_Vector& rhs) {
+    for (int j = 1; j <= t.n; ++j) rhs(j) = t.nd.q_DistLoad_Node(j) * t.h4;
+    rhs(t.n) -= 2.0 * tip_shear * t.h3;
 }
 
-// The balance of solution y under the head condition of s. Forces: its head shear,
-// (M(2) - M(0))/2h from the moments on either side of the head plus Q (y(2) - y(0))/2h from
-// the thrust, as its node results give it, against the soil reactions less the distributed
-// loads, summed over the nodes with half a spacing at each end, plus the tip shear; under a
-// given head shear (types 1 to 3) also against that shear. Moments about the head, as the rows
-// below the head sum them: M(1) + Q (y(1) - y(n)) + the soil reactions less the distributed
-// loads times their distance from the head + the tip shear times the pile length = 0, their
-// scale the largest of the head moment, the thrust's and the forces times the pile length.
+// The balance of solution y under the head condition of s. Forces: its head shear, from the
+// moments on either side of the head and the thrust's share, against the soil reactions less
+// the distributed loads, summed over the nodes with half a spacing at each end, plus the tip
+// shear; under a given head shear (types 1 to 3) also against that shear. Moments about the
+// head, as the rows below the head sum them: M(1) + Q (y(1) - y(n)) + the soil reactions less
+// the distributed loads times their distance from the head + the tip shear times the pile
+// length = 0. Each is scaled by its terms as they enter it: the forces by the head shear, the
+// thrust's share of it, the reactions, loads and shears; the moments by the head moment, the
+// thrust's moment and the forces times the pile length. The rounding floor of the forces is
+// that of the moments on either side of the head, and of the moments that of the head and tip
+// deflections times the thrust.
 Solution_Balance Balance_Of(const Solver_State_Data& s, const Pass_Terms& t, const Pile_Deflections& y) {
     Solution_Balance b{};
     const double m2 = Moment_h2(t, y, 2), m0 = R(t, 1) * y.d2y(0);
-    const double thrust = t.qh2 * (y.y(2) - y.y_above1) / (2.0 * t.h3);
-    b.head_shear = (m2 - m0) / (2.0 * t.h3) + thrust;
+    const double thrust_share = t.qh2 * Head_Slope_2h(y) / (2.0 * t.h3);
+    b.head_shear = Head_Shear_2h3(t, y) / (2.0 * t.h3);
     const double length = (t.n - 1) * t.h;
     const double head_moment = Moment_h2(t, y, 1) / (t.h * t.h);
     const double thrust_moment = s.Q_Axial * (y.y(1) - y.y(t.n));
@@ -362,64 +400,78 @@ Solution_Balance Balance_Of(const Solver_State_Data& s, const Pass_Terms& t, con
     const bool shear_given = s.i_Type_BC >= k_HeadShearMoment && s.i_Type_BC <= k_HeadShearRestraint;
     b.forces.off = std::fabs(b.head_shear - b.carried);
     if (shear_given) b.forces.off = std::max(b.forces.off, std::fabs(b.head_shear - s.V_Head));
-    b.forces.scale = std::max({std::fabs(b.head_shear), reactions, loads, std::fabs(s.V_TipShear),
-                               shear_given ? std::fabs(s.V_Head) : 0.0});
-    b.forces.floor = k_TermsResolution *
-                     (std::fabs(m2) + std::fabs(m0) + std::fabs(t.qh2) * (std::fabs(y.y(2)) + std::fabs(y.y_above1))) /
-                     (2.0 * t.h3);
+    b.forces.scale = std::max({std::fabs(b.head_shear), std::fabs(thrust_share), reactions, loads,
+                               std::fabs(s.V_TipShear), shear_given ? std::fabs(s.V_Head) : 0.0});
+    b.forces.floor = k_TermsResolution * (std::fabs(m2) + std::fabs(m0)) / (2.0 * t.h3);
     b.moments.off = std::fabs(moment);
-    b.moments.scale = std::max({std::fabs(head_moment), std::fabs(s.Q_Axial) * (std::fabs(y.y(1)) + std::fabs(y.y(t.n))),
+    b.moments.scale = std::max({std::fabs(head_moment), std::fabs(thrust_moment),
                                 length * std::max({reactions, loads, std::fabs(s.V_TipShear)})});
+    b.moments.floor = k_TermsResolution * std::fabs(s.Q_Axial) * (std::fabs(y.y(1)) + std::fabs(y.y(t.n)));
     return b;
 }
 
-// The residuals of solution y under the head condition of s: of every node row into rhs,
-// and of the head rows, in the form that the head system solves.
-Head_Rhs Residuals_Of(const Solver_State_Data& s, const Pass_Terms& t, const Pile_Deflections& y) {
-    FD_Work& w = g_Work;
+// The residuals of solution y under the head condition of s: of every node row into rhs
+// (the tip's thrust term from the last chord, s(1) plus the second differences), and of the
+// head rows, in the form that the head system solves.
+Head_Rhs Residuals_Of(const Solver_State_Data& s, const Pass_Terms& t, const Pile_Deflections& y, Node_Vector& rhs) {
     const int n = t.n;
-    Set_Load_Rows(t, s.V_TipShear);
+    Set_Load_Rows(t, s.V_TipShear, rhs);
+    double chord = y.s_head;
     for (int j = 1; j < n; ++j) {
         const double bending = Moment_h2(t, y, j - 1) - 2.0 * Moment_h2(t, y, j) + Moment_h2(t, y, j + 1);
-        w.rhs(j) -= bending + t.qh2 * y.d2y(j) + Kh4(t, j) * y.y(j);
+        rhs(j) -= bending + t.qh2 * y.d2y(j) + Kh4(t, j) * y.y(j);
+        chord += y.d2y(j);
     }
-    w.rhs(n) -= 2.0 * Moment_h2(t, y, n - 1) - 2.0 * t.qh2 * (y.y(n) - y.y(n - 1)) + Kh4(t, n) * y.y(n);
-    const Head_Rhs given = Solution_Head_Rhs(s, t);
-    const double slope2h = y.y(2) - y.y_above1;
-    double condition = y.d2y(1);
-    if (s.i_Type_BC == k_HeadShearSlope || s.i_Type_BC == k_HeadDeflectionSlope) condition = slope2h;
-    if (s.i_Type_BC == k_HeadShearRestraint) condition -= t.h * s.Kr_Head / (2.0 * R(t, 1)) * slope2h;
-    const double shear = 2.0 * s.V_Head * t.h3 - (Moment_h2(t, y, 2) - R(t, 1) * y.d2y(0) + t.qh2 * slope2h);
-    return {shear + w.rhs(1), given.condition - condition, given.deflection - y.y(1)};
-}
-
-// Closes the head of the factored and carried rows with its right-hand sides b and
-// substitutes down the pile into y; false when the head system fails.
-bool Close_And_Substitute(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
-                          Pile_Deflections& y) {
-    Head_Start head{};
-    if (!Close_Head(s, t, b, kept, head)) return false;
-    Substitute_Down(t, head, g_Work.rhs(1), y);
-    return true;
+    rhs(n) -= 2.0 * Moment_h2(t, y, n - 1) - 2.0 * t.qh2 * chord + Kh4(t, n) * y.y(n);
+    const Head_Rhs given = Solution_Head_Rhs(s, t, rhs(1));
+    const double condition = Condition_Value(s, t, y.d2y(1), Head_Slope_2h(y));
+    const double shear = 2.0 * s.V_Head * t.h3 - Head_Shear_2h3(t, y);
+    return {shear + rhs(1), given.condition - condition, given.deflection - y.y(1)};
 }
 
 // y + dy over the solution's nodes, into sum.
 void Add_Correction(const Pass_Terms& t, const Pile_Deflections& y, const Pile_Deflections& dy, Pile_Deflections& sum) {
     for (int j = 1; j <= t.n + 1; ++j) sum.y(j) = y.y(j) + dy.y(j);
     for (int j = 0; j <= t.n; ++j) sum.d2y(j) = y.d2y(j) + dy.d2y(j);
+    sum.s_head = y.s_head + dy.s_head;
     sum.y_above1 = y.y_above1 + dy.y_above1;
     sum.y_above2 = y.y_above2 + dy.y_above2;
 }
 
-// Refines the solution while it is out of balance beyond the target and each step at least
-// halves its imbalance: the residuals of its rows solved by the same factored rows and added.
-// Keeps the best solution and its balance.
-void Refine(const Solver_State_Data& s, const Pass_Terms& t) {
-    FD_Work& w = g_Work;
+// Work storage of a pass, static as the model is: the rows' right-hand sides, their
+// elimination and what it carries, the solution, a refinement's correction and trial, and the
+// head system of the last closure.
+struct Pass_Work {
+    Node_Vector rhs;
+    Elimination rows;
+    Node_Vector G;
+    Pile_Deflections solution;
+    Pile_Deflections correction;
+    Pile_Deflections trial;
+    Solution_Balance balance;  // of the solution
+    Head_System head;
+};
+Pass_Work g_Work;
+
+// The rows' right-hand sides w.rhs carried through the eliminated rows, closed at the head
+// with right-hand sides b and substituted down the pile into y; false when the head system
+// fails (w.head then holds it).
+bool Solve_Rows(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
+                Pass_Work& w, Pile_Deflections& y) {
+    Carry_From_Tip(t, w.rows, w.rhs, w.G);
+    Head_Start head{};
+    if (!Close_Head(s, t, w.rows, w.G, b, kept, head, w.head)) return false;
+    Substitute_Down(t, w.rows, w.G, head, w.rhs(1), y);
+    return true;
+}
+
+// Refines w's solution while it is out of balance beyond the target and each step at least
+// halves its imbalance: the residuals of its rows solved by the same eliminated rows and
+// added. Keeps the best solution and its balance.
+void Refine(const Solver_State_Data& s, const Pass_Terms& t, Pass_Work& w) {
     for (int k = 0; k < k_MostRefinements && Excess(w.balance, k_BalanceTarget) > 1.0; ++k) {
-        const Head_Rhs b = Residuals_Of(s, t, w.solution);
-        Carry_Rows_From_Tip(t);
-        if (!Close_And_Substitute(s, t, b, Head_Start{}, w.correction)) return;
+        const Head_Rhs b = Residuals_Of(s, t, w.solution, w.rhs);
+        if (!Solve_Rows(s, t, b, Head_Start{}, w, w.correction)) return;
         Add_Correction(t, w.solution, w.correction, w.trial);
         const Solution_Balance refined = Balance_Of(s, t, w.trial);
         if (!(Excess(refined, k_BalanceTarget) <= k_RefinementGain * Excess(w.balance, k_BalanceTarget))) return;
@@ -428,21 +480,32 @@ void Refine(const Solver_State_Data& s, const Pass_Terms& t) {
     }
 }
 
-// Solves the pile of nodes under the head condition and axial load of s into the work
-// solution; a type outside 1 to 5 keeps the head kept. A solution whose balance is not a
-// number is left to its caller's not-a-number checks.
-Solve_Outcome Solve_Into_Work(const Pile_Nodes_Data& nodes, const Solver_State_Data& s, const Head_Start& kept) {
-    FD_Work& w = g_Work;
+// What failed the last failed solution: a zero pivot of the elimination at a node, or else
+// the head system with its small pivot.
+struct Failed_Solution {
+    int zero_pivot_node;
+    Head_System head;
+};
+Failed_Solution g_Failed;
+
+// Solves the pile of nodes under the head condition and axial load of s into w.solution; a
+// type outside 1 to 5 keeps the head kept. A failure is kept in g_Failed. A solution whose
+// balance is not a number is left to its caller's not-a-number checks.
+Solve_Outcome Solve_Into(const Pile_Nodes_Data& nodes, const Solver_State_Data& s, const Head_Start& kept,
+                         Pass_Work& w) {
     const Pass_Terms t = Terms_Of(nodes, s.Q_Axial);
-    Set_Load_Rows(t, s.V_TipShear);
-    Factor_From_Tip(t, Rows::Carried);
-    w.failure = Solve_Outcome::Small_Pivot;
-    if (!Close_And_Substitute(s, t, Solution_Head_Rhs(s, t), kept, w.solution)) return w.failure;
+    Set_Load_Rows(t, s.V_TipShear, w.rhs);
+    Factor_From_Tip(t, w.rows);
+    g_Failed.zero_pivot_node = w.rows.zero_pivot;
+    if (w.rows.zero_pivot != 0) return Solve_Outcome::Small_Pivot;
+    if (!Solve_Rows(s, t, Solution_Head_Rhs(s, t, w.rhs(1)), kept, w, w.solution)) {
+        g_Failed.head = w.head;
+        return Solve_Outcome::Small_Pivot;
+    }
     w.balance = Balance_Of(s, t, w.solution);
     if (std::isnan(w.balance.forces.off) || std::isnan(w.balance.moments.off)) return Solve_Outcome::Solved;
-    Refine(s, t);
-    w.failure = Solve_Outcome::Lost_Precision;
-    return Excess(w.balance, k_BalanceLimit) <= 1.0 ? Solve_Outcome::Solved : w.failure;
+    Refine(s, t, w);
+    return Excess(w.balance, k_BalanceLimit) <= 1.0 ? Solve_Outcome::Solved : Solve_Outcome::Out_Of_Balance;
 }
 
 // The largest change of deflection of a solution and its node.
@@ -451,9 +514,9 @@ struct Largest_Change {
     int node;
 };
 
-// Stores solution y in the model's deflections and second differences, returning the
-// largest change of deflection from those it held: a change at the head is reported at
-// node 2; ties keep the upper node.
+// Stores solution y in the model's deflections, second differences, head chord and imaginary
+// nodes, returning the largest change of deflection from those it held: a change at the head
+// is reported at node 2; ties keep the upper node.
 Largest_Change Store_Solution(const Pile_Deflections& y) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     const int n = nd.n_Nodes;
@@ -466,51 +529,105 @@ Largest_Change Store_Solution(const Pile_Deflections& y) {
     }
     nd.y_Node(n + 1) = y.y(n + 1);
     nd.d2y_Node(0) = y.d2y(0);
+    Solver_State.s_HeadChord = y.s_head;
     Solver_State.y_Imaginary1 = y.y_above1;
     Solver_State.y_Imaginary2 = y.y_above2;
     return largest;
 }
 
-// The share of twice the head node's stiffness that holds the head's first segment against
-// turning: none under a given head moment (types 1, 4), all of it under a given slope (types
-// 2, 5), and d / (1 + d) under the rotational restraint, d = h Kr / (2 R(1)).
-double Head_Turn_Share(const Solver_State_Data& s, const Pass_Terms& t) {
+// The solution that the model holds, as the solver stored it.
+const Pile_Deflections& Stored_Solution() {
+    static Pile_Deflections y;
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const int n = nd.n_Nodes;
+    for (int j = 1; j <= n + 1; ++j) y.y(j) = nd.y_Node(j);
+    for (int j = 0; j <= n; ++j) y.d2y(j) = nd.d2y_Node(j);
+    y.s_head = Solver_State.s_HeadChord;
+    y.y_above1 = Solver_State.y_Imaginary1;
+    y.y_above2 = Solver_State.y_Imaginary2;
+    return y;
+}
+
+// The stiffness with which the head's first segment resists turning, in the energy's units:
+// none under a given head moment (types 1, 4), twice the head node's under a given slope
+// (types 2, 5), and that share d / (1 + d) of it under the rotational restraint.
+double Head_Turn_Stiffness(const Solver_State_Data& s, const Pass_Terms& t) {
     switch (s.i_Type_BC) {
         case k_HeadShearSlope:
-        case k_HeadDeflectionSlope: return 1.0;
+        case k_HeadDeflectionSlope: return 2.0 * R(t, 1);
         case k_HeadShearRestraint: {
-            const double d = t.h * s.Kr_Head / (2.0 * R(t, 1));
-            return d / (1.0 + d);
+            const double d = Restraint_Factor(s, t);
+            return 2.0 * R(t, 1) * (d / (1.0 + d));
         }
         default: return 0.0;
     }
 }
 
-// The negative pivots of the energy of the difference equations, in their units
-// (R h^-3 y^2): the bending of every node whose moment is not given, R(m) c(m+1)^2,
-// m = 2 to n - 1, and at the head under a given or restrained slope 2 R(1) share s(2)^2; the
-// soil, k h^4 y^2 at each node, half at the tip and at a free head; less the axial load's
-// work, Q h^2 s(j)^2 along each segment. These are the solver's own rows, those of the head
-// and the tip halved, so its elimination from the tip gives their pivots down to node 3: its
-// D(j), the tip's doubled. What is left at the head is, in y(1) and s(2) (a change of unknowns
-// that keeps the count), [[2 DP(2) - DS(2) + R(2) U(3) - Q h^2 + k h^4 / 2, DP(2)],
-// [DP(2), DS(2) + 2 R(1) share]], of which only the second row and column remain under a given
-// head deflection. By the law of inertia, the count is that of the energy's negative
-// eigenvalues; a zero pivot counts as positive.
-int Negative_Pivots(const Solver_State_Data& s, const Pass_Terms& t) {
-    const FD_Work& w = g_Work;
+// The negative pivots of the energy of the difference equations of the eliminated rows e, in
+// their units (R h^-3 y^2): the bending of every node whose moment is not given, R(m) d2y(m)^2,
+// m = 2 to n - 1, and at the head under a given or restrained slope its turning stiffness
+// times s(2)^2; the soil, k h^4 y^2 at each node, half at the tip and at a free head; less
+// the axial load's work, Q h^2 s(j)^2 along each segment. These are the solver's own rows,
+// those of the head and the tip halved, so its elimination from the tip gives their pivots
+// down to node 3: its D(j), the tip's doubled. What is left at the head is, in y(1) and s(2)
+// (a change of unknowns that keeps the count), [[2 DP(2) - DS(2) + R(2) U(3) - Q h^2 +
+// k h^4 / 2, DP(2)], [DP(2), DS(2) + turning stiffness]], of which only the second row and
+// column remain under a given head deflection. By the law of inertia, the count is that of the
+// energy's negative eigenvalues; a zero pivot counts as positive.
+int Negative_Pivots(const Solver_State_Data& s, const Pass_Terms& t, const Elimination& e) {
     int negative = 0;
     for (int j = t.n; j >= 3; --j)
-        if (w.D_inv(j) < 0.0) ++negative;
-    const double ds2 = w.U(2) / w.D_inv(2), dp2 = w.P(2) / w.D_inv(2);
-    double turn = ds2 + 2.0 * R(t, 1) * Head_Turn_Share(s, t);
+        if (e.D_inv(j) < 0.0) ++negative;
+    const double ds2 = e.U(2) / e.D_inv(2), dp2 = e.P(2) / e.D_inv(2);
+    double turn = ds2 + Head_Turn_Stiffness(s, t);
     if (turn < 0.0) ++negative;
     if (s.i_Type_BC == k_HeadDeflectionMoment || s.i_Type_BC == k_HeadDeflectionSlope) return negative;
     if (turn == 0.0) turn = std::numeric_limits<double>::min();
-    const double shift = 2.0 * dp2 - ds2 + R(t, 2) * w.U(3) - t.qh2 + 0.5 * Kh4(t, 1);
+    const double shift = 2.0 * dp2 - ds2 + R(t, 2) * e.U(3) - t.qh2 + 0.5 * Kh4(t, 1);
     if (shift - dp2 * dp2 / turn < 0.0) ++negative;
     return negative;
 }
+
+// One line of a vector dump: name{i} = value.
+std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
+    return std::string(name) + "{" + Fmt_I0(i) + "} = " + Fmt_ES(v, 12, 4, mark);
+}
+
+// The block of a small pivot of one channel: the problem line, the node or row and the pivot,
+// and what helps; then, where dumps are given, the head system that failed.
+void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, double pivot, const Head_System* dumps) {
+    const Decimal_Mark mark = Channel_Mark(ch);
+    std::vector<std::string> lines = {"", "", "**** Runtime Error No. 11 ****", "", problem,
+                                      "          Node number = " + Fmt_I0(k),
+                                      "          Pivot value = " + Fmt_ES(pivot, 12, 5, mark), "",
+                                      "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+                                      "          Reduce the load on the pile and repeat the analysis.",
+                                      "          You may also consider increasing pile diameter or pile length."};
+    if (dumps != nullptr) {
+        auto title = [&](const char* text) {
+            lines.insert(lines.end(), {"", "", text, ""});
+        };
+        title("[A] matrix ");
+        for (int i = 1; i <= k_HeadUnknowns; ++i) {
+            std::string line;
+            for (int j = 1; j <= k_HeadUnknowns; ++j)
+                line += "A[" + Fmt_I0(i) + "," + Fmt_I0(j) + "] = " + Fmt_ES(dumps->a(i, j), 12, 4, mark) + Fmt_X(5);
+            lines.push_back(line);
+        }
+        lines.push_back("");
+        title("{b} vector ");
+        for (int i = 1; i <= k_HeadUnknowns; ++i) lines.push_back(Dump_Line("b", i, dumps->b(i), mark));
+        lines.push_back("");
+        title("{x} vector ");
+        for (int i = 1; i <= k_HeadUnknowns; ++i) lines.push_back(Dump_Line("x", i, dumps->x(i), mark));
+        lines.push_back("");
+    }
+    Write_Block(ch, lines);
+}
+
+// The stiffness ratio between neighbouring nodes beyond which the stiffer part already acts
+// as rigid: "about 10,000 times" in runtime error 11's block.
+constexpr double k_RigidStiffnessRatio = 1e4;
 
 // The largest ratio of bending stiffness between neighbouring nodes, and the upper node.
 struct Stiffness_Change {
@@ -529,104 +646,97 @@ Stiffness_Change Largest_Stiffness_Change() {
     return largest;
 }
 
-// One line of a vector dump: name{i} = value.
-std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
-    return std::string(name) + "{" + Fmt_I0(i) + "} = " + Fmt_ES(v, 12, 4, mark);
-}
+// The nodes whose soil holds them beyond what double precision can carry: a soil term k h^4
+// more than 1/epsilon times the node's bending stiffness, and a deflection that has fallen
+// below the smallest normal number, so that the reaction k y cannot be formed from it. The
+// first and last such node (0: none) and the largest soil modulus among them (lb/in^2; kN/m^2).
+struct Soil_Beyond_Precision {
+    int first, last;
+    double largest_modulus;
+};
 
-// The k_Run_SolveFailed block for pivot k of one channel, with the whole head storage.
-void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, const Head_Matrix& a, const Head_Vector& b,
-                             const Head_Vector& x) {
-    const Decimal_Mark mark = Channel_Mark(ch);
-    std::vector<std::string> lines = {"", "", "**** Runtime Error No. 11 ****", "", problem,
-                                      "          Node number = " + Fmt_I0(k),
-                                      "          Pivot value = " + Fmt_ES(a(k, k), 12, 5, mark), "",
-                                      "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
-                                      "          Reduce the load on the pile and repeat the analysis.",
-                                      "          You may also consider increasing pile diameter or pile length."};
-    auto title = [&](const char* text) {
-        lines.insert(lines.end(), {"", "", text, ""});
-    };
-    title("[A] matrix ");
-    for (int i = 1; i <= k_HeadSystemOrder; ++i) {
-        std::string line;
-        for (int j = 1; j <= k_HeadSystemOrder; ++j)
-            line += "A[" + Fmt_I0(i) + "," + Fmt_I0(j) + "] = " + Fmt_ES(a(i, j), 12, 4, mark) + Fmt_X(5);
-        lines.push_back(line);
-    }
-    lines.push_back("");
-    title("{b} vector ");
-    for (int i = 1; i <= k_HeadSystemOrder; ++i) lines.push_back(Dump_Line("b", i, b(i), mark));
-    lines.push_back("");
-    title("{x} vector ");
-    for (int i = 1; i <= k_HeadSystemOrder; ++i) lines.push_back(Dump_Line("x", i, x(i), mark));
-    lines.push_back("");
-    Write_Block(ch, lines);
-}
-
-// A node's secant bending stiffness this far below its initial stiffness is a hinge whose
-// moment has reached its section's capacity.
-constexpr double k_HingeStiffnessShare = 1e-4;
-
-// The k_Run_SolveFailed block of the last solution, which refinement could not bring into
-// balance, then the stop: the equation out of balance with its figures, the largest change
-// of bending stiffness between neighbouring nodes, and what helps: where the softer of the
-// two is a hinge, a stronger section or smaller loads; else a rigid part no stiffer than it
-// need be, or fewer increments.
-void Stop_On_Lost_Precision() {
-    const Solution_Balance& b = g_Work.balance;
-    const bool forces = Excess(b.forces, k_BalanceLimit) >= Excess(b.moments, k_BalanceLimit);
-    const Stiffness_Change change = Largest_Stiffness_Change();
+Soil_Beyond_Precision Soil_Beyond_Double() {
     const Pile_Nodes_Data& nd = Pile_Nodes;
-    const int soft = nd.EI_Node(change.node) <= nd.EI_Node(change.node + 1) ? change.node : change.node + 1;
-    const bool hinge = nd.EI_Node(soft) < k_HingeStiffnessShare * nd.EI_Initial_Node(soft);
-    for (Channel ch : {Channel::Report, Channel::Messages}) {
-        const Decimal_Mark mark = Channel_Mark(ch);
-        auto value = [&](double x) { return Trim(Fmt_ES(x, 12, 4, mark)); };
-        const std::string force = " " + Unit_Labels.c_UnitForce.Trimmed();
-        const std::string moment = " " + Unit_Labels.c_UnitMoment.Trimmed();
-        std::vector<std::string> lines = {"", "", "**** Runtime Error No. 11 ****", "",
-                                          "Problem:  Solution failed: the solver could not bring the pile's equations into"};
-        if (forces) {
-            lines.insert(lines.end(),
-                         {"          balance. The head shear of the solution is " + value(b.head_shear) + force +
-                              "; the soil",
-                          "          reactions, distributed loads and tip shear sum to " + value(b.carried) + force +
-                              ": they differ",
-                          "          by " + value(b.forces.off) + force + ", more than 1E-6 of the pile's largest force, " +
-                              value(b.forces.scale) + force + "."});
-        } else {
-            lines.insert(lines.end(),
-                         {"          balance. The moments about the pile head of the head moment, the thrust, the",
-                          "          soil reactions, distributed loads and tip shear sum to " + value(b.moments.off) +
-                              moment + ", more",
-                          "          than 1E-6 of the largest of them, " + value(b.moments.scale) + moment + "."});
-        }
+    const double h4 = std::pow(nd.h_NodeSpacing, 4);
+    Soil_Beyond_Precision found{0, 0, 0.0};
+    for (int j = 1; j <= nd.n_Nodes; ++j) {
+        const double k = nd.Es_Node(j);
+        if (!(k * h4 * k_Epsilon > nd.EI_Node(j)) || std::fabs(nd.y_Node(j)) >= std::numeric_limits<double>::min())
+            continue;
+        if (found.first == 0) found.first = j;
+        found.last = j;
+        found.largest_modulus = std::max(found.largest_modulus, k);
+    }
+    return found;
+}
+
+// The lines of runtime error 11's block of a solution out of balance b, with the channel's
+// decimal mark: the equation out of balance with its figures, then each cause found among the
+// nodes with what helps, or that none was found.
+std::vector<std::string> Unbalanced_Lines(const Solution_Balance& b, Decimal_Mark mark) {
+    auto value = [&](double x) { return Trim(Fmt_ES(x, 12, 4, mark)); };
+    const std::string force = " " + Unit_Labels.c_UnitForce.Trimmed();
+    const std::string moment = " " + Unit_Labels.c_UnitMoment.Trimmed();
+    std::vector<std::string> lines = {"", "", "**** Runtime Error No. 11 ****", "",
+                                      "Problem:  Solution failed: the solver could not bring the pile's equations into"};
+    if (Excess(b.forces, k_BalanceLimit) >= Excess(b.moments, k_BalanceLimit)) {
+        lines.insert(lines.end(),
+                     {"          balance. The head shear of the solution is " + value(b.head_shear) + force + "; the soil",
+                      "          reactions, distributed loads and tip shear sum to " + value(b.carried) + force +
+                          ": they differ",
+                      "          by " + value(b.forces.off) + force + ", more than 1E-6 of the pile's largest force, " +
+                          value(b.forces.scale) + force + "."});
+    } else {
+        lines.insert(lines.end(),
+                     {"          balance. The moments about the pile head of the head moment, the thrust, the",
+                      "          soil reactions, distributed loads and tip shear sum to " + value(b.moments.off) + moment +
+                          ", more",
+                      "          than 1E-6 of the largest of them, " + value(b.moments.scale) + moment + "."});
+    }
+    const Soil_Beyond_Precision soil = Soil_Beyond_Double();
+    const Stiffness_Change change = Largest_Stiffness_Change();
+    const bool rigid = change.ratio >= k_RigidStiffnessRatio;
+    bool remedy_given = false;
+    auto remedy = [&](const std::string& first, const std::string& second) {
+        lines.insert(lines.end(), {(remedy_given ? "          " : "Solution: ") + first, "          " + second});
+        remedy_given = true;
+    };
+    if (soil.first > 0) {
+        const std::string stress = " " + Unit_Labels.c_UnitStress.Trimmed();
+        lines.insert(lines.end(),
+                     {"          From " + Node_Below_Head(soil.first, mark) + ", to node " + Fmt_I0(soil.last) +
+                          " the deflection has",
+                      "          died out below what double precision can hold, under secant soil moduli of up to",
+                      "          " + value(soil.largest_modulus) + stress +
+                          ": the soil reactions there cannot be formed from the deflections."});
+    }
+    if (rigid) {
         lines.insert(lines.end(), {"          The bending stiffness changes most between " + Node_Below_Head(change.node, mark) +
                                        ",",
                                    "          and node " + Fmt_I0(change.node + 1) + ": by " + value(change.ratio) + " times."});
-        if (hinge) {
-            lines.insert(lines.end(),
-                         {"          Node " + Fmt_I0(soft) + " has fallen to " + value(nd.EI_Node(soft) / nd.EI_Initial_Node(soft)) +
-                              " of its initial bending stiffness: a hinge",
-                          "          whose moment has reached the capacity of its section.",
-                          "Solution: Use a stronger pile section or smaller loads.", ""});
-        } else {
-            lines.insert(lines.end(),
-                         {"Solution: A part of the pile stiffer than about 10,000 times the part next to it already acts",
-                          "          as rigid: give it no more than that. Fewer pile increments may also help.", ""});
-        }
-        Write_Block(ch, lines);
     }
-    Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
+    if (soil.first == 0 && !rigid) {
+        lines.insert(lines.end(), {"          No part of the pile is 10,000 times as stiff as the part next to it, and no",
+                                   "          soil modulus lies beyond what double precision can carry."});
+        remedy("Check the pile's sections, soil layers and loads for values far outside their",
+               "usual ranges.");
+    }
+    if (soil.first > 0)
+        remedy("A p-y curve whose secant modulus grows without bound as the deflection vanishes gives",
+               "such moduli: give the soil from node " + Fmt_I0(soil.first) + " down a p-y curve of finite initial stiffness.");
+    if (rigid)
+        remedy("A part of the pile stiffer than about 10,000 times the part next to it already acts",
+               "as rigid: give it no more than that. Fewer pile increments may also help.");
+    lines.push_back("");
+    return lines;
 }
 
 }  // namespace
 
 int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
     const Pass_Terms t = Terms_Of(nodes, q);
-    Factor_From_Tip(t, Rows::Factored_Only);
-    return Negative_Pivots(head, t);
+    Factor_From_Tip(t, g_Work.rows);
+    return Negative_Pivots(head, t, g_Work.rows);
 }
 
 // A buckling mode of the energy: under no thrust it has none, but for a pile so weakly held
@@ -634,6 +744,12 @@ int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& hea
 bool fn_Pile_Buckled(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
     return q > 0.0 && fn_Buckling_Modes(nodes, head, q) > 0;
 }
+
+bool fn_In_Balance(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, const Pile_Deflections& y) {
+    return Excess(Balance_Of(head, Terms_Of(nodes, head.Q_Axial), y), k_BalanceLimit) <= 1.0;
+}
+
+bool fn_Solution_Balanced() { return fn_In_Balance(Pile_Nodes, Solver_State, Stored_Solution()); }
 
 // Linear on the curve's segments by the magnitude of yt (the first segment extended
 // below the first point), constant beyond the last point.
@@ -681,21 +797,35 @@ int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
 }
 
 void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x) {
+    const Head_System sys{a, b, x, k};
     Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.", k,
-                            a, b, x);
-    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a, b, x);
+                            a(k, k), &sys);
+    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a(k, k), &sys);
     Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
 }
 
 void Stop_On_Failed_Pass() {
-    const FD_Work& w = g_Work;
-    if (w.failure == Solve_Outcome::Lost_Precision) Stop_On_Lost_Precision();
-    else Stop_On_Small_Pivot(w.pivot_row, w.head_a, w.head_b, w.head_x);
+    const Failed_Solution& f = g_Failed;
+    if (f.zero_pivot_node == 0) {
+        Stop_On_Small_Pivot(f.head.pivot_row, f.head.a, f.head.b, f.head.x);
+        return;
+    }
+    const char* problem = "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.";
+    Write_Small_Pivot_Block(Channel::Report, problem, f.zero_pivot_node, 0.0, nullptr);
+    Write_Small_Pivot_Block(Channel::Messages, problem, f.zero_pivot_node, 0.0, nullptr);
+    Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
+}
+
+void Stop_On_Unbalanced_Solution() {
+    const Solution_Balance b = Balance_Of(Solver_State, Terms_Of(Pile_Nodes, Solver_State.Q_Axial), Stored_Solution());
+    for (Channel ch : {Channel::Report, Channel::Messages}) Write_Block(ch, Unbalanced_Lines(b, Channel_Mark(ch)));
+    Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
 }
 
 Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Pile_Deflections& y) {
-    const Solve_Outcome outcome = Solve_Into_Work(nodes, head, Head_Start{y.y(1), y.y(1) - y.y_above1, false, 0.0});
-    if (outcome == Solve_Outcome::Solved) y = g_Work.solution;
+    Pass_Work& w = g_Work;
+    const Solve_Outcome outcome = Solve_Into(nodes, head, Head_Start{y.y(1), y.s_head, false, 0.0}, w);
+    if (outcome != Solve_Outcome::Small_Pivot) y = w.solution;
     return outcome;
 }
 
@@ -704,20 +834,21 @@ bool fn_Node2_Takes_Head_Stiffness() {
 }
 
 // The head stiffness carried to node 2 (unless node 2 is in an elastic section or keeps its
-// own), then the solution from the current deflections, stored when it stands.
+// own), then the solution from the current deflections, stored unless it failed.
 Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     Pile_Nodes_Data& nd = Pile_Nodes;
     Solver_State_Data& s = Solver_State;
+    Pass_Work& w = g_Work;
     if (fn_Node2_Takes_Head_Stiffness()) nd.EI_Node(2) = nd.EI_Node(1);
     if (iteration == 1) s.dy_MaxChangePrev = 0.0;
-    const Solve_Outcome outcome = Solve_Into_Work(nd, s, Head_Start{nd.y_Node(1), nd.y_Node(1) - s.y_Imaginary1, false, 0.0});
-    if (outcome != Solve_Outcome::Solved) return outcome;
-    const Largest_Change largest = Store_Solution(g_Work.solution);
+    const Solve_Outcome outcome = Solve_Into(nd, s, Head_Start{nd.y_Node(1), s.s_HeadChord, false, 0.0}, w);
+    if (outcome == Solve_Outcome::Small_Pivot) return outcome;
+    const Largest_Change largest = Store_Solution(w.solution);
     s.dy_MaxChange = largest.dy;
     s.i_dyMaxNode = largest.node;
     s.dy_MaxChangeDelta = std::fabs(largest.dy - s.dy_MaxChangePrev);
     s.dy_MaxChangePrev = largest.dy;
-    return Solve_Outcome::Solved;
+    return outcome;
 }
 
 }  // namespace quarn

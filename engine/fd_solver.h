@@ -9,35 +9,47 @@
 
 namespace quarn {
 
-// Storage of the dense head system, and the order of the system that head condition types
-// 1 to 4 give in the head deflection y(1) and chord y(1) - y(0).
-inline constexpr int k_HeadSystemOrder = 5;
+// The head system that head condition types 1 to 4 give: two rows in the head deflection y(1)
+// and the head chord y(1) - y(0).
 inline constexpr int k_HeadUnknowns = 2;
 
-using Head_Matrix = Arr2<double, k_HeadSystemOrder, k_HeadSystemOrder>;
-using Head_Vector = Arr1<double, k_HeadSystemOrder>;
+using Head_Matrix = Arr2<double, k_HeadUnknowns, k_HeadUnknowns>;
+using Head_Vector = Arr1<double, k_HeadUnknowns>;
 
 // Deflections of one solution of the pile.
 struct Pile_Deflections {
     Arr1<double, k_MaxNodes> y;            // deflection of node j; entry n + 1: the imaginary node below the tip (in; m)
     Arr1<double, k_MaxNodes + 1, 0> d2y;   // second difference y(j-1) - 2 y(j) + y(j+1) at node j, as solved;
                                            // entry 0: the imaginary node above the head (in; m)
+    double s_head;                         // head chord y(1) - y(0), as solved (in; m)
     double y_above1;                       // imaginary node one spacing above the head (in; m)
     double y_above2;                       // imaginary node two spacings above the head (in; m)
 };
 
-// Outcome of one solution: solved, in balance; failed on a small pivot of the head system;
-// or lost its precision, out of balance after refinement.
-enum class Solve_Outcome { Solved, Small_Pivot, Lost_Precision };
+// Outcome of one solution: solved in balance; solved but out of balance beyond 1E-6 after
+// refinement (the best refinement is the solution); or failed on a pivot too small to divide
+// by: exactly 0 in the elimination from the tip, or below 1E-50 in the head system.
+enum class Solve_Outcome { Solved, Out_Of_Balance, Small_Pivot };
 
 // The solver's core: the deflections of the pile with the bending stiffness, soil moduli
 // and loads of nodes, under the head condition, axial load and tip shear of head, refined
 // while its forces and their moments are out of balance beyond rounding. On entry y holds
-// the previous deflections (its head, y(1) and the node above, is kept for a condition type
-// outside 1 to 5); on return y holds the new deflections and their second differences. A
-// failed solution leaves y as it was. Writes nothing else.
+// the previous deflections (its head deflection and chord are kept for a condition type
+// outside 1 to 5); on return y holds the new solution. A failed solution leaves y as it was.
+// Writes nothing else.
 [[nodiscard]] Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
                                        Pile_Deflections& y);
+
+// True when solution y of the pile of nodes under head is in balance: its head shear
+// against the soil reactions, distributed loads and tip shear summed over the pile, and the
+// moments of all of them, the head moment and the thrust about the head, each within 1E-6 of
+// the largest of its terms (or the rounding of them).
+[[nodiscard]] bool fn_In_Balance(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
+                                 const Pile_Deflections& y);
+
+// fn_In_Balance of the solution that the model holds: the last pass stored, or the pass that a
+// case restored.
+[[nodiscard]] bool fn_Solution_Balanced();
 
 // Number of buckling modes of the pile under axial load q (lb; kN): the negative pivots of
 // the energy of its difference equations, factored as the solver eliminates them, with the
@@ -56,26 +68,32 @@ enum class Solve_Outcome { Solved, Small_Pivot, Lost_Precision };
 
 // One pass of a case's iteration (iteration 1-based within the case): the head stiffness
 // carried to node 2, the solution of the shared nodes and head condition, under the tip
-// shear that Solver_State holds for the pass, into y_Node, d2y_Node and the imaginary head
-// nodes, and the largest change of deflection and its node. A failed pass changes no
-// deflection and writes nothing: its caller stops the run through Stop_On_Failed_Pass.
+// shear that Solver_State holds for the pass, into y_Node, d2y_Node, the head chord and the
+// imaginary head nodes, and the largest change of deflection and its node. A pass out of
+// balance is stored as its best refinement: the iteration goes on, and only the solution a
+// case accepts must be in balance. A failed pass changes no deflection and writes nothing:
+// its caller stops the run through Stop_On_Failed_Pass.
 [[nodiscard]] Solve_Outcome Solve_Pile_FD_Equations(int iteration);
 
 // The k_Run_SolveFailed block of the last failed pass to the report and the run-message
-// file: its small pivot with the head system, or the balance it could not reach; then the
-// stop.
+// file, its pivot and, for the head system, that system; then the stop.
 void Stop_On_Failed_Pass();
+
+// The k_Run_SolveFailed block of the model's solution, which a case accepted out of
+// balance, to the report and the run-message file: the equation out of balance with its
+// figures, what the solution's nodes show of the cause and what helps; then the stop.
+void Stop_On_Unbalanced_Solution();
 
 // Shear at the tip for tip deflection yt from the tip shear curve, of the sign of yt;
 // 0 without "UseTipShear YES". (lb; kN)
 double fn_Tip_Shear(double yt);
 
-// Solves a x = b of order n (up to 5) by Gaussian elimination without pivoting; a and b
+// Solves a x = b of order n (up to 2) by Gaussian elimination without pivoting; a and b
 // are overwritten. Returns 0, or the row k of a pivot below 1e-50, x then left as it was.
 [[nodiscard]] int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n);
 
-// The k_Run_SolveFailed block of small pivot k of a x = b to the report and the
-// run-message file, showing a, b and x; then the stop.
+// The k_Run_SolveFailed block of small pivot k of the head system a x = b to the report and
+// the run-message file, showing a, b and x; then the stop.
 void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x);
 
 }  // namespace quarn

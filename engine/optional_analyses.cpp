@@ -154,7 +154,8 @@ void Solve_Stiffness_Steps(int n) {
             case Iteration_Result::Slope_Limit:
             case Iteration_Result::Buckled:
             case Iteration_Result::Iteration_Limit: Report_Stiffness_Step_Failure(s, fn_Iteration_Counter(r)); return;
-            case Iteration_Result::Solve_Failed: Stop_On_Failed_Pass(); return;
+            case Iteration_Result::Solve_Failed:
+            case Iteration_Result::Out_Of_Balance: Stop_On_Failed_Solution(r); return;
             case Iteration_Result::Stopped: return;
         }
     }
@@ -271,7 +272,8 @@ void Run_Pushover_Analysis() {
             case Iteration_Result::Slope_Limit:
             case Iteration_Result::Buckled:
             case Iteration_Result::Iteration_Limit: Report_Pushover_Step_Failure(fn_Iteration_Counter(it)); return;
-            case Iteration_Result::Solve_Failed: Stop_On_Failed_Pass(); return;
+            case Iteration_Result::Solve_Failed:
+            case Iteration_Result::Out_Of_Balance: Stop_On_Failed_Solution(it); return;
             case Iteration_Result::Stopped: return;
         }
     }

@@ -40,7 +40,7 @@ bool Run_Length_Trial(int c, int k, double length) {
         {Node_Loads::Unfactored, c, true, k_PassesBeforeDeflectionLimit},
         "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(k),
         Case_Head_Condition(c), Case_Thrust(c));
-    if (it.result == Iteration_Result::Solve_Failed) Stop_On_Failed_Pass();
+    Stop_On_Failed_Solution(it);
     if (it.result != Iteration_Result::Converged) return false;
     if (!fn_Solution_Within_Limits()) return true;
     const Pile_Response p = fn_Pile_Response();

@@ -500,6 +500,8 @@ TEST(CaseOutcome, SolverCoreReturnsDeflectionsWithoutStoringThem) {
     EXPECT_EQ(Solver_State.y_Imaginary1, y.y_above1);
 }
 
+// A head system with a zero first pivot: the block names the row and its pivot and shows
+// the system of two rows in the head deflection and chord as it stood, x as it was.
 TEST(GaussSolver, SmallPivotWritesItsBlockAndKeepsThePreviousSolution) {
     Channel_Capture capture;
     Clear_Model();
@@ -508,31 +510,28 @@ TEST(GaussSolver, SmallPivotWritesItsBlockAndKeepsThePreviousSolution) {
     a.Fill(0.0);
     b.Fill(1.0);
     x.Fill(7.0);
+    a(1, 2) = 2.0;
     a(2, 2) = 1.0;
-    const int k = Gauss_Solver(a, b, x, 5);
+    const int k = Gauss_Solver(a, b, x, k_HeadUnknowns);
     EXPECT_EQ(k, 1);
     Stop_On_Small_Pivot(k, a, b, x);
     EXPECT_EQ(Run_State.i_ErrorFlag, 211);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(x(i), 7.0);
-    const std::string zero = "A[1,1] =   0.0000E+00     ";
-    const Lines head = {"", "", "**** Runtime Error No. 11 ****", "",
-                        "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                        "          Node number = 1", "          Pivot value =  0.00000E+00", "",
-                        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
-                        "          Reduce the load on the pile and repeat the analysis.",
-                        "          You may also consider increasing pile diameter or pile length.", "", "",
-                        "[A] matrix ", "",
-                        "A[1,1] =   0.0000E+00     A[1,2] =   0.0000E+00     A[1,3] =   0.0000E+00     "
-                        "A[1,4] =   0.0000E+00     A[1,5] =   0.0000E+00     "};
+    for (int i = 1; i <= k_HeadUnknowns; ++i) EXPECT_EQ(x(i), 7.0);
+    const Lines block = {"", "", "**** Runtime Error No. 11 ****", "",
+                         "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                         "          Node number = 1", "          Pivot value =  0.00000E+00", "",
+                         "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+                         "          Reduce the load on the pile and repeat the analysis.",
+                         "          You may also consider increasing pile diameter or pile length.", "", "",
+                         "[A] matrix ", "",
+                         "A[1,1] =   0.0000E+00     A[1,2] =   2.0000E+00     ",
+                         "A[2,1] =   0.0000E+00     A[2,2] =   1.0000E+00     ", "", "", "",
+                         "{b} vector ", "", "b{1} =   1.0000E+00", "b{2} =   1.0000E+00", "", "", "",
+                         "{x} vector ", "", "x{1} =   7.0000E+00", "x{2} =   7.0000E+00", "", "", "",
+                         "Quarn ended prematurely due to runtime error number RUN00011"};
     const Lines report = capture.Report();
-    ASSERT_GE(report.size(), head.size());
-    EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(head.size())), head);
-    const Lines vectors = {"", "", "{b} vector ", "", "b{1} =   1.0000E+00", "b{2} =   1.0000E+00",
-                           "b{3} =   1.0000E+00", "b{4} =   1.0000E+00", "b{5} =   1.0000E+00", "",
-                           "", "", "{x} vector ", "", "x{1} =   7.0000E+00", "x{2} =   7.0000E+00",
-                           "x{3} =   7.0000E+00", "x{4} =   7.0000E+00", "x{5} =   7.0000E+00", "", "", "",
-                           "Quarn ended prematurely due to runtime error number RUN00011"};
-    EXPECT_EQ(Tail(report, vectors.size()), vectors);
+    ASSERT_GE(report.size(), block.size());
+    EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(block.size())), block);
     EXPECT_EQ(capture.Messages()[4], "Problem:  Solution failed due to small pivot value.");
 }
 

@@ -148,25 +148,26 @@ TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
 }
 
 // A head moment given far beyond the head's capacity under a given head deflection (load type
-// 4): no pass converges, the hinge at the head softening by the ratio of capacity to moment in
-// every pass, until its equations cannot be balanced: runtime error 11, whose block names the
-// hinge. These runs ended normally before, their heads turned by up to 8E33 radians.
+// 4): the hinge at the head softens by the ratio of capacity to moment in every pass until
+// the solve cannot balance it. That is the moment-capacity verdict, runtime error 53, with the
+// moment given and the section's capacity (runtime error 11 before, in figures of 1E15 and
+// beyond; earlier still these runs ended normally, their heads turned by up to 8E33 radians).
 TEST(MomentCapacity, HeadMomentFarBeyondTheCapacityUnderAGivenDeflection) {
     const struct {
         const char* file;
-        const char* hinge;
+        const char* where;
+        const char* moment;
+        const char* capacity;
+        const char* unit;
     } rows[] = {
-        {"prestressed_square_us.dat", "          Node 2 has fallen to 5.2858E-39 of its initial bending stiffness: a hinge"},
-        {"elastic_plastic_square_si.dat", "          Node 1 has fallen to 4.7737E-33 of its initial bending stiffness: a hinge"},
+        {"prestressed_square_us.dat", "load case 1, at node 1, 0.000 ft below the pile head", "  6.6000E+06",
+         "  1.5578E+06", "in-lb"},
+        {"elastic_plastic_square_si.dat", "load case 1, at node 1, 0.000 m below the pile head", "  1.0000E+03",
+         "  1.7000E+02", "kN-m"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
-        const Vod_Run run = Run_Vod(Pile_Data(row.file));
-        EXPECT_EQ(run.status, 211);
-        const Lines block = {row.hinge, "          whose moment has reached the capacity of its section.",
-                             "Solution: Use a stronger pile section or smaller loads."};
-        EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
-        EXPECT_EQ(Lines_From(run.messages, block.front(), block.size()), block);
+        Expect_Error_Lines(Run_Vod(Pile_Data(row.file)), 253, Moment_Error(row.where, row.moment, row.capacity, row.unit));
     }
 }
 

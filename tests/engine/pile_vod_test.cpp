@@ -268,7 +268,8 @@ TEST(DeflectionLimit, ConvergedHeadBeyondTheLimitIsRuntimeError9) {
 // A pile without any lateral support (no subgrade modulus, user curves without resistance)
 // has no solution under a head shear: nothing resists its translation, the first pivot of
 // its head system, which is exactly 0. Runtime error 11 (before: error 9, on a head
-// deflection that rounding alone had given).
+// deflection that rounding alone had given); its block shows the head system of two rows
+// in the head deflection and chord, whose first column, the translation's, is 0.
 TEST(SmallPivot, PileWithoutLateralSupportIsRuntimeError11) {
     for (const std::string& layer : {std::string("16 0.0 68.0\n60.0 0.0\n60.0 0.0\n"),
                                      std::string("17 0.0 68.0\n60.0 2\n0.0 0.0\n1.0 0.0\n60.0 2\n0.0 0.0\n1.0 0.0\n")}) {
@@ -279,9 +280,24 @@ TEST(SmallPivot, PileWithoutLateralSupportIsRuntimeError11) {
                              "Problem:  Solution failed due to small pivot value in Gauss solver.",
                              "          Node number = 1", "          Pivot value =  0.00000E+00"};
         EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
+        const Lines matrix = {"[A] matrix ", "", "A[1,1] =   0.0000E+00     A[1,2] =   5.5883E-19     ",
+                              "A[2,1] =   0.0000E+00     A[2,2] =   1.0257E-04     ", ""};
+        EXPECT_EQ(Lines_From(run.report, matrix.front(), matrix.size()), matrix);
         const Lines closing = {"Quarn ended prematurely due to runtime error number RUN00011"};
         EXPECT_EQ(Lines_From(run.report, closing.front(), 1), closing);
     }
+}
+
+// The same pile under a head deflection of 1 in and a slope of 0.01 (type 5) and its thrust
+// bends as its head and thrust make it, with nothing else carrying a force: it ends
+// normally, with the head deflection and slope given.
+TEST(SmallPivot, PileWithoutSoilUnderAGivenHeadEndsNormally) {
+    const std::string input = With_One_Case(Shear_Case("16 0.0 68.0\n60.0 0.0\n60.0 0.0\n"), "1 5 1.0 0.01 1000.0 1");
+    const Vod_Run run = Run_Vod(input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_DOUBLE_EQ(Pile_Nodes.y_Node(1), 1.0);
+    Compute_Node_Results(1);
+    EXPECT_NEAR(Load_Case_Results.Head_Slope, 0.01, 1e-12);
 }
 
 // A limit just above the converged head deflection leaves the run as it was; one just below

@@ -1,11 +1,14 @@
 // The solve keeps the precision of its equations where a section is far stiffer than the
-// soil holds it at the node spacing: piles with stiff sections balance their forces and
-// moments in the results they write, a rigid cap gives the rigid-cap answer at any stiffness,
-// a tight tolerance converges, and a pile whose equations the solve cannot bring into
-// balance is refused with runtime error 11.
+// soil holds it at the node spacing, and where the soil holds a node far more stiffly than
+// the pile bends: piles with stiff sections balance their forces and moments in the results
+// they write, a rigid cap gives the rigid-cap answer at any stiffness, a tight tolerance
+// converges; the balance check sees what the thrust multiplies, refinement balances a hinge,
+// a zero pivot fails the solve, and a solution accepted out of balance is refused with
+// runtime error 11, whose block names the cause it finds.
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "engine/run_state.h"
 #include "engine/solver_state.h"
 #include "support/channel_capture.h"
+#include "support/head_balance.h"
 #include "support/plot_nodes.h"
 #include "support/test_data.h"
 #include "vod_run.h"
@@ -138,40 +142,185 @@ TEST(SolverPrecision, TightToleranceConvergesOnAStiffSection) {
               Lines{"Number of iterations             =             17"});
 }
 
-// A pile no input can describe: the bending stiffness and soil modulus of its 41 nodes jump
-// by up to 2^100 from node to node, under a head moment. Its solution stays out of balance
-// however it is refined: refused with runtime error 11, its deflections left as they were.
-TEST(SolverPrecision, PileWhoseEquationsCannotBeBalancedIsRuntimeError11) {
-    Channel_Capture capture;
+// A uniform model pile of n nodes at spacing h (m), bending stiffness ei (kN-m^2) and soil
+// modulus es (kN/m^2) at every node, in SI units, under head condition type with the given
+// head values and thrust q (kN); nothing else set.
+void Set_Model_Pile(int n, double h, double ei, double es, int type, double v1, double v2, double q) {
     Clear_Model();
     Set_Unit_Labels(k_SI);
     Pile_Nodes_Data& nd = Pile_Nodes;
-    nd.n_Nodes = 41;
-    nd.h_NodeSpacing = 0.01;
+    nd.n_Nodes = n;
+    nd.h_NodeSpacing = h;
+    for (int j = 1; j <= n; ++j) {
+        nd.X_Node(j) = (j - 1) * h;
+        nd.EI_Node(j) = nd.EI_Initial_Node(j) = ei;
+        nd.Es_Node(j) = es;
+    }
+    Solver_State_Data& s = Solver_State;
+    s.i_Type_BC = type;
+    s.Q_Axial = q;
+    switch (type) {
+        case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
+        case k_HeadDeflectionMoment: s.Y_Head = v1; s.M_Head = v2; break;
+        default: s.Y_Head = v1; s.S_Head = v2; break;
+    }
+}
+
+// Stores solution y in the model as a pass does.
+void Store_In_Model(const Pile_Deflections& y) {
+    Pile_Nodes_Data& nd = Pile_Nodes;
+    for (int j = 1; j <= nd.n_Nodes + 1; ++j) nd.y_Node(j) = y.y(j);
+    for (int j = 0; j <= nd.n_Nodes; ++j) nd.d2y_Node(j) = y.d2y(j);
+    Solver_State.s_HeadChord = y.s_head;
+    Solver_State.y_Imaginary1 = y.y_above1;
+    Solver_State.y_Imaginary2 = y.y_above2;
+}
+
+// The moments about the head of solution y of the model pile (no distributed load or tip
+// shear): the head moment, the thrust's Q (y(1) - y(n)) and the soil reactions', summed as
+// the difference equations discretise them. (kN-m)
+double Moments_About_Head(const Pile_Deflections& y) {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const int n = nd.n_Nodes;
+    const double h = nd.h_NodeSpacing;
+    double sum = nd.EI_Node(1) * y.d2y(1) / (h * h) + Solver_State.Q_Axial * (y.y(1) - y.y(n));
+    for (int j = 1; j <= n; ++j) sum += (j == 1 || j == n ? 0.5 : 1.0) * h * nd.Es_Node(j) * y.y(j) * nd.X_Node(j);
+    return sum;
+}
+
+// A pile translated 12.7 m under a thrust of 2.2E6 kN (type 5, no slope), 20 m of 1E9 kN-m^2
+// on soil of 0.1 kN/m^2 at 500 increments: the thrust's moment Q (y(1) - y(n)) is of the
+// order of the pile's moments, while Q times its deflection is 2.8E7 kN-m. The solve's
+// solution is in balance; the same solution with its head moment doubled is not (the thrust
+// times the deflection, taken as the moments' scale before, allowed 56 kN-m against a
+// largest moment of some 16 kN-m).
+TEST(SolverBalance, CheckSeesWhatTheThrustMultipliesNotTheTranslation) {
+    Set_Model_Pile(501, 0.04, 1e9, 0.1, k_HeadDeflectionSlope, 12.7, 0.0, 2.2e6);
+    Pile_Deflections y{};
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    const double head_moment = Pile_Nodes.EI_Node(1) * y.d2y(1) / (0.04 * 0.04);
+    EXPECT_GT(std::fabs(head_moment), 1.0);
+    EXPECT_LE(std::fabs(Moments_About_Head(y)), 1e-6 * std::fabs(head_moment));
+    EXPECT_TRUE(fn_In_Balance(Pile_Nodes, Solver_State, y));
+    y.d2y(1) *= 2.0;
+    EXPECT_FALSE(fn_In_Balance(Pile_Nodes, Solver_State, y));
+}
+
+// A hinge at the head: node 1 of a uniform pile fallen to 1E-30 of its stiffness under a
+// given head moment and deflection (type 4), as a section beyond its capacity leaves it. The
+// first solve of the eliminated rows is out of balance far beyond 1E-6; refinement through
+// the same rows brings it within 1E-9 of its largest term: solved, with the moments about the
+// head in balance and the head moment the one given.
+TEST(SolverBalance, RefinementBringsAHingeIntoBalance) {
+    Set_Model_Pile(41, 0.1, 1e5, 1e4, k_HeadDeflectionMoment, 0.01, 100.0, 0.0);
+    Pile_Nodes.EI_Node(1) = 1e-25;
+    Pile_Deflections y{};
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    EXPECT_DOUBLE_EQ(Pile_Nodes.EI_Node(1) * y.d2y(1) / (0.1 * 0.1), 100.0);
+    EXPECT_LE(std::fabs(Moments_About_Head(y)), 1e-9 * 100.0);
+}
+
+// The tip's pivot 2 R(n-1) - 2 Q h^2 + k h^4 exactly 0 (no soil at the tip, a soft node above
+// it with Q h^2 = R(n-1)): the solve fails on it, its deflections left as they were, and its
+// block names the node; the buckling count takes the pivot as positive, as it is just below
+// that thrust, instead of carrying a division by 0 up the pile.
+TEST(SolverBalance, ZeroPivotOfTheEliminationFailsTheSolve) {
+    Channel_Capture capture;
+    const double q = 4.0;  // R(n-1) / h^2 with R(n-1) = 1 kN-m^2 and h = 0.5 m, exactly
+    Set_Model_Pile(21, 0.5, 1024.0, 100.0, k_HeadShearMoment, 1.0, 0.0, q);
+    Pile_Nodes.EI_Node(20) = 1.0;
+    Pile_Nodes.Es_Node(21) = 0.0;
+    Pile_Deflections y{};
+    y.y.Fill(3.0);
+    EXPECT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Small_Pivot);
+    for (int j = 1; j <= 22; ++j) EXPECT_EQ(y.y(j), 3.0);
+    EXPECT_EQ(fn_Buckling_Modes(Pile_Nodes, Solver_State, q),
+              fn_Buckling_Modes(Pile_Nodes, Solver_State, std::nextafter(q, 0.0)));
+    Stop_On_Failed_Pass();
+    EXPECT_EQ(Run_State.i_ErrorFlag, 211);
+    const Lines block = {"**** Runtime Error No. 11 ****", "",
+                         "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.",
+                         "          Node number = 21", "          Pivot value =  0.00000E+00", "",
+                         "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+                         "          Reduce the load on the pile and repeat the analysis.",
+                         "          You may also consider increasing pile diameter or pile length.", "", "",
+                         "Quarn ended prematurely due to runtime error number RUN00011"};
+    EXPECT_EQ(Lines_From(capture.Report(), block.front(), block.size()), block);
+    EXPECT_EQ(Lines_From(capture.Messages(), block.front(), block.size() - 3), Lines(block.begin(), block.end() - 3));
+}
+
+// Design 104 of the loads sweep at its fifth step, at 500 increments: below some 85 ft the
+// liquefied sand's secant moduli grow without bound where the deflection dies out, up to 1E40
+// and more, 1E30 times the pile's bending at the node spacing. Their nodes' deflections are
+// taken from the small terms of their rows, so that the soil reactions there are formed from
+// them: the case converges in 54 iterations, as its equations solved in extended precision
+// do, in balance within 1E-6 of its head shear, its largest moment within 1E-6 of that
+// solution's, -8.0732468E7 in-lb (runtime error 11 before, at pass 24).
+TEST(SolverBalance, SoilFarStifferThanThePileConvergesInBalance) {
+    const Vod_Run run = Run_Vod(Pile_Data("loads_sweep_design104_deep_moduli_us.dat"));
+    EXPECT_EQ(run.status, k_Warn_LiquefiedSandDepth);
+    EXPECT_EQ(Lines_From(run.report, "Number of iterations             =             54", 1),
+              Lines{"Number of iterations             =             54"});
+    const double v = Head_Shear();
+    EXPECT_LE(std::fabs(v - Carried_Below_Head()), 1e-6 * std::fabs(v));
+    EXPECT_NEAR(Largest_Node_Moment(), 8.0732468e7, 1e-6 * 8.0732468e7);
+}
+
+// A model pile no input can describe: the bending stiffness and soil modulus of its 41
+// nodes jump by up to 2^100 from node to node, under a head moment. Its solution stays out
+// of balance however it is refined; accepted, it is refused with runtime error 11, whose
+// block names the largest jump of stiffness and what helps.
+TEST(SolverBalance, AcceptedSolutionOutOfBalanceIsRuntimeError11) {
+    Channel_Capture capture;
+    Set_Model_Pile(41, 0.01, 1.0, 0.0, k_HeadShearMoment, 1.0, 1e5, 0.0);
+    Pile_Nodes_Data& nd = Pile_Nodes;
     unsigned state = 14547204u;
     auto next = [&state] {  // a linear congruential sequence, the same on every platform
         state = state * 1103515245u + 12345u;
         return static_cast<int>((state >> 8) & 0xffffu);
     };
     for (int j = 1; j <= nd.n_Nodes; ++j) {
-        nd.X_Node(j) = (j - 1) * nd.h_NodeSpacing;
         nd.EI_Node(j) = std::ldexp(1.0, next() % 101 - 50);
         nd.Es_Node(j) = next() % 3 == 0 ? 0.0 : std::ldexp(1.0, next() % 101 - 50);
     }
-    Solver_State.i_Type_BC = k_HeadShearMoment;
-    Solver_State.V_Head = 1.0;
-    Solver_State.M_Head = 1e5;
     Pile_Deflections y{};
-    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Lost_Precision);
-    for (int j = 1; j <= nd.n_Nodes + 1; ++j) EXPECT_EQ(y.y(j), 0.0);
-    Stop_On_Failed_Pass();
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Out_Of_Balance);
+    Store_In_Model(y);
+    EXPECT_FALSE(fn_Solution_Balanced());
+    Stop_On_Unbalanced_Solution();
     EXPECT_EQ(Run_State.i_ErrorFlag, 211);
     const Lines report = capture.Report();
     const Lines head = {"**** Runtime Error No. 11 ****", "",
                         "Problem:  Solution failed: the solver could not bring the pile's equations into"};
     EXPECT_EQ(Lines_From(report, head.front(), head.size()), head);
-    EXPECT_EQ(Lines_From(capture.Messages(), head.front(), head.size()), head);
+    const Lines cause = {"Solution: A part of the pile stiffer than about 10,000 times the part next to it already acts",
+                         "          as rigid: give it no more than that. Fewer pile increments may also help."};
+    EXPECT_EQ(Lines_From(report, cause.front(), cause.size()), cause);
+    EXPECT_EQ(Lines_From(capture.Messages(), cause.front(), cause.size()), cause);
     EXPECT_EQ(report.back(), "Quarn ended prematurely due to runtime error number RUN00011");
+}
+
+// Two nodes at the tip held by soil moduli of 1E300 kN/m^2 under a head shear of 1E-20 kN: their
+// deflections fall below the smallest normal double, into its few digits below it, and the
+// reactions formed from them no longer carry the head shear. The block names the nodes and
+// their moduli, and what helps.
+TEST(SolverBalance, DeflectionsBelowWhatDoubleHoldsAreNamedInTheBlock) {
+    Channel_Capture capture;
+    Set_Model_Pile(21, 1.0, 1.0, 0.0, k_HeadShearMoment, 1e-20, 0.0, 0.0);
+    Pile_Nodes.Es_Node(20) = Pile_Nodes.Es_Node(21) = 1e300;
+    Pile_Deflections y{};
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Out_Of_Balance);
+    EXPECT_LT(std::fabs(y.y(21)), std::numeric_limits<double>::min());
+    Store_In_Model(y);
+    Stop_On_Unbalanced_Solution();
+    const Lines cause = {
+        "          From node 20, 19.000 m below the pile head, to node 21 the deflection has",
+        "          died out below what double precision can hold, under secant soil moduli of up to",
+        "          1.0000E+300 kPa: the soil reactions there cannot be formed from the deflections.",
+        "Solution: A p-y curve whose secant modulus grows without bound as the deflection vanishes gives",
+        "          such moduli: give the soil from node 20 down a p-y curve of finite initial stiffness."};
+    EXPECT_EQ(Lines_From(capture.Report(), cause.front(), cause.size()), cause);
+    EXPECT_EQ(Lines_From(capture.Messages(), cause.front(), cause.size()), cause);
 }
 
 }  // namespace
