@@ -287,24 +287,6 @@ Node_Excess fn_Cycling_Stiffness_At_Capacity() {
     return e.node > 0 && std::fabs(e.value) >= e.limit * (1.0 - k_CapacityReached) ? e : Node_Excess{};
 }
 
-// The moment at node j that the loads on the pile below it put there, from the balance of the
-// moments about the node of the soil reactions less the distributed loads (half a spacing at
-// each end), the tip shear and the thrust: M(j) + Q (y(j) - y(n)) + their moments = 0. At the
-// head under a given head moment (types 1, 4), that moment. (lb-in; kN-m)
-double fn_Moment_From_Loads(int j) {
-    const Pile_Nodes_Data& nd = Pile_Nodes;
-    const Solver_State_Data& s = Solver_State;
-    if (j == 1 && (s.i_Type_BC == k_HeadShearMoment || s.i_Type_BC == k_HeadDeflectionMoment)) return s.M_Head;
-    const int n = nd.n_Nodes;
-    const double h = nd.h_NodeSpacing, x = nd.X_Node(j);
-    double moment = s.Q_Axial * (nd.y_Node(j) - nd.y_Node(n)) + s.V_TipShear * (nd.X_Node(n) - x);
-    for (int i = j; i <= n; ++i) {
-        const double width = i == j || i == n ? 0.5 * h : h;
-        moment += (nd.Es_Node(i) * nd.y_Node(i) - nd.q_DistLoad_Node(i)) * width * (nd.X_Node(i) - x);
-    }
-    return -moment;
-}
-
 // A node whose secant bending stiffness has fallen below this share of its initial stiffness
 // is a hinge whose moment has reached its section's capacity.
 constexpr double k_HingeStiffnessShare = 1e-4;
@@ -312,7 +294,8 @@ constexpr double k_HingeStiffnessShare = 1e-4;
 // The hinge of a solution that cannot be balanced: of the nodes with a moment capacity, the
 // one whose bending stiffness has fallen furthest below k_HingeStiffnessShare of its initial
 // stiffness (ties keep the upper node; node 2 with the head node's stiffness is the head's
-// hinge), with the moment the loads put there and its capacity; node 0 for none.
+// hinge), with the moment the loads put there and its capacity, where that moment has
+// reached the capacity (within k_CapacityReached); node 0 for none.
 Node_Excess fn_Unbalanced_Hinge() {
     const Pile_Nodes_Data& nd = Pile_Nodes;
     const Thrust_Table table = Case_Thrust_Table();
@@ -327,7 +310,8 @@ Node_Excess fn_Unbalanced_Hinge() {
     }
     if (hinge == 0) return {};
     if (hinge == 2 && fn_Node2_Takes_Head_Stiffness()) hinge = 1;
-    return {hinge, fn_Moment_From_Loads(hinge), *fn_Node_Moment_Capacity(hinge, table.t, table.p), false};
+    const Node_Excess e{hinge, fn_Moment_From_Loads(hinge), *fn_Node_Moment_Capacity(hinge, table.t, table.p), false};
+    return std::fabs(e.value) >= e.limit * (1.0 - k_CapacityReached) ? e : Node_Excess{};
 }
 
 // The node results of a converged solution against what a pile can carry: the node whose
@@ -599,6 +583,23 @@ Case_Outcome Iterate_Case_To_Convergence(int c) {
     const Case_Outcome judged = Judged_Under_Notional_Shear() ? Judge_Under_Notional_Shear(c, own) : own;
     if (judged.result != Iteration_Result::Converged || fn_Solution_Balanced()) return judged;
     return Unbalanced_Outcome(judged.iterations);
+}
+
+// The balance of the moments about node j of the part below it: M(j) + Q (y(j) - y(n)) +
+// the moments of the soil reactions less the distributed loads (half a spacing at each end)
+// and of the tip shear = 0.
+double fn_Moment_From_Loads(int j) {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const Solver_State_Data& s = Solver_State;
+    if (j == 1 && (s.i_Type_BC == k_HeadShearMoment || s.i_Type_BC == k_HeadDeflectionMoment)) return s.M_Head;
+    const int n = nd.n_Nodes;
+    const double h = nd.h_NodeSpacing, x = nd.X_Node(j);
+    double moment = s.Q_Axial * (nd.y_Node(j) - nd.y_Node(n)) + s.V_TipShear * (nd.X_Node(n) - x);
+    for (int i = j; i <= n; ++i) {
+        const double width = i == j || i == n ? 0.5 * h : h;
+        moment += (nd.Es_Node(i) * nd.y_Node(i) - nd.q_DistLoad_Node(i)) * width * (nd.X_Node(i) - x);
+    }
+    return -moment;
 }
 
 Case_Outcome Unbalanced_Outcome(int it) {

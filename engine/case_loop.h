@@ -158,6 +158,11 @@ void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome);
 // nothing for any other outcome.
 void Stop_On_Failed_Solution(const Case_Outcome& outcome);
 
+// The moment at node j that the loads on the pile below it put there, from the model's
+// solution: the soil reactions less the distributed loads, the tip shear and the thrust; at
+// the head under a given head moment (types 1, 4), that moment. (lb-in; kN-m)
+double fn_Moment_From_Loads(int j);
+
 // The outcome of a solution out of balance after pass it: where a node of a section with a
 // moment capacity has fallen below 1E-4 of its initial bending stiffness, a hinge that the
 // solve cannot balance, the moment-capacity outcome at that node, with the moment that the

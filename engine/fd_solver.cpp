@@ -150,7 +150,7 @@ double Pivot_Inverse(Elimination& e, int j, double d, double r) {
     return 1.0 / (k_Epsilon * r);
 }
 
-// Eliminates the node rows from the tip up to node 2 into P, U and the pivots. Row j is
+// Eliminates the node rows from the tip up to node 2 into P, U, A, B and the pivots. Row j is
 // M(j-1) - 2 M(j) + M(j+1) + Q h^2 d2y(j) + k h^4 y(j) = w h^4, with M(j) h^2 = R(j) d2y(j)
 // each node's own and M(n) = 0. The tip row eliminates the two imaginary nodes below the tip
 // through zero moment, y(n+1) = 2 y(n) - y(n-1), and the tip shear: what is left of it is
@@ -159,7 +159,8 @@ double Pivot_Inverse(Elimination& e, int j, double d, double r) {
 // rows below, with E = 2 R(j) + R(j+1) (P + U)(j+2) - Q h^2: its d2y(j-1) term is R(j-1) plus
 // DS = E (P + U)(j+1) - R(j+1) (2 P + U)(j+2) + k h^4, its y(j-1) term DP = E P(j+1) -
 // R(j+1) P(j+2) + k h^4, its s(j-1) term DS; each small where R is large, formed without
-// taking it from a number near R.
+// taking it from a number near R. Then A = R(j-1) / D and B = (2 R(j-1) + DS - DP) / D, with
+// DS - DP = E U(j+1) - R(j+1) (P + U)(j+2); each small where the soil term is large.
 void Factor_From_Tip(const Pass_Terms& t, Elimination& e) {
     const int n = t.n;
     e.zero_pivot = 0;

@@ -15,6 +15,7 @@
 #include "engine/errors_warnings.h"
 #include "engine/fd_solver.h"
 #include "engine/model.h"
+#include "engine/node_results.h"
 #include "support/channel_capture.h"
 #include "support/elastic_pile.h"
 
@@ -498,6 +499,28 @@ TEST(CaseOutcome, SolverCoreReturnsDeflectionsWithoutStoringThem) {
     ASSERT_EQ(Solve_Pile_FD_Equations(1), Solve_Outcome::Solved);
     for (int j = 1; j <= Pile_Nodes.n_Nodes + 1; ++j) EXPECT_EQ(Pile_Nodes.y_Node(j), y.y(j)) << "node " << j;
     EXPECT_EQ(Solver_State.y_Imaginary1, y.y_above1);
+}
+
+// The moment at each node that the loads below it put there equals the node's own moment,
+// its stiffness times its second difference: a fixed head (type 2) under a head shear and
+// a thrust of 200 kips, in balance node by node.
+TEST(CaseOutcome, MomentFromTheLoadsBelowEqualsTheNodeMoment) {
+    Channel_Capture capture;
+    Elastic_Pile p;
+    p.load_type = 2;
+    p.axial = 200000.0;
+    Fill_Elastic_Pile_Model(p);
+    Set_Up_Case_Nodes(1);
+    ASSERT_EQ(Iterate_Case_To_Convergence(1).result, Iteration_Result::Converged);
+    double largest = 0.0;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+        Compute_Node_Results(j);
+        largest = std::max(largest, std::fabs(Pile_Nodes.Node_Moment(j)));
+    }
+    ASSERT_GT(largest, 0.0);
+    double worst = 0.0;
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) worst = std::max(worst, std::fabs(fn_Moment_From_Loads(j) - Pile_Nodes.Node_Moment(j)));
+    EXPECT_LE(worst, 1e-9 * largest) << worst / largest;
 }
 
 // A head system with a zero first pivot: the block names the row and its pivot and shows
