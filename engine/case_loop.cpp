@@ -466,6 +466,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         Start_Cycle_Watch();
         g_CyclingNearestCapacity = {};
         s.dy_MaxChangeMin = std::numeric_limits<double>::infinity();
+        s.i_BuckledPass = 0;
     }
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
@@ -478,6 +479,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     for (int it = rules.first_iteration; it <= limit || held.iteration > 0; ++it) {
         Clear_Case_Maxima();
         if (Solve_Pile_FD_Equations(it) != Solve_Outcome::Solved) return {Iteration_Result::Solve_Failed, it};
+        if (rules.watch_buckling && it > 1 && fn_Pile_Buckled(Pile_Nodes, s, s.Q_Axial)) s.i_BuckledPass = it;
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         s.b_RefusedByLastPass = held.iteration > 0;
         if (s.b_RefusedByLastPass) {

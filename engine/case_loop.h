@@ -109,6 +109,7 @@ struct Iteration_Rules {
     int deflection_limit_after;  // the head deflection limit ends the iteration after this many passes
     int log_case;                // case whose iteration lines are logged; 0 for none
     int first_iteration = 1;     // number of the first pass: above 1 when a solution iterates on
+    bool watch_buckling = false; // keep in Solver_State.i_BuckledPass the last pass past its buckling load
 };
 
 // Iterates finite-difference solutions with new secant soil moduli (and, with section
@@ -119,8 +120,11 @@ struct Iteration_Rules {
 // largest change does not shrink), and converges only where one plain pass changes its
 // deflections by no more than the tolerance, a pass converged at the iteration limit too
 // (Solver_State.i_CyclePass and i_CyclePeriod tell the cycle found, i_RefusedPass and
-// dy_RefusalMax the passes the plain ones refused). Writes no error block of its own
-// outcome (a small pivot stops the run within and ends as stopped).
+// dy_RefusalMax the passes the plain ones refused). With rules.watch_buckling, each pass
+// after the first (which starts from the preset soil moduli) is judged against the buckling
+// load of its difference equations under the axial load, with the stiffness and moduli it
+// was solved with (Solver_State.i_BuckledPass). Writes no error block of its own outcome (a
+// small pivot stops the run within and ends as stopped).
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
