@@ -2,6 +2,7 @@
 // against the growth of head deflection, and the buckling capacity taken from it.
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/analysis_step.h"
@@ -64,6 +65,21 @@ void Cap_Thrust_By_Axial_Capacity() {
     Record_Warning(k_Warn_BucklingLoadReduced);
 }
 
+// A thrust of the trials with its force label, as the load cases' headings give an axial
+// thrust.
+std::string fn_Thrust_Text(double thrust) {
+    const int decimals = Run_In_US_Units() ? 1 : 3;
+    return Fmt_F0(thrust, decimals, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed();
+}
+
+// The trial that ended the trials: how its iteration ended, and whether it met the buckling
+// load of its difference equations under its thrust.
+struct Trial_Ending {
+    int trial;
+    Iteration_Result result;
+    bool buckled;
+};
+
 // The thrust of trial k, (k - 1) Pmax / (trials - 1). The last trial takes Pmax itself: the
 // quotient can round one unit below it, and the capacity notes compare with Pmax exactly.
 double Trial_Thrust(int k) {
@@ -73,9 +89,13 @@ double Trial_Thrust(int k) {
 }
 
 // Trial k from rest under its thrust; a converged trial within the deflection limit and
-// strictly within the tolerance adds a row with its own thrust.
-// False when the trials end: a trial that failed, or a stop code.
-bool Run_Trial(int k, int& rows) {
+// strictly within the tolerance adds a row with its own thrust. A trial that does not
+// converge ends the trials and is returned; none while the trials go on, or after a stop
+// code. Past the buckling load the passes do not settle: a pass solved with the pile past
+// it turns the deflection over, and the moduli of that deflection may bring the next pass
+// back below it, so the trial may end on either side. The trial met its buckling load when
+// any pass after the first, or the pile as the trial left it, was past it.
+std::optional<Trial_Ending> Run_Trial(int k, int& rows) {
     const Buckling_Control_Data& b = Buckling_Control;
     Study_Results_Data& r = Study_Results;
     const double thrust = Trial_Thrust(k);
@@ -86,19 +106,22 @@ bool Run_Trial(int k, int& rows) {
     Load_Cases.LoadCond2(k) = second;
     Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / Run_Options.n_PileIncrements;
     const Case_Outcome it =
-        Solve_Step_From_Rest({Node_Loads::Unfactored, 0, true, k_PassesBeforeDeflectionLimit},
+        Solve_Step_From_Rest({Node_Loads::Unfactored, 0, true, k_PassesBeforeDeflectionLimit, true},
                              "Computing lateral response of pile buckling trial " + Fmt_I0(k),
                              {b.i_BucklingHeadType + 1, b.V_BucklingHead, second}, thrust);
     Stop_On_Failed_Solution(it);
-    if (it.result != Iteration_Result::Converged) return false;
-    if (!fn_Solution_Within_Limits()) return true;
+    if (Stopped()) return std::nullopt;
+    if (it.result != Iteration_Result::Converged)
+        return Trial_Ending{k, it.result,
+                            Solver_State.i_BuckledPass > 0 || fn_Pile_Buckled(Pile_Nodes, Solver_State, thrust)};
+    if (!fn_Solution_Within_Limits()) return std::nullopt;
     const Pile_Response p = fn_Pile_Response();
     ++rows;
     r.P_BucklingTrial(rows) = thrust;
     r.Y_BucklingTrial(rows) = p.head_deflection;
     r.M_BucklingTrial(rows) = p.max_moment;
     r.V_BucklingTrial(rows) = p.max_shear;
-    return true;
+    return std::nullopt;
 }
 
 // Least squares of w = x / P = b + a x over rows 2..m against row 1, m cut before the
@@ -187,9 +210,7 @@ void Write_Table_Range_Notes(double thrust) {
     const MPhi_Tables_Data& t = MPhi_Tables;
     if (!Uses_Section_Tables() || t.n_Thrusts < 1 || !(fn_Table_Thrust(thrust) > t.ThrustList(t.n_Thrusts))) return;
     const double largest = t.ThrustList(t.n_Thrusts) * (Run_In_US_Units() ? k_PoundsPerKip : 1.0);
-    // as the load cases' headings give their axial thrust
-    const int decimals = Run_In_US_Units() ? 1 : 3;
-    const std::string largest_text = Fmt_F0(largest, decimals, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed();
+    const std::string largest_text = fn_Thrust_Text(largest);
     for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
         if (!Stiffness_Depends_On_Thrust(s)) continue;
         Write_Block(Channel::Report,
@@ -244,7 +265,26 @@ void Write_Moment_Check(int rows) {
     Out_Blank_Lines(Channel::Report, 1);
 }
 
-void Write_Fit(const Buckling_Fit& f) {
+// Which trial ended the trials without reaching the buckling load, at what thrust and why:
+// the peak thrust that limits the capacity is then the last thrust solved, not a buckling load.
+void Write_Ending_Without_Buckling(const Trial_Ending& e) {
+    std::string reason;
+    switch (e.result) {
+        case Iteration_Result::Deflection_Limit: reason = "its head deflection reached the deflection limit"; break;
+        case Iteration_Result::Not_A_Number: reason = "its deflections turned into not-a-number"; break;
+        case Iteration_Result::Moment_Capacity: reason = "a node's moment reached its section's capacity"; break;
+        default: reason = "it did not converge within the iteration limit"; break;
+    }
+    Write_Block(Channel::Report, {"Trial " + Fmt_I0(e.trial) + ", at an axial thrust of " +
+                                      fn_Thrust_Text(Trial_Thrust(e.trial)) + ", ended the trials without",
+                                  "reaching the buckling load: " + reason + ".",
+                                  "That peak thrust is the last thrust solved, not a buckling load.", ""});
+}
+
+// The fit's lines. The trial that ended the trials (ending) is named after the peak-thrust
+// note when it did not reach the buckling load and the capacity is the thrust of the last
+// row: with rows cut at a head deflection that changed sign, the capacity comes from them.
+void Write_Fit(const Buckling_Fit& f, int rows, const std::optional<Trial_Ending>& ending) {
     const std::string force = Unit_Labels.c_UnitForce.Trimmed();
     const double p_last = Study_Results.P_BucklingTrial(f.points);
     Out_Blank_Lines(Channel::Report, 2);
@@ -257,9 +297,11 @@ void Write_Fit(const Buckling_Fit& f) {
     if (f.capacity == Buckling_Control.P_BucklingMax)
         Write_Block(Channel::Report, {"", "Axial Buckling capacity is limited by the axial structural capacity of the ",
                                       "pile.", ""});
-    if (f.capacity == p_last)
+    if (f.capacity == p_last) {
         Write_Block(Channel::Report, {"", "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
                                       "buckling analysis.", ""});
+        if (ending && !ending->buckled && f.points == rows) Write_Ending_Without_Buckling(*ending);
+    }
     Write_Fit_Line("Fitting parameter a (slope)", f.a, force);
     Write_Fit_Line("Fitting parameter b (intercept)", f.b, force);
     Write_Fit_Line("Lateral pile deflection at zero axial thrust, y(1)", Study_Results.Y_BucklingTrial(1),
@@ -299,7 +341,8 @@ void Write_Buckling_Plot_Records(const Buckling_Fit& f) {
 
 }  // namespace
 
-// The trials run until one fails; then the table, the fit, the notes and the plot records.
+// The trials run until one does not converge; then the table, the fit, the notes and the plot
+// records.
 void Run_Buckling_Analysis() {
     Buckling_Control_Data& b = Buckling_Control;
     Study_Results_Data& r = Study_Results;
@@ -308,9 +351,10 @@ void Run_Buckling_Analysis() {
     Run_Options.b_PrintSummaryOnly = false;
     Cap_Thrust_By_Axial_Capacity();
     int rows = 0, last_run = 0;
-    for (int k = 1; k <= b.n_BucklingTrials; ++k) {
+    std::optional<Trial_Ending> ending;
+    for (int k = 1; k <= b.n_BucklingTrials && !ending && !Stopped(); ++k) {
         last_run = k;
-        if (!Run_Trial(k, rows)) break;
+        ending = Run_Trial(k, rows);
     }
     if (Stopped()) return;
     Write_Centered_Heading("Results of Pile Buckling Analysis");
@@ -331,7 +375,7 @@ void Run_Buckling_Analysis() {
     r.P_BucklingCapacity = f.capacity;
     r.BucklingFitSlope = f.a;
     r.BucklingFitIntercept = f.b;
-    Write_Fit(f);
+    Write_Fit(f, rows, ending);
     Write_Notes();
     Write_Buckling_Plot_Records(f);
     Run_Options.b_PrintSummaryOnly = false;

@@ -494,6 +494,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         Start_Cycle_Watch();
         g_CyclingNearestCapacity = {};
         s.dy_MaxChangeMin = std::numeric_limits<double>::infinity();
+        s.i_BuckledPass = 0;
     }
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
@@ -507,6 +508,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         Clear_Case_Maxima();
         const Solve_Outcome solved = Solve_Pile_FD_Equations(it);
         if (solved == Solve_Outcome::Small_Pivot) return {Iteration_Result::Solve_Failed, it};
+        if (rules.watch_buckling && it > 1 && fn_Pile_Buckled(Pile_Nodes, s, s.Q_Axial)) s.i_BuckledPass = it;
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         if (solved == Solve_Outcome::Out_Of_Balance) {
             const Case_Outcome hinge = Unbalanced_Outcome(it);

@@ -111,6 +111,7 @@ struct Iteration_Rules {
     int deflection_limit_after;  // the head deflection limit ends the iteration after this many passes
     int log_case;                // case whose iteration lines are logged; 0 for none
     int first_iteration = 1;     // number of the first pass: above 1 when a solution iterates on
+    bool watch_buckling = false; // keep in Solver_State.i_BuckledPass the last pass past its buckling load
 };
 
 // Iterates finite-difference solutions with new secant soil moduli (and, with section
@@ -121,8 +122,13 @@ struct Iteration_Rules {
 // largest change does not shrink), and converges only where one plain pass changes its
 // deflections by no more than the tolerance, a pass converged at the iteration limit too
 // (Solver_State.i_CyclePass and i_CyclePeriod tell the cycle found, i_RefusedPass and
-// dy_RefusalMax the passes the plain ones refused). Writes no error block of its own
-// outcome (a small pivot stops the run within and ends as stopped).
+// dy_RefusalMax the passes the plain ones refused). With rules.watch_buckling, each pass
+// after the first (which starts from the preset soil moduli) is judged against the buckling
+// load of its difference equations under the axial load, with the stiffness and moduli it
+// was solved with (Solver_State.i_BuckledPass). A pass that the solve cannot bring into
+// balance iterates on with its best refinement, but where it leaves a hinge (Unbalanced_Outcome)
+// the iteration ends with the moment-capacity outcome; a pass that fails on a small pivot ends
+// it as failed. Writes no error block of its own outcome.
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
@@ -140,8 +146,9 @@ struct Iteration_Rules {
 // compressive thrust, is judged once more under a notional head shear of that fraction of
 // the thrust: a pile that converges past its buckling load under it, or that finds no
 // accepted solution, is the buckled outcome; else the case's own solution stands, as it
-// was. Writes no error block of its own outcome: a caller that does not accept it passes it
-// to Stop_On_Case_Outcome.
+// was, and must be in balance: else the outcome that Unbalanced_Outcome gives it. Writes no
+// error block of its own outcome: a caller that does not accept it passes it to
+// Stop_On_Case_Outcome.
 [[nodiscard]] Case_Outcome Iterate_Case_To_Convergence(int c);
 
 // Iterate_Case_To_Convergence without the notional verdict: the case's own solution under

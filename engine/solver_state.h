@@ -35,6 +35,8 @@ struct Solver_State_Data {
                                // refused (0: none)
     double dy_RefusalMax;      // largest |dy_MaxChange| of the plain passes that refused one (in; m)
     bool b_RefusedByLastPass;  // the last pass was the plain pass that refused the converged pass before it
+    int i_BuckledPass;         // last pass after the first solved with the pile past its buckling load under
+                               // the axial load, when the iteration watches for it (0: none)
 };
 extern Solver_State_Data Solver_State;
 

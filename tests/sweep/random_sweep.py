@@ -69,8 +69,10 @@ Then the checks of the designs, each of which should find nothing:
     its capacity at the nearest normal end, scaled by the load, below one half (or a design that
     fails at its first step, or whose capacity is not known); in the thrust sweep, a thrust below
     half the critical thrust of the nearest normal end;
-  - normal ends of a design without head shear above the buckling load of its buckling
-    analysis.
+  - normal ends of a design without head shear more than a step above the buckling load of
+    its buckling analysis, when that analysis ended by buckling: not where a trial ended it
+    without reaching the buckling load (its report says so; the designs are listed apart), nor
+    where every trial was reached.
 Last, the hinges: how many cases ending normally hold a node moment at or above its capacity,
 and how far above (from the printed moments, so within the rounding of their texts).
 With --remedies, every run that stopped with runtime error 10 (status 210; in the design modes,
@@ -1686,6 +1688,7 @@ class Run:
         self.status, self.note, self.bad_lines, self.beyond, self.message = None, '', [], [], ''
         self.findings = None
         self.max_thrust = None  # the largest thrust its buckling analysis reached
+        self.ended_short = None  # (trial, thrust, reason) of the trial that ended it without reaching the buckling load
         self.notional = False   # refused under the notional head shear of a straight pile
         self.offer, self.rerun = None, None  # of a runtime error 10: its block's offer, and (input text, generator)
         self.remedies = []      # (remedy, rerun) of each remedy of its offer that was tried
@@ -1762,6 +1765,7 @@ def run_input(args, name, text, gen, work):
         with open(stem + '.out', errors='replace') as f:
             lines = f.readlines()
         run.max_thrust = next((number(m.group(1)) for m in map(MAX_THRUST.match, lines) if m), None)
+        run.ended_short = ended_without_buckling(lines)
         run.notional = NOTIONAL_LINE in lines
     if args.keep:
         for group in run.groups():
@@ -1785,6 +1789,19 @@ RUNTIME_ERROR = {'buckling': 256, 'iteration': 210}  # statuses of runtime error
 # The line of error 56's block that says the pile was judged under the notional head shear.
 NOTIONAL_LINE = '          Its head shear is less than 0.2 % of the thrust, so the pile was judged under a\n'
 MAX_THRUST = re.compile(r'^Maximum axial thrust from analysis\s.*=\s*(\S+)')
+# The buckling analysis's lines on a trial that ended the trials without reaching the buckling load.
+ENDED_TRIAL = re.compile(r'^Trial (\d+), at an axial thrust of (\S+) \S+, ended the trials without$')
+ENDED_REASON = re.compile(r'^reaching the buckling load: (.*)\.$')
+
+
+def ended_without_buckling(lines):
+    """(trial, thrust, what ended it) of the trial that ended a report's buckling analysis
+    without reaching the buckling load; None when no trial did."""
+    for i, line in enumerate(lines[:-1]):
+        trial, reason = ENDED_TRIAL.match(line), ENDED_REASON.match(lines[i + 1])
+        if trial and reason:
+            return int(trial.group(1)), number(trial.group(2)), reason.group(1)
+    return None
 
 
 class Design_Sweep:
@@ -1795,12 +1812,16 @@ class Design_Sweep:
     normal ends out of balance; a refusal below REFUSAL_MARGIN of the critical thrust of the
     difference equations of the nearest normal end, and normal ends above NORMAL_MARGIN of
     their own; runtime error 10 below half the capacity; and normal ends of a design without
-    head shear above the buckling load of its buckling analysis."""
+    head shear more than the analysis's step above the buckling load of a buckling analysis
+    that ended by buckling."""
 
     def __init__(self, args, ranges, index, work):
         self.gen = gen = Design_Generator(ranges, args.seed, index, args.mode)
         self.name = '%s-%d-%05d-%s' % (args.mode, args.seed, index, 'si' if gen.si else 'us')
         self.runs, self.steps, self.euler, self.buckling_load = [], [], None, None
+        # the buckling analysis that gave the load: its step, and how it ended: 'buckled', 'top'
+        # (every trial reached) or 'short' (a trial ended it without reaching the buckling load)
+        self.buckling_step, self.buckling_end, self.ended_short = None, None, None
         self.probes = []  # (step, run) of the bisection after a refusal
         self.thrust_mode = args.mode == 'thrust'
         self.what = 'thrust' if self.thrust_mode else 'shear' if gen.load_type <= 3 else 'deflection'
@@ -1843,14 +1864,21 @@ class Design_Sweep:
         """The buckling load of the design's buckling analysis (free head, head shear shear),
         within its trial step: the first trial thrust above the largest it reaches, up to
         THRUST_END times the Euler estimate, then again up to that thrust, for a step of a
-        hundredth of it; None when it reports none."""
+        hundredth of it; None when it reports none. Keeps the step and the end of the analysis
+        that gave it: its trials reached the top (within half a step, the printed thrust's
+        rounding aside), or a trial ended them without reaching the buckling load (as its report
+        says), or else by buckling."""
         top, load = min(THRUST_END * self.euler, self.gen.span('CompressionRange')[1]), None
         for attempt in range(2):
             name = '%s-buckling%d' % (self.name, attempt)
-            reached = run_input(args, name, self.text(0.0, (shear, top)), self.gen, work).max_thrust
-            if reached is None:
+            run = run_input(args, name, self.text(0.0, (shear, top)), self.gen, work)
+            if run.max_thrust is None:
                 return load
-            load = reached + top / (BUCKLING_TRIALS - 1)
+            self.buckling_step = top / (BUCKLING_TRIALS - 1)
+            self.ended_short = run.ended_short
+            self.buckling_end = 'short' if run.ended_short else \
+                'top' if run.max_thrust > top - self.buckling_step / 2 else 'buckled'
+            load = run.max_thrust + self.buckling_step
             top = load
         return load
 
@@ -1883,7 +1911,9 @@ class Design_Sweep:
         """The findings of the checks, each a list of (run name, text)."""
         gen = self.gen
         self.unbalanced, self.above, self.refused_low, self.failed_low, self.past_buckling = [], [], [], [], []
-        self.notional = []
+        self.notional, self.short_buckling = [], []
+        if gen.no_shear and self.buckling_end == 'short':
+            self.short_buckling.append((self.name, 'trial %d, thrust %g: %s' % self.ended_short))
         normal = self.normal_ends()
         for value, run in normal:
             self.unbalanced += [(run.name, text) for text in run.findings.unbalanced]
@@ -1894,7 +1924,7 @@ class Design_Sweep:
                     if critical is not None:
                         self.above.append((run.name, 'thrust %g = %.4f x the critical thrust %g'
                                            % (thrust, thrust / critical, critical)))
-            if gen.no_shear and self.buckling_load is not None and thrust > self.buckling_load:
+            if gen.no_shear and self.buckling_end == 'buckled' and thrust > self.buckling_load + self.buckling_step:
                 self.past_buckling.append((run.name, 'thrust %g = %.3g x the buckling load %g of the buckling analysis'
                                            % (thrust, thrust / self.buckling_load, self.buckling_load)))
         stops = [(v, run) for v, run in self.all_runs() if run.status in RUNTIME_ERROR.values()]
@@ -1950,7 +1980,9 @@ class Design_Sweep:
             refused = [v for v, run in self.probes if run.status == RUNTIME_ERROR['buckling']]
             ended += ', refused from %s %g' % (self.what, min(refused + [self.steps[-1]]))
         if self.buckling_load is not None:
-            ended += '; buckling analysis %g' % self.buckling_load
+            ended += '; buckling analysis %g (%s)' % (self.buckling_load, {
+                'buckled': 'ended by buckling', 'top': 'reached its largest thrust',
+                'short': 'ended without reaching the buckling load'}[self.buckling_end])
         return '%s: %s, sections %s, soils %s, load type %d%s: %d of %d steps normal, up to %s; %s' % (
             self.name, gen.variant, gen.types, sorted(set(gen.codes)), gen.load_type,
             ', no head shear' if gen.no_shear else '', len(normal), len(self.runs), reach, ended)
@@ -2173,8 +2205,8 @@ def print_checks(designs):
                          ('normal ends above %g of the critical thrust of their difference equations' % NORMAL_MARGIN,
                           'above'),
                          ('runtime error 10 below half the capacity', 'failed_low'),
-                         ('thrusts above the buckling analysis\'s load that end normally with no head shear',
-                          'past_buckling')):
+                         ('thrusts more than its step above the load of a buckling analysis that ended by buckling, '
+                          'that end normally with no head shear', 'past_buckling')):
         found = [hit for design in designs for hit in getattr(design, field)]
         by_variant = collections.Counter(variant_of[name] for name in {name for name, _ in found})
         print('  %s: %d runs%s' % (title, len({name for name, _ in found}), ' (%s)' % ', '.join(
@@ -2186,6 +2218,13 @@ def print_checks(designs):
     notional = [hit for design in designs for hit in design.notional]
     print('  (refusals judged under the notional head shear of a straight pile, which the critical thrust of '
           'its own solution does not bound: %d runs)' % len({name for name, _ in notional}))
+    ends = collections.Counter(design.buckling_end for design in designs if design.buckling_load is not None)
+    if ends:
+        print('  (buckling analyses of designs without head shear: %d ended by buckling, %d reached their largest '
+              'thrust, %d ended without reaching the buckling load, their loads not judged%s)'
+              % (ends['buckled'], ends['top'], ends['short'], ':' if ends['short'] else ''))
+        for name, text in [hit for design in designs for hit in design.short_buckling]:
+            print('      %s: %s' % (name, text))
     judged = sum(len(design.normal_ends()) for design in designs)
     probes = sum(run.ended_normally() for design in designs for _, run in design.probes)
     print('  (%d normal ends judged, %d of them bisection probes)' % (judged, probes))

@@ -3,7 +3,8 @@
 with the host as its argument): the critical thrust of its difference equations against Euler's
 load of a column and against the host's runtime error 56 on a uniform pile, its equilibrium
 check on the host's node records, and its remedies of runtime error 10 on a pile whose iterations
-cycle. Prints one line per failure and exits non-zero on any."""
+cycle, and the trial its reading of a buckling report finds ending the trials short of buckling.
+Prints one line per failure and exits non-zero on any."""
 
 import importlib.util
 import math
@@ -22,6 +23,10 @@ spec.loader.exec_module(sweep)
 PIPE = os.path.join(HERE, '..', 'data', 'pile', 'elastic_subgrade_pipe_si.dat')
 # A pile whose iterations cycle: runtime error 10, its block offering a tolerance of 3.9156E-05 in.
 CYCLING = os.path.join(HERE, '..', 'data', 'pile', 'pipe_head_25ft_above_soft_clay_20lb_us.dat')
+# Buckling analyses: one whose trial 18 (11900 kN) does not converge, short of the buckling load;
+# one whose last trial puts the pile past it.
+BUCKLING_SHORT = os.path.join(HERE, '..', 'data', 'optional', 'tapered_pile_buckling_trial_cycles_si.dat')
+BUCKLING_PAST = os.path.join(HERE, '..', 'data', 'optional', 'river_shaft_us.dat')
 EI = 2e8 * 67052204e-12      # kN-m^2 of the pipe of PIPE: E I of its section
 LENGTH = 20.0                # m
 EULER_TOLERANCE = 2e-4       # the column's difference equations at 100 increments lie within this of Euler's load
@@ -99,6 +104,19 @@ def check_remedies(host, folder):
               'cycling pile: tolerance %s ends with status %s' % (value, rerun.status))
 
 
+def check_buckling_ends(host, folder):
+    """The sweep reads from a buckling report the trial that ended the trials without reaching the
+    buckling load, and none from one whose trials ended by buckling."""
+    args = types.SimpleNamespace(host=host, timeout=600, keep=None)
+    gen = types.SimpleNamespace(covered=[], limit=100.0, case_types={}, loads_along=False, mode='', types=[11],
+                                lengths=[28.6])
+    expected = {BUCKLING_SHORT: (18, 11900.0, 'it did not converge within the iteration limit'), BUCKLING_PAST: None}
+    for path, ended in expected.items():
+        with open(path) as f:
+            run = sweep.run_input(args, os.path.basename(path)[:-4], f.read(), gen, folder)
+        check(run.ended_short == ended, '%s: buckling trials ended %s, not %s' % (path, run.ended_short, ended))
+
+
 def main():
     """The checks."""
     host = os.path.abspath(sys.argv[1])
@@ -139,6 +157,7 @@ def main():
                 check(status == expected, 'pipe at %g of the critical thrust %g: status %s, not %d'
                       % (share, critical, status, expected))
         check_remedies(host, folder)
+        check_buckling_ends(host, folder)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     print('%d passed, %d failed' % (len(checks) - len(failures), len(failures)))
