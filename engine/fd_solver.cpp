@@ -96,8 +96,14 @@ Pass_Terms Terms_Of(const Pile_Nodes_Data& nodes, double q) {
 // Stiffness of node j; above the head the head's own.
 double R(const Pass_Terms& t, int j) { return t.nd.EI_Node(std::max(j, 1)); }
 
-// Soil stiffness term k h^4 of node j.
-double Kh4(const Pass_Terms& t, int j) { return t.nd.Es_Node(j) * t.h4; }
+// Soil stiffness term k h^4 of node j. A modulus beyond what double can carry in that term
+// (from a p-y curve whose secant modulus grows without bound as the deflection vanishes)
+// holds its node as firmly as the largest double does, rather than carrying an infinity
+// into not-a-number; its reaction is then out of balance.
+double Kh4(const Pass_Terms& t, int j) {
+    const double k = t.nd.Es_Node(j) * t.h4;
+    return k > std::numeric_limits<double>::max() ? std::numeric_limits<double>::max() : k;
+}
 
 // Moment term M(j) h^2 = R(j) d2y(j) of node j of a solution; the tip carries none.
 double Moment_h2(const Pass_Terms& t, const Pile_Deflections& y, int j) {
@@ -647,10 +653,11 @@ Stiffness_Change Largest_Stiffness_Change() {
     return largest;
 }
 
-// The nodes whose soil holds them beyond what double precision can carry: a soil term k h^4
-// more than 1/epsilon times the node's bending stiffness, and a deflection that has fallen
-// below the smallest normal number, so that the reaction k y cannot be formed from it. The
-// first and last such node (0: none) and the largest soil modulus among them (lb/in^2; kN/m^2).
+// The nodes whose soil holds them beyond what double precision can carry, so that the
+// reaction k y cannot be formed from the deflection: a soil term k h^4 beyond the largest
+// double, or more than 1/epsilon times the node's bending stiffness while the deflection has
+// fallen below the smallest normal number. The first and last such node (0: none) and the
+// largest soil modulus among them (lb/in^2; kN/m^2).
 struct Soil_Beyond_Precision {
     int first, last;
     double largest_modulus;
@@ -662,8 +669,10 @@ Soil_Beyond_Precision Soil_Beyond_Double() {
     Soil_Beyond_Precision found{0, 0, 0.0};
     for (int j = 1; j <= nd.n_Nodes; ++j) {
         const double k = nd.Es_Node(j);
-        if (!(k * h4 * k_Epsilon > nd.EI_Node(j)) || std::fabs(nd.y_Node(j)) >= std::numeric_limits<double>::min())
-            continue;
+        const bool beyond_range = k * h4 > std::numeric_limits<double>::max();
+        const bool died_out = k * h4 * k_Epsilon > nd.EI_Node(j) &&
+                              std::fabs(nd.y_Node(j)) < std::numeric_limits<double>::min();
+        if (!beyond_range && !died_out) continue;
         if (found.first == 0) found.first = j;
         found.last = j;
         found.largest_modulus = std::max(found.largest_modulus, k);

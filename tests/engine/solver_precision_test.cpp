@@ -300,27 +300,41 @@ TEST(SolverBalance, AcceptedSolutionOutOfBalanceIsRuntimeError11) {
     EXPECT_EQ(report.back(), "Quarn ended prematurely due to runtime error number RUN00011");
 }
 
-// Two nodes at the tip held by soil moduli of 1E300 kN/m^2 under a head shear of 1E-20 kN: their
-// deflections fall below the smallest normal double, into its few digits below it, and the
-// reactions formed from them no longer carry the head shear. The block names the nodes and
-// their moduli, and what helps.
-TEST(SolverBalance, DeflectionsBelowWhatDoubleHoldsAreNamedInTheBlock) {
-    Channel_Capture capture;
-    Set_Model_Pile(21, 1.0, 1.0, 0.0, k_HeadShearMoment, 1e-20, 0.0, 0.0);
-    Pile_Nodes.Es_Node(20) = Pile_Nodes.Es_Node(21) = 1e300;
-    Pile_Deflections y{};
-    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Out_Of_Balance);
-    EXPECT_LT(std::fabs(y.y(21)), std::numeric_limits<double>::min());
-    Store_In_Model(y);
-    Stop_On_Unbalanced_Solution();
-    const Lines cause = {
-        "          From node 20, 19.000 m below the pile head, to node 21 the deflection has",
-        "          died out below what double precision can hold, under secant soil moduli of up to",
-        "          1.0000E+300 kPa: the soil reactions there cannot be formed from the deflections.",
-        "Solution: A p-y curve whose secant modulus grows without bound as the deflection vanishes gives",
-        "          such moduli: give the soil from node 20 down a p-y curve of finite initial stiffness."};
-    EXPECT_EQ(Lines_From(capture.Report(), cause.front(), cause.size()), cause);
-    EXPECT_EQ(Lines_From(capture.Messages(), cause.front(), cause.size()), cause);
+// Two nodes at the tip held by soil moduli no double can carry with their deflections: at a
+// spacing of 1 m, moduli of 1E300 kN/m^2 under a head shear of 1E-20 kN, whose deflections
+// fall into the few digits below the smallest normal double; at 10 m, moduli of 1E306 kN/m^2,
+// whose soil term k h^4 lies beyond the largest double and holds its node as firmly as that
+// does. Either way no deflection turns not-a-number, the reactions formed from them no
+// longer carry the head shear, and the block names the nodes, their moduli and what helps.
+TEST(SolverBalance, SoilBeyondWhatDoubleCarriesIsNamedInTheBlock) {
+    const struct {
+        double h, es, shear;
+        const char* from;
+        const char* moduli;
+    } rows[] = {
+        {1.0, 1e300, 1e-20, "          From node 20, 19.000 m below the pile head, to node 21 the deflection has",
+         "          1.0000E+300 kPa: the soil reactions there cannot be formed from the deflections."},
+        {10.0, 1e306, 1.0, "          From node 20, 190.000 m below the pile head, to node 21 the deflection has",
+         "          1.0000E+306 kPa: the soil reactions there cannot be formed from the deflections."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.es);
+        Channel_Capture capture;
+        Set_Model_Pile(21, row.h, 1.0, 0.0, k_HeadShearMoment, row.shear, 0.0, 0.0);
+        Pile_Nodes.Es_Node(20) = Pile_Nodes.Es_Node(21) = row.es;
+        Pile_Deflections y{};
+        ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Out_Of_Balance);
+        for (int j = 1; j <= 22; ++j) EXPECT_TRUE(std::isfinite(y.y(j))) << "node " << j;
+        Store_In_Model(y);
+        Stop_On_Unbalanced_Solution();
+        const Lines cause = {
+            row.from, "          died out below what double precision can hold, under secant soil moduli of up to",
+            row.moduli,
+            "Solution: A p-y curve whose secant modulus grows without bound as the deflection vanishes gives",
+            "          such moduli: give the soil from node 20 down a p-y curve of finite initial stiffness."};
+        EXPECT_EQ(Lines_From(capture.Report(), cause.front(), cause.size()), cause);
+        EXPECT_EQ(Lines_From(capture.Messages(), cause.front(), cause.size()), cause);
+    }
 }
 
 }  // namespace
