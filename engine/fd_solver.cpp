@@ -136,7 +136,8 @@ double Restraint_Factor(const Solver_State_Data& s, const Pass_Terms& t) {
 // node far more stiffly than the pile bends, A and B are small and P and U lie within rounding
 // of 1 and 2: A and B are then formed as quotients of their own, and the node's deflection,
 // far smaller than its neighbours', is taken from them (Soil_Held). G, which carries the rows'
-// right-hand sides, is kept apart (Carry_From_Tip).
+// right-hand sides, is kept apart: a refinement carries other right-hand sides through the
+// same elimination.
 struct Elimination {
     Node_Vector P;
     Node_Vector U;
@@ -156,7 +157,14 @@ double Pivot_Inverse(Elimination& e, int j, double d, double r) {
     return 1.0 / (k_Epsilon * r);
 }
 
-// Eliminates the node rows from the tip up to node 2 into P, U, A, B and the pivots. Row j is
+// G of node j, j below n: its row's right-hand side rhs(j) with the G of the two nodes below,
+// through the elimination e.
+double Carried_G(const Pass_Terms& t, const Elimination& e, const Node_Vector& rhs, const Node_Vector& G, int j) {
+    return (rhs(j) + e.E(j) * G(j + 1) - R(t, j + 1) * G(j + 2)) * e.D_inv(j);
+}
+
+// Eliminates the node rows from the tip up to node 2 into P, U, A, B and the pivots, and
+// carries the right-hand sides rhs into G in the same sweep. Row j is
 // M(j-1) - 2 M(j) + M(j+1) + Q h^2 d2y(j) + k h^4 y(j) = w h^4, with M(j) h^2 = R(j) d2y(j)
 // each node's own and M(n) = 0. The tip row eliminates the two imaginary nodes below the tip
 // through zero moment, y(n+1) = 2 y(n) - y(n-1), and the tip shear: what is left of it is
@@ -167,8 +175,9 @@ double Pivot_Inverse(Elimination& e, int j, double d, double r) {
 // R(j+1) P(j+2) + k h^4, its s(j-1) term DS; each small where R is large, formed without
 // taking it from a number near R. Then A = R(j-1) / D and B = (2 R(j-1) + DS - DP) / D, with
 // DS - DP = E U(j+1) - R(j+1) (P + U)(j+2); each small where the soil term is large.
-void Factor_From_Tip(const Pass_Terms& t, Elimination& e) {
+void Factor_From_Tip(const Pass_Terms& t, Elimination& e, const Node_Vector& rhs, Node_Vector& G) {
     const int n = t.n;
+    G(n + 1) = 0.0;
     e.zero_pivot = 0;
     e.D_inv(n) = Pivot_Inverse(e, n, 2.0 * R(t, n - 1) - 2.0 * t.qh2 + Kh4(t, n), 2.0 * R(t, n - 1));
     e.P(n) = Kh4(t, n) * e.D_inv(n);
@@ -176,6 +185,7 @@ void Factor_From_Tip(const Pass_Terms& t, Elimination& e) {
     e.A(n) = 2.0 * R(t, n - 1) * e.D_inv(n);
     e.B(n) = (4.0 * R(t, n - 1) - 2.0 * t.qh2) * e.D_inv(n);
     e.P(n + 1) = e.U(n + 1) = 0.0;  // the tip's moment, M(n), is 0: no row below takes node n + 1's terms
+    G(n) = rhs(n) * e.D_inv(n);
     for (int j = n - 1; j >= 2; --j) {
         const double r_down = R(t, j + 1), p2 = e.P(j + 2), u2 = e.U(j + 2);
         e.E(j) = 2.0 * R(t, j) + r_down * (p2 + u2) - t.qh2;
@@ -186,6 +196,7 @@ void Factor_From_Tip(const Pass_Terms& t, Elimination& e) {
         e.U(j) = ds * e.D_inv(j);
         e.A(j) = R(t, j - 1) * e.D_inv(j);
         e.B(j) = (2.0 * R(t, j - 1) + e.E(j) * e.U(j + 1) - r_down * (p2 + u2)) * e.D_inv(j);
+        G(j) = Carried_G(t, e, rhs, G, j);
     }
 }
 
@@ -202,7 +213,7 @@ void Carry_From_Tip(const Pass_Terms& t, const Elimination& e, const Node_Vector
     const int n = t.n;
     G(n + 1) = 0.0;
     G(n) = rhs(n) * e.D_inv(n);
-    for (int j = n - 1; j >= 2; --j) G(j) = (rhs(j) + e.E(j) * G(j + 1) - R(t, j + 1) * G(j + 2)) * e.D_inv(j);
+    for (int j = n - 1; j >= 2; --j) G(j) = Carried_G(t, e, rhs, G, j);
 }
 
 // A value linear in the head deflection y(1) and the head chord s(1) = y(1) - y(0):
@@ -460,12 +471,10 @@ struct Pass_Work {
 };
 Pass_Work g_Work;
 
-// The rows' right-hand sides w.rhs carried through the eliminated rows, closed at the head
-// with right-hand sides b and substituted down the pile into y; false when the head system
-// fails (w.head then holds it).
-bool Solve_Rows(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
+// The eliminated rows of w, with G carried, closed at the head with right-hand sides b and
+// substituted down the pile into y; false when the head system fails (w.head then holds it).
+bool Close_Rows(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
                 Pass_Work& w, Pile_Deflections& y) {
-    Carry_From_Tip(t, w.rows, w.rhs, w.G);
     Head_Start head{};
     if (!Close_Head(s, t, w.rows, w.G, b, kept, head, w.head)) return false;
     Substitute_Down(t, w.rows, w.G, head, w.rhs(1), y);
@@ -478,7 +487,8 @@ bool Solve_Rows(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs&
 void Refine(const Solver_State_Data& s, const Pass_Terms& t, Pass_Work& w) {
     for (int k = 0; k < k_MostRefinements && Excess(w.balance, k_BalanceTarget) > 1.0; ++k) {
         const Head_Rhs b = Residuals_Of(s, t, w.solution, w.rhs);
-        if (!Solve_Rows(s, t, b, Head_Start{}, w, w.correction)) return;
+        Carry_From_Tip(t, w.rows, w.rhs, w.G);
+        if (!Close_Rows(s, t, b, Head_Start{}, w, w.correction)) return;
         Add_Correction(t, w.solution, w.correction, w.trial);
         const Solution_Balance refined = Balance_Of(s, t, w.trial);
         if (!(Excess(refined, k_BalanceTarget) <= k_RefinementGain * Excess(w.balance, k_BalanceTarget))) return;
@@ -502,10 +512,10 @@ Solve_Outcome Solve_Into(const Pile_Nodes_Data& nodes, const Solver_State_Data& 
                          Pass_Work& w) {
     const Pass_Terms t = Terms_Of(nodes, s.Q_Axial);
     Set_Load_Rows(t, s.V_TipShear, w.rhs);
-    Factor_From_Tip(t, w.rows);
+    Factor_From_Tip(t, w.rows, w.rhs, w.G);
     g_Failed.zero_pivot_node = w.rows.zero_pivot;
     if (w.rows.zero_pivot != 0) return Solve_Outcome::Small_Pivot;
-    if (!Solve_Rows(s, t, Solution_Head_Rhs(s, t, w.rhs(1)), kept, w, w.solution)) {
+    if (!Close_Rows(s, t, Solution_Head_Rhs(s, t, w.rhs(1)), kept, w, w.solution)) {
         g_Failed.head = w.head;
         return Solve_Outcome::Small_Pivot;
     }
@@ -743,9 +753,10 @@ std::vector<std::string> Unbalanced_Lines(const Solution_Balance& b, Decimal_Mar
 
 }  // namespace
 
+// The elimination carries the work's right-hand sides too; the count does not read them.
 int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
     const Pass_Terms t = Terms_Of(nodes, q);
-    Factor_From_Tip(t, g_Work.rows);
+    Factor_From_Tip(t, g_Work.rows, g_Work.rhs, g_Work.G);
     return Negative_Pivots(head, t, g_Work.rows);
 }
 
