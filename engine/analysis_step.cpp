@@ -27,7 +27,7 @@ Case_Outcome Solve_Step_From_Rest(const Step_Rules& rules, const std::string& lo
     Update_Node_EI_For_Case_Thrust();
     if (Stopped()) return {Iteration_Result::Stopped, 0};
     const Case_Outcome outcome =
-        Iterate_Pile_Solution({rules.first_py_pass, rules.deflection_limit_after, 0, 1, rules.watch_buckling});
+        Iterate_Pile_Solution({rules.first_py_pass, rules.deflection_limit_after, 0});
     if (outcome.result != Iteration_Result::Converged || fn_Solution_Balanced()) return outcome;
     return Unbalanced_Outcome(outcome.iterations);
 }

@@ -16,7 +16,6 @@ struct Step_Rules {
     int movement_case;           // case of the soil movement profile; 0 for the profile of all cases
     bool first_py_pass;
     int deflection_limit_after;
-    bool watch_buckling = false;  // the passes are judged against the buckling load (Iteration_Rules)
 };
 
 // Lays out the nodes, writes log_line to the run-message file, starts from rest (only the

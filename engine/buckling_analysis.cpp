@@ -106,7 +106,7 @@ std::optional<Trial_Ending> Run_Trial(int k, int& rows) {
     Load_Cases.LoadCond2(k) = second;
     Pile_Nodes.h_NodeSpacing = Pile_Geometry.X_PileTip / Run_Options.n_PileIncrements;
     const Case_Outcome it =
-        Solve_Step_From_Rest({Node_Loads::Unfactored, 0, true, k_PassesBeforeDeflectionLimit, true},
+        Solve_Step_From_Rest({Node_Loads::Unfactored, 0, true, k_PassesBeforeDeflectionLimit},
                              "Computing lateral response of pile buckling trial " + Fmt_I0(k),
                              {b.i_BucklingHeadType + 1, b.V_BucklingHead, second}, thrust);
     Stop_On_Failed_Solution(it);

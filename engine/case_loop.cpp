@@ -334,7 +334,7 @@ Case_Outcome Judge_Converged_Nodes(int iterations) {
     if (moment.node > 0) return {Iteration_Result::Moment_Capacity, iterations, moment};
     // A secant stiffness is never below the tangent one: a pile past its buckling load with
     // the secant stiffness and moduli of its solution is past it.
-    if (fn_Pile_Buckled(nd, Solver_State, Solver_State.Q_Axial))
+    if (Solver_State.b_PassBuckled)
         return {Iteration_Result::Buckled, iterations, {}, {0.0, Iteration_Result::Converged, fn_Buckling_Load()}};
     if (slope.node > 0) return {Iteration_Result::Slope_Limit, iterations, slope};
     return {Iteration_Result::Converged, iterations};
@@ -508,7 +508,7 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
         Clear_Case_Maxima();
         const Solve_Outcome solved = Solve_Pile_FD_Equations(it);
         if (solved == Solve_Outcome::Small_Pivot) return {Iteration_Result::Solve_Failed, it};
-        if (rules.watch_buckling && it > 1 && fn_Pile_Buckled(Pile_Nodes, s, s.Q_Axial)) s.i_BuckledPass = it;
+        if (it > 1 && s.b_PassBuckled) s.i_BuckledPass = it;
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
         if (solved == Solve_Outcome::Out_Of_Balance) {
             const Case_Outcome hinge = Unbalanced_Outcome(it);

@@ -111,7 +111,6 @@ struct Iteration_Rules {
     int deflection_limit_after;  // the head deflection limit ends the iteration after this many passes
     int log_case;                // case whose iteration lines are logged; 0 for none
     int first_iteration = 1;     // number of the first pass: above 1 when a solution iterates on
-    bool watch_buckling = false; // keep in Solver_State.i_BuckledPass the last pass past its buckling load
 };
 
 // Iterates finite-difference solutions with new secant soil moduli (and, with section
@@ -122,10 +121,10 @@ struct Iteration_Rules {
 // largest change does not shrink), and converges only where one plain pass changes its
 // deflections by no more than the tolerance, a pass converged at the iteration limit too
 // (Solver_State.i_CyclePass and i_CyclePeriod tell the cycle found, i_RefusedPass and
-// dy_RefusalMax the passes the plain ones refused). With rules.watch_buckling, each pass
-// after the first (which starts from the preset soil moduli) is judged against the buckling
-// load of its difference equations under the axial load, with the stiffness and moduli it
-// was solved with (Solver_State.i_BuckledPass). A pass that the solve cannot bring into
+// dy_RefusalMax the passes the plain ones refused). Solver_State.i_BuckledPass keeps the last
+// pass after the first (which starts from the preset soil moduli) whose difference equations,
+// with the stiffness and moduli it was solved with, were past their buckling load under the
+// axial load. A pass that the solve cannot bring into
 // balance iterates on with its best refinement, but where it leaves a hinge (Unbalanced_Outcome)
 // the iteration ends with the moment-capacity outcome; a pass that fails on a small pivot ends
 // it as failed. Writes no error block of its own outcome.

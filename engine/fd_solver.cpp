@@ -203,7 +203,7 @@ void Factor_From_Tip(const Pass_Terms& t, Elimination& e, const Node_Vector& rhs
 // A node whose row's A lies below this is held by its soil so stiffly that its deflection is
 // below the square root of double precision of the deflections above it: taken as the small
 // sum G + B y(j-1) - A y(j-2), not as y(j-1) plus a chord that nearly cancels it.
-constexpr double k_SoilHeldShare = 1.4901161193847656e-8;  // 2^-26, the square root of double's epsilon
+constexpr double k_SoilHeldShare = 0x1p-26;  // the square root of double's epsilon, 2^-52
 
 // True when node j's deflection is taken from A and B.
 bool Soil_Held(const Elimination& e, int j) { return e.A(j) < k_SoilHeldShare; }
@@ -611,15 +611,14 @@ std::string Dump_Line(const char* name, int i, double v, Decimal_Mark mark) {
 }
 
 // The block of a small pivot of one channel: the problem line, the node or row and the pivot,
-// and what helps; then, where dumps are given, the head system that failed.
-void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, double pivot, const Head_System* dumps) {
+// and the solution lines; then, where dumps are given, the head system that failed.
+void Write_Small_Pivot_Block(Channel ch, const char* problem, int k, double pivot,
+                             const std::vector<std::string>& solution, const Head_System* dumps) {
     const Decimal_Mark mark = Channel_Mark(ch);
     std::vector<std::string> lines = {"", "", "**** Runtime Error No. 11 ****", "", problem,
                                       "          Node number = " + Fmt_I0(k),
-                                      "          Pivot value = " + Fmt_ES(pivot, 12, 5, mark), "",
-                                      "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
-                                      "          Reduce the load on the pile and repeat the analysis.",
-                                      "          You may also consider increasing pile diameter or pile length."};
+                                      "          Pivot value = " + Fmt_ES(pivot, 12, 5, mark), ""};
+    lines.insert(lines.end(), solution.begin(), solution.end());
     if (dumps != nullptr) {
         auto title = [&](const char* text) {
             lines.insert(lines.end(), {"", "", text, ""});
@@ -819,9 +818,14 @@ int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
 
 void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x) {
     const Head_System sys{a, b, x, k};
+    const std::vector<std::string> solution = {
+        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+        "          Reduce the load on the pile and repeat the analysis.",
+        "          You may also consider increasing pile diameter or pile length."};
     Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.", k,
-                            a(k, k), &sys);
-    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a(k, k), &sys);
+                            a(k, k), solution, &sys);
+    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a(k, k),
+                            solution, &sys);
     Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
 }
 
@@ -831,9 +835,14 @@ void Stop_On_Failed_Pass() {
         Stop_On_Small_Pivot(f.head.pivot_row, f.head.a, f.head.b, f.head.x);
         return;
     }
+    // The pivot is exactly 0 only where the node's bending, soil and thrust terms cancel to the
+    // last digit: any other thrust or node spacing moves it off 0.
     const char* problem = "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.";
-    Write_Small_Pivot_Block(Channel::Report, problem, f.zero_pivot_node, 0.0, nullptr);
-    Write_Small_Pivot_Block(Channel::Messages, problem, f.zero_pivot_node, 0.0, nullptr);
+    const std::vector<std::string> solution = {
+        "Solution: The bending stiffness, soil modulus and axial thrust of the pile at that node cancel",
+        "          exactly. A slightly different axial thrust or number of pile increments avoids it."};
+    Write_Small_Pivot_Block(Channel::Report, problem, f.zero_pivot_node, 0.0, solution, nullptr);
+    Write_Small_Pivot_Block(Channel::Messages, problem, f.zero_pivot_node, 0.0, solution, nullptr);
     Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
 }
 
@@ -865,6 +874,7 @@ Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
     const Solve_Outcome outcome = Solve_Into(nd, s, Head_Start{nd.y_Node(1), s.s_HeadChord, false, 0.0}, w);
     if (outcome == Solve_Outcome::Small_Pivot) return outcome;
     const Largest_Change largest = Store_Solution(w.solution);
+    s.b_PassBuckled = s.Q_Axial > 0.0 && Negative_Pivots(s, Terms_Of(nd, s.Q_Axial), w.rows) > 0;
     s.dy_MaxChange = largest.dy;
     s.i_dyMaxNode = largest.node;
     s.dy_MaxChangeDelta = std::fabs(largest.dy - s.dy_MaxChangePrev);

@@ -69,7 +69,8 @@ enum class Solve_Outcome { Solved, Out_Of_Balance, Small_Pivot };
 // One pass of a case's iteration (iteration 1-based within the case): the head stiffness
 // carried to node 2, the solution of the shared nodes and head condition, under the tip
 // shear that Solver_State holds for the pass, into y_Node, d2y_Node, the head chord and the
-// imaginary head nodes, and the largest change of deflection and its node. A pass out of
+// imaginary head nodes, the largest change of deflection and its node, and whether the
+// pass's own elimination has a buckling mode (Solver_State.b_PassBuckled). A pass out of
 // balance is stored as its best refinement: the iteration goes on, and only the solution a
 // case accepts must be in balance. A failed pass changes no deflection and writes nothing:
 // its caller stops the run through Stop_On_Failed_Pass.

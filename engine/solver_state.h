@@ -35,8 +35,9 @@ struct Solver_State_Data {
                                // refused (0: none)
     double dy_RefusalMax;      // largest |dy_MaxChange| of the plain passes that refused one (in; m)
     bool b_RefusedByLastPass;  // the last pass was the plain pass that refused the converged pass before it
-    int i_BuckledPass;         // last pass after the first solved with the pile past its buckling load under
-                               // the axial load, when the iteration watches for it (0: none)
+    bool b_PassBuckled;        // the last pass's difference equations have a buckling mode under its
+                               // compressive axial load (the negative pivots of its own elimination)
+    int i_BuckledPass;         // last pass after the first of the iteration that was buckled so (0: none)
 };
 extern Solver_State_Data Solver_State;
 

@@ -290,7 +290,9 @@ TEST(SmallPivot, PileWithoutLateralSupportIsRuntimeError11) {
 
 // The same pile under a head deflection of 1 in and a slope of 0.01 (type 5) and its thrust
 // bends as its head and thrust make it, with nothing else carrying a force: it ends
-// normally, with the head deflection and slope given.
+// normally, its head shear 0 within the rounding of its thrust's share, its solved head
+// slope the one given, and its tip where the beam-column without soil puts it: M = Q (y(L) -
+// y), so y = y(L) - B sin(k (L - x)) with k^2 = Q / EI, and y(L) = y(0) + S tan(k L) / k.
 TEST(SmallPivot, PileWithoutSoilUnderAGivenHeadEndsNormally) {
     const std::string input = With_One_Case(Shear_Case("16 0.0 68.0\n60.0 0.0\n60.0 0.0\n"), "1 5 1.0 0.01 1000.0 1");
     const Vod_Run run = Run_Vod(input);
@@ -298,6 +300,14 @@ TEST(SmallPivot, PileWithoutSoilUnderAGivenHeadEndsNormally) {
     EXPECT_DOUBLE_EQ(Pile_Nodes.y_Node(1), 1.0);
     Compute_Node_Results(1);
     EXPECT_NEAR(Load_Case_Results.Head_Slope, 0.01, 1e-12);
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const int n = nd.n_Nodes;
+    EXPECT_NEAR((nd.y_Node(2) - Solver_State.y_Imaginary1) / (2.0 * nd.h_NodeSpacing), 0.01, 1e-9);
+    EXPECT_NEAR(Load_Case_Results.Cur_Shear, 0.0, 1e-6 * 1000.0 * 0.01);
+    const double k = std::sqrt(1000.0 / nd.EI_Node(1)), length = nd.X_Node(n);
+    const double tip = 1.0 + 0.01 * std::tan(k * length) / k;
+    EXPECT_NEAR(nd.y_Node(n), tip, 1e-6 * tip);
+    EXPECT_GT(std::fabs(tip - (1.0 + 0.01 * length)), 100.0 * 1e-6 * tip);  // the thrust's bending shows
 }
 
 // A limit just above the converged head deflection leaves the run as it was; one just below

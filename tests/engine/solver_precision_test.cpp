@@ -222,8 +222,9 @@ TEST(SolverBalance, RefinementBringsAHingeIntoBalance) {
 
 // The tip's pivot 2 R(n-1) - 2 Q h^2 + k h^4 exactly 0 (no soil at the tip, a soft node above
 // it with Q h^2 = R(n-1)): the solve fails on it, its deflections left as they were, and its
-// block names the node; the buckling count takes the pivot as positive, as it is just below
-// that thrust, instead of carrying a division by 0 up the pile.
+// block names the node and what helps, a slightly different thrust, which does; the buckling
+// count takes the pivot as positive, as it is just below that thrust, instead of carrying a
+// division by 0 up the pile.
 TEST(SolverBalance, ZeroPivotOfTheEliminationFailsTheSolve) {
     Channel_Capture capture;
     const double q = 4.0;  // R(n-1) / h^2 with R(n-1) = 1 kN-m^2 and h = 0.5 m, exactly
@@ -241,12 +242,13 @@ TEST(SolverBalance, ZeroPivotOfTheEliminationFailsTheSolve) {
     const Lines block = {"**** Runtime Error No. 11 ****", "",
                          "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.",
                          "          Node number = 21", "          Pivot value =  0.00000E+00", "",
-                         "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
-                         "          Reduce the load on the pile and repeat the analysis.",
-                         "          You may also consider increasing pile diameter or pile length.", "", "",
-                         "Quarn ended prematurely due to runtime error number RUN00011"};
+                         "Solution: The bending stiffness, soil modulus and axial thrust of the pile at that node cancel",
+                         "          exactly. A slightly different axial thrust or number of pile increments avoids it.",
+                         "", "", "Quarn ended prematurely due to runtime error number RUN00011"};
     EXPECT_EQ(Lines_From(capture.Report(), block.front(), block.size()), block);
     EXPECT_EQ(Lines_From(capture.Messages(), block.front(), block.size() - 3), Lines(block.begin(), block.end() - 3));
+    Solver_State.Q_Axial = q * (1.0 + 1e-9);
+    EXPECT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
 }
 
 // Design 104 of the loads sweep at its fifth step, at 500 increments: below some 85 ft the
