@@ -459,7 +459,6 @@ void Start_Pile_From_Rest(bool massive_rock_first) {
     Pile_Nodes.d2y_Node.Fill(0.0);
     Solver_State.y_Imaginary1 = 0.0;
     Solver_State.s_HeadChord = 0.0;
-    Solver_State.y_Imaginary2 = 0.0;
     Set_Initial_Soil_Moduli(massive_rock_first);
 }
 
@@ -506,11 +505,11 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     held.iteration = 0;
     for (int it = rules.first_iteration; it <= limit || held.iteration > 0; ++it) {
         Clear_Case_Maxima();
-        const Solve_Outcome solved = Solve_Pile_FD_Equations(it);
-        if (solved == Solve_Outcome::Small_Pivot) return {Iteration_Result::Solve_Failed, it};
+        const Solve_Result solved = Solve_Pile_FD_Equations(it);
+        if (solved.outcome == Solve_Outcome::Small_Pivot) return {Iteration_Result::Solve_Failed, it, {}, {}, solved.failure};
         if (it > 1 && s.b_PassBuckled) s.i_BuckledPass = it;
         if (Deflection_Not_A_Number() || std::isnan(s.dy_MaxChange)) return {Iteration_Result::Not_A_Number, it};
-        if (solved == Solve_Outcome::Out_Of_Balance) {
+        if (solved.outcome == Solve_Outcome::Out_Of_Balance) {
             const Case_Outcome hinge = Unbalanced_Outcome(it);
             if (hinge.result == Iteration_Result::Moment_Capacity) return hinge;
         }

@@ -1,6 +1,8 @@
 // Solution of one load case: node set-up, iteration to convergence, closing steps.
 #pragma once
 
+#include "engine/fd_solver.h"
+
 namespace quarn {
 
 // Solves load case i_LoadCase; print_py_curves is the run's saved p-y printing switch,
@@ -62,8 +64,8 @@ enum class Iteration_Result {
     Moment_Capacity,   // converged with a node's moment beyond its section's capacity
     Slope_Limit,       // converged with a node's or segment's slope beyond what a pile can have
     Buckled,           // converged under a thrust above the buckling load of the converged pile
-    Solve_Failed,      // a pass's solution failed on a pivot too small to divide by
-                       // (Stop_On_Failed_Solution writes its block)
+    Solve_Failed,      // a pass's solution failed on a pivot too small to divide by (Case_Outcome.failure
+                       // tells what failed; Stop_On_Failed_Solution writes its block)
     Out_Of_Balance,    // the solution accepted is out of balance beyond 1E-6 after refinement
                        // (Stop_On_Failed_Solution writes its block)
     Stopped            // a stop code was set within (its block already written)
@@ -92,12 +94,14 @@ struct Buckling_Verdict {
 // The result of a case's iteration, the iterations it ran and, for a moment-capacity or
 // slope-limit result, where and by how much; for an iteration-limit result of a case whose
 // bending stiffness cycled, the node of that stiffness whose moment reached its section's
-// capacity (node 0: none); for a buckled result, how it was judged.
+// capacity (node 0: none); for a buckled result, how it was judged; for a failed solve, what
+// failed it.
 struct Case_Outcome {
     Iteration_Result result;
     int iterations;
     Node_Excess excess{};
     Buckling_Verdict buckling{};
+    Solve_Failure failure{};
 };
 
 // Passes after which a load case's head deflection limit applies; the pile-head stiffness

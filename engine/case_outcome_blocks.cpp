@@ -216,7 +216,7 @@ void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
 }
 
 void Stop_On_Failed_Solution(const Case_Outcome& outcome) {
-    if (outcome.result == Iteration_Result::Solve_Failed) Stop_On_Failed_Pass();
+    if (outcome.result == Iteration_Result::Solve_Failed) Stop_On_Failed_Pass(outcome.failure);
     if (outcome.result == Iteration_Result::Out_Of_Balance) Stop_On_Unbalanced_Solution();
 }
 

@@ -127,17 +127,16 @@ double Restraint_Factor(const Solver_State_Data& s, const Pass_Terms& t) {
 }
 
 // The rows eliminated from the tip up. Node j's row gives the second difference at the node
-// above it from that node's deflection and the chord s(j-1) = y(j-1) - y(j-2) above that:
-// d2y(j-1) = G(j) - P(j) y(j-1) - U(j) s(j-1). This is the recursion
-// y(j) = G(j) + B(j) y(j-1) - A(j) y(j-2) with A = 1 - U and B = 2 - P - U, carried by the
-// parts P and U by which A and B differ from 1 and 2: where a section is far stiffer than the
-// soil holds it at the node spacing, A and B lie within rounding of 1 and 2, while P and U,
-// each formed as a quotient of its own, keep their precision. Where instead the soil holds a
-// node far more stiffly than the pile bends, A and B are small and P and U lie within rounding
-// of 1 and 2: A and B are then formed as quotients of their own, and the node's deflection,
-// far smaller than its neighbours', is taken from them (Soil_Held). G, which carries the rows'
-// right-hand sides, is kept apart: a refinement carries other right-hand sides through the
-// same elimination.
+// above it from that node's deflection and the chord above that:
+//     d2y(j-1) = G(j) - P(j) y(j-1) - U(j) s(j-1),    s(j-1) = y(j-1) - y(j-2),
+// which is the recursion
+//     y(j) = G(j) + B(j) y(j-1) - A(j) y(j-2),    A = 1 - U,    B = 2 - P - U.
+// It is carried by the parts P and U by which A and B differ from 1 and 2: where a section is
+// far stiffer than the soil holds it at the node spacing, A and B lie within rounding of 1 and
+// 2, while P and U, each formed as a quotient of its own, keep their precision. Where A is
+// instead small (Held_Node), A and B are formed as quotients of their own. G, which carries
+// the rows' right-hand sides, is kept apart: a refinement carries other right-hand sides
+// through the same elimination.
 struct Elimination {
     Node_Vector P;
     Node_Vector U;
@@ -164,17 +163,22 @@ double Carried_G(const Pass_Terms& t, const Elimination& e, const Node_Vector& r
 }
 
 // Eliminates the node rows from the tip up to node 2 into P, U, A, B and the pivots, and
-// carries the right-hand sides rhs into G in the same sweep. Row j is
-// M(j-1) - 2 M(j) + M(j+1) + Q h^2 d2y(j) + k h^4 y(j) = w h^4, with M(j) h^2 = R(j) d2y(j)
-// each node's own and M(n) = 0. The tip row eliminates the two imaginary nodes below the tip
-// through zero moment, y(n+1) = 2 y(n) - y(n-1), and the tip shear: what is left of it is
-// 2 M(n-1) - 2 Q h^2 s(n) + k h^4 y(n) = w h^4 - 2 V_T h^3, whose only stiffness is that of
-// node n - 1 (the tip's own carries no moment). Node j's row takes d2y(j) and d2y(j+1) from the
-// rows below, with E = 2 R(j) + R(j+1) (P + U)(j+2) - Q h^2: its d2y(j-1) term is R(j-1) plus
-// DS = E (P + U)(j+1) - R(j+1) (2 P + U)(j+2) + k h^4, its y(j-1) term DP = E P(j+1) -
-// R(j+1) P(j+2) + k h^4, its s(j-1) term DS; each small where R is large, formed without
-// taking it from a number near R. Then A = R(j-1) / D and B = (2 R(j-1) + DS - DP) / D, with
-// DS - DP = E U(j+1) - R(j+1) (P + U)(j+2); each small where the soil term is large.
+// carries the right-hand sides rhs into G in the same sweep. With M(j) h^2 = R(j) d2y(j),
+// each node's own, and M(n) = 0, the rows are
+//     row j:     M(j-1) - 2 M(j) + M(j+1) + Q h^2 d2y(j) + k h^4 y(j) = w h^4
+//     tip row:   2 M(n-1) - 2 Q h^2 s(n) + k h^4 y(n) = w h^4 - 2 V_T h^3
+// the tip row having its two imaginary nodes eliminated through zero moment,
+// y(n+1) = 2 y(n) - y(n-1), and the tip shear; its only stiffness is node n - 1's. Node j's
+// row, with d2y(j) and d2y(j+1) taken from the rows below, has
+//     E  = 2 R(j) + R(j+1) (P + U)(j+2) - Q h^2
+//     DS = E (P + U)(j+1) - R(j+1) (2 P + U)(j+2) + k h^4         its s(j-1) term
+//     DP = E P(j+1) - R(j+1) P(j+2) + k h^4                       its y(j-1) term
+//     D  = R(j-1) + DS                                            its d2y(j-1) term, the pivot
+//     P = DP / D,    U = DS / D,    A = R(j-1) / D,    B = (2 R(j-1) + DS - DP) / D
+//     DS - DP = E U(j+1) - R(j+1) (P + U)(j+2)
+// DS and DP are small where R is large, and are formed without taking them from a number near
+// R; A and B are small where the soil term is large, and are formed without taking them from
+// 1 and 2.
 void Factor_From_Tip(const Pass_Terms& t, Elimination& e, const Node_Vector& rhs, Node_Vector& G) {
     const int n = t.n;
     G(n + 1) = 0.0;
@@ -200,13 +204,17 @@ void Factor_From_Tip(const Pass_Terms& t, Elimination& e, const Node_Vector& rhs
     }
 }
 
-// A node whose row's A lies below this is held by its soil so stiffly that its deflection is
-// below the square root of double precision of the deflections above it: taken as the small
-// sum G + B y(j-1) - A y(j-2), not as y(j-1) plus a chord that nearly cancels it.
-constexpr double k_SoilHeldShare = 0x1p-26;  // the square root of double's epsilon, 2^-52
+// A node whose row's |A| lies below this is held far more stiffly from below than the node
+// above it bends: its deflection is below the square root of double precision of the
+// deflections above it, and is taken as the small sum G + B y(j-1) - A y(j-2), not as y(j-1) plus a
+// chord that nearly cancels it.
+constexpr double k_HeldNodeShare = 0x1p-26;  // the square root of double's epsilon, 2^-52
 
-// True when node j's deflection is taken from A and B.
-bool Soil_Held(const Elimination& e, int j) { return e.A(j) < k_SoilHeldShare; }
+// True when node j's deflection is taken from A and B: A = R(j-1) / D(j) is small where the
+// soil holds node j far more stiffly than the pile bends, or where node j - 1 is far softer
+// than the pivot of node j's row (a hinge above it). Past the buckling load a pivot may be
+// negative, and so A; only its size counts.
+bool Held_Node(const Elimination& e, int j) { return std::fabs(e.A(j)) < k_HeldNodeShare; }
 
 // G of nodes n down to 2: the rows' right-hand sides rhs carried through the elimination e.
 void Carry_From_Tip(const Pass_Terms& t, const Elimination& e, const Node_Vector& rhs, Node_Vector& G) {
@@ -288,60 +296,79 @@ Head_Rhs Solution_Head_Rhs(const Solver_State_Data& s, const Pass_Terms& t, doub
     return b;
 }
 
-// The head system of types 1 to 4 in y(1) and s(1), and the row of its pivot that failed.
-struct Head_System {
-    Head_Matrix a;
-    Head_Vector b;
-    Head_Vector x;
-    int pivot_row;  // 0 when solved
+// The two rows of the head condition as forms in y(1) and s(1), each equal to its right-hand
+// side: the head shear (types 1 to 3) or the given deflection (types 4 and 5), then the
+// condition.
+struct Head_Rows {
+    Head_Form first, second;
+    double rhs1, rhs2;
 };
 
-// Row i of the head system: form = rhs.
-void Set_Head_Row(Head_System& sys, int i, const Head_Form& form, double rhs) {
-    sys.a(i, 1) = form.y;
-    sys.a(i, 2) = form.s;
-    sys.b(i) = rhs - form.g;
-}
-
-// The head's start from the head condition with right-hand sides b, of the eliminated rows e
-// with G carried; false when the head system sys fails. Types 1 to 4 solve sys in (y(1),
-// s(1)), x starting from the kept head: the head shear (or the given deflection) and the
-// condition; type 5 is solved directly. A type outside 1 to 5 keeps the head kept.
-bool Close_Head(const Solver_State_Data& s, const Pass_Terms& t, const Elimination& e, const Node_Vector& G,
-                const Head_Rhs& b, const Head_Start& kept, Head_Start& head, Head_System& sys) {
+// The head rows of the eliminated rows e with G carried, under the head condition's
+// right-hand sides b: the head shear row of types 1 to 3, in R(1) h^3 units, is
+//     (R(2) d2y(2) - R(1) d2y(1) + Q h^2 s(2) + k h^4 y(1) / 2) / R(1) = b.shear / (2 R(1)).
+// False for a type outside 1 to 5, which has none.
+bool Head_Rows_Of(const Solver_State_Data& s, const Pass_Terms& t, const Elimination& e, const Node_Vector& G,
+                  const Head_Rhs& b, Head_Rows& rows) {
     const Head_Terms f = Head_Terms_Of(e, G);
-    const Head_Form condition = Condition_Value(s, t, f.d2y1, f.s1 + f.s2);
     switch (s.i_Type_BC) {
         case k_HeadShearMoment:
         case k_HeadShearSlope:
         case k_HeadShearRestraint: {
             const double r1 = R(t, 1);
-            const Head_Form shear =
-                (R(t, 2) / r1) * f.d2y2 - f.d2y1 + (t.qh2 / r1) * f.s2 + (0.5 * Kh4(t, 1) / r1) * f.y1;
-            Set_Head_Row(sys, 1, shear, 0.5 * b.shear / r1);
-            Set_Head_Row(sys, 2, condition, b.condition);
+            rows.first = (R(t, 2) / r1) * f.d2y2 - f.d2y1 + (t.qh2 / r1) * f.s2 + (0.5 * Kh4(t, 1) / r1) * f.y1;
+            rows.rhs1 = 0.5 * b.shear / r1;
             break;
         }
         case k_HeadDeflectionMoment:
-            Set_Head_Row(sys, 1, f.y1, b.deflection);
-            Set_Head_Row(sys, 2, condition, b.condition);
+        case k_HeadDeflectionSlope:
+            rows.first = f.y1;
+            rows.rhs1 = b.deflection;
             break;
-        case k_HeadDeflectionSlope: {
-            const double y1 = b.deflection;
-            head = {y1, (b.condition - condition.g - condition.y * y1) / condition.s, false, 0.0};
-            return true;
-        }
-        default:
-            head = kept;
-            return true;
+        default: return false;
     }
-    sys.x(1) = kept.y1;
-    sys.x(2) = kept.s1;
-    sys.pivot_row = Gauss_Solver(sys.a, sys.b, sys.x, k_HeadUnknowns);
-    if (sys.pivot_row != 0) return false;
-    const bool moment_given = s.i_Type_BC == k_HeadShearMoment || s.i_Type_BC == k_HeadDeflectionMoment;
-    head = {sys.x(1), sys.x(2), moment_given, b.condition};
+    rows.second = Condition_Value(s, t, f.d2y1, f.s1 + f.s2);
+    rows.rhs2 = b.condition;
     return true;
+}
+
+// The head system's matrix from its rows' forms.
+void Set_Head_Matrix(const Head_Rows& rows, Head_System& sys) {
+    sys.a(1, 1) = rows.first.y;
+    sys.a(1, 2) = rows.first.s;
+    sys.a(2, 1) = rows.second.y;
+    sys.a(2, 2) = rows.second.s;
+}
+
+// The head system's right-hand sides from its rows.
+void Set_Head_Rhs(const Head_Rows& rows, Head_System& sys) {
+    sys.b(1) = rows.rhs1 - rows.first.g;
+    sys.b(2) = rows.rhs2 - rows.second.g;
+}
+
+// Eliminates row 2 of the head system by row 1 (nothing to eliminate where a(2,1) is 0): 0,
+// or the row whose pivot lies below k_SmallestPivot.
+int Factor_Head_System(Head_System& sys) {
+    if (std::fabs(sys.a(1, 1)) < k_SmallestPivot) return 1;
+    sys.l21 = sys.a(2, 1) == 0.0 ? 0.0 : sys.a(2, 1) / sys.a(1, 1);
+    sys.pivot2 = sys.a(2, 1) == 0.0 ? sys.a(2, 2) : sys.a(2, 2) - sys.l21 * sys.a(1, 2);
+    return std::fabs(sys.pivot2) < k_SmallestPivot ? 2 : 0;
+}
+
+// The solution x of the factored head system for its right-hand sides b. A first row
+// without a chord term (a given head deflection) gives y(1) alone, whatever the chord.
+void Solve_Factored_Head(Head_System& sys) {
+    const double b2 = sys.a(2, 1) == 0.0 ? sys.b(2) : sys.b(2) - sys.l21 * sys.b(1);
+    sys.x(2) = b2 / sys.pivot2;
+    const double b1 = sys.a(1, 2) == 0.0 ? sys.b(1) : sys.b(1) - sys.a(1, 2) * sys.x(2);
+    sys.x(1) = b1 / sys.a(1, 1);
+}
+
+// The head's start from the solved head system; under a given head moment (types 1 and 4)
+// the head carries the second difference that the condition gives, exactly.
+Head_Start Head_Start_Of(const Solver_State_Data& s, const Head_System& sys, const Head_Rhs& b) {
+    const bool moment_given = s.i_Type_BC == k_HeadShearMoment || s.i_Type_BC == k_HeadDeflectionMoment;
+    return {sys.x(1), sys.x(2), moment_given, b.condition};
 }
 
 // Substitutes down the pile from the head's start, with the eliminated rows e and G carried:
@@ -358,7 +385,7 @@ void Substitute_Down(const Pass_Terms& t, const Elimination& e, const Node_Vecto
     double chord = s1 + y.d2y(1);
     y.y(2) = y1 + chord;
     for (int j = 3; j <= n; ++j) {
-        if (Soil_Held(e, j)) {
+        if (Held_Node(e, j)) {
             y.y(j) = G(j) + e.B(j) * y.y(j - 1) - e.A(j) * y.y(j - 2);
             const double next = y.y(j) - y.y(j - 1);
             y.d2y(j - 1) = next - chord;
@@ -376,7 +403,6 @@ void Substitute_Down(const Pass_Terms& t, const Elimination& e, const Node_Vecto
     const double m0 = rhs1 + 2.0 * m1 - m2 - t.qh2 * y.d2y(1) - Kh4(t, 1) * y1;
     y.d2y(0) = m0 / R(t, 1);
     y.y_above1 = y1 - s1;
-    y.y_above2 = y.y_above1 - (s1 - y.d2y(0));
 }
 
 // The rows' right-hand sides of the solution into rhs: the lateral loads, less the tip shear
@@ -393,10 +419,12 @@ void Set_Load_Rows(const Pass_Terms& t, double tip_shear, Node_Vector& rhs) {
 // head, as the rows below the head sum them: M(1) + Q (y(1) - y(n)) + the soil reactions less
 // the distributed loads times their distance from the head + the tip shear times the pile
 // length = 0. Each is scaled by its terms as they enter it: the forces by the head shear, the
-// thrust's share of it, the reactions, loads and shears; the moments by the head moment, the
-// thrust's moment and the forces times the pile length. The rounding floor of the forces is
-// that of the moments on either side of the head, and of the moments that of the head and tip
-// deflections times the thrust.
+// reactions, loads and shears; the moments by the head moment, the thrust's moment and the
+// forces times the pile length. The thrust's share of the head shear, Q times the head slope,
+// enters the forces' rounding floor only, with the moments on either side of the head: under
+// a large thrust it and the bending share can cancel to a head shear far smaller than either,
+// and as a scale it would allow more than the soil reactions themselves. The moments' floor
+// is the rounding of the head and tip deflections times the thrust.
 Solution_Balance Balance_Of(const Solver_State_Data& s, const Pass_Terms& t, const Pile_Deflections& y) {
     Solution_Balance b{};
     const double m2 = Moment_h2(t, y, 2), m0 = R(t, 1) * y.d2y(0);
@@ -418,9 +446,10 @@ Solution_Balance Balance_Of(const Solver_State_Data& s, const Pass_Terms& t, con
     const bool shear_given = s.i_Type_BC >= k_HeadShearMoment && s.i_Type_BC <= k_HeadShearRestraint;
     b.forces.off = std::fabs(b.head_shear - b.carried);
     if (shear_given) b.forces.off = std::max(b.forces.off, std::fabs(b.head_shear - s.V_Head));
-    b.forces.scale = std::max({std::fabs(b.head_shear), std::fabs(thrust_share), reactions, loads,
-                               std::fabs(s.V_TipShear), shear_given ? std::fabs(s.V_Head) : 0.0});
-    b.forces.floor = k_TermsResolution * (std::fabs(m2) + std::fabs(m0)) / (2.0 * t.h3);
+    b.forces.scale = std::max({std::fabs(b.head_shear), reactions, loads, std::fabs(s.V_TipShear),
+                               shear_given ? std::fabs(s.V_Head) : 0.0});
+    b.forces.floor =
+        k_TermsResolution * ((std::fabs(m2) + std::fabs(m0)) / (2.0 * t.h3) + std::fabs(thrust_share));
     b.moments.off = std::fabs(moment);
     b.moments.scale = std::max({std::fabs(head_moment), std::fabs(thrust_moment),
                                 length * std::max({reactions, loads, std::fabs(s.V_TipShear)})});
@@ -453,12 +482,10 @@ void Add_Correction(const Pass_Terms& t, const Pile_Deflections& y, const Pile_D
     for (int j = 0; j <= t.n; ++j) sum.d2y(j) = y.d2y(j) + dy.d2y(j);
     sum.s_head = y.s_head + dy.s_head;
     sum.y_above1 = y.y_above1 + dy.y_above1;
-    sum.y_above2 = y.y_above2 + dy.y_above2;
 }
 
-// Work storage of a pass, static as the model is: the rows' right-hand sides, their
-// elimination and what it carries, the solution, a refinement's correction and trial, and the
-// head system of the last closure.
+// Work storage of a pass: the rows' right-hand sides, their elimination and what it carries,
+// the solution, a refinement's correction and trial, and the head system.
 struct Pass_Work {
     Node_Vector rhs;
     Elimination rows;
@@ -469,26 +496,22 @@ struct Pass_Work {
     Solution_Balance balance;  // of the solution
     Head_System head;
 };
-Pass_Work g_Work;
-
-// The eliminated rows of w, with G carried, closed at the head with right-hand sides b and
-// substituted down the pile into y; false when the head system fails (w.head then holds it).
-bool Close_Rows(const Solver_State_Data& s, const Pass_Terms& t, const Head_Rhs& b, const Head_Start& kept,
-                Pass_Work& w, Pile_Deflections& y) {
-    Head_Start head{};
-    if (!Close_Head(s, t, w.rows, w.G, b, kept, head, w.head)) return false;
-    Substitute_Down(t, w.rows, w.G, head, w.rhs(1), y);
-    return true;
-}
 
 // Refines w's solution while it is out of balance beyond the target and each step at least
-// halves its imbalance: the residuals of its rows solved by the same eliminated rows and
-// added. Keeps the best solution and its balance.
+// halves its imbalance: the residuals of its rows solved by the same eliminated rows and the
+// head system as factored, and added. Keeps the best solution and its balance.
 void Refine(const Solver_State_Data& s, const Pass_Terms& t, Pass_Work& w) {
     for (int k = 0; k < k_MostRefinements && Excess(w.balance, k_BalanceTarget) > 1.0; ++k) {
         const Head_Rhs b = Residuals_Of(s, t, w.solution, w.rhs);
         Carry_From_Tip(t, w.rows, w.rhs, w.G);
-        if (!Close_Rows(s, t, b, Head_Start{}, w, w.correction)) return;
+        Head_Start head{};
+        Head_Rows rows{};
+        if (Head_Rows_Of(s, t, w.rows, w.G, b, rows)) {
+            Set_Head_Rhs(rows, w.head);
+            Solve_Factored_Head(w.head);
+            head = Head_Start_Of(s, w.head, b);
+        }
+        Substitute_Down(t, w.rows, w.G, head, w.rhs(1), w.correction);
         Add_Correction(t, w.solution, w.correction, w.trial);
         const Solution_Balance refined = Balance_Of(s, t, w.trial);
         if (!(Excess(refined, k_BalanceTarget) <= k_RefinementGain * Excess(w.balance, k_BalanceTarget))) return;
@@ -497,32 +520,43 @@ void Refine(const Solver_State_Data& s, const Pass_Terms& t, Pass_Work& w) {
     }
 }
 
-// What failed the last failed solution: a zero pivot of the elimination at a node, or else
-// the head system with its small pivot.
-struct Failed_Solution {
-    int zero_pivot_node;
-    Head_System head;
-};
-Failed_Solution g_Failed;
+// True when some node below the head of the pile of t has a soil term: without one nothing
+// below the head resists the pile's movement.
+bool Soil_Below_Head(const Pass_Terms& t) {
+    for (int j = 2; j <= t.n; ++j)
+        if (Kh4(t, j) > 0.0) return true;
+    return false;
+}
 
 // Solves the pile of nodes under the head condition and axial load of s into w.solution; a
-// type outside 1 to 5 keeps the head kept. A failure is kept in g_Failed. A solution whose
-// balance is not a number is left to its caller's not-a-number checks.
-Solve_Outcome Solve_Into(const Pile_Nodes_Data& nodes, const Solver_State_Data& s, const Head_Start& kept,
-                         Pass_Work& w) {
+// type outside 1 to 5 keeps the head kept. A solution whose balance is not a number is left
+// to its caller's not-a-number checks.
+Solve_Result Solve_Into(const Pile_Nodes_Data& nodes, const Solver_State_Data& s, const Head_Start& kept,
+                        Pass_Work& w) {
     const Pass_Terms t = Terms_Of(nodes, s.Q_Axial);
     Set_Load_Rows(t, s.V_TipShear, w.rhs);
     Factor_From_Tip(t, w.rows, w.rhs, w.G);
-    g_Failed.zero_pivot_node = w.rows.zero_pivot;
-    if (w.rows.zero_pivot != 0) return Solve_Outcome::Small_Pivot;
-    if (!Close_Rows(s, t, Solution_Head_Rhs(s, t, w.rhs(1)), kept, w, w.solution)) {
-        g_Failed.head = w.head;
-        return Solve_Outcome::Small_Pivot;
+    if (w.rows.zero_pivot != 0) return {Solve_Outcome::Small_Pivot, {w.rows.zero_pivot, 0, 0.0, {}, true}};
+    const Head_Rhs b = Solution_Head_Rhs(s, t, w.rhs(1));
+    Head_Start head = kept;
+    Head_Rows rows{};
+    if (Head_Rows_Of(s, t, w.rows, w.G, b, rows)) {
+        Set_Head_Matrix(rows, w.head);
+        Set_Head_Rhs(rows, w.head);
+        w.head.x(1) = kept.y1;
+        w.head.x(2) = kept.s1;
+        const int row = Gauss_Solver(w.head);
+        if (row != 0) {
+            const double pivot = row == 1 ? w.head.a(1, 1) : w.head.pivot2;
+            return {Solve_Outcome::Small_Pivot, {0, row, pivot, w.head, Soil_Below_Head(t)}};
+        }
+        head = Head_Start_Of(s, w.head, b);
     }
+    Substitute_Down(t, w.rows, w.G, head, w.rhs(1), w.solution);
     w.balance = Balance_Of(s, t, w.solution);
-    if (std::isnan(w.balance.forces.off) || std::isnan(w.balance.moments.off)) return Solve_Outcome::Solved;
+    if (std::isnan(w.balance.forces.off) || std::isnan(w.balance.moments.off)) return {Solve_Outcome::Solved, {}};
     Refine(s, t, w);
-    return Excess(w.balance, k_BalanceLimit) <= 1.0 ? Solve_Outcome::Solved : Solve_Outcome::Out_Of_Balance;
+    return {Excess(w.balance, k_BalanceLimit) <= 1.0 ? Solve_Outcome::Solved : Solve_Outcome::Out_Of_Balance, {}};
 }
 
 // The largest change of deflection of a solution and its node.
@@ -532,7 +566,7 @@ struct Largest_Change {
 };
 
 // Stores solution y in the model's deflections, second differences, head chord and imaginary
-// nodes, returning the largest change of deflection from those it held: a change at the head
+// head node, returning the largest change of deflection from those it held: a change at the head
 // is reported at node 2; ties keep the upper node.
 Largest_Change Store_Solution(const Pile_Deflections& y) {
     Pile_Nodes_Data& nd = Pile_Nodes;
@@ -548,21 +582,7 @@ Largest_Change Store_Solution(const Pile_Deflections& y) {
     nd.d2y_Node(0) = y.d2y(0);
     Solver_State.s_HeadChord = y.s_head;
     Solver_State.y_Imaginary1 = y.y_above1;
-    Solver_State.y_Imaginary2 = y.y_above2;
     return largest;
-}
-
-// The solution that the model holds, as the solver stored it.
-const Pile_Deflections& Stored_Solution() {
-    static Pile_Deflections y;
-    const Pile_Nodes_Data& nd = Pile_Nodes;
-    const int n = nd.n_Nodes;
-    for (int j = 1; j <= n + 1; ++j) y.y(j) = nd.y_Node(j);
-    for (int j = 0; j <= n; ++j) y.d2y(j) = nd.d2y_Node(j);
-    y.s_head = Solver_State.s_HeadChord;
-    y.y_above1 = Solver_State.y_Imaginary1;
-    y.y_above2 = Solver_State.y_Imaginary2;
-    return y;
 }
 
 // The stiffness with which the head's first segment resists turning, in the energy's units:
@@ -581,16 +601,19 @@ double Head_Turn_Stiffness(const Solver_State_Data& s, const Pass_Terms& t) {
 }
 
 // The negative pivots of the energy of the difference equations of the eliminated rows e, in
-// their units (R h^-3 y^2): the bending of every node whose moment is not given, R(m) d2y(m)^2,
-// m = 2 to n - 1, and at the head under a given or restrained slope its turning stiffness
-// times s(2)^2; the soil, k h^4 y^2 at each node, half at the tip and at a free head; less
-// the axial load's work, Q h^2 s(j)^2 along each segment. These are the solver's own rows,
-// those of the head and the tip halved, so its elimination from the tip gives their pivots
-// down to node 3: its D(j), the tip's doubled. What is left at the head is, in y(1) and s(2)
-// (a change of unknowns that keeps the count), [[2 DP(2) - DS(2) + R(2) U(3) - Q h^2 +
-// k h^4 / 2, DP(2)], [DP(2), DS(2) + turning stiffness]], of which only the second row and
-// column remain under a given head deflection. By the law of inertia, the count is that of the
-// energy's negative eigenvalues; a zero pivot counts as positive.
+// their units (R h^-3 y^2):
+//     bending    R(m) d2y(m)^2 at every node m = 2 to n - 1, whose moment is not given; at the
+//                head under a given or restrained slope, its turning stiffness times s(2)^2
+//     soil       k h^4 y(j)^2 at each node, half at the tip and at a free head
+//     thrust     - Q h^2 s(j)^2 along each segment
+// These are the solver's own rows, those of the head and the tip halved, so its elimination
+// from the tip gives their pivots down to node 3: its D(j), the tip's doubled. What is left at
+// the head is, in y(1) and s(2) (a change of unknowns that keeps the count),
+//     | 2 DP(2) - DS(2) + R(2) U(3) - Q h^2 + k h^4 / 2     DP(2)                       |
+//     | DP(2)                                               DS(2) + turning stiffness   |
+// of which only the second row and column remain under a given head deflection. By the law of
+// inertia, the count is that of the energy's negative eigenvalues; a zero pivot counts as
+// positive.
 int Negative_Pivots(const Solver_State_Data& s, const Pass_Terms& t, const Elimination& e) {
     int negative = 0;
     for (int j = t.n; j >= 3; --j)
@@ -750,13 +773,39 @@ std::vector<std::string> Unbalanced_Lines(const Solution_Balance& b, Decimal_Mar
     return lines;
 }
 
+// The buckling count's elimination, apart from a pass's so that the count leaves the pass's
+// rows as they were; its right-hand sides stay 0, as the count reads nothing they carry.
+struct Buckling_Work {
+    Node_Vector rhs;
+    Elimination rows;
+    Node_Vector G;
+};
+
+// The solution that the model holds, as the solver stored it: the last pass stored, or the
+// pass that a case restored.
+Pile_Deflections Stored_Solution() {
+    const Pile_Nodes_Data& nd = Pile_Nodes;
+    const int n = nd.n_Nodes;
+    Pile_Deflections y{};
+    for (int j = 1; j <= n + 1; ++j) y.y(j) = nd.y_Node(j);
+    for (int j = 0; j <= n; ++j) y.d2y(j) = nd.d2y_Node(j);
+    y.s_head = Solver_State.s_HeadChord;
+    y.y_above1 = Solver_State.y_Imaginary1;
+    return y;
+}
+
+// Work storage of the entry points: of a solution (a pass or the solver's core), and of the
+// buckling count.
+Pass_Work g_PassWork;
+Buckling_Work g_BucklingWork;
+
 }  // namespace
 
-// The elimination carries the work's right-hand sides too; the count does not read them.
 int fn_Buckling_Modes(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, double q) {
+    Buckling_Work& w = g_BucklingWork;
     const Pass_Terms t = Terms_Of(nodes, q);
-    Factor_From_Tip(t, g_Work.rows, g_Work.rhs, g_Work.G);
-    return Negative_Pivots(head, t, g_Work.rows);
+    Factor_From_Tip(t, w.rows, w.rhs, w.G);
+    return Negative_Pivots(head, t, w.rows);
 }
 
 // A buckling mode of the energy: under no thrust it has none, but for a pile so weakly held
@@ -795,54 +844,44 @@ double fn_Tip_Shear(double yt) {
     return yt < 0.0 ? -v : v;
 }
 
-// Forward elimination row by row (rows with a zero in the pivot column skipped), then
-// back substitution; only the pivots before the last are tested.
-int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
-    for (int k = 1; k < n; ++k) {
-        if (std::fabs(a(k, k)) < k_SmallestPivot) return k;
-        for (int i = k + 1; i <= n; ++i) {
-            if (a(i, k) == 0.0) continue;
-            const double f = a(i, k) / a(k, k);
-            for (int j = k + 1; j <= n; ++j) a(i, j) -= f * a(k, j);
-            b(i) -= f * b(k);
-        }
-    }
-    x(n) = b(n) / a(n, n);
-    for (int i = n - 1; i >= 1; --i) {
-        double sum = b(i);
-        for (int j = i + 1; j <= n; ++j) sum -= a(i, j) * x(j);
-        x(i) = sum / a(i, i);
-    }
-    return 0;
+int Gauss_Solver(Head_System& sys) {
+    const int row = Factor_Head_System(sys);
+    if (row == 0) Solve_Factored_Head(sys);
+    return row;
 }
 
-void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x) {
-    const Head_System sys{a, b, x, k};
-    const std::vector<std::string> solution = {
-        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
-        "          Reduce the load on the pile and repeat the analysis.",
-        "          You may also consider increasing pile diameter or pile length."};
-    Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.", k,
-                            a(k, k), solution, &sys);
-    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", k, a(k, k),
-                            solution, &sys);
-    Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
-}
-
-void Stop_On_Failed_Pass() {
-    const Failed_Solution& f = g_Failed;
-    if (f.zero_pivot_node == 0) {
-        Stop_On_Small_Pivot(f.head.pivot_row, f.head.a, f.head.b, f.head.x);
+void Stop_On_Failed_Pass(const Solve_Failure& f) {
+    std::string problem;
+    std::vector<std::string> solution;
+    if (f.zero_pivot_node != 0) {
+        // The pivot is exactly 0 only where the node's bending, soil and thrust terms cancel to
+        // the last digit: any other thrust or node spacing moves it off 0.
+        problem = "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.";
+        solution = {
+            "Solution: The bending stiffness, soil modulus and axial thrust of the pile at that node cancel",
+            "          exactly. A slightly different axial thrust or number of pile increments avoids it."};
+        for (Channel ch : {Channel::Report, Channel::Messages})
+            Write_Small_Pivot_Block(ch, problem.c_str(), f.zero_pivot_node, 0.0, solution, nullptr);
+        Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
         return;
     }
-    // The pivot is exactly 0 only where the node's bending, soil and thrust terms cancel to the
-    // last digit: any other thrust or node spacing moves it off 0.
-    const char* problem = "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.";
-    const std::vector<std::string> solution = {
-        "Solution: The bending stiffness, soil modulus and axial thrust of the pile at that node cancel",
-        "          exactly. A slightly different axial thrust or number of pile increments avoids it."};
-    Write_Small_Pivot_Block(Channel::Report, problem, f.zero_pivot_node, 0.0, solution, nullptr);
-    Write_Small_Pivot_Block(Channel::Messages, problem, f.zero_pivot_node, 0.0, solution, nullptr);
+    if (f.soil_below_head) {
+        solution = {"Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+                    "          Reduce the load on the pile and repeat the analysis.",
+                    "          You may also consider increasing pile diameter or pile length."};
+    } else {
+        // Without soil below the head, the pile moves as a rigid body (sideways, or turning
+        // about its head) unless the head condition holds both its deflection and its slope:
+        // its equations have no solution under any load.
+        solution = {"Solution: Nothing resists the pile's lateral movement: in the pass that failed no node below",
+                    "          the pile head had soil that resists its deflection, and the head condition leaves",
+                    "          the pile free to move. A smaller load does not help. Give the pile soil that",
+                    "          resists its movement, or a head condition that holds both its deflection and slope."};
+    }
+    Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                            f.pivot_row, f.pivot, solution, &f.head);
+    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", f.pivot_row,
+                            f.pivot, solution, &f.head);
     Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
 }
 
@@ -852,11 +891,11 @@ void Stop_On_Unbalanced_Solution() {
     Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
 }
 
-Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Pile_Deflections& y) {
-    Pass_Work& w = g_Work;
-    const Solve_Outcome outcome = Solve_Into(nodes, head, Head_Start{y.y(1), y.s_head, false, 0.0}, w);
-    if (outcome != Solve_Outcome::Small_Pivot) y = w.solution;
-    return outcome;
+Solve_Result Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head, Pile_Deflections& y) {
+    Pass_Work& w = g_PassWork;
+    const Solve_Result result = Solve_Into(nodes, head, Head_Start{y.y(1), y.s_head, false, 0.0}, w);
+    if (result.outcome != Solve_Outcome::Small_Pivot) y = w.solution;
+    return result;
 }
 
 bool fn_Node2_Takes_Head_Stiffness() {
@@ -865,21 +904,21 @@ bool fn_Node2_Takes_Head_Stiffness() {
 
 // The head stiffness carried to node 2 (unless node 2 is in an elastic section or keeps its
 // own), then the solution from the current deflections, stored unless it failed.
-Solve_Outcome Solve_Pile_FD_Equations(int iteration) {
+Solve_Result Solve_Pile_FD_Equations(int iteration) {
+    Pass_Work& w = g_PassWork;
     Pile_Nodes_Data& nd = Pile_Nodes;
     Solver_State_Data& s = Solver_State;
-    Pass_Work& w = g_Work;
     if (fn_Node2_Takes_Head_Stiffness()) nd.EI_Node(2) = nd.EI_Node(1);
     if (iteration == 1) s.dy_MaxChangePrev = 0.0;
-    const Solve_Outcome outcome = Solve_Into(nd, s, Head_Start{nd.y_Node(1), s.s_HeadChord, false, 0.0}, w);
-    if (outcome == Solve_Outcome::Small_Pivot) return outcome;
+    const Solve_Result result = Solve_Into(nd, s, Head_Start{nd.y_Node(1), s.s_HeadChord, false, 0.0}, w);
+    if (result.outcome == Solve_Outcome::Small_Pivot) return result;
     const Largest_Change largest = Store_Solution(w.solution);
     s.b_PassBuckled = s.Q_Axial > 0.0 && Negative_Pivots(s, Terms_Of(nd, s.Q_Axial), w.rows) > 0;
     s.dy_MaxChange = largest.dy;
     s.i_dyMaxNode = largest.node;
     s.dy_MaxChangeDelta = std::fabs(largest.dy - s.dy_MaxChangePrev);
     s.dy_MaxChangePrev = largest.dy;
-    return outcome;
+    return result;
 }
 
 }  // namespace quarn

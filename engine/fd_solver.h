@@ -9,12 +9,22 @@
 
 namespace quarn {
 
-// The head system that head condition types 1 to 4 give: two rows in the head deflection y(1)
-// and the head chord y(1) - y(0).
+// The head system that the head condition gives: two rows in the head deflection y(1) and
+// the head chord y(1) - y(0).
 inline constexpr int k_HeadUnknowns = 2;
 
 using Head_Matrix = Arr2<double, k_HeadUnknowns, k_HeadUnknowns>;
 using Head_Vector = Arr1<double, k_HeadUnknowns>;
+
+// The head system a x = b and its elimination without pivoting: row 2 less l21 times row 1
+// leaves the second pivot.
+struct Head_System {
+    Head_Matrix a;  // the rows as formed: coefficients of y(1) and of y(1) - y(0)
+    Head_Vector b;  // their right-hand sides (in; m)
+    Head_Vector x;  // the solution; where a pivot fails, the head that the previous pass left (in; m)
+    double l21;     // multiple of row 1 taken from row 2: a(2,1) / a(1,1)
+    double pivot2;  // second pivot: a(2,2) - l21 a(1,2)
+};
 
 // Deflections of one solution of the pile.
 struct Pile_Deflections {
@@ -23,7 +33,6 @@ struct Pile_Deflections {
                                            // entry 0: the imaginary node above the head (in; m)
     double s_head;                         // head chord y(1) - y(0), as solved (in; m)
     double y_above1;                       // imaginary node one spacing above the head (in; m)
-    double y_above2;                       // imaginary node two spacings above the head (in; m)
 };
 
 // Outcome of one solution: solved in balance; solved but out of balance beyond 1E-6 after
@@ -31,14 +40,31 @@ struct Pile_Deflections {
 // by: exactly 0 in the elimination from the tip, or below 1E-50 in the head system.
 enum class Solve_Outcome { Solved, Out_Of_Balance, Small_Pivot };
 
+// What failed a solution: a pivot of exactly 0 in the elimination from the tip at a node; or
+// else a pivot of the head system below 1E-50, its row and value, the system as formed and
+// whether soil below the head resisted the pile's movement.
+struct Solve_Failure {
+    int zero_pivot_node;   // the first node from the tip with a zero pivot; 0: the head system failed
+    int pivot_row;         // the row of the head system whose pivot failed
+    double pivot;          // its pivot
+    Head_System head;      // the head system as formed, x as the previous pass left it
+    bool soil_below_head;  // some node below the head had a soil term in the failed solve
+};
+
+// A solution's outcome and, where it failed, what failed it.
+struct Solve_Result {
+    Solve_Outcome outcome;
+    Solve_Failure failure;  // set only for Solve_Outcome::Small_Pivot
+};
+
 // The solver's core: the deflections of the pile with the bending stiffness, soil moduli
 // and loads of nodes, under the head condition, axial load and tip shear of head, refined
 // while its forces and their moments are out of balance beyond rounding. On entry y holds
 // the previous deflections (its head deflection and chord are kept for a condition type
 // outside 1 to 5); on return y holds the new solution. A failed solution leaves y as it was.
 // Writes nothing else.
-[[nodiscard]] Solve_Outcome Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
-                                       Pile_Deflections& y);
+[[nodiscard]] Solve_Result Solve_Pile(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
+                                      Pile_Deflections& y);
 
 // True when solution y of the pile of nodes under head is in balance: its head shear
 // against the soil reactions, distributed loads and tip shear summed over the pile, and the
@@ -47,8 +73,8 @@ enum class Solve_Outcome { Solved, Out_Of_Balance, Small_Pivot };
 [[nodiscard]] bool fn_In_Balance(const Pile_Nodes_Data& nodes, const Solver_State_Data& head,
                                  const Pile_Deflections& y);
 
-// fn_In_Balance of the solution that the model holds: the last pass stored, or the pass that a
-// case restored.
+// fn_In_Balance of the solution that the model holds: the last pass stored, or the pass that
+// a case restored.
 [[nodiscard]] bool fn_Solution_Balanced();
 
 // Number of buckling modes of the pile under axial load q (lb; kN): the negative pivots of
@@ -69,16 +95,16 @@ enum class Solve_Outcome { Solved, Out_Of_Balance, Small_Pivot };
 // One pass of a case's iteration (iteration 1-based within the case): the head stiffness
 // carried to node 2, the solution of the shared nodes and head condition, under the tip
 // shear that Solver_State holds for the pass, into y_Node, d2y_Node, the head chord and the
-// imaginary head nodes, the largest change of deflection and its node, and whether the
+// imaginary head node, the largest change of deflection and its node, and whether the
 // pass's own elimination has a buckling mode (Solver_State.b_PassBuckled). A pass out of
 // balance is stored as its best refinement: the iteration goes on, and only the solution a
 // case accepts must be in balance. A failed pass changes no deflection and writes nothing:
-// its caller stops the run through Stop_On_Failed_Pass.
-[[nodiscard]] Solve_Outcome Solve_Pile_FD_Equations(int iteration);
+// its caller stops the run through Stop_On_Failed_Pass with the failure returned.
+[[nodiscard]] Solve_Result Solve_Pile_FD_Equations(int iteration);
 
-// The k_Run_SolveFailed block of the last failed pass to the report and the run-message
-// file, its pivot and, for the head system, that system; then the stop.
-void Stop_On_Failed_Pass();
+// The k_Run_SolveFailed block of failed solution f to the report and the run-message file,
+// its pivot and, for the head system, that system and what resisted the pile; then the stop.
+void Stop_On_Failed_Pass(const Solve_Failure& f);
 
 // The k_Run_SolveFailed block of the model's solution, which a case accepted out of
 // balance, to the report and the run-message file: the equation out of balance with its
@@ -89,12 +115,8 @@ void Stop_On_Unbalanced_Solution();
 // 0 without "UseTipShear YES". (lb; kN)
 double fn_Tip_Shear(double yt);
 
-// Solves a x = b of order n (up to 2) by Gaussian elimination without pivoting; a and b
-// are overwritten. Returns 0, or the row k of a pivot below 1e-50, x then left as it was.
-[[nodiscard]] int Gauss_Solver(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n);
-
-// The k_Run_SolveFailed block of small pivot k of the head system a x = b to the report and
-// the run-message file, showing a, b and x; then the stop.
-void Stop_On_Small_Pivot(int k, const Head_Matrix& a, const Head_Vector& b, const Head_Vector& x);
+// Solves the head system by Gaussian elimination without pivoting, testing both pivots:
+// 0 with sys.x solved, or the row whose pivot lies below 1E-50 (sys.x then left as it was).
+[[nodiscard]] int Gauss_Solver(Head_System& sys);
 
 }  // namespace quarn

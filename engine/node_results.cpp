@@ -17,10 +17,9 @@ namespace quarn {
 
 namespace {
 
-// Deflection of node j, the two imaginary nodes above the head (0 and -1) included.
+// Deflection of node j, the imaginary node above the head (0) included.
 double Y(int j) {
     if (j == 0) return Solver_State.y_Imaginary1;
-    if (j == -1) return Solver_State.y_Imaginary2;
     return Pile_Nodes.y_Node(j);
 }
 

@@ -22,7 +22,6 @@ struct Solver_State_Data {
     double V_TipShear;         // tip shear from the tip shear curve of the current pass (lb; kN)
     double y_Imaginary1;       // deflection of the imaginary node one spacing above the head (in; m)
     double s_HeadChord;        // chord y(1) - y(0) from that node to the head, as the solver carries it (in; m)
-    double y_Imaginary2;       // deflection of the imaginary node two spacings above the head (in; m)
     double dy_MaxChange;       // largest change of deflection between the previous and this pass (in; m)
     int i_dyMaxNode;           // node of dy_MaxChange
     double dy_MaxChangeDelta;  // absolute change of dy_MaxChange from the previous pass (in; m)

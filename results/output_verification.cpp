@@ -27,10 +27,9 @@ constexpr double k_MomentImbalanceLimitSI = 0.00011298;
 constexpr int k_ImbalanceWidth = 12;  // report field of the imbalances
 constexpr int k_MessageDecimals = 5;  // ES12.5 in the run-message file
 
-// Deflection of node j, the two image nodes above the head (0 and -1) included.
+// Deflection of node j, the image node above the head (0) included.
 double Y(int j) {
     if (j == 0) return Solver_State.y_Imaginary1;
-    if (j == -1) return Solver_State.y_Imaginary2;
     return Pile_Nodes.y_Node(j);
 }
 

@@ -493,10 +493,10 @@ TEST(CaseOutcome, SolverCoreReturnsDeflectionsWithoutStoringThem) {
     Fill_Elastic_Pile_Model(Pushed_Head());
     Set_Up_Case_Nodes(1);
     Pile_Deflections y{};
-    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Solved);
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) EXPECT_EQ(Pile_Nodes.y_Node(j), 0.0);
     EXPECT_DOUBLE_EQ(y.y(1), 0.01);
-    ASSERT_EQ(Solve_Pile_FD_Equations(1), Solve_Outcome::Solved);
+    ASSERT_EQ(Solve_Pile_FD_Equations(1).outcome, Solve_Outcome::Solved);
     for (int j = 1; j <= Pile_Nodes.n_Nodes + 1; ++j) EXPECT_EQ(Pile_Nodes.y_Node(j), y.y(j)) << "node " << j;
     EXPECT_EQ(Solver_State.y_Imaginary1, y.y_above1);
 }
@@ -523,23 +523,60 @@ TEST(CaseOutcome, MomentFromTheLoadsBelowEqualsTheNodeMoment) {
     EXPECT_LE(worst, 1e-9 * largest) << worst / largest;
 }
 
-// A head system with a zero first pivot: the block names the row and its pivot and shows
-// the system of two rows in the head deflection and chord as it stood, x as it was.
-TEST(GaussSolver, SmallPivotWritesItsBlockAndKeepsThePreviousSolution) {
+// The head system of two rows, solved by elimination without pivoting with both pivots tested:
+// a regular system gives its solution; a first pivot of 0, or a second that the elimination
+// leaves at 0 (rows in proportion), fails on that row, its pivot given, x as it was.
+TEST(GaussSolver, TestsBothPivots) {
+    const struct {
+        double a11, a12, a21, a22;
+        int row;
+        double pivot;
+    } rows[] = {
+        {2.0, 1.0, 1.0, 3.0, 0, 2.5},  // x = (0.2, 0.6) for b = (1, 2): 2 (0.2) + 0.6 = 1, 0.2 + 3 (0.6) = 2
+        {0.0, 2.0, 0.0, 1.0, 1, 0.0},
+        {1.0, 2.0, 3.0, 6.0, 2, 0.0},
+        {1.0, 0.0, 0.0, 0.0, 2, 0.0},  // a given head deflection with nothing to hold the pile's turning
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        Head_System sys{};
+        sys.a(1, 1) = r.a11;
+        sys.a(1, 2) = r.a12;
+        sys.a(2, 1) = r.a21;
+        sys.a(2, 2) = r.a22;
+        sys.b(1) = 1.0;
+        sys.b(2) = 2.0;
+        sys.x.Fill(7.0);
+        EXPECT_EQ(Gauss_Solver(sys), r.row);
+        if (r.row == 0) {
+            EXPECT_DOUBLE_EQ(sys.pivot2, r.pivot);
+            EXPECT_DOUBLE_EQ(sys.x(1), 0.2);
+            EXPECT_DOUBLE_EQ(sys.x(2), 0.6);
+        } else {
+            if (r.row == 2) {
+                EXPECT_EQ(sys.pivot2, r.pivot);
+            }
+            EXPECT_EQ(sys.x(1), 7.0);
+            EXPECT_EQ(sys.x(2), 7.0);
+        }
+    }
+}
+
+// A head system that failed with soil below the head: the block names the row and its pivot,
+// gives the advice for a pile whose soil has given way, and shows the system of two rows in
+// the head deflection and chord as it was formed, x as the previous pass left it.
+TEST(GaussSolver, SmallPivotBlockShowsTheHeadSystem) {
     Channel_Capture capture;
     Clear_Model();
-    Head_Matrix a;
-    Head_Vector b, x;
-    a.Fill(0.0);
-    b.Fill(1.0);
-    x.Fill(7.0);
-    a(1, 2) = 2.0;
-    a(2, 2) = 1.0;
-    const int k = Gauss_Solver(a, b, x, k_HeadUnknowns);
-    EXPECT_EQ(k, 1);
-    Stop_On_Small_Pivot(k, a, b, x);
+    Solve_Failure f{};
+    f.pivot_row = 1;
+    f.soil_below_head = true;
+    f.head.a(1, 2) = 2.0;
+    f.head.a(2, 2) = 1.0;
+    f.head.b.Fill(1.0);
+    f.head.x.Fill(7.0);
+    Stop_On_Failed_Pass(f);
     EXPECT_EQ(Run_State.i_ErrorFlag, 211);
-    for (int i = 1; i <= k_HeadUnknowns; ++i) EXPECT_EQ(x(i), 7.0);
     const Lines block = {"", "", "**** Runtime Error No. 11 ****", "",
                          "Problem:  Solution failed due to small pivot value in Gauss solver.",
                          "          Node number = 1", "          Pivot value =  0.00000E+00", "",

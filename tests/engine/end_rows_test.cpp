@@ -196,11 +196,10 @@ double Dense_Critical_Thrust() {
 // Solves the laid pile into the model's deflections and imaginary nodes.
 void Solve_Laid_Pile() {
     Pile_Deflections y{};
-    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Solved);
     for (int j = 1; j <= Pile_Nodes.n_Nodes + 1; ++j) Pile_Nodes.y_Node(j) = y.y(j);
     for (int j = 0; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.d2y_Node(j) = y.d2y(j);
     Solver_State.y_Imaginary1 = y.y_above1;
-    Solver_State.y_Imaginary2 = y.y_above2;
 }
 
 // Every profile under every head condition, with no thrust and with 90 % of its critical
@@ -221,7 +220,6 @@ TEST(EndRows, DeflectionsAndHeadShearBalanceOnUnequalEndStiffnesses) {
                 const int n = Pile_Nodes.n_Nodes;
                 double scale = 0.0;
                 for (const double y : x) scale = std::max(scale, std::fabs(y));
-                EXPECT_NEAR(Solver_State.y_Imaginary2, x[0], 1e-7 * scale);
                 EXPECT_NEAR(Solver_State.y_Imaginary1, x[1], 1e-7 * scale);
                 for (int j = 1; j <= n + 1; ++j) EXPECT_NEAR(Pile_Nodes.y_Node(j), x[j + 1], 1e-7 * scale) << j;
 

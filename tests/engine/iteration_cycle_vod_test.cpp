@@ -58,7 +58,7 @@ double Plain_Pass_Change() {
     Compute_PY_Curves(k_IterationPyPass);
     if (Uses_Section_Tables()) Update_Node_EI_For_Case_Thrust();
     Solver_State.V_TipShear = fn_Tip_Shear(Pile_Nodes.y_Node(Pile_Nodes.n_Nodes));
-    EXPECT_EQ(Solve_Pile_FD_Equations(2), Solve_Outcome::Solved);
+    EXPECT_EQ(Solve_Pile_FD_Equations(2).outcome, Solve_Outcome::Solved);
     return std::fabs(Solver_State.dy_MaxChange);
 }
 

@@ -266,23 +266,47 @@ TEST(DeflectionLimit, ConvergedHeadBeyondTheLimitIsRuntimeError9) {
 }
 
 // A pile without any lateral support (no subgrade modulus, user curves without resistance)
-// has no solution under a head shear: nothing resists its translation, the first pivot of
-// its head system, which is exactly 0. Runtime error 11 (before: error 9, on a head
-// deflection that rounding alone had given); its block shows the head system of two rows
-// in the head deflection and chord, whose first column, the translation's, is 0.
+// has no solution under a head shear, however small: nothing resists its translation, the
+// first pivot of its head system, which is exactly 0 (runtime error 9 before, on a head
+// deflection that rounding alone had given). Under a given head deflection and moment and no
+// thrust, nothing resists its turning about the head: the second pivot, also exactly 0
+// (runtime error 28 before, on a head deflection that is not a number). Runtime error 11;
+// its block says that nothing resists the pile's movement and what helps, in place of the
+// advice to reduce the load, and shows the head system of two rows in the head deflection
+// and chord, whose first column, the translation's, is 0 under a head shear.
 TEST(SmallPivot, PileWithoutLateralSupportIsRuntimeError11) {
-    for (const std::string& layer : {std::string("16 0.0 68.0\n60.0 0.0\n60.0 0.0\n"),
-                                     std::string("17 0.0 68.0\n60.0 2\n0.0 0.0\n1.0 0.0\n60.0 2\n0.0 0.0\n1.0 0.0\n")}) {
-        SCOPED_TRACE(layer);
-        const Vod_Run run = Run_Vod(Shear_Case(layer));
+    const std::string no_subgrade = "16 0.0 68.0\n60.0 0.0\n60.0 0.0\n";
+    const std::string no_resistance = "17 0.0 68.0\n60.0 2\n0.0 0.0\n1.0 0.0\n60.0 2\n0.0 0.0\n1.0 0.0\n";
+    const Lines shear_matrix = {"[A] matrix ", "", "A[1,1] =   0.0000E+00     A[1,2] =   5.5883E-19     ",
+                                "A[2,1] =   0.0000E+00     A[2,2] =   1.0257E-04     ", ""};
+    const struct {
+        std::string layer, loading;
+        const char* row;
+        Lines matrix;
+    } rows[] = {
+        {no_subgrade, "1 1 10000.0 0.0 1000.0 1", "          Node number = 1", shear_matrix},
+        {no_resistance, "1 1 10000.0 0.0 1000.0 1", "          Node number = 1", shear_matrix},
+        {no_subgrade, "1 1 1.0 0.0 0.0 1", "          Node number = 1", {}},
+        {no_subgrade, "1 4 0.05 0.0 0.0 1", "          Node number = 2",
+         {"[A] matrix ", "", "A[1,1] =   1.0000E+00     A[1,2] =   0.0000E+00     ",
+          "A[2,1] =   0.0000E+00     A[2,2] =   0.0000E+00     ", ""}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.loading);
+        const Vod_Run run = Run_Vod(With_One_Case(Shear_Case(row.layer), row.loading));
         EXPECT_EQ(run.status, 211);
-        const Lines block = {"**** Runtime Error No. 11 ****", "",
-                             "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                             "          Node number = 1", "          Pivot value =  0.00000E+00"};
+        const Lines block = {
+            "**** Runtime Error No. 11 ****", "",
+            "Problem:  Solution failed due to small pivot value in Gauss solver.", row.row,
+            "          Pivot value =  0.00000E+00", "",
+            "Solution: Nothing resists the pile's lateral movement: in the pass that failed no node below",
+            "          the pile head had soil that resists its deflection, and the head condition leaves",
+            "          the pile free to move. A smaller load does not help. Give the pile soil that",
+            "          resists its movement, or a head condition that holds both its deflection and slope."};
         EXPECT_EQ(Lines_From(run.report, block.front(), block.size()), block);
-        const Lines matrix = {"[A] matrix ", "", "A[1,1] =   0.0000E+00     A[1,2] =   5.5883E-19     ",
-                              "A[2,1] =   0.0000E+00     A[2,2] =   1.0257E-04     ", ""};
-        EXPECT_EQ(Lines_From(run.report, matrix.front(), matrix.size()), matrix);
+        if (!row.matrix.empty()) {
+            EXPECT_EQ(Lines_From(run.report, row.matrix.front(), row.matrix.size()), row.matrix);
+        }
         const Lines closing = {"Quarn ended prematurely due to runtime error number RUN00011"};
         EXPECT_EQ(Lines_From(run.report, closing.front(), 1), closing);
     }

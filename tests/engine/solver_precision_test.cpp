@@ -161,6 +161,7 @@ void Set_Model_Pile(int n, double h, double ei, double es, int type, double v1, 
     s.Q_Axial = q;
     switch (type) {
         case k_HeadShearMoment: s.V_Head = v1; s.M_Head = v2; break;
+        case k_HeadShearSlope: s.V_Head = v1; s.S_Head = v2; break;
         case k_HeadDeflectionMoment: s.Y_Head = v1; s.M_Head = v2; break;
         default: s.Y_Head = v1; s.S_Head = v2; break;
     }
@@ -173,7 +174,6 @@ void Store_In_Model(const Pile_Deflections& y) {
     for (int j = 0; j <= nd.n_Nodes; ++j) nd.d2y_Node(j) = y.d2y(j);
     Solver_State.s_HeadChord = y.s_head;
     Solver_State.y_Imaginary1 = y.y_above1;
-    Solver_State.y_Imaginary2 = y.y_above2;
 }
 
 // The moments about the head of solution y of the model pile (no distributed load or tip
@@ -197,12 +197,31 @@ double Moments_About_Head(const Pile_Deflections& y) {
 TEST(SolverBalance, CheckSeesWhatTheThrustMultipliesNotTheTranslation) {
     Set_Model_Pile(501, 0.04, 1e9, 0.1, k_HeadDeflectionSlope, 12.7, 0.0, 2.2e6);
     Pile_Deflections y{};
-    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Solved);
     const double head_moment = Pile_Nodes.EI_Node(1) * y.d2y(1) / (0.04 * 0.04);
     EXPECT_GT(std::fabs(head_moment), 1.0);
     EXPECT_LE(std::fabs(Moments_About_Head(y)), 1e-6 * std::fabs(head_moment));
     EXPECT_TRUE(fn_In_Balance(Pile_Nodes, Solver_State, y));
     y.d2y(1) *= 2.0;
+    EXPECT_FALSE(fn_In_Balance(Pile_Nodes, Solver_State, y));
+}
+
+// A pile under a thrust whose share of the head shear, Q times the head slope, all but
+// cancels its bending share: 20.7 m of 1.15E9 kN-m^2 on soil of 0.3 to 1.25 kN/m^2 under
+// 1.81E6 kN, its head slope held at 0.004334 under a head shear of -1.06 kN, at 100
+// increments. The solve's solution is in balance; the same solution with the deflection of
+// the soil node below the head moved by 1 % is not. Scaled by the thrust's share of some
+// 7,800 kN, the check allowed 7.8E-3 kN, 90 times the change of that node's reaction.
+TEST(SolverBalance, CheckSeesTheSoilUnderALargeThrust) {
+    constexpr int n = 101;
+    Set_Model_Pile(n, 0.207, 1.15e9, 0.0, k_HeadShearSlope, -1.06, 0.004334, 1.81e6);
+    for (int j = 1; j <= n; ++j) Pile_Nodes.Es_Node(j) = 0.3 + 0.95 * (j - 1) / (n - 1);
+    Pile_Deflections y{};
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Solved);
+    EXPECT_TRUE(fn_In_Balance(Pile_Nodes, Solver_State, y));
+    const double change = 0.01 * Pile_Nodes.Es_Node(2) * y.y(2) * 0.207;
+    EXPECT_LT(90.0 * std::fabs(change), 1e-6 * 1.81e6 * 0.004334);
+    y.y(2) *= 1.01;
     EXPECT_FALSE(fn_In_Balance(Pile_Nodes, Solver_State, y));
 }
 
@@ -215,7 +234,7 @@ TEST(SolverBalance, RefinementBringsAHingeIntoBalance) {
     Set_Model_Pile(41, 0.1, 1e5, 1e4, k_HeadDeflectionMoment, 0.01, 100.0, 0.0);
     Pile_Nodes.EI_Node(1) = 1e-25;
     Pile_Deflections y{};
-    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Solved);
     EXPECT_DOUBLE_EQ(Pile_Nodes.EI_Node(1) * y.d2y(1) / (0.1 * 0.1), 100.0);
     EXPECT_LE(std::fabs(Moments_About_Head(y)), 1e-9 * 100.0);
 }
@@ -233,11 +252,13 @@ TEST(SolverBalance, ZeroPivotOfTheEliminationFailsTheSolve) {
     Pile_Nodes.Es_Node(21) = 0.0;
     Pile_Deflections y{};
     y.y.Fill(3.0);
-    EXPECT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Small_Pivot);
+    const Solve_Result failed = Solve_Pile(Pile_Nodes, Solver_State, y);
+    EXPECT_EQ(failed.outcome, Solve_Outcome::Small_Pivot);
+    EXPECT_EQ(failed.failure.zero_pivot_node, 21);
     for (int j = 1; j <= 22; ++j) EXPECT_EQ(y.y(j), 3.0);
     EXPECT_EQ(fn_Buckling_Modes(Pile_Nodes, Solver_State, q),
               fn_Buckling_Modes(Pile_Nodes, Solver_State, std::nextafter(q, 0.0)));
-    Stop_On_Failed_Pass();
+    Stop_On_Failed_Pass(failed.failure);
     EXPECT_EQ(Run_State.i_ErrorFlag, 211);
     const Lines block = {"**** Runtime Error No. 11 ****", "",
                          "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.",
@@ -248,7 +269,7 @@ TEST(SolverBalance, ZeroPivotOfTheEliminationFailsTheSolve) {
     EXPECT_EQ(Lines_From(capture.Report(), block.front(), block.size()), block);
     EXPECT_EQ(Lines_From(capture.Messages(), block.front(), block.size() - 3), Lines(block.begin(), block.end() - 3));
     Solver_State.Q_Axial = q * (1.0 + 1e-9);
-    EXPECT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Solved);
+    EXPECT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Solved);
 }
 
 // Design 104 of the loads sweep at its fifth step, at 500 increments: below some 85 ft the
@@ -286,7 +307,7 @@ TEST(SolverBalance, AcceptedSolutionOutOfBalanceIsRuntimeError11) {
         nd.Es_Node(j) = next() % 3 == 0 ? 0.0 : std::ldexp(1.0, next() % 101 - 50);
     }
     Pile_Deflections y{};
-    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Out_Of_Balance);
+    ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Out_Of_Balance);
     Store_In_Model(y);
     EXPECT_FALSE(fn_Solution_Balanced());
     Stop_On_Unbalanced_Solution();
@@ -325,7 +346,7 @@ TEST(SolverBalance, SoilBeyondWhatDoubleCarriesIsNamedInTheBlock) {
         Set_Model_Pile(21, row.h, 1.0, 0.0, k_HeadShearMoment, row.shear, 0.0, 0.0);
         Pile_Nodes.Es_Node(20) = Pile_Nodes.Es_Node(21) = row.es;
         Pile_Deflections y{};
-        ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y), Solve_Outcome::Out_Of_Balance);
+        ASSERT_EQ(Solve_Pile(Pile_Nodes, Solver_State, y).outcome, Solve_Outcome::Out_Of_Balance);
         for (int j = 1; j <= 22; ++j) EXPECT_TRUE(std::isfinite(y.y(j))) << "node " << j;
         Store_In_Model(y);
         Stop_On_Unbalanced_Solution();

@@ -61,7 +61,7 @@ class LoadCaseResults : public testing::Test {
         Pile_Nodes.y_Node.Fill(0.0);
         Pile_Nodes.Es_Node.Fill(0.0);
         for (std::size_t k = 0; k < y.size(); ++k) Pile_Nodes.y_Node(static_cast<int>(k) + 1) = y[k];
-        Solver_State.y_Imaginary1 = Solver_State.y_Imaginary2 = 0.0;
+        Solver_State.y_Imaginary1 = 0.0;
         Set_Second_Differences();
     }
     Channel_Capture capture_;
