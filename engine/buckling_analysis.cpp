@@ -266,8 +266,9 @@ void Write_Moment_Check(int rows) {
 }
 
 // Which trial ended the trials without reaching the buckling load, at what thrust and why:
-// the peak thrust that limits the capacity is then the last thrust solved, not a buckling load.
-void Write_Ending_Without_Buckling(const Trial_Ending& e) {
+// the peak thrust that limits the capacity (p_last, written as the fit's line writes it) is
+// then the last thrust solved, not a buckling load.
+void Write_Ending_Without_Buckling(const Trial_Ending& e, double p_last, const std::string& force) {
     std::string reason;
     switch (e.result) {
         case Iteration_Result::Deflection_Limit: reason = "its head deflection reached the deflection limit"; break;
@@ -278,7 +279,9 @@ void Write_Ending_Without_Buckling(const Trial_Ending& e) {
     Write_Block(Channel::Report, {"Trial " + Fmt_I0(e.trial) + ", at an axial thrust of " +
                                       fn_Thrust_Text(Trial_Thrust(e.trial)) + ", ended the trials without",
                                   "reaching the buckling load: " + reason + ".",
-                                  "That peak thrust is the last thrust solved, not a buckling load.", ""});
+                                  "The peak thrust of " + Trim(Real_Field(p_last, k_ValueWidth, Rpt_Mark())) + " " +
+                                      force + " is the last thrust solved, not a buckling load.",
+                                  ""});
 }
 
 // The fit's lines. The trial that ended the trials (ending) is named after the peak-thrust
@@ -300,7 +303,7 @@ void Write_Fit(const Buckling_Fit& f, int rows, const std::optional<Trial_Ending
     if (f.capacity == p_last) {
         Write_Block(Channel::Report, {"", "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
                                       "buckling analysis.", ""});
-        if (ending && !ending->buckled && f.points == rows) Write_Ending_Without_Buckling(*ending);
+        if (ending && !ending->buckled && f.points == rows) Write_Ending_Without_Buckling(*ending, p_last, force);
     }
     Write_Fit_Line("Fitting parameter a (slope)", f.a, force);
     Write_Fit_Line("Fitting parameter b (intercept)", f.b, force);

@@ -132,7 +132,9 @@ void py_API_Soft_Clay_J(int layer) {
         const double xr = k_XrFactor * v.c * v.b / (v.gamma * v.b + v.c * v.j);
         const double xt = std::max(xr, k_TransitionDiameters * v.b);
         const double x_eq = fn_Equivalent_Depth(layer, v.z);
-        double np = v.gamma * v.xs / v.c + k_BaseBearing + v.j * x_eq / v.b;
+        // Without cohesion (allowed on a layer's top line) Np has no bound, and pu, at most
+        // 9 c b, is 0 whatever Np is: the flow factor stands for it.
+        double np = v.c == 0.0 ? k_FlowFactor : v.gamma * v.xs / v.c + k_BaseBearing + v.j * x_eq / v.b;
         if (printing) {
             Write_Parameters(layer, v, e50, x_eq, np);
             Write_PY_Plot_Line_7("SoftClyJ", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);

@@ -222,16 +222,22 @@ void Curve_Shape(Silt_Curve& n) {
     n.p_u = n.a * n.pu_phi + n.pu_c;
     n.slope = (n.p_u - n.p_m) / (n.y_u - n.y_m);
     n.p0 = n.p_m - n.slope * n.y_m;
-    n.n = n.p_m / (std::fabs(n.slope) * n.y_m);
+    // A level line through Pm and Pu (Pu,phi is 0 at the ground surface) gives the parabola
+    // no finite exponent: no type 1 curve then, and n, S, yk and Pk stay 0.
+    const bool parabola = n.slope != 0.0;
+    n.n = parabola ? n.p_m / (std::fabs(n.slope) * n.y_m) : 0.0;
     n.cs = n.n == 0.0 ? 0.0 : n.p_m / std::pow(n.y_m, 1.0 / n.n);
-    n.yk = n.kx == 0.0 ? 0.0 : std::pow(n.cs / n.kx, n.n / (n.n - 1.0));
+    n.yk = n.kx == 0.0 || !parabola ? 0.0 : std::pow(n.cs / n.kx, n.n / (n.n - 1.0));
     n.pk = n.kx * n.yk;
-    n.ymu = n.p0 / (n.kx - n.slope);  // the initial line p = kx y meets p = P0 + m y
+    // The initial line p = kx y meets p = P0 + m y unless the two are parallel (both level at
+    // the ground surface): no type 2 curve then, and Ymu and Pmu stay 0.
+    const bool lines_meet = n.kx != n.slope;
+    n.ymu = lines_meet ? n.p0 / (n.kx - n.slope) : 0.0;
     n.pmu = n.kx * n.ymu;
     n.yur = n.kx == 0.0 ? HUGE_VAL : n.p_u / n.kx;  // an initial line of no slope never reaches Pu
-    if (n.y_m <= n.ymu && n.ymu < n.y_u) n.type = n.yur < n.y_u ? 2 : 3;
+    if (lines_meet && n.y_m <= n.ymu && n.ymu < n.y_u) n.type = n.yur < n.y_u ? 2 : 3;
     else if (n.yur >= n.y_u) n.type = 3;
-    else if (0.0 <= n.yk && n.yk < n.y_m) n.type = 1;
+    else if (parabola && 0.0 <= n.yk && n.yk < n.y_m) n.type = 1;
     else n.type = 0;
 }
 

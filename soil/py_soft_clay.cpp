@@ -132,7 +132,9 @@ void py_Soft_Clay(int layer) {
         const double xt = std::max(xr, k_TransitionDiameters * v.b);
         double x_eq = fn_Equivalent_Depth(layer, v.z);
         if (layer != 1 && v.z > xt) x_eq = v.xs;
-        double np = k_BaseBearing + v.gamma * v.xs / v.c + j_factor * x_eq / v.b;
+        // Without cohesion (allowed on a layer's top line) Np has no bound, and pu, at most
+        // 9 c b, is 0 whatever Np is: the flow factor stands for it.
+        double np = v.c == 0.0 ? k_FlowFactor : k_BaseBearing + v.gamma * v.xs / v.c + j_factor * x_eq / v.b;
         if (printing) {
             Write_Parameters(layer, v, e50, x_eq, xt, np);
             Write_PY_Plot_Line_7("SoftClay", Printed_py_Depths.PrintedPYRecord(i).Depth, k_PrintedPoints, i);

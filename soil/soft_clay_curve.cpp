@@ -145,7 +145,7 @@ bool Look_Up_Soft_Clay_Node(int i, bool with_j, Soft_Clay_Node& v) {
 }
 
 double fn_Soft_Clay_Static_pu(double np, const Soft_Clay_Node& v) {
-    return std::isfinite(np) ? np * v.c * v.b : v.gamma * v.xs * v.b;
+    return v.c == 0.0 ? v.gamma * v.xs * v.b : np * v.c * v.b;
 }
 
 // The downslope factor belongs to positive deflections on ground sloping up (theta > 0).

@@ -77,8 +77,8 @@ struct Soft_Clay_Node {
 bool Look_Up_Soft_Clay_Node(int i, bool with_j, Soft_Clay_Node& v);
 
 // Static ultimate resistance np c b of bearing factor np at node v, as the report block gives
-// it; at the top of a layer without cohesion np is unbounded and the product takes its limit
-// gamma' xs b. (lb/in; kN/m)
+// it; at the top of a layer without cohesion np c b = (3 c + gamma' xs + J x c / b) b takes
+// its limit gamma' xs b, whatever np stands for the unbounded factor. (lb/in; kN/m)
 double fn_Soft_Clay_Static_pu(double np, const Soft_Clay_Node& v);
 
 // Report lines of the slope factors: those of positive and negative deflections and the

@@ -447,8 +447,8 @@ TEST(OptionalAnalysesThroughVod, NegativeFitSlopeTakesTheLargestThrustAsCapacity
 }
 
 // The trial that ends the buckling trials without reaching the buckling load is named after
-// the peak-thrust note, with its thrust in the report's decimal mark and what ended it: a
-// tapered pile whose trial 18 cycles at a head deflection of 0.4 mm (its load case stands at
+// the peak-thrust note, with its thrust in the report's decimal mark and what ended it, and
+// the peak thrust is named as the fit's line writes it: a tapered pile whose trial 18 cycles at a head deflection of 0.4 mm (its load case stands at
 // 60000 kN), and the same pile with a deflection limit of 0.4 mm, which its trial 13 reaches.
 // The river shaft's last trial also ends at the deflection limit, but its passes put the pile
 // past its buckling load: the trials ended by buckling, and no trial is named.
@@ -458,26 +458,31 @@ TEST(OptionalAnalysesThroughVod, BucklingTrialEndingWithoutBucklingIsNamed) {
         const char* name;
         std::string input;
         int decimal_style;
+        const char* peak;  // the fit's line of the peak thrust, before the peak-thrust note
         Lines after_note;  // the lines after the peak-thrust note and its blank line
     } k_Cases[] = {
         {"trial 18 cycles", tapered, 1,
+         "Maximum axial thrust from analysis                     =       11200. kN",
          {"Trial 18, at an axial thrust of 11900.000 kN, ended the trials without",
           "reaching the buckling load: it did not converge within the iteration limit.",
-          "That peak thrust is the last thrust solved, not a buckling load.", "",
+          "The peak thrust of 11200. kN is the last thrust solved, not a buckling load.", "",
           "Fitting parameter a (slope)                            =    0.0000139 kN"}},
         {"trial 13 at the deflection limit",
          Replaced(tapered, "ComputePileBuckling YES\n", "ComputePileBuckling YES\nMaxDeflectionLimit\n0.0004\n"), 2,
+         "Maximum axial thrust from analysis                     =        7700, kN",
          {"Trial 13, at an axial thrust of 8400,000 kN, ended the trials without",
           "reaching the buckling load: its head deflection reached the deflection limit.",
-          "That peak thrust is the last thrust solved, not a buckling load.", "",
+          "The peak thrust of 7700, kN is the last thrust solved, not a buckling load.", "",
           "Fitting parameter a (slope)                            =    0,0000139 kN"}},
         {"river shaft past its buckling load", Data("river_shaft_us.dat"), 1,
+         "Maximum axial thrust from analysis                     =      400000. lbs",
          {"Fitting parameter a (slope)                            =   1.4672E-06 lbs"}},
     };
     for (const auto& c : k_Cases) {
         SCOPED_TRACE(c.name);
         const Vod_Run run = Run_Vod(c.input, c.decimal_style);
-        Lines expected = {"Axial Buckling capacity is limited by the peak axial thrust reached in the ",
+        Lines expected = {c.peak, "",
+                          "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
                           "buckling analysis.", ""};
         expected.insert(expected.end(), c.after_note.begin(), c.after_note.end());
         Expect_Same_Lines(Lines_From(run.report, expected.front(), expected.size()), expected);

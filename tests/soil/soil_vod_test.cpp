@@ -160,18 +160,22 @@ TEST(SoilThroughVod, APISandCurvesFollowTheDepthsOfPrintedCurvesAndShortenedPile
 
 // Soft clay with and without an input J, without cohesion at its top below 12 ft of sand:
 // the bearing factor of the curve printed there is unbounded, and its static resistance
-// for flat ground is the limit gamma' x b = (57.6 / 1728 pci) 144 in 36 in = 172.8 lb/in.
+// for flat ground is the limit gamma' x b = (57.6 / 1728 pci) 144 in 36 in = 172.8 lb/in;
+// the flow resistance 9 c b = 0 caps the curve's own, which is then 0.
 TEST(SoilThroughVod, SoftClayWithoutCohesionAtItsTopPrintsTheLimitOfItsStaticResistance) {
     const std::string sand = "6 0.0 12.0\n57.6 32.0 60.0\n57.6 34.0 60.0\n";
     const struct {
         const char* name;
         std::string clay;
         const char* line;
+        const char* pu;  // the curve's ultimate resistance
     } rows[] = {
         {"soft clay", "1 12.0 60.0\n57.6 0.0 0.01\n57.6 1200.0 0.01\n",
-         "Static pu_s for flat ground                            =      172.800 lb/in"},
+         "Static pu_s for flat ground                            =      172.800 lb/in",
+         "Positive-y, static pu                                  =        0.000 lb/in"},
         {"soft clay with J", "2 12.0 60.0\n57.6 0.0 0.01 0.5\n57.6 1200.0 0.01 0.5\n",
-         "pu_s                                                   =      172.800 lb/in"},
+         "pu_s                                                   =      172.800 lb/in",
+         "pu_static                                              =        0.000 lb/in"},
     };
     std::string input = Soil_Data("field_soils_us.dat");
     const std::size_t from = input.find("SOIL LAYERS\n"), to = input.find("PILE BATTER AND SLOPE\n");
@@ -180,10 +184,11 @@ TEST(SoilThroughVod, SoftClayWithoutCohesionAtItsTopPrintsTheLimitOfItsStaticRes
         const Vod_Run run = Run_Vod(input.substr(0, from) + "SOIL LAYERS\n2\n" + sand + r.clay + input.substr(to));
         Expect_Converged_And_Verified(run);
         const std::vector<std::string> block =
-            Lines_From(run.report, "Depth of p-y curve below pile head                     =       12.000 ft", 16);
-        ASSERT_EQ(block.size(), 16u);
+            Lines_From(run.report, "Depth of p-y curve below pile head                     =       12.000 ft", 23);
+        ASSERT_EQ(block.size(), 23u);
         EXPECT_TRUE(Has_Line(block, "Undrained cohesion                                     =        0.000 psf"));
         EXPECT_TRUE(Has_Line(block, r.line));
+        EXPECT_TRUE(Has_Line(block, r.pu));
     }
 }
 
