@@ -217,18 +217,31 @@ Thrust_Table Case_Thrust_Table() {
     return {p, fn_Thrust_Bracket(p)};
 }
 
-// Node j's moment, from its node results, and its capacity, when it lies above the share
-// of that capacity; none for a node without a capacity.
-std::optional<Node_Excess> fn_Moment_Above(int j, const Thrust_Table& table, double share) {
-    const double m = Pile_Nodes.Node_Moment(j);
+// Moment m at node j and the node's capacity, when m lies above the share of that capacity;
+// none for a node without a capacity.
+std::optional<Node_Excess> fn_Moment_Above(int j, double m, const Thrust_Table& table, double share) {
     const std::optional<double> capacity = fn_Node_Moment_Capacity(j, table.t, table.p);
     if (!capacity || std::fabs(m) <= *capacity * share) return std::nullopt;
     return Node_Excess{j, m, *capacity, false};
 }
 
-// Node j's moment and capacity when its moment lies more than the margin above its capacity.
+// Node j's moment, from its node results, and its capacity when the moment lies more than the
+// margin above the capacity.
 std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, const Thrust_Table& table) {
-    return fn_Moment_Above(j, table, 1.0 + k_MomentCapacityMargin);
+    return fn_Moment_Above(j, Pile_Nodes.Node_Moment(j), table, 1.0 + k_MomentCapacityMargin);
+}
+
+// The head moment given under load types 1 and 4 and the capacity of the head node's section
+// under the case's thrust, when the moment lies more than the margin above it. The head node
+// carries that moment in every pass, so no pass can settle it onto the capacity: under a given
+// head deflection the hinge below softens pass after pass, under a given shear the head runs
+// off to the deflection limit.
+std::optional<Node_Excess> fn_Given_Head_Moment_Beyond_Capacity() {
+    const Solver_State_Data& s = Solver_State;
+    if (s.i_Type_BC != k_HeadShearMoment && s.i_Type_BC != k_HeadDeflectionMoment) return std::nullopt;
+    std::optional<Node_Excess> e = fn_Moment_Above(1, s.M_Head, Case_Thrust_Table(), 1.0 + k_MomentCapacityMargin);
+    if (e) e->given = true;
+    return e;
 }
 
 // Keeps in kept the candidate moment when it is the larger fraction of its capacity (both
@@ -273,7 +286,8 @@ Node_Excess g_CyclingNearestCapacity;
 void Keep_Cycling_Node_Nearest_Capacity() {
     const Thrust_Table table = Case_Thrust_Table();
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
-        if (Stiffness_Cycles_At(j)) Keep_Larger_Share(g_CyclingNearestCapacity, fn_Moment_Above(j, table, 0.0));
+        if (Stiffness_Cycles_At(j))
+            Keep_Larger_Share(g_CyclingNearestCapacity, fn_Moment_Above(j, Pile_Nodes.Node_Moment(j), table, 0.0));
 }
 
 // The node whose bending stiffness cycles and whose moment, in a pass since the cycle was
@@ -486,10 +500,12 @@ void Set_Up_Case_Nodes(int c) { Set_Up_Case(c, Case_Head_Condition(c), Case_Thru
 // tolerance: the converged pass is then restored, its deflections and secant values within
 // the tolerance of every node's p-y curve. The plain pass is no iteration of the case unless
 // it changes them more, so a pass that converges at the iteration limit is checked too. A
-// refused pass counts in no smallest change of the iterations.
+// refused pass counts in no smallest change of the iterations. A given head moment beyond the
+// head's capacity is refused once the checks of the set-up and the first p-y pass have run.
 Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     Solver_State_Data& s = Solver_State;
-    if (rules.first_iteration == 1) {
+    const bool starts = rules.first_iteration == 1;
+    if (starts) {
         Start_Cycle_Watch();
         g_CyclingNearestCapacity = {};
         s.dy_MaxChangeMin = std::numeric_limits<double>::infinity();
@@ -498,6 +514,10 @@ Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules) {
     if (rules.first_py_pass) {
         Compute_PY_Curves(k_FirstPyPass);
         if (Stopped()) return {Iteration_Result::Stopped, 0};
+    }
+    if (starts) {
+        if (const std::optional<Node_Excess> given = fn_Given_Head_Moment_Beyond_Capacity())
+            return {Iteration_Result::Moment_Capacity, 0, *given};
     }
     const int limit = Run_Options.IterationsLimit;
     const double tolerance = Run_Options.ConvergenceTolerance;

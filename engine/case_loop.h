@@ -61,7 +61,8 @@ enum class Iteration_Result {
     Not_A_Number,      // a head deflection or largest change that is not a number
     Deflection_Limit,  // the head deflection reached the deflection limit
     Iteration_Limit,   // the iteration limit passed without convergence
-    Moment_Capacity,   // converged with a node's moment beyond its section's capacity
+    Moment_Capacity,   // converged with a node's moment beyond its section's capacity, or a
+                       // head moment given beyond the capacity of the head's section
     Slope_Limit,       // converged with a node's or segment's slope beyond what a pile can have
     Buckled,           // converged under a thrust above the buckling load of the converged pile
     Solve_Failed,      // a pass's solution failed on a pivot too small to divide by (Case_Outcome.failure
@@ -79,6 +80,8 @@ struct Node_Excess {
     double value;
     double limit;
     bool segment;
+    bool given = false;  // the moment is the head moment given (load types 1 and 4), which no
+                         // pass computed: the head node's, judged before the first pass
 };
 
 // How a buckled outcome was judged: under the case's own head shear, or under a notional
@@ -131,11 +134,17 @@ struct Iteration_Rules {
 // axial load. A pass that the solve cannot bring into
 // balance iterates on with its best refinement, but where it leaves a hinge (Unbalanced_Outcome)
 // the iteration ends with the moment-capacity outcome; a pass that fails on a small pivot ends
-// it as failed. Writes no error block of its own outcome.
+// it as failed. A solution that starts (rules.first_iteration 1) under a head moment given
+// (load types 1 and 4) more than the margin of k_MomentCapacityMargin above the capacity of the
+// head node's section under its thrust ends, after the first p-y pass, before its first
+// finite-difference pass: the moment-capacity outcome at node 1 with the given moment, after 0
+// iterations. Writes no error block of its own outcome.
 [[nodiscard]] Case_Outcome Iterate_Pile_Solution(const Iteration_Rules& rules);
 
 // Iterates finite-difference solutions of case c with new secant soil moduli until the
-// deflections stop changing, logging every iteration. A converged solution that no pile can
+// deflections stop changing, logging every iteration; a head moment given beyond the capacity
+// of the head's section (more than the margin of k_MomentCapacityMargin) is the
+// moment-capacity outcome before the first pass. A converged solution that no pile can
 // give is not accepted: a head deflection at or beyond the deflection limit is the
 // deflection-limit outcome. With section tables, a node's moment above its moment capacity
 // (more than the margin of k_MomentCapacityMargin) has not settled: the case iterates on

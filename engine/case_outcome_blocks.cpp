@@ -95,11 +95,21 @@ void Report_Converged_Excess(int number, const std::function<std::vector<std::st
 // k_Run_MomentBeyondCapacity: a node of case c carries more moment than its section can, at
 // the iteration limit. Under a tolerance looser than the default the deflections may have
 // converged before the moments could settle: the block names it and suggests a tighter one.
+// A head moment given beyond the head's capacity was refused before any pass, so no tolerance
+// bears on it.
 void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
     const std::string unit = " " + Unit_Labels.c_UnitMoment.Trimmed();
     const std::string length = " " + Unit_Labels.c_UnitLength.Trimmed();
     const bool loose = Run_Options.ConvergenceTolerance > fn_Default_Tolerance();
     Report_Converged_Excess(k_Run_MomentBeyondCapacity, [&](Decimal_Mark mark) {
+        if (e.given)
+            return std::vector<std::string>{
+                "Problem:  The given bending moment is larger than the moment capacity of the pile section",
+                "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
+                "          The bending moment given at the head is " + Fmt_ES(e.value, 12, 4, mark) + unit,
+                "          The moment capacity of its section is   " + Fmt_ES(e.limit, 12, 4, mark) + unit,
+                "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
+                "Solution: Use a stronger pile section or a smaller head moment."};
         std::vector<std::string> lines{
             "Problem:  The computed bending moment is larger than the moment capacity of the pile section",
             "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",

@@ -68,6 +68,19 @@ Error_Lines Moment_Error(const std::string& where, const std::string& moment, co
              "Solution: Use a stronger pile section or smaller loads."});
 }
 
+// The error 53 block of a head moment given beyond the capacity of the head's section, named
+// as "in <case>, at node 1, 0.000 <unit> below the pile head".
+Error_Lines Given_Moment_Error(const std::string& where, const std::string& moment, const std::string& capacity,
+                               const std::string& unit) {
+    return Converged_Error(
+        53, {"Problem:  The given bending moment is larger than the moment capacity of the pile section",
+             "          in " + where + ".",
+             "          The bending moment given at the head is " + moment + " " + unit,
+             "          The moment capacity of its section is   " + capacity + " " + unit,
+             "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
+             "Solution: Use a stronger pile section or a smaller head moment."});
+}
+
 // The error 53 block under a convergence tolerance looser than the default (SI).
 Error_Lines Loose_Tolerance_Moment_Error(const std::string& where, const std::string& moment,
                                          const std::string& capacity, const std::string& tolerance) {
@@ -105,6 +118,15 @@ void Expect_Error_Lines(const Vod_Run& run, int status, const Error_Lines& e) {
     EXPECT_EQ(run.messages[run.messages.size() - 4], e.messages.back());  // the run times follow
 }
 
+// A run whose one case was refused before its first pass: its block follows the case's log
+// line in the run-message file, with no iteration line between them.
+void Expect_Refused_Before_First_Pass(const Vod_Run& run, const Error_Lines& e) {
+    Expect_Error_Lines(run, 253, e);
+    Lines logged = {"Computing lateral response of pile for load number 1", "", ""};
+    logged.insert(logged.end(), e.messages.begin(), e.messages.end());
+    EXPECT_EQ(Lines_From(run.messages, logged.front(), logged.size()), logged);
+}
+
 // The largest moment of the report's first moment-curvature table (in-kip; kN-m), its
 // second column.
 double Largest_Table_Moment(const Lines& report) {
@@ -120,10 +142,24 @@ double Largest_Table_Moment(const Lines& report) {
     return largest;
 }
 
-// Each case's head moment is given, so the named node is the head and its moment the
-// applied one; the capacity is the peak of the printed moment-curvature table of the case's
-// thrust. Both cases ended normally before, their heads turned by 9E5 to 8E33 radians.
-TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
+// The largest moment of a moment-versus-EI report file, its first column. (in-lb; kN-m)
+double Largest_File_Moment(const std::string& path) {
+    double largest = 0.0;
+    for (const std::string& row : Read_Lines(path)) {
+        double moment = 0.0;
+        std::istringstream(row) >> moment;
+        largest = std::max(largest, moment);
+    }
+    return largest;
+}
+
+// A head moment given (load types 1 and 4) more than 5 % above the capacity of the head's
+// section under the case's thrust cannot be carried: the case is refused before its first
+// pass with the moment given and that capacity, the peak of the printed moment-curvature
+// table of the case's thrust. Under 300 kN-m the load case iterated on with its head beyond
+// the capacity for 84 passes before error 53; under 1000 kN-m, near six times the capacity,
+// its head passed the deflection limit first: runtime error 9.
+TEST(MomentCapacity, GivenHeadMomentBeyondTheCapacityIsRefusedBeforeTheFirstPass) {
     const std::string prestressed_capacity = "  1.7226E+02";
     const std::string head_si = "at node 1, 0.000 m below the pile head";
     const struct {
@@ -132,26 +168,27 @@ TEST(MomentCapacity, ConvergedMomentBeyondTheCapacityIsRuntimeError53) {
         Error_Lines expected;
     } rows[] = {
         {"prestressed pile, 300 kN-m", Prestressed_Pile("300.0"),
-         Moment_Error("load case 1, " + head_si, "  3.0000E+02", prestressed_capacity, "kN-m")},
+         Given_Moment_Error("load case 1, " + head_si, "  3.0000E+02", prestressed_capacity, "kN-m")},
+        {"prestressed pile, 1000 kN-m", Prestressed_Pile("1000.0"),
+         Given_Moment_Error("load case 1, " + head_si, "  1.0000E+03", prestressed_capacity, "kN-m")},
         {"LRFD combination", Prestressed_Pile_LRFD(),
-         Moment_Error("LRFD load combination 1, Strength I, " + head_si, "  3.0000E+02", prestressed_capacity, "kN-m")},
+         Given_Moment_Error("LRFD load combination 1, Strength I, " + head_si, "  3.0000E+02", prestressed_capacity,
+                            "kN-m")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Vod_Run run = Run_Vod(row.input);
-        Expect_Error_Lines(run, 253, row.expected);
+        Expect_Refused_Before_First_Pass(run, row.expected);
         EXPECT_EQ(Fmt_ES(Largest_Table_Moment(run.report), 12, 4), prestressed_capacity);
     }
-    // Under 1000 kN-m, near six times the capacity, the hinge turns on until the head passes the
-    // deflection limit before any pass converges: runtime error 9.
-    EXPECT_EQ(Run_Vod(Prestressed_Pile("1000.0")).status, 209);
 }
 
 // A head moment given far beyond the head's capacity under a given head deflection (load type
-// 4): the hinge at the head softens by the ratio of capacity to moment in every pass until
-// the solve cannot balance it. That is the moment-capacity verdict, runtime error 53, with the
-// moment given and the section's capacity (runtime error 11 before, in figures of 1E15 and
-// beyond; earlier still these runs ended normally, their heads turned by up to 8E33 radians).
+// 4): the hinge at the head would soften by the ratio of capacity to moment in every pass
+// until the solve could not balance it (the prestressed pile after 51 passes). It is refused
+// before the first pass: the capacity of the prestressed pile is the largest moment of its
+// moment-versus-EI report file, that of the elastic-plastic pile (which writes none) its given
+// plastic moment.
 TEST(MomentCapacity, HeadMomentFarBeyondTheCapacityUnderAGivenDeflection) {
     const struct {
         const char* file;
@@ -159,35 +196,93 @@ TEST(MomentCapacity, HeadMomentFarBeyondTheCapacityUnderAGivenDeflection) {
         const char* moment;
         const char* capacity;
         const char* unit;
+        std::size_t mei_files;
     } rows[] = {
         {"prestressed_square_us.dat", "load case 1, at node 1, 0.000 ft below the pile head", "  6.6000E+06",
-         "  1.5578E+06", "in-lb"},
+         "  1.5578E+06", "in-lb", 1},
         {"elastic_plastic_square_si.dat", "load case 1, at node 1, 0.000 m below the pile head", "  1.0000E+03",
-         "  1.7000E+02", "kN-m"},
+         "  1.7000E+02", "kN-m", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
-        Expect_Error_Lines(Run_Vod(Pile_Data(row.file)), 253, Moment_Error(row.where, row.moment, row.capacity, row.unit));
+        const Vod_Run run = Run_Vod(Pile_Data(row.file));
+        Expect_Refused_Before_First_Pass(run, Given_Moment_Error(row.where, row.moment, row.capacity, row.unit));
+        ASSERT_EQ(run.mei_files.size(), row.mei_files);
+        for (const std::string& file : run.mei_files)
+            EXPECT_EQ(Fmt_ES(Largest_File_Moment(file), 12, 4), row.capacity);
+    }
+}
+
+// The concrete rectangle in soft clay with its case's loading line replaced.
+std::string Rectangle(const std::string& loading) {
+    return Replaced(Pile_Data("rectangle_soft_clay_head_moment_twice_capacity_si.dat"), "1 4 0.0008 505.82214 0.0 1",
+                    loading);
+}
+
+// Twice its capacity at the head, under a given head deflection the rectangle's hinge below
+// the head softened pass after pass to a largest change of deflection of 1.6E25 m at the
+// iteration limit (runtime error 10), and under a given head shear the head ran off to the
+// deflection limit (runtime error 9). Under either it is refused before the first pass, with
+// the capacity under the case's thrust: the largest moment of the moment-versus-EI report
+// file of that thrust.
+TEST(MomentCapacity, RectangleGivenTwiceItsCapacityIsRefusedUnderEitherHeadCondition) {
+    const std::string where = "load case 1, at node 1, 0.000 m below the pile head";
+    const struct {
+        const char* loading;
+        const char* capacity;
+    } rows[] = {
+        {"1 4 0.0008 505.82214 0.0 1", "  2.5291E+02"},
+        {"1 1 0.0 505.82214 0.0 1", "  2.5291E+02"},
+        {"1 4 0.0008 505.82214 500.0 1", "  3.3291E+02"},
+        {"1 1 20.0 505.82214 500.0 1", "  3.3291E+02"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.loading);
+        const Vod_Run run = Run_Vod(Rectangle(row.loading));
+        Expect_Refused_Before_First_Pass(run, Given_Moment_Error(where, "  5.0582E+02", row.capacity, "kN-m"));
+        ASSERT_EQ(run.mei_files.size(), 1u);
+        EXPECT_EQ(Fmt_ES(Largest_File_Moment(run.mei_files[0]), 12, 4), row.capacity);
+    }
+}
+
+// A head moment given within the margin above the capacity iterates as before: 1 % above it,
+// the rectangle logs its passes 1 to 100 and ends at the iteration limit, runtime error 10.
+TEST(MomentCapacity, GivenHeadMomentWithinTheMarginIterates) {
+    const int limit = 100;
+    for (const char* loading : {"1 4 0.0008 255.44 0.0 1", "1 1 0.0 255.44 0.0 1"}) {
+        SCOPED_TRACE(loading);
+        const Vod_Run run = Run_Vod(Rectangle(loading));
+        EXPECT_EQ(run.status, 210);
+        Lines passes;
+        for (const std::string& line : run.messages)
+            if (line.rfind("Iteration ", 0) == 0) passes.push_back(line.substr(0, line.find(',') + 1));
+        Lines expected;
+        for (int it = 1; it <= limit; ++it) expected.push_back("Iteration " + std::to_string(it) + ",");
+        EXPECT_EQ(passes, expected);
+        EXPECT_EQ(run.messages[run.messages.size() - 4], "The analysis ended due to runtime error No. 10.");
     }
 }
 
 // Moments beyond the capacity iterate on to the iteration limit before error 53; under a
-// tolerance looser than the default the block names it and suggests a tighter one.
+// tolerance looser than the default the block names it and suggests a tighter one. A head
+// moment given beyond the capacity is refused before any pass, whatever the tolerance.
 TEST(MomentCapacity, LooseToleranceIsNamedInTheBlock) {
-    const std::string input =
-        Replaced(Prestressed_Pile("300.0"), "END OPTIONS", "ConvergenceTolerance\n0.001\nEND OPTIONS");
-    const Vod_Run run = Run_Vod(input);
+    const std::string loose = "ConvergenceTolerance\n0.001\nEND OPTIONS";
+    const Vod_Run run = Run_Vod(Replaced(Pile_Data("round_void_rock_node2_si.dat"), "END OPTIONS", loose));
     Expect_Error_Lines(run, 253,
-                       Loose_Tolerance_Moment_Error("load case 1, at node 1, 0.000 m below the pile head",
-                                                    "  3.0000E+02", "  1.7226E+02", "  1.0000E-03"));
+                       Loose_Tolerance_Moment_Error("load case 1, at node 2, 0.174 m below the pile head",
+                                                    "  2.0880E+02", "  1.8948E+02", "  1.0000E-03"));
+    Expect_Refused_Before_First_Pass(Run_Vod(Replaced(Prestressed_Pile("300.0"), "END OPTIONS", loose)),
+                                     Given_Moment_Error("load case 1, at node 1, 0.000 m below the pile head",
+                                                        "  3.0000E+02", "  1.7226E+02", "kN-m"));
 }
 
 // The block takes the decimal mark of each file.
 TEST(MomentCapacity, BlockTakesTheDecimalComma) {
     const Vod_Run run = Run_Vod(Prestressed_Pile("300.0"), 2);
     Expect_Error_Lines(run, 253,
-                       Moment_Error("load case 1, at node 1, 0,000 m below the pile head", "  3,0000E+02",
-                                    "  1,7226E+02", "kN-m"));
+                       Given_Moment_Error("load case 1, at node 1, 0,000 m below the pile head", "  3,0000E+02",
+                                          "  1,7226E+02", "kN-m"));
 }
 
 // The same pile within its capacity ends normally. So does the fixed-head shaft whose
