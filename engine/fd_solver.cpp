@@ -206,8 +206,8 @@ void Factor_From_Tip(const Pass_Terms& t, Elimination& e, const Node_Vector& rhs
 
 // A node whose row's |A| lies below this is held far more stiffly from below than the node
 // above it bends: its deflection is below the square root of double precision of the
-// deflections above it, and is taken as the small sum G + B y(j-1) - A y(j-2), not as y(j-1) plus a
-// chord that nearly cancels it.
+// deflections above it, and is taken as the small sum G + B y(j-1) - A y(j-2), not as y(j-1)
+// plus a chord that nearly cancels it.
 constexpr double k_HeldNodeShare = 0x1p-26;  // the square root of double's epsilon, 2^-52
 
 // True when node j's deflection is taken from A and B: A = R(j-1) / D(j) is small where the
@@ -305,7 +305,8 @@ struct Head_Rows {
 };
 
 // The head rows of the eliminated rows e with G carried, under the head condition's
-// right-hand sides b: the head shear row of types 1 to 3, in R(1) h^3 units, is
+// right-hand sides b. The head shear row of types 1 to 3 is taken over 2 R(1), in the
+// deflections' units:
 //     (R(2) d2y(2) - R(1) d2y(1) + Q h^2 s(2) + k h^4 y(1) / 2) / R(1) = b.shear / (2 R(1)).
 // False for a type outside 1 to 5, which has none.
 bool Head_Rows_Of(const Solver_State_Data& s, const Pass_Terms& t, const Elimination& e, const Node_Vector& G,
