@@ -103,17 +103,22 @@ bool fn_Table_Has_Points(int j, int s, int t) {
 }
 
 // Elastic section with a given moment capacity: elastic below its capacity, a plastic
-// hinge of moment Mlim at its curvature once the moment reaches it.
+// hinge of moment Mlim at its curvature once the moment reaches it. A hinge's secant
+// stiffness Mlim / curvature is never above the elastic one: below the curvature at which
+// the elastic moment reaches Mlim the section is still elastic (where the table's first
+// moment lies above Mlim, every node with a curvature is judged a hinge, however small its
+// curvature).
 void Set_Elastic_Plastic_Node(int j, int s, int t, double m) {
     const double scale = Table_Scale();
     const double m_lim = Pile_Nodes.Node_PlasticMomentCapacity(j) / scale;
     const double m_x = std::max(MPhi_Tables.MPhi_Moment(s, t, 1), std::fabs(m));
     const double phi = fn_Node_Curvature(j);
+    const double elastic = Pile_Geometry.CurPileProps(k_CurEI);
     if (m_lim > m_x || phi == 0.0) {
-        Pile_Nodes.EI_Node(j) = Pile_Geometry.CurPileProps(k_CurEI);
-        Pile_Nodes.EI_Initial_Node(j) = Pile_Nodes.EI_Node(j);
+        Pile_Nodes.EI_Node(j) = elastic;
+        Pile_Nodes.EI_Initial_Node(j) = elastic;
     } else {
-        Pile_Nodes.EI_Node(j) = std::fabs(m_lim / phi) * scale;
+        Pile_Nodes.EI_Node(j) = std::min(std::fabs(m_lim / phi) * scale, elastic);
     }
 }
 

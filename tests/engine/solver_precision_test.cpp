@@ -114,19 +114,24 @@ TEST(SolverPrecision, RigidCapGivesTheRigidCapAnswerAtAnyStiffness) {
 }
 
 // A type-12 pile whose plastic moment falls from 6.4E6 kN-m at its head to 1.7 kN-m, under a
-// fixed head deflection and rotation, with section tables: its nodes' bending stiffness spans
-// some 40 orders of magnitude. Its deflections below the head turned not-a-number in pass 9;
-// it converges, in balance (with warnings of its input).
-TEST(SolverPrecision, StiffnessOverFortyOrdersConvergesInBalance) {
-    const std::vector<Node_Record> nodes =
-        Only_Case(Run_Vod(Pile_Data("stiffness_falling_fixed_head_si.dat")), k_Status_ManyWarnings);
+// fixed head deflection and rotation, with section tables. Its hinges took the secant
+// stiffness of their plastic moment at any curvature, however small: up to 6E38 kN-m^2,
+// against some 4.6E5 elastic, and its deflections below the head once turned not-a-number.
+// It converges in balance (with warnings of its input), its stiffness nowhere above that of
+// the same pile without section tables, and falling far below it at its hinges.
+TEST(SolverPrecision, HingesSoftenButNeverStiffenTheSection) {
+    const std::string input = Pile_Data("stiffness_falling_fixed_head_si.dat");
+    const std::vector<Node_Record> nodes = Only_Case(Run_Vod(input), k_Status_ManyWarnings);
+    const std::vector<Node_Record> elastic =
+        Only_Case(Run_Vod(Replaced(input, "ComputeEIOnly NO\n", "")), k_Status_ManyWarnings);
     ASSERT_EQ(nodes.size(), 101u);
-    double softest = nodes.front().ei, stiffest = softest;
-    for (const Node_Record& r : nodes) {
-        softest = std::min(softest, r.ei);
-        stiffest = std::max(stiffest, r.ei);
+    ASSERT_EQ(elastic.size(), nodes.size());
+    double softest = 1.0;
+    for (std::size_t j = 0; j < nodes.size(); ++j) {
+        EXPECT_LE(nodes[j].ei, elastic[j].ei * (1.0 + k_PlotRounding)) << "node " << j + 1;
+        softest = std::min(softest, nodes[j].ei / elastic[j].ei);
     }
-    EXPECT_GT(stiffest / softest, 1e35);
+    EXPECT_LT(softest, 1e-5);
     Expect_Balanced(Force_Balance(nodes), "forces");
     Expect_Balanced(Moment_Balance(nodes), "moments");
 }
