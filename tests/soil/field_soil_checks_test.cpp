@@ -193,68 +193,48 @@ TEST(FieldSoilModuli, PiedmontModulusOfEachFieldTestInBothUnitSystems) {
     }
 }
 
-// Cemented silt whose cohesion rises from 0 at the top of the layer, where a zero cohesion
-// is accepted, has no cohesive resistance there. At the ground surface it then has no
-// resistance at all: the surface node's modulus is 0 at any deflection (no warning of a
-// bad modulus, no error), and its printed curve is a bi-linear one of no resistance, whose
-// Yur is unbounded.
-TEST(FieldSoilModuli, CementedSiltWithoutCohesionAtItsTopResistsNothingThere) {
-    Channel_Capture capture;
-    Set_Up_Print_Model(k_CementedSilt, k_USCS);
-    Fill_Cemented_Silt_k100(Factors(k_USCS));
-    Soil_Profile.c_ProfilePoint(1) = 0.0;
-    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.5;
-    Run_Criterion_Of_Layer_1();
-    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
-    EXPECT_EQ(Pile_Nodes.Es_Node(1), 0.0);
-    EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 0);
-    Print_Curve_Of_Layer_1(0.0);
-    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
-    const Lines report = capture.Report();
-    const Lines expected = {Parameter("Pu,phi", "       0.000 lb/in"),
-                            Parameter("Pu,c", "       0.000 lb/in"),
-                            Parameter("Pm = 1.5 Pu,phi + 1.0 Pu,c", "       0.000 lb/in"),
-                            Parameter("Pu = A Pu,phi + Pu,c", "       0.000 lb/in"),
-                            "This is a type 3 (bi-linear) curve with Yu < Yur.",
-                            Parameter("Yur", "   unbounded"),
-                            Parameter("Pur", "     0.00000 lb/in")};
-    const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
-    ASSERT_LE(at + static_cast<long>(expected.size()), static_cast<long>(report.size()));
-    EXPECT_EQ(Lines(report.begin() + at, report.begin() + at + static_cast<long>(expected.size())), expected);
-    const Lines plot = capture.Plot();
-    ASSERT_EQ(plot.size(), 18u);
-    for (std::size_t k = 1; k <= 17; ++k) EXPECT_EQ(Plot_Numbers(plot[k], 2)[1], 0.0) << "point " << k;
-}
-
-// Cemented silt of 200 psf at the ground surface: both depth terms of the bearing factor
-// vanish there, so Pu,c = 3 c b = 3 (200 / 144 psi) 24 in = 100 lb/in, and without depth
-// the wedges give no frictional part: Pm = Pu = 100 lb/in. The initial slope k x is 0 as
-// well, so the curve is the bi-linear one whose Yur is unbounded, resisting nothing short
-// of it: every printed point and the surface node's modulus are 0.
-TEST(FieldSoilModuli, CementedSiltWithCohesionAtTheGroundSurfaceHasALevelCurveOfNoResistance) {
-    Channel_Capture capture;
-    Set_Up_Print_Model(k_CementedSilt, k_USCS);
-    Fill_Cemented_Silt_k100(Factors(k_USCS));
-    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.5;
-    Run_Criterion_Of_Layer_1();
-    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
-    EXPECT_EQ(Pile_Nodes.Es_Node(1), 0.0);
-    Print_Curve_Of_Layer_1(0.0);
-    EXPECT_EQ(Run_State.i_ErrorFlag, 0);
-    const Lines report = capture.Report();
-    const Lines expected = {Parameter("Pu,phi", "       0.000 lb/in"),
-                            Parameter("Pu,c", "     100.000 lb/in"),
-                            Parameter("Pm = 1.5 Pu,phi + 1.0 Pu,c", "     100.000 lb/in"),
-                            Parameter("Pu = A Pu,phi + Pu,c", "     100.000 lb/in"),
-                            "This is a type 3 (bi-linear) curve with Yu < Yur.",
-                            Parameter("Yur", "   unbounded"),
-                            Parameter("Pur", "   100.00000 lb/in")};
-    const auto at = std::find(report.begin(), report.end(), expected[0]) - report.begin();
-    ASSERT_LE(at + static_cast<long>(expected.size()), static_cast<long>(report.size()));
-    EXPECT_EQ(Lines(report.begin() + at, report.begin() + at + static_cast<long>(expected.size())), expected);
-    const Lines plot = capture.Plot();
-    ASSERT_EQ(plot.size(), 18u);
-    for (std::size_t k = 1; k <= 17; ++k) EXPECT_EQ(Plot_Numbers(plot[k], 2)[1], 0.0) << "point " << k;
+// Cemented silt at the ground surface, where both depth terms of the bearing factor vanish
+// and the wedges give no frictional part. Without cohesion at the top of the layer (a zero
+// cohesion is accepted there) it has no resistance at all; with 200 psf, Pu,c = 3 c b =
+// 3 (200 / 144 psi) 24 in = 100 lb/in, and Pm = Pu = 100 lb/in. The initial slope k x is 0
+// as well, so either curve is the bi-linear one whose Yur is unbounded, resisting nothing
+// short of it: the surface node's modulus is 0 at any deflection (no warning of a bad
+// modulus, no error), and every printed point is 0.
+TEST(FieldSoilModuli, CementedSiltAtTheGroundSurfaceResistsNothingShortOfAnUnboundedYur) {
+    const struct {
+        const char* name;
+        bool cohesion;
+        const char* pu;
+        const char* pur;
+    } rows[] = {
+        {"no cohesion at the top", false, "       0.000 lb/in", "     0.00000 lb/in"},
+        {"200 psf at the top", true, "     100.000 lb/in", "   100.00000 lb/in"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Channel_Capture capture;
+        Set_Up_Print_Model(k_CementedSilt, k_USCS);
+        Fill_Cemented_Silt_k100(Factors(k_USCS));
+        if (!row.cohesion) Soil_Profile.c_ProfilePoint(1) = 0.0;
+        for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) Pile_Nodes.y_Node(j) = 0.5;
+        Run_Criterion_Of_Layer_1();
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        EXPECT_EQ(Pile_Nodes.Es_Node(1), 0.0);
+        EXPECT_EQ(Warning_Log.WarnCount(-k_Warn_BadSoilModulus), 0);
+        Print_Curve_Of_Layer_1(0.0);
+        EXPECT_EQ(Run_State.i_ErrorFlag, 0);
+        const Lines expected = {Parameter("Pu,phi", "       0.000 lb/in"),
+                                Parameter("Pu,c", row.pu),
+                                Parameter("Pm = 1.5 Pu,phi + 1.0 Pu,c", row.pu),
+                                Parameter("Pu = A Pu,phi + Pu,c", row.pu),
+                                "This is a type 3 (bi-linear) curve with Yu < Yur.",
+                                Parameter("Yur", "   unbounded"),
+                                Parameter("Pur", row.pur)};
+        EXPECT_EQ(Lines_From(capture.Report(), expected.front(), expected.size()), expected);
+        const Lines plot = capture.Plot();
+        ASSERT_EQ(plot.size(), 18u);
+        for (std::size_t k = 1; k <= 17; ++k) EXPECT_EQ(Plot_Numbers(plot[k], 2)[1], 0.0) << "point " << k;
+    }
 }
 
 Lines Error70(const std::string& cycles) {
