@@ -102,22 +102,22 @@ void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
     const std::string length = " " + Unit_Labels.c_UnitLength.Trimmed();
     const bool loose = Run_Options.ConvergenceTolerance > fn_Default_Tolerance();
     Report_Converged_Excess(k_Run_MomentBeyondCapacity, [&](Decimal_Mark mark) {
-        if (e.given)
-            return std::vector<std::string>{
-                "Problem:  The given bending moment is larger than the moment capacity of the pile section",
-                "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
-                "          The bending moment given at the head is " + Fmt_ES(e.value, 12, 4, mark) + unit,
-                "          The moment capacity of its section is   " + Fmt_ES(e.limit, 12, 4, mark) + unit,
-                "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
-                "Solution: Use a stronger pile section or a smaller head moment."};
+        // a moment given at the head, which no pass computed, or a node's computed moment
+        const std::string moment =
+            e.given ? "The bending moment given at the head is " : "The computed bending moment at the node is ";
+        const std::string capacity =
+            e.given ? "The moment capacity of its section is   " : "The moment capacity of its section is      ";
         std::vector<std::string> lines{
-            "Problem:  The computed bending moment is larger than the moment capacity of the pile section",
+            std::string("Problem:  The ") + (e.given ? "given" : "computed") +
+                " bending moment is larger than the moment capacity of the pile section",
             "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
-            "          The computed bending moment at the node is " + Fmt_ES(e.value, 12, 4, mark) + unit,
-            "          The moment capacity of its section is      " + Fmt_ES(e.limit, 12, 4, mark) + unit};
-        if (!loose) {
+            "          " + moment + Fmt_ES(e.value, 12, 4, mark) + unit,
+            "          " + capacity + Fmt_ES(e.limit, 12, 4, mark) + unit};
+        if (e.given || !loose) {
             lines.push_back("          The section cannot carry the load: a plastic hinge cannot take more than its capacity.");
-            if (e.node == k_FirstNodeBelowHead)
+            if (e.given)
+                lines.push_back("Solution: Use a stronger pile section or a smaller head moment.");
+            else if (e.node == k_FirstNodeBelowHead)
                 lines.insert(lines.end(), {"Solution: Node 2 carries the head shear over the whole first pile increment. Use more",
                                            "          pile increments, a stronger pile section or smaller loads."});
             else

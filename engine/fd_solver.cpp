@@ -774,6 +774,21 @@ std::vector<std::string> Unbalanced_Lines(const Solution_Balance& b, Decimal_Mar
     return lines;
 }
 
+// The solution lines of a failed head system: where no soil below the head resisted the pile,
+// that nothing resists it (the pile then moves as a rigid body, sideways or turning about its
+// head, unless the head condition holds both its deflection and its slope, and its equations
+// have no solution under any load); else the soil's giving way.
+std::vector<std::string> Head_System_Solution(const Solve_Failure& f) {
+    if (f.soil_below_head)
+        return {"Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+                "          Reduce the load on the pile and repeat the analysis.",
+                "          You may also consider increasing pile diameter or pile length."};
+    return {"Solution: Nothing resists the pile's lateral movement: in the pass that failed no node below",
+            "          the pile head had soil that resists its deflection, and the head condition leaves",
+            "          the pile free to move. A smaller load does not help. Give the pile soil that",
+            "          resists its movement, or a head condition that holds both its deflection and slope."};
+}
+
 // The buckling count's elimination, apart from a pass's so that the count leaves the pass's
 // rows as they were; its right-hand sides stay 0, as the count reads nothing they carry.
 struct Buckling_Work {
@@ -852,37 +867,22 @@ int Gauss_Solver(Head_System& sys) {
 }
 
 void Stop_On_Failed_Pass(const Solve_Failure& f) {
-    std::string problem;
-    std::vector<std::string> solution;
     if (f.zero_pivot_node != 0) {
         // The pivot is exactly 0 only where the node's bending, soil and thrust terms cancel to
         // the last digit: any other thrust or node spacing moves it off 0.
-        problem = "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.";
-        solution = {
+        const char* problem = "Problem:  Solution failed due to a zero pivot in the elimination from the pile tip.";
+        const std::vector<std::string> solution = {
             "Solution: The bending stiffness, soil modulus and axial thrust of the pile at that node cancel",
             "          exactly. A slightly different axial thrust or number of pile increments avoids it."};
         for (Channel ch : {Channel::Report, Channel::Messages})
-            Write_Small_Pivot_Block(ch, problem.c_str(), f.zero_pivot_node, 0.0, solution, nullptr);
-        Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
-        return;
-    }
-    if (f.soil_below_head) {
-        solution = {"Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
-                    "          Reduce the load on the pile and repeat the analysis.",
-                    "          You may also consider increasing pile diameter or pile length."};
+            Write_Small_Pivot_Block(ch, problem, f.zero_pivot_node, 0.0, solution, nullptr);
     } else {
-        // Without soil below the head, the pile moves as a rigid body (sideways, or turning
-        // about its head) unless the head condition holds both its deflection and its slope:
-        // its equations have no solution under any load.
-        solution = {"Solution: Nothing resists the pile's lateral movement: in the pass that failed no node below",
-                    "          the pile head had soil that resists its deflection, and the head condition leaves",
-                    "          the pile free to move. A smaller load does not help. Give the pile soil that",
-                    "          resists its movement, or a head condition that holds both its deflection and slope."};
+        const std::vector<std::string> solution = Head_System_Solution(f);
+        Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                                f.pivot_row, f.pivot, solution, &f.head);
+        Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", f.pivot_row,
+                                f.pivot, solution, &f.head);
     }
-    Write_Small_Pivot_Block(Channel::Report, "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                            f.pivot_row, f.pivot, solution, &f.head);
-    Write_Small_Pivot_Block(Channel::Messages, "Problem:  Solution failed due to small pivot value.", f.pivot_row,
-                            f.pivot, solution, &f.head);
     Stop_Run(Error_Kind::Runtime, k_Run_SolveFailed);
 }
 
