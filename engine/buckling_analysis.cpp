@@ -65,13 +65,6 @@ void Cap_Thrust_By_Axial_Capacity() {
     Record_Warning(k_Warn_BucklingLoadReduced);
 }
 
-// A thrust of the trials with its force label, as the load cases' headings give an axial
-// thrust.
-std::string fn_Thrust_Text(double thrust) {
-    const int decimals = Run_In_US_Units() ? 1 : 3;
-    return Fmt_F0(thrust, decimals, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed();
-}
-
 // The trial that ended the trials: how its iteration ended, and whether it met the buckling
 // load of its difference equations under its thrust.
 struct Trial_Ending {
@@ -203,19 +196,18 @@ bool Stiffness_Depends_On_Thrust(int s) {
     return r.i_PileSectionType != k_SectionUserBending || r.n_UserMEI_Thrusts > 1;
 }
 
-// A trial beyond the largest thrust of the section tables takes the stiffness of the table of
+// A trial beyond the largest thrust of a section's tables takes the stiffness of the table of
 // that thrust: once for each section whose stiffness follows the thrust, a note naming the
-// section and that thrust, when the largest trial thrust run (thrust) lies beyond it.
+// section and its largest thrust, when the largest trial thrust run (thrust) lies beyond it.
 void Write_Table_Range_Notes(double thrust) {
-    const MPhi_Tables_Data& t = MPhi_Tables;
-    if (!Uses_Section_Tables() || t.n_Thrusts < 1 || !(fn_Table_Thrust(thrust) > t.ThrustList(t.n_Thrusts))) return;
-    const double largest = t.ThrustList(t.n_Thrusts) * (Run_In_US_Units() ? k_PoundsPerKip : 1.0);
-    const std::string largest_text = fn_Thrust_Text(largest);
+    if (!Uses_Section_Tables()) return;
     for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
-        if (!Stiffness_Depends_On_Thrust(s)) continue;
+        const int n = fn_Section_Thrust_Count(s);
+        if (!Stiffness_Depends_On_Thrust(s) || n < 1 || !(fn_Table_Thrust(thrust) > fn_Section_Thrust(s, n))) continue;
+        const double largest = fn_Section_Thrust(s, n) * (Run_In_US_Units() ? k_PoundsPerKip : 1.0);
         Write_Block(Channel::Report,
                     {"", "Note: Buckling trials exceed the largest axial thrust of the moment-curvature",
-                     "tables of pile section " + Fmt_I0(s) + ", " + largest_text + ".",
+                     "tables of pile section " + Fmt_I0(s) + ", " + fn_Thrust_Text(largest) + ".",
                      "Beyond that thrust the section takes the bending stiffness of its largest table."});
     }
 }

@@ -205,30 +205,22 @@ bool Deflection_Not_A_Number() {
 // The head deflection has reached the deflection limit.
 bool Head_At_Deflection_Limit() { return std::fabs(Pile_Nodes.y_Node(1)) >= Run_Options.MaxDeflectionLimit; }
 
-// The case's thrust in table units and the thrust table that gives its nodes their
-// stiffness.
-struct Thrust_Table {
-    double p;  // (kips; kN)
-    int t;
-};
+// The case's axial thrust in the units of the tables (kips; kN), which each section brackets
+// in its own tables.
+double Case_Table_Thrust() { return fn_Table_Thrust(Solver_State.Q_Axial); }
 
-Thrust_Table Case_Thrust_Table() {
-    const double p = fn_Table_Thrust(Solver_State.Q_Axial);
-    return {p, fn_Thrust_Bracket(p)};
-}
-
-// Moment m at node j and the node's capacity, when m lies above the share of that capacity;
-// none for a node without a capacity.
-std::optional<Node_Excess> fn_Moment_Above(int j, double m, const Thrust_Table& table, double share) {
-    const std::optional<double> capacity = fn_Node_Moment_Capacity(j, table.t, table.p);
+// Moment m at node j and the node's capacity under the case's thrust p (kips; kN), when m
+// lies above the share of that capacity; none for a node without a capacity.
+std::optional<Node_Excess> fn_Moment_Above(int j, double m, double p, double share) {
+    const std::optional<double> capacity = fn_Node_Moment_Capacity(j, p);
     if (!capacity || std::fabs(m) <= *capacity * share) return std::nullopt;
     return Node_Excess{j, m, *capacity, false};
 }
 
 // Node j's moment, from its node results, and its capacity when the moment lies more than the
 // margin above the capacity.
-std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, const Thrust_Table& table) {
-    return fn_Moment_Above(j, Pile_Nodes.Node_Moment(j), table, 1.0 + k_MomentCapacityMargin);
+std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, double p) {
+    return fn_Moment_Above(j, Pile_Nodes.Node_Moment(j), p, 1.0 + k_MomentCapacityMargin);
 }
 
 // The head moment given under load types 1 and 4 and the capacity of the head node's section
@@ -239,7 +231,7 @@ std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, const Thrust_Table& 
 std::optional<Node_Excess> fn_Given_Head_Moment_Beyond_Capacity() {
     const Solver_State_Data& s = Solver_State;
     if (s.i_Type_BC != k_HeadShearMoment && s.i_Type_BC != k_HeadDeflectionMoment) return std::nullopt;
-    std::optional<Node_Excess> e = fn_Moment_Above(1, s.M_Head, Case_Thrust_Table(), 1.0 + k_MomentCapacityMargin);
+    std::optional<Node_Excess> e = fn_Moment_Above(1, s.M_Head, Case_Table_Thrust(), 1.0 + k_MomentCapacityMargin);
     if (e) e->given = true;
     return e;
 }
@@ -284,10 +276,10 @@ Node_Excess g_CyclingNearestCapacity;
 // Keeps the cycling node whose moment of the last pass, from its node results, lies nearest
 // or furthest beyond its section's capacity.
 void Keep_Cycling_Node_Nearest_Capacity() {
-    const Thrust_Table table = Case_Thrust_Table();
+    const double p = Case_Table_Thrust();
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
         if (Stiffness_Cycles_At(j))
-            Keep_Larger_Share(g_CyclingNearestCapacity, fn_Moment_Above(j, Pile_Nodes.Node_Moment(j), table, 0.0));
+            Keep_Larger_Share(g_CyclingNearestCapacity, fn_Moment_Above(j, Pile_Nodes.Node_Moment(j), p, 0.0));
 }
 
 // The node whose bending stiffness cycles and whose moment, in a pass since the cycle was
@@ -312,19 +304,19 @@ constexpr double k_HingeStiffnessShare = 1e-4;
 // reached the capacity (within k_CapacityReached); node 0 for none.
 Node_Excess fn_Unbalanced_Hinge() {
     const Pile_Nodes_Data& nd = Pile_Nodes;
-    const Thrust_Table table = Case_Thrust_Table();
+    const double p = Case_Table_Thrust();
     int hinge = 0;
     double least = k_HingeStiffnessShare;
     for (int j = 1; j <= nd.n_Nodes; ++j) {
         const double share = nd.EI_Node(j) / nd.EI_Initial_Node(j);
-        if (share < least && fn_Node_Moment_Capacity(j, table.t, table.p)) {
+        if (share < least && fn_Node_Moment_Capacity(j, p)) {
             least = share;
             hinge = j;
         }
     }
     if (hinge == 0) return {};
     if (hinge == 2 && fn_Node2_Takes_Head_Stiffness()) hinge = 1;
-    const Node_Excess e{hinge, fn_Moment_From_Loads(hinge), *fn_Node_Moment_Capacity(hinge, table.t, table.p), false};
+    const Node_Excess e{hinge, fn_Moment_From_Loads(hinge), *fn_Node_Moment_Capacity(hinge, p), false};
     return std::fabs(e.value) >= e.limit * (1.0 - k_CapacityReached) ? e : Node_Excess{};
 }
 
@@ -336,11 +328,11 @@ Node_Excess fn_Unbalanced_Hinge() {
 // solution stands.
 Case_Outcome Judge_Converged_Nodes(int iterations) {
     const Pile_Nodes_Data& nd = Pile_Nodes;
-    const Thrust_Table table = Case_Thrust_Table();
+    const double p = Case_Table_Thrust();
     Node_Excess moment{}, slope{};
     for (int j = 1; j <= nd.n_Nodes; ++j) {
         Compute_Node_Results(j);
-        Keep_Larger_Share(moment, fn_Moment_Beyond_Capacity(j, table));
+        Keep_Larger_Share(moment, fn_Moment_Beyond_Capacity(j, p));
         Keep_Larger_Slope(slope, {j, Load_Case_Results.Cur_Slope, k_LargestSlope, false});
         if (j < nd.n_Nodes)
             Keep_Larger_Slope(slope, {j, (nd.y_Node(j + 1) - nd.y_Node(j)) / nd.h_NodeSpacing, k_LargestSlope, true});
@@ -404,22 +396,8 @@ void Record_Refusal(int refused) {
 
 }  // namespace
 
-// Linear search of the ascending thrust list for the table at or below p.
-int fn_Thrust_Bracket(double p) {
-    const MPhi_Tables_Data& t = MPhi_Tables;
-    const int n = t.n_Thrusts;
-    if (n < 1) return 0;
-    for (int j = 1; j < n; ++j) {
-        if (t.ThrustList(j) <= p && p < t.ThrustList(j + 1)) return j;
-    }
-    return p >= t.ThrustList(n) ? n : 1;
-}
-
-// The case's axial load in table units and its thrust table.
-void Update_Node_EI_For_Case_Thrust() {
-    const double p = fn_Table_Thrust(Solver_State.Q_Axial);
-    Update_Node_EI(fn_Thrust_Bracket(p), p);
-}
+// Each node's section's tables at the case's axial load.
+void Update_Node_EI_For_Case_Thrust() { Update_Node_EI(Case_Table_Thrust()); }
 
 Head_Condition Case_Head_Condition(int c) {
     if (LRFD_Run()) return {k_HeadShearMoment, LRFD_Combinations.ComboH(c), LRFD_Combinations.ComboM(c)};
@@ -591,7 +569,7 @@ Case_Outcome Iterate_To_Accepted_Solution(int log_case) {
         unsettled = judged;
         // Node 2 beyond its own capacity with the head node's stiffness: the head rule's
         // artefact, not the section's; it takes its own stiffness from here on.
-        if (fn_Node2_Takes_Head_Stiffness() && fn_Moment_Beyond_Capacity(2, Case_Thrust_Table()))
+        if (fn_Node2_Takes_Head_Stiffness() && fn_Moment_Beyond_Capacity(2, Case_Table_Thrust()))
             Solver_State.b_Node2OwnStiffness = true;
         if (!Next_Secant_Values()) return {Iteration_Result::Stopped, outcome.iterations};
         rules = {false, k_PassesBeforeDeflectionLimit, log_case, outcome.iterations + 1};

@@ -188,11 +188,6 @@ double fn_Moment_From_Loads(int j);
 // loads put there; else the out-of-balance outcome.
 [[nodiscard]] Case_Outcome Unbalanced_Outcome(int it);
 
-// Index of the thrust table bracketing axial thrust p (kips; kN): the first t with
-// ThrustList(t) <= p < ThrustList(t + 1), the last at or above the largest, 1 at or below
-// the smallest; 0 for an empty list.
-int fn_Thrust_Bracket(double p);
-
 // Bending stiffness of the nodes from the section tables for the case's axial load.
 void Update_Node_EI_For_Case_Thrust();
 

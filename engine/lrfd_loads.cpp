@@ -10,7 +10,6 @@
 #include <string>
 
 #include "capacities.h"
-#include "case_loop.h"
 #include "errors_warnings.h"
 #include "fixed_array.h"
 #include "lrfd_combinations.h"
@@ -366,16 +365,6 @@ void Compute_LRFD_Factored_Loads() {
     Turn_Loads_For_Batter();
     Sort_Distinct_Thrusts();
     Write_And_Index_Thrusts();
-}
-
-void Match_Combination_Thrusts_To_Tables() {
-    LRFD_Combinations_Data& lc = LRFD_Combinations;
-    const MPhi_Tables_Data& m = MPhi_Tables;
-    bool factored_list = m.n_Thrusts == lc.n_UniqueThrusts;
-    for (int k = 1; factored_list && k <= m.n_Thrusts; ++k) factored_list = m.ThrustList(k) == lc.LRFD_UniqueThrusts(k);
-    if (factored_list) return;
-    for (int c = 1; c <= lc.n_Combos; ++c)
-        lc.ComboThrustIndex(c) = fn_Thrust_Bracket(fn_Table_Thrust(lc.ComboP(c)));
 }
 
 }  // namespace quarn

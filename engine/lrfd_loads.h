@@ -8,11 +8,6 @@ namespace quarn {
 // with the distinct factored thrusts.
 void Compute_LRFD_Factored_Loads();
 
-// Points each combination at the thrust table its capacities are read from: its own
-// factored thrust while the section tables were built for the factored thrusts, else the
-// table that brackets its thrust (a section given by moment curves brings its own list).
-void Match_Combination_Thrusts_To_Tables();
-
 // Records warning -401 for every load group whose load type is outside 1 to 13; such a
 // group adds nothing to any combination.
 void Warn_Of_Unusable_Load_Groups();

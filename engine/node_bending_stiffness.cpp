@@ -1,7 +1,8 @@
 // Bending stiffness of the nodes from the moment-curvature tables of their sections:
 // the secant stiffness of the section's curve at the node's curvature, interpolated
 // between the two thrust tables that bracket the case's thrust; the guard that no node is
-// solved with a stiffness of 0 or less; and the moment capacity of a node.
+// solved with a stiffness of 0 or less; and the moment capacity of a node. Each section
+// brackets the thrust in its own tables' thrusts.
 
 #include "engine/node_bending_stiffness.h"
 
@@ -71,13 +72,16 @@ double fn_Secant_EI_At_Node(int j, int s, int t, double m) {
     return moment / phi * scale;
 }
 
-// The stiffness of a node is interpolated between thrust tables t and t + 1 at thrust p
-// (kips; kN) when p lies above the first table and t is not the last.
-bool Interpolates_In_Thrust(int t, double p) { return t < MPhi_Tables.n_Thrusts && MPhi_Tables.ThrustList(1) < p; }
+// The stiffness of a node of section s is interpolated between the section's thrust tables
+// t and t + 1 at thrust p (kips; kN) when p lies above its first table and t is not its last.
+bool Interpolates_In_Thrust(int s, int t, double p) {
+    return t < fn_Section_Thrust_Count(s) && fn_Section_Thrust(s, 1) < p;
+}
 
-// The value at thrust p (kips; kN) linear between v1 of table t and v2 of table t + 1.
-double Between_Thrusts(int t, double p, double v1, double v2) {
-    const double t0 = MPhi_Tables.ThrustList(t), t1 = MPhi_Tables.ThrustList(t + 1);
+// The value at thrust p (kips; kN) linear between v1 of table t and v2 of table t + 1 of
+// section s.
+double Between_Thrusts(int s, int t, double p, double v1, double v2) {
+    const double t0 = fn_Section_Thrust(s, t), t1 = fn_Section_Thrust(s, t + 1);
     return v2 - (v2 - v1) * (t1 - p) / (t1 - t0);
 }
 
@@ -91,7 +95,7 @@ double fn_Curve_Peak_Moment(int s, int t) {
 // k_Run_NoMPhiTable unless thrust table t of section s exists and holds points: a table
 // without points has no stiffness to give node j.
 bool fn_Table_Has_Points(int j, int s, int t) {
-    if (t >= 1 && t <= MPhi_Tables.n_Thrusts && MPhi_Tables.n_MPhiPoints(s, t) >= 1) return true;
+    if (t >= 1 && t <= fn_Section_Thrust_Count(s) && MPhi_Tables.n_MPhiPoints(s, t) >= 1) return true;
     Write_Block_To_Messages_And_Report({
         "", "", "**** Runtime Error No. 50 ****", "",
         "Problem:  The bending stiffness of node " + Fmt_I0(j) + " cannot be read: pile section " + Fmt_I0(s) +
@@ -161,13 +165,15 @@ bool Set_Up_Stiffness_Usable() {
 
 // Runs without section tables keep the stiffness of the node set-up; a table without points
 // stops the run (k_Run_NoMPhiTable) instead of giving a node no stiffness, and so does a node
-// whose updated stiffness is not above 0 (k_Run_NodeWithoutStiffness).
-void Update_Node_EI(int t, double p) {
+// whose updated stiffness is not above 0 (k_Run_NodeWithoutStiffness). Each node takes the
+// tables of its own section that bracket p.
+void Update_Node_EI(double p) {
     if (!Uses_Section_Tables()) return;
-    const bool interpolate = Interpolates_In_Thrust(t, p);
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
         if (Keeps_Set_Up_Stiffness(j)) continue;
         const int s = fn_Section_At(Pile_Nodes.X_Node(j));
+        const int t = fn_Thrust_Bracket(s, p);
+        const bool interpolate = Interpolates_In_Thrust(s, t, p);
         if (!fn_Table_Has_Points(j, s, t) || (interpolate && !fn_Table_Has_Points(j, s, t + 1))) return;
         Compute_Node_Results(j);
         // The node's moment in table units; the model keeps its own units.
@@ -178,7 +184,7 @@ void Update_Node_EI(int t, double p) {
         }
         const double e1 = fn_Secant_EI_At_Node(j, s, t, m);
         Pile_Nodes.EI_Node(j) = e1;
-        if (interpolate) Pile_Nodes.EI_Node(j) = Between_Thrusts(t, p, e1, fn_Secant_EI_At_Node(j, s, t + 1, m));
+        if (interpolate) Pile_Nodes.EI_Node(j) = Between_Thrusts(s, t, p, e1, fn_Secant_EI_At_Node(j, s, t + 1, m));
     }
     for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j)
         if (!fn_Node_Has_Stiffness(j)) return;
@@ -186,14 +192,15 @@ void Update_Node_EI(int t, double p) {
 
 // The section and thrust tables are those that give the node its stiffness, so a hinge
 // whose moment stays on its curve's peak is judged by that peak.
-std::optional<double> fn_Node_Moment_Capacity(int j, int t, double p) {
+std::optional<double> fn_Node_Moment_Capacity(int j, double p) {
     if (!Uses_Section_Tables() || Keeps_Set_Up_Stiffness(j)) return std::nullopt;
     const int s = fn_Section_At(Pile_Nodes.X_Node(j));
     if (Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionElasticPlastic)
         return Pile_Nodes.Node_PlasticMomentCapacity(j);
+    const int t = fn_Thrust_Bracket(s, p);
     const double peak = fn_Curve_Peak_Moment(s, t);
-    if (!Interpolates_In_Thrust(t, p)) return Table_Scale() * peak;
-    return Table_Scale() * Between_Thrusts(t, p, peak, fn_Curve_Peak_Moment(s, t + 1));
+    if (!Interpolates_In_Thrust(s, t, p)) return Table_Scale() * peak;
+    return Table_Scale() * Between_Thrusts(s, t, p, peak, fn_Curve_Peak_Moment(s, t + 1));
 }
 
 }  // namespace quarn

@@ -179,4 +179,9 @@ void Set_Unit_Labels(int system) {
     u.c_UnitMomentLong.Set(l.moment);
 }
 
+std::string fn_Thrust_Text(double thrust) {
+    const int decimals = Run_In_US_Units() ? 1 : 3;
+    return Fmt_F0(thrust, decimals, Rpt_Mark()) + " " + Unit_Labels.c_UnitForce.Trimmed();
+}
+
 }  // namespace quarn

@@ -33,4 +33,7 @@ void Set_Unit_Labels(int system);
 // A depth in internal units as the report shows it: feet in US runs, metres in SI runs.
 double fn_Report_Depth(double x);
 
+// An axial thrust (lb; kN) with its force label, as the load cases' headings give one.
+std::string fn_Thrust_Text(double thrust);
+
 }  // namespace quarn

@@ -381,7 +381,6 @@ void Run_Pile_Analysis(Run_Clock& clock) {
                              "Completed computation of nonlinear bending stiffness for section ",
                              clock);
         if (Stopped()) return;
-        if (Run_Options.b_UseLRFD) Match_Combination_Thrusts_To_Tables();
     } else {
         Check_Elastic_Sections();
         if (Stopped()) return;

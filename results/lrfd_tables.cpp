@@ -156,11 +156,13 @@ Judged Search_Section_Nodes(int s, int c, int k, double rf, Node_Capacity& node_
     return best;
 }
 
-// Nominal moment capacity of section s under the thrust table of combination c; none when
-// the combination has no table.
+// Nominal moment capacity of section s under the thrust table of combination c: the table of
+// its own factored thrust, or for a section given by moment curves the curve that brackets
+// it; none when the section has no such table.
 double Nominal_Moment_Capacity(int s, int c) {
-    const int t = LRFD_Combinations.ComboThrustIndex(c);
-    return t >= 1 && t <= MPhi_Tables.n_Thrusts ? MPhi_Tables.MPhi_NomMomentCap(s, t) : 0.0;
+    const int t = Has_Own_Thrusts(s) ? fn_Thrust_Bracket(s, fn_Table_Thrust(LRFD_Combinations.ComboP(c)))
+                                     : LRFD_Combinations.ComboThrustIndex(c);
+    return t >= 1 && t <= fn_Section_Thrust_Count(s) ? MPhi_Tables.MPhi_NomMomentCap(s, t) : 0.0;
 }
 
 // Moments are judged only in a run that computed the section tables: they hold the

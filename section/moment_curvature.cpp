@@ -22,7 +22,6 @@
 #include "section/mei_report_files.h"
 #include "section/moment_curvature_reports.h"
 #include "section/neutral_axis.h"
-#include "section/section_input_checks.h"
 #include "section/section_setup.h"
 #include "section/section_work.h"
 #include "engine/unit_constants.h"
@@ -89,7 +88,8 @@ constexpr Thrust_Error k_LRFDTensionError = {
     "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "};
 
 // The LRFD combination (in LRFD runs) or the load case of lowest number whose axial load is
-// the thrust p of the tables, converted as the thrust list converts it; 0 when none is.
+// the thrust p of the run's list, converted as the list converts it (every thrust of the list
+// is one's); 0 when none is.
 int fn_First_Case_With_Thrust(double p) {
     if (Run_Options.b_UseLRFD) {
         const LRFD_Combinations_Data& lc = LRFD_Combinations;
@@ -103,10 +103,9 @@ int fn_First_Case_With_Thrust(double p) {
 }
 
 // Where thrust t of the tables comes from: its first LRFD combination, by number and name,
-// or its first load case; a thrust of no case is one of the moment curves that set the list.
+// or its first load case.
 std::string Thrust_Source(int t) {
     const int c = fn_First_Case_With_Thrust(Section_Work.P_CurveThrust(t));
-    if (c == 0) return "moment curve no. " + Fmt_I0(t) + " of pile section " + Fmt_I0(fn_User_Curve_List_Section());
     if (!Run_Options.b_UseLRFD) return "load case no. " + Fmt_I0(c);
     const std::string name = LRFD_Combinations.ComboName(c).Trimmed();
     return "LRFD load case no. " + Fmt_I0(c) + (name.empty() ? "" : " (" + name + ")");
@@ -213,8 +212,7 @@ void Select_Curve_Thrusts() {
     if (Stopped()) return;
     Write_Thrust_Count(w.n_CurveThrusts);
     if (!first) return;
-    // The count announces the curves that follow: the factored thrusts, or the thrusts of
-    // the moment curves when a section given by them has set the run's list.
+    // The count announces the curves that follow: the factored thrusts, or the run's thrusts.
     if (Run_Options.b_UseLRFD)
         Write_Plot_Record(Plot_Int(w.n_CurveThrusts), "Line 3c : Number of axial thrusts for LRFD analyses");
     else

@@ -230,19 +230,15 @@ bool Check_User_Curves(const Section_Record& r, int s) {
 // k_Inp_CurveThrusts with its problem line.
 void Thrust_Error(const std::string& problem) {
     Section_Input_Error(k_Inp_CurveThrusts,
-                        {"Problem:  " + problem,
-                         "Solution: Give the moment curves in ascending order of axial thrust, with the same",
-                         "          thrusts for every section given by moment curves."});
+                        {"Problem:  " + problem, "Solution: Give the moment curves in ascending order of axial thrust."});
 }
 
-// The first section given by moment curves fixes the thrust list; the thrusts ascend and
-// every such section gives the same ones.
-void Take_User_Curve_Thrusts() {
-    const double to_kips = Run_In_US_Units() ? k_KipsPerPound : 1.0;
-    int first = 0;
+// The curves of every section given by moment curves, whose thrusts ascend: each such section
+// has its tables at its own curves' thrusts.
+void Check_User_Curve_Thrusts() {
     for (int s = 1; s <= Pile_Sections.n_Sections; ++s) {
         const Section_Record& r = Pile_Sections.SectionRecord(s);
-        if (r.i_PileSectionType != k_SectionUserBending) continue;
+        if (!Has_Own_Thrusts(s)) continue;
         if (!Check_User_Curves(r, s)) return;
         for (int j = 2; j <= r.n_UserMEI_Thrusts; ++j) {
             if (!(r.UserMEI_Thrust(j) > r.UserMEI_Thrust(j - 1))) {
@@ -250,21 +246,14 @@ void Take_User_Curve_Thrusts() {
                 return;
             }
         }
-        if (first == 0) {
-            first = s;
-            MPhi_Tables.ThrustList.Fill(0.0);
-            MPhi_Tables.n_Thrusts = r.n_UserMEI_Thrusts;
-            for (int j = 1; j <= r.n_UserMEI_Thrusts; ++j) MPhi_Tables.ThrustList(j) = r.UserMEI_Thrust(j) * to_kips;
-            continue;
-        }
-        bool same = r.n_UserMEI_Thrusts == MPhi_Tables.n_Thrusts;
-        for (int j = 1; same && j <= r.n_UserMEI_Thrusts; ++j) same = r.UserMEI_Thrust(j) * to_kips == MPhi_Tables.ThrustList(j);
-        if (!same) {
-            Thrust_Error("The axial thrusts of the moment curves" + Of_Section(s) + " differ from those of pile section " +
-                         Fmt_I0(first) + ".");
-            return;
-        }
     }
+}
+
+// Some section has its tables at the run's thrusts.
+bool Takes_Run_Thrusts() {
+    for (int s = 1; s <= Pile_Sections.n_Sections; ++s)
+        if (!Has_Own_Thrusts(s)) return true;
+    return false;
 }
 
 // A circle of radius r_bar at (x, y) inside the circle of the given radius about the centre.
@@ -296,18 +285,10 @@ bool Is_Clear_Of_Core(double x, double y, double r_bar, int k) {
 
 }  // namespace
 
-int fn_User_Curve_List_Section() {
-    for (int s = 1; s <= Pile_Sections.n_Sections; ++s)
-        if (Pile_Sections.SectionRecord(s).i_PileSectionType == k_SectionUserBending) return s;
-    return 0;
-}
-
 void Settle_Section_Thrust_List() {
-    if (fn_User_Curve_List_Section() != 0) {
-        Take_User_Curve_Thrusts();
-        if (Stopped()) return;
-    }
-    if (MPhi_Tables.n_Thrusts < 1) {
+    Check_User_Curve_Thrusts();
+    if (Stopped()) return;
+    if (MPhi_Tables.n_Thrusts < 1 && Takes_Run_Thrusts()) {
         Write_Block_To_Messages_And_Report(No_Thrust_Block());
         Stop_Run(Error_Kind::Input, k_Inp_NoThrust);
         return;

@@ -1,19 +1,16 @@
 // Checks of the section input that the section analysis relies on, each failure a numbered
-// input error, and the run's thrust list settled before the first section is analysed.
+// input error, and the sections' thrusts checked before the first section is analysed.
 #pragma once
 
 #include "section/section_geometry.h"
 
 namespace quarn {
 
-// The thrusts of every section's tables: the user curves' thrusts when a section is given
-// by moment curves, else the run's list (the factored thrusts in LRFD runs). An empty list
-// is k_Inp_NoThrust, whose solution names what the kind of run takes its thrusts from.
+// The thrusts of every section's tables, checked before the first section is analysed: a
+// section given by moment curves has its curves, which must ascend (k_Inp_CurveThrusts); every
+// other section the run's list (the factored thrusts in LRFD runs), which is k_Inp_NoThrust
+// when empty, its solution naming what the kind of run takes its thrusts from.
 void Settle_Section_Thrust_List();
-
-// The first section given by moment curves, whose curves' thrusts are the run's thrust list
-// once the list is settled; 0 when no section is.
-int fn_User_Curve_List_Section();
 
 // Type code, dimensions, materials, counts and curves of section s.
 void Check_Section_Input(int s);

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/codes.h"
+#include "engine/message_blocks.h"
 #include "engine/mphi_tables.h"
 #include "engine/output_files.h"
 #include "engine/pile_sections.h"
 #include "engine/plot_file.h"
+#include "engine/report_primitives.h"
 #include "engine/run_options.h"
 #include "engine/text_format.h"
 #include "engine/unit_constants.h"
@@ -87,7 +89,7 @@ double Largest_Moment(int s, int j) {
 
 void Write_Curve_Records(int s, int j, double capacity) {
     const int n = MPhi_Tables.n_MPhiPoints(s, j);
-    Write_Plot_Record(Plot_Int(n) + Plot_Gap() + Plot_Real(MPhi_Tables.ThrustList(j)) + Plot_Real(capacity),
+    Write_Plot_Record(Plot_Int(n) + Plot_Gap() + Plot_Real(fn_Section_Thrust(s, j)) + Plot_Real(capacity),
                       std::string(Run_In_US_Units() ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
                                        : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ") +
                           Fmt_I0(s));
@@ -99,9 +101,35 @@ void Write_Curve_Records(int s, int j, double capacity) {
     }
 }
 
+// The cases' thrusts in a pile analysis lie beyond the curves' thrusts of section s: the
+// section then takes the stiffness and capacity of its nearest curve. A note for each side,
+// with the case thrust furthest out and the curve's thrust.
+void Write_Thrust_Range_Notes(int s) {
+    const MPhi_Tables_Data& m = MPhi_Tables;
+    if (Run_Options.i_Analysis_Type == k_AnalysisEIOnly || m.n_Thrusts < 1) return;
+    const double to_force = Run_In_US_Units() ? k_PoundsPerKip : 1.0;
+    const std::string cases = Run_Options.b_UseLRFD ? "factored axial thrusts of the LRFD load cases" : "axial thrusts of the load cases";
+    const int n = fn_Section_Thrust_Count(s);
+    const double largest = fn_Section_Thrust(s, n), smallest = fn_Section_Thrust(s, 1);
+    if (m.ThrustList(m.n_Thrusts) > largest)
+        Write_Block(Channel::Report,
+                    {"Note: The " + cases + " reach " + fn_Thrust_Text(m.ThrustList(m.n_Thrusts) * to_force) + ",",
+                     "beyond the largest axial thrust of the moment curves of pile section " + Fmt_I0(s) + ", " +
+                         fn_Thrust_Text(largest * to_force) + ".",
+                     "Beyond that thrust the section takes the bending stiffness and moment capacity of its",
+                     "largest curve.", ""});
+    if (m.ThrustList(1) < smallest)
+        Write_Block(Channel::Report,
+                    {"Note: The " + cases + " go down to " + fn_Thrust_Text(m.ThrustList(1) * to_force) + ",",
+                     "below the smallest axial thrust of the moment curves of pile section " + Fmt_I0(s) + ", " +
+                         fn_Thrust_Text(smallest * to_force) + ".",
+                     "Below that thrust the section takes the bending stiffness and moment capacity of its",
+                     "smallest curve.", ""});
+}
+
 }  // namespace
 
-// The run's thrust list is already this section's thrusts (settled before section 1).
+// The section's tables are at its own curves' thrusts, whatever the run's thrusts are.
 void Compute_User_Moment_Curves(int s) {
     const Section_Record& r = Pile_Sections.SectionRecord(s);
     const int n = r.n_UserMEI_Thrusts;
@@ -114,6 +142,7 @@ void Compute_User_Moment_Curves(int s) {
             Rpt_Line("M-EI properties. Bending stiffness values for computations will be determined by ");
             Rpt_Line("interpolation along and in between curves using curvature and axial thrust values. ");
             Out_Blank_Lines(Channel::Report, 1);
+            Write_Thrust_Range_Notes(s);
         }
         capacity(j) = Largest_Moment(s, j);
         MPhi_Tables.MPhi_NomMomentCap(s, j) = capacity(j) * (Run_In_US_Units() ? k_InchPoundsPerInchKip : 1.0);

@@ -15,6 +15,9 @@
 #include "engine/errors_warnings.h"
 #include "engine/fd_solver.h"
 #include "engine/model.h"
+#include "engine/mphi_tables.h"
+#include "engine/pile_sections.h"
+#include "engine/section_types.h"
 #include "engine/node_results.h"
 #include "support/channel_capture.h"
 #include "support/elastic_pile.h"
@@ -633,19 +636,35 @@ TEST(CaseSetUp, SoilMovementOfOneCaseDoesNotReachTheNext) {
     EXPECT_EQ(Soil_Movement.y_SoilMovement(50), 0.0);
 }
 
-TEST(CaseSetUp, ThrustBracketFindsTheTableBelowTheThrust) {
+// Each section brackets a thrust in its own tables: a section computed from its geometry in
+// the run's list (kips), one given by moment curves in its curves' thrusts (lb, here 5 and 50
+// kips): table 1 at and below the smallest, the last at and above the largest.
+TEST(CaseSetUp, ThrustBracketFindsTheSectionsTableBelowTheThrust) {
     Clear_Model();
-    EXPECT_EQ(fn_Thrust_Bracket(5.0), 0);
+    Run_Options.IUNITS = k_USCS;
+    Pile_Sections.n_Sections = 2;
+    EXPECT_EQ(fn_Thrust_Bracket(1, 5.0), 0);
     MPhi_Tables.n_Thrusts = 3;
     MPhi_Tables.ThrustList(1) = 10.0;
     MPhi_Tables.ThrustList(2) = 20.0;
     MPhi_Tables.ThrustList(3) = 30.0;
+    Section_Record& curves = Pile_Sections.SectionRecord(2);
+    curves.i_PileSectionType = k_SectionUserBending;
+    curves.n_UserMEI_Thrusts = 2;
+    curves.UserMEI_Thrust(1) = 5000.0;
+    curves.UserMEI_Thrust(2) = 50000.0;
     struct Row {
         double p;
-        int t;
+        int computed, given;
     };
-    for (const Row& r : {Row{5.0, 1}, Row{10.0, 1}, Row{19.9, 1}, Row{20.0, 2}, Row{30.0, 3}, Row{99.0, 3}})
-        EXPECT_EQ(fn_Thrust_Bracket(r.p), r.t) << "thrust " << r.p;
+    for (const Row& r : {Row{0.0, 1, 1}, Row{5.0, 1, 1}, Row{10.0, 1, 1}, Row{19.9, 1, 1}, Row{20.0, 2, 1},
+                         Row{30.0, 3, 1}, Row{49.9, 3, 1}, Row{50.0, 3, 2}, Row{99.0, 3, 2}}) {
+        EXPECT_EQ(fn_Thrust_Bracket(1, r.p), r.computed) << "thrust " << r.p;
+        EXPECT_EQ(fn_Thrust_Bracket(2, r.p), r.given) << "thrust " << r.p;
+    }
+    EXPECT_EQ(fn_Section_Thrust_Count(1), 3);
+    EXPECT_EQ(fn_Section_Thrust_Count(2), 2);
+    EXPECT_DOUBLE_EQ(fn_Section_Thrust(2, 2), 50.0);
 }
 
 }  // namespace

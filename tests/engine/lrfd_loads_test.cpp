@@ -173,22 +173,6 @@ TEST(LRFDFactoredLoads, NearEqualThrustsUnknownTypesAndEquations) {
     EXPECT_FALSE(Lines_From(report, "Special      (Sp)          0.00          0.00          0.00         0", 1).empty());
 }
 
-// A section given by moment curves brings its own thrust list: each combination then
-// takes the table that brackets its thrust; with the factored list it keeps its own.
-TEST(LRFDFactoredLoads, CombinationThrustsMatchTheTablesBuilt) {
-    Channel_Capture capture;
-    Fill_Groups(k_SI, {{1, 10.0, 0.0, 3800.0, {}}}, {{{1, 1.0}}, {{1, 1.4}}});
-    Compute_LRFD_Factored_Loads();
-    Match_Combination_Thrusts_To_Tables();
-    EXPECT_EQ(LRFD_Combinations.ComboThrustIndex(1), 1);
-    EXPECT_EQ(LRFD_Combinations.ComboThrustIndex(2), 2);
-    MPhi_Tables.n_Thrusts = 3;
-    MPhi_Tables.ThrustList(1) = 0.0, MPhi_Tables.ThrustList(2) = 3000.0, MPhi_Tables.ThrustList(3) = 5000.0;
-    Match_Combination_Thrusts_To_Tables();
-    EXPECT_EQ(LRFD_Combinations.ComboThrustIndex(1), 2);
-    EXPECT_EQ(LRFD_Combinations.ComboThrustIndex(2), 3);
-}
-
 // Nodes every 24 in over a pile of 240 in.
 void Lay_Nodes_US() {
     Pile_Geometry.X_PileTip = 240.0;

@@ -166,33 +166,69 @@ TEST(LRFDThroughVod, ExampleFileGivesRealResults) {
     EXPECT_FALSE(Lines_From(run.report, "All LRFD load combinations have passed for all pile sections.", 1).empty());
 }
 
-// With a section given by three moment curves the run's thrusts are those of the curves,
-// not the two factored ones: the count of section 1's curves says three, and three follow.
-TEST(LRFDThroughVod, ThrustCountOfTheCurvesThatFollow) {
-    const std::string third_curve = "2000.0\n3\n120.0\n0.0005\n350.0\n0.002\n450.0\n0.01\n3000.0\n";
-    std::string input = Read_File(std::string(QUARN_EXAMPLES) + "/lrfd_barrette_si.dat");
-    input = Replaced(input, "600.0\n2\n0.0\n", "600.0\n3\n0.0\n");
-    input = Replaced(input, "0.01\n3000.0\n", "0.01\n" + third_curve);
+std::string Example_Barrette() { return Read_File(std::string(QUARN_EXAMPLES) + "/lrfd_barrette_si.dat"); }
+
+// The barrette with its moment curves (section 2) at the thrusts t1 and t2 (kN) instead of 0
+// and 3000 kN.
+std::string Curves_At(std::string input, const std::string& t1, const std::string& t2) {
+    input = Replaced(input, "600.0\n2\n0.0\n", "600.0\n2\n" + t1 + "\n");
+    return Replaced(input, "0.01\n3000.0\n", "0.01\n" + t2 + "\n");
+}
+
+// The plot file's thrust field of each curve record of a section whose label starts so.
+std::vector<std::string> Curve_Thrust_Fields(const Vod_Run& run, const std::string& label) {
+    std::vector<std::string> fields;
+    for (const std::string& l : run.plot)
+        if (l.size() > 104 && l.compare(104, label.size(), label) == 0) fields.push_back(l.substr(15, 15));
+    return fields;
+}
+
+const std::string k_RectangleCurves =
+    "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1, Thrust ";
+const std::string k_GivenCurves =
+    "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 2";
+
+// The rectangle of the example has its tables at the two factored thrusts, 3800 and 5150
+// kN, while section 2 keeps its curves at 0 and 3000 kN, with a note that the combinations
+// lie beyond them. Strength I (5150 kN) then solves and judges the rectangle with its own
+// table at 5150 kN: exactly as in the run whose curves lie at 3800 and 5150 kN, where one
+// list serves both sections and section 2 takes its second curve for Strength I as here.
+TEST(LRFDThroughVod, EachSectionHasItsTablesAtItsOwnThrusts) {
+    const Vod_Run run = Run_Vod(Example_Barrette());
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Curve_Thrust_Fields(run, k_RectangleCurves), Lines({"  3.8000000E+03", "  5.1500000E+03"}));
+    EXPECT_EQ(Curve_Thrust_Fields(run, k_GivenCurves), Lines({"  0.0000000E+00", "  3.0000000E+03"}));
+    EXPECT_EQ(run.plot[2], "    2" + std::string(99, ' ') + "Line 3c : Number of axial thrusts for LRFD analyses");
+    EXPECT_FALSE(Lines_From(run.report, "   2              5150.000              2259.862           0.00300000", 1).empty());
+    EXPECT_EQ(Lines_From(run.report, "Note: The factored axial thrusts of the LRFD load cases reach 5150.000 kN,", 4),
+              Lines({"Note: The factored axial thrusts of the LRFD load cases reach 5150.000 kN,",
+                     "beyond the largest axial thrust of the moment curves of pile section 2, 3000.000 kN.",
+                     "Beyond that thrust the section takes the bending stiffness and moment capacity of its",
+                     "largest curve."}));
+    const double capacity = LRFD_Performance.Perf_MomentCapacity(1, 1), deflection = Load_Case_Results.LC_Summary(1, 1);
+    EXPECT_NEAR(capacity, 0.9 * 2259.862, 1e-3);
+
+    const Vod_Run shared = Run_Vod(Curves_At(Example_Barrette(), "3800.0", "5150.0"));
+    ASSERT_EQ(shared.status, 0);
+    EXPECT_EQ(Curve_Thrust_Fields(shared, k_RectangleCurves), Lines({"  3.8000000E+03", "  5.1500000E+03"}));
+    EXPECT_EQ(LRFD_Performance.Perf_MomentCapacity(1, 1), capacity);
+    EXPECT_EQ(Load_Case_Results.LC_Summary(1, 1), deflection);
+    EXPECT_TRUE(Lines_From(shared.report, "Note: The factored axial thrusts", 1).empty());
+}
+
+// The same piles under two load cases at 500 and 2000 kN, within the curves' thrusts: the
+// rectangle's tables at 500 and 2000 kN, and no note.
+TEST(LRFDThroughVod, ConventionalCasesGiveTheRectangleTheirThrusts) {
+    std::string input = Replaced(Example_Barrette(), "UseLRFD YES", "UseLRFD NO");
+    input = input.substr(0, input.find("LRFD LOADS\n")) + "LOADING\n2\n1 1 250.0 50.0 500.0 1\n2 1 250.0 50.0 2000.0 1\nEND\n";
     const Vod_Run run = Run_Vod(input);
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.plot[2], "    3" + std::string(99, ' ') + "Line 3c : Number of axial thrusts for LRFD analyses");
-    const std::string curve = "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1, Thrust ";
-    EXPECT_EQ(std::count_if(run.plot.begin(), run.plot.end(),
-                            [&](const std::string& l) { return l.find(curve) != std::string::npos; }),
-              3);
-    EXPECT_EQ(MPhi_Tables.n_Thrusts, 3);
-    // Each curve of section 1 under its thrust of the curves, ascending, its label whole.
-    const double thrusts[3] = {0.0, 2000.0, 3000.0};
-    const char* const fields[3] = {"  0.0000000E+00", "  2.0000000E+03", "  3.0000000E+03"};
-    for (int t = 1; t <= 3; ++t) {
-        const std::string label = curve + std::to_string(t);
-        const auto record = std::find_if(run.plot.begin(), run.plot.end(), [&](const std::string& l) {
-            return l.size() > 104 && l.substr(104) == label;
-        });
-        ASSERT_NE(record, run.plot.end()) << label;
-        EXPECT_EQ(record->substr(5, 25), std::string(10, ' ') + fields[t - 1]) << label;
-        EXPECT_DOUBLE_EQ(MPhi_Tables.ThrustList(t), thrusts[t - 1]);
-    }
+    const std::string rectangle = "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1, Thrust ";
+    EXPECT_EQ(Curve_Thrust_Fields(run, rectangle), Lines({"  5.0000000E+02", "  2.0000000E+03"}));
+    EXPECT_EQ(Curve_Thrust_Fields(run, k_GivenCurves), Lines({"  0.0000000E+00", "  3.0000000E+03"}));
+    EXPECT_NEAR(MPhi_Tables.MPhi_NomMomentCap(1, 1), 993.5, 0.05);
+    EXPECT_NEAR(MPhi_Tables.MPhi_NomMomentCap(1, 2), 1512.8, 0.05);
+    EXPECT_TRUE(Lines_From(run.report, "Note: The axial thrusts", 1).empty());
 }
 
 // A value in a governing line: fixed with d decimals, as few columns as it needs.

@@ -84,14 +84,14 @@ struct Bent_Shaft {
         Pile_Sections.NodeSection.Fill(1);
     }
     // Node stiffnesses after an update at curvature a, from the initial stiffness.
-    void Bend(double a, int t, double p) {
+    void Bend(double a, double p) {
         for (int j = 1; j <= 21; ++j) {
             Pile_Nodes.y_Node(j) = a * Pile_Nodes.X_Node(j) * Pile_Nodes.X_Node(j) / 2.0;
             Pile_Nodes.EI_Node(j) = Initial(1);
         }
         Solver_State.y_Imaginary1 = a * 144.0 / 2.0;
         Set_Second_Differences();
-        Update_Node_EI(t, p);
+        Update_Node_EI(p);
     }
     static double Initial(int t) { return 1000.0 * MPhi_Tables.MPhi_EI(1, t, 1); }
 };
@@ -101,7 +101,7 @@ TEST(NodeBendingStiffness, FallsFromTheInitialStiffnessAsTheCurvatureGrows) {
     const int n = MPhi_Tables.n_MPhiPoints(1, 1);
     double previous = 0.0;
     for (double a : {1e-7, 2e-6, 1e-5, 5e-5, 2e-4, 1e-3}) {
-        shaft.Bend(a, 1, 0.0);
+        shaft.Bend(a, 0.0);
         const double ei = Pile_Nodes.EI_Node(10);
         if (a == 1e-7) {
             EXPECT_DOUBLE_EQ(ei, Bent_Shaft::Initial(1));  // within the curve's first point
@@ -119,11 +119,11 @@ TEST(NodeBendingStiffness, FallsFromTheInitialStiffnessAsTheCurvatureGrows) {
 // A thrust half-way between the tables takes the mean of their secant stiffnesses.
 TEST(NodeBendingStiffness, InterpolatesBetweenTheThrustTables) {
     Bent_Shaft shaft;
-    shaft.Bend(5e-5, 1, 0.0);
+    shaft.Bend(5e-5, 0.0);
     const double at_0 = Pile_Nodes.EI_Node(10);
-    shaft.Bend(5e-5, 2, 500.0);
+    shaft.Bend(5e-5, 500.0);
     const double at_500 = Pile_Nodes.EI_Node(10);
-    shaft.Bend(5e-5, 1, 250.0);
+    shaft.Bend(5e-5, 250.0);
     EXPECT_NEAR(Pile_Nodes.EI_Node(10), 0.5 * (at_0 + at_500), 1e-9 * at_500);
     EXPECT_NE(at_0, at_500);
 }
@@ -134,12 +134,12 @@ TEST(NodeBendingStiffness, TableWithoutPointsIsRuntimeError50) {
     Bent_Shaft shaft;
     const double before = Bent_Shaft::Initial(1);
     Run_Options.i_Analysis_Type = 0;
-    shaft.Bend(1e-4, 0, 0.0);
+    shaft.Bend(1e-4, 0.0);
     EXPECT_EQ(Pile_Nodes.EI_Node(10), before);
     Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
     MPhi_Tables.n_MPhiPoints(1, 2) = 0;
     testing::internal::CaptureStderr();
-    shaft.Bend(1e-4, 1, 250.0);
+    shaft.Bend(1e-4, 250.0);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Run_State.i_ErrorFlag, 250);
     EXPECT_NE(err.find("**** Runtime Error No. 50 ****\n\nProblem:  The bending stiffness of node 1 cannot be read: "
@@ -205,7 +205,7 @@ TEST(NodeBendingStiffness, UpdatedStiffnessNotAboveZeroIsRuntimeError52) {
     const int n = MPhi_Tables.n_MPhiPoints(1, 1);
     MPhi_Tables.MPhi_Moment(1, 1, n) = -MPhi_Tables.MPhi_Moment(1, 1, n);
     testing::internal::CaptureStderr();
-    shaft.Bend(1e-3, 1, 0.0);
+    shaft.Bend(1e-3, 0.0);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Run_State.i_ErrorFlag, 252);
     std::string block;
@@ -227,8 +227,8 @@ TEST(NodeMomentCapacity, IsTheMomentOfAHingeAtEveryThrust) {
     for (const auto& th : thrusts) {
         SCOPED_TRACE(th.p);
         ASSERT_GT(a, MPhi_Tables.MPhi_Curvature(1, th.t, MPhi_Tables.n_MPhiPoints(1, th.t)));
-        shaft.Bend(a, th.t, th.p);
-        const std::optional<double> capacity = fn_Node_Moment_Capacity(10, th.t, th.p);
+        shaft.Bend(a, th.p);
+        const std::optional<double> capacity = fn_Node_Moment_Capacity(10, th.p);
         ASSERT_TRUE(capacity.has_value());
         EXPECT_NEAR(Pile_Nodes.EI_Node(10) * a, *capacity, 1e-12 * *capacity);
         capacities.push_back(*capacity);
@@ -247,19 +247,19 @@ TEST(NodeMomentCapacity, PeakOfASofteningCurveNoneWithoutTablesPlasticMomentOfTy
     const double last = 1000.0 * MPhi_Tables.MPhi_Moment(1, 1, n), peak = 1000.0 * MPhi_Tables.MPhi_Moment(1, 1, n - 1);
     ASSERT_GT(peak, 0.5 * last);
     MPhi_Tables.MPhi_Moment(1, 1, n) *= 0.5;
-    shaft.Bend(1e-3, 1, 0.0);
+    shaft.Bend(1e-3, 0.0);
     EXPECT_NEAR(Pile_Nodes.EI_Node(10) * 1e-3, 0.5 * last, 1e-12 * last);
-    EXPECT_EQ(fn_Node_Moment_Capacity(10, 1, 0.0), std::optional<double>(peak));
+    EXPECT_EQ(fn_Node_Moment_Capacity(10, 0.0), std::optional<double>(peak));
 
     Run_Options.i_Analysis_Type = 0;
-    EXPECT_FALSE(fn_Node_Moment_Capacity(10, 1, 0.0).has_value());
+    EXPECT_FALSE(fn_Node_Moment_Capacity(10, 0.0).has_value());
     Run_Options.i_Analysis_Type = k_AnalysisNonlinearEI;
     Section_Record& section = Pile_Sections.SectionRecord(1);
     section.i_PileSectionType = k_SectionElastic;
-    EXPECT_FALSE(fn_Node_Moment_Capacity(10, 1, 0.0).has_value());
+    EXPECT_FALSE(fn_Node_Moment_Capacity(10, 0.0).has_value());
     section.i_PileSectionType = k_SectionElasticPlastic;
     Pile_Nodes.Node_PlasticMomentCapacity(10) = 2.5e6;
-    EXPECT_EQ(fn_Node_Moment_Capacity(10, 1, 0.0), std::optional<double>(2.5e6));
+    EXPECT_EQ(fn_Node_Moment_Capacity(10, 0.0), std::optional<double>(2.5e6));
 }
 }  // namespace
 }  // namespace quarn_test

@@ -243,6 +243,24 @@ Lines Deflection_Limit_Block(const Lines& report, const std::string& limit) {
     return block;
 }
 
+// Two sections given by moment curves of constant stiffness at different thrusts run, each
+// with its own: under one load case at 750 kN every node of section 1 (to 15 m) takes 1.75E6
+// kN-m2, a quarter of the way from its curves at 0 and 1000 kN (1E6 and 2E6), and every node
+// of section 2 4.4E6, a tenth of the way from its curves at 500 and 3000 kN (4E6 and 8E6).
+TEST(PileThroughVod, SectionsGivenByCurvesAtDifferentThrustsTakeTheirOwn) {
+    const Vod_Run run = Run_Vod(Pile_Data("two_curve_sections_at_own_thrusts_si.dat"));
+    ASSERT_EQ(run.status, 0);
+    for (int j = 1; j <= Pile_Nodes.n_Nodes; ++j) {
+        const double expected = Pile_Nodes.X_Node(j) <= 15.0 ? 1.75e6 : 4.4e6;
+        EXPECT_NEAR(Pile_Nodes.EI_Node(j), expected, 1e-9 * expected) << "node " << j;
+    }
+    std::vector<std::string> thrusts;
+    for (const std::string& l : run.plot)
+        if (l.find("Line 4b : ") != std::string::npos) thrusts.push_back(l.substr(15, 15) + l.substr(l.size() - 9));
+    EXPECT_EQ(thrusts, std::vector<std::string>({"  0.0000000E+00Section 1", "  1.0000000E+03Section 1",
+                                                 "  5.0000000E+02Section 2", "  3.0000000E+03Section 2"}));
+}
+
 // A case whose solution converges with the head at or beyond the deflection limit ends with
 // runtime error 9, as one that passes the limit while iterating: a pile with almost no
 // lateral support, and an overloaded one, each linear and so converging at once.

@@ -151,15 +151,17 @@ TEST(SectionFaults, EverySectionFiltersTheWholeThrustList) {
     EXPECT_EQ(out.plot[0], Plot_Line("    1", "Line 3d : Number of axial thrusts for EI-only computations"));
 }
 
-// The moment curves' thrusts replace the run's list before the first section is analysed.
-TEST(SectionFaults, UserCurveThrustsServeEverySection) {
+// The moment curves' thrusts serve their own section only: the shaft beside it has its tables
+// at the run's thrusts, 0 to 20 kips, and a curve at 5000 kips, beyond the shaft's axial
+// capacity of 2761 kips, concerns the shaft in nothing.
+TEST(SectionFaults, UserCurveThrustsServeTheirOwnSectionOnly) {
     Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
     Set_Thrusts({0.0, 10.0, 20.0});
     Drilled_Shaft(1, 30.0, 8, 11.5);
     Section_Record& r = New_Section(2, 13);
     r.n_UserMEI_Thrusts = 2;
     for (int j = 1; j <= 2; ++j) {
-        r.UserMEI_Thrust(j) = 100000.0 * j;
+        r.UserMEI_Thrust(j) = j == 1 ? 100000.0 : 5000000.0;
         r.n_UserMEI_Points(j) = 2;
         r.UserMEI_Moment(1, j) = 1e6;
         r.UserMEI_EI(1, j) = 1e10;
@@ -168,11 +170,11 @@ TEST(SectionFaults, UserCurveThrustsServeEverySection) {
     }
     ASSERT_TRUE(Analyse_Sections());
     Finish_Section_Run();
-    EXPECT_EQ(MPhi_Tables.n_Thrusts, 2);
-    EXPECT_EQ(MPhi_Tables.ThrustList(1), 100.0);
-    EXPECT_EQ(MPhi_Tables.ThrustList(2), 200.0);
-    EXPECT_GT(MPhi_Tables.n_MPhiPoints(1, 2), 0);
-    EXPECT_EQ(MPhi_Tables.n_MPhiPoints(1, 3), 0);
+    EXPECT_EQ(MPhi_Tables.n_Thrusts, 3);
+    EXPECT_EQ(MPhi_Tables.ThrustList(3), 20.0);
+    for (int t = 1; t <= 3; ++t) EXPECT_GT(MPhi_Tables.n_MPhiPoints(1, t), 0) << t;
+    EXPECT_EQ(fn_Section_Thrust_Count(2), 2);
+    EXPECT_EQ(fn_Section_Thrust(2, 2), 5000.0);
     EXPECT_EQ(MPhi_Tables.n_MPhiPoints(2, 1), 149 / 2 * 2 + 1);
 }
 
@@ -352,33 +354,6 @@ TEST(SectionFaults, PipeAtItsAxialCapacityHasNoCurve) {
     EXPECT_EQ(Run_State.i_ErrorFlag, 224);
     const Lines block = {"**** Runtime Error No. 24 ****", "",
                          "Problem:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in compression."};
-    EXPECT_EQ(Block(out.report, block[0], block.size()), block);
-}
-
-// A thrust of the moment curves that no load case has is named as that curve: 5000 kips
-// against the 30 in shaft's 0.85 x 4 ksi x (706.858 - 6.32) in^2 + 60 ksi x 6.32 in^2.
-TEST(SectionFaults, UserCurveThrustBeyondCapacityNamesTheCurve) {
-    Start_Section_Run(k_USCS, k_AnalysisNonlinearEI);
-    Load_Cases.n_LoadCases = 1;
-    Load_Cases.LoadAxial(1) = 20000.0;  // lb
-    Sort_Axial_Thrust_List();
-    Section_Record& r = New_Section(1, 13);
-    r.n_UserMEI_Thrusts = 2;
-    for (int j = 1; j <= 2; ++j) {
-        r.UserMEI_Thrust(j) = j == 1 ? 100000.0 : 5000000.0;
-        r.n_UserMEI_Points(j) = 2;
-        r.UserMEI_Moment(1, j) = 1e6, r.UserMEI_EI(1, j) = 1e10;
-        r.UserMEI_Moment(2, j) = 2e6, r.UserMEI_EI(2, j) = 5e9;
-    }
-    Drilled_Shaft(2, 30.0, 8, 11.5);
-    EXPECT_FALSE(Analyse_Sections());
-    const Section_Output out = Finish_Section_Run();
-    EXPECT_EQ(Run_State.i_ErrorFlag, 224);
-    const Lines block = {"**** Runtime Error No. 24 ****", "",
-                         "Problem:  The axial thrust load for moment curve no. 2 of pile section 1 exceeds the axial "
-                         "structural capacity in compression.",
-                         "          Axial thrust load                  =        5000.000 kips    ",
-                         "          Nominal axial compressive capacity =        2761.030 kips    "};
     EXPECT_EQ(Block(out.report, block[0], block.size()), block);
 }
 
