@@ -270,8 +270,10 @@ bool Build_Curve(int layer, Node_Curve& n) {
         Report_Nonpositive_yrm(layer);
         return false;
     }
-    const double ratio = n.pu / (2.0 * std::pow(n.yrm, k_CurvePower) * n.kir);
-    if (!(ratio >= 0.0) || std::isinf(ratio)) {
+    // An initial slope of 0 or less, or a negative strength, leaves no straight part; the
+    // slope is tested before it divides.
+    const double ratio = n.kir > 0.0 ? n.pu / (2.0 * std::pow(n.yrm, k_CurvePower) * n.kir) : 0.0;
+    if (!(n.kir > 0.0) || !(ratio >= 0.0) || std::isinf(ratio)) {
         Report_No_Straight_Part(layer, n.z);
         return false;
     }

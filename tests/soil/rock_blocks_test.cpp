@@ -4,6 +4,7 @@
 // criteria's warnings and errors with their blocks.
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <span>
 #include <string>
@@ -516,8 +517,21 @@ TEST(RockChecks, RockWithoutACurveStopsTheRun) {
         {"weak rock of negative initial modulus", k_WeakRockCode, Fill_Weak_Rock,
          [](const Unit_Factors&) { Soil_Profile.kLayerTop(2) = Soil_Profile.kLayerBottom(2) = -50000.0; }, 188,
          k_Error88, k_Error88},
+        {"weak rock of no initial modulus", k_WeakRockCode, Fill_Weak_Rock,
+         [](const Unit_Factors&) { Soil_Profile.kLayerTop(2) = Soil_Profile.kLayerBottom(2) = 0.0; }, 188,
+         k_Error88, k_Error88},
     };
     Expect_Rock_Errors(cases);
+}
+
+// Weak rock without an initial modulus is found before its curve divides by the initial
+// slope: the pass raises no division by zero on its way to input error 88.
+TEST(RockChecks, WeakRockWithoutInitialModulusIsFoundBeforeDividing) {
+    std::feclearexcept(FE_DIVBYZERO);
+    Run_Rock_Layer(k_WeakRockCode, k_USCS, Fill_Weak_Rock,
+                   [](const Unit_Factors&) { Soil_Profile.kLayerTop(2) = Soil_Profile.kLayerBottom(2) = 0.0; });
+    EXPECT_EQ(Run_State.i_ErrorFlag, 188);
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
 }
 
 }  // namespace
