@@ -404,6 +404,16 @@ void Record_Refusal(int refused) {
 
 }  // namespace
 
+// The share 1: a moment within the margin of k_MomentCapacityMargin passes the check before the
+// first pass, yet the head carries it in every pass.
+std::optional<Node_Excess> fn_Given_Head_Moment_Above_Capacity() {
+    const Solver_State_Data& s = Solver_State;
+    if (s.i_Type_BC != k_HeadShearMoment && s.i_Type_BC != k_HeadDeflectionMoment) return std::nullopt;
+    std::optional<Node_Excess> e = fn_Moment_Above(1, s.M_Head, Case_Thrust_Table(), 1.0);
+    if (e) e->given = true;
+    return e;
+}
+
 // Linear search of the ascending thrust list for the table at or below p.
 int fn_Thrust_Bracket(double p) {
     const MPhi_Tables_Data& t = MPhi_Tables;
