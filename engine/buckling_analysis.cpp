@@ -1,6 +1,7 @@
 // Buckling analysis: one head loading under growing axial thrusts, a hyperbola of thrust
 // against the growth of head deflection, and the buckling capacity taken from it.
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -65,12 +66,14 @@ void Cap_Thrust_By_Axial_Capacity() {
     Record_Warning(k_Warn_BucklingLoadReduced);
 }
 
-// The trial that ended the trials: how its iteration ended, and whether it met the buckling
-// load of its difference equations under its thrust.
+// The trial that ended the trials: how its iteration ended, whether it met the buckling load
+// of its difference equations under its thrust, and, for a moment beyond a capacity, where
+// and by how much.
 struct Trial_Ending {
     int trial;
     Iteration_Result result;
     bool buckled;
+    Node_Excess excess;
 };
 
 // The thrust of trial k, (k - 1) Pmax / (trials - 1). The last trial takes Pmax itself: the
@@ -106,7 +109,8 @@ std::optional<Trial_Ending> Run_Trial(int k, int& rows) {
     if (Stopped()) return std::nullopt;
     if (it.result != Iteration_Result::Converged)
         return Trial_Ending{k, it.result,
-                            Solver_State.i_BuckledPass > 0 || fn_Pile_Buckled(Pile_Nodes, Solver_State, thrust)};
+                            Solver_State.i_BuckledPass > 0 || fn_Pile_Buckled(Pile_Nodes, Solver_State, thrust),
+                            it.excess};
     if (!fn_Solution_Within_Limits()) return std::nullopt;
     const Pile_Response p = fn_Pile_Response();
     ++rows;
@@ -212,6 +216,20 @@ void Write_Table_Range_Notes(double thrust) {
     }
 }
 
+// The trial that ended the trials when it was refused before its first pass, its head moment
+// given beyond the capacity of the head's section under its thrust: the trial, the thrust,
+// the moment and the capacity.
+void Write_Refused_Trial(const std::optional<Trial_Ending>& ending) {
+    if (!ending || !ending->excess.given) return;
+    const std::array<std::string, 2> values =
+        Moment_And_Capacity_Lines(ending->excess.value, ending->excess.limit, true, Rpt_Mark());
+    Write_Block(Channel::Report, {"",
+                                  "Trial " + Fmt_I0(ending->trial) + ", at an axial thrust of " +
+                                      fn_Thrust_Text(Trial_Thrust(ending->trial)) + ", was not solved: under that thrust",
+                                  "the moment given at the head is larger than the moment capacity of its section.",
+                                  values[0], values[1]});
+}
+
 // Runtime error 47: no trial succeeded; the stop code is set without a closing line.
 void Report_No_Successful_Trial() {
     Write_Block(Channel::Report, {"", "", "**** Runtime Error No. 47 ****", "",
@@ -265,7 +283,10 @@ void Write_Ending_Without_Buckling(const Trial_Ending& e, double p_last, const s
     switch (e.result) {
         case Iteration_Result::Deflection_Limit: reason = "its head deflection reached the deflection limit"; break;
         case Iteration_Result::Not_A_Number: reason = "its deflections turned into not-a-number"; break;
-        case Iteration_Result::Moment_Capacity: reason = "a node's moment reached its section's capacity"; break;
+        case Iteration_Result::Moment_Capacity:
+            reason = e.excess.given ? "its head moment is above its section's capacity"
+                                    : "a node's moment reached its section's capacity";
+            break;
         default: reason = "it did not converge within the iteration limit"; break;
     }
     Write_Block(Channel::Report, {"Trial " + Fmt_I0(e.trial) + ", at an axial thrust of " +
@@ -359,11 +380,13 @@ void Run_Buckling_Analysis() {
     Out_Blank_Lines(Channel::Report, 1);
     Write_Head_Loading();
     if (rows == 0) {
+        Write_Refused_Trial(ending);
         Report_No_Successful_Trial();
         Load_Cases.n_LoadCases = kept_cases;
         return;
     }
     Write_Trial_Table(rows);
+    Write_Refused_Trial(ending);
     Write_Table_Range_Notes(Trial_Thrust(last_run));
     Write_Moment_Check(rows);
     const Buckling_Fit f = fn_Fit_Buckling_Curve(rows);

@@ -224,16 +224,21 @@ std::optional<Node_Excess> fn_Moment_Beyond_Capacity(int j, double p) {
 }
 
 // The head moment given under load types 1 and 4 and the capacity of the head node's section
-// under the case's thrust, when the moment lies more than the margin above it. The head node
-// carries that moment in every pass, so no pass can settle it onto the capacity: under a given
-// head deflection the hinge below softens pass after pass, under a given shear the head runs
-// off to the deflection limit.
-std::optional<Node_Excess> fn_Given_Head_Moment_Beyond_Capacity() {
+// under the case's thrust, when the moment lies above that share of the capacity.
+std::optional<Node_Excess> fn_Given_Head_Moment_Above(double share) {
     const Solver_State_Data& s = Solver_State;
     if (s.i_Type_BC != k_HeadShearMoment && s.i_Type_BC != k_HeadDeflectionMoment) return std::nullopt;
-    std::optional<Node_Excess> e = fn_Moment_Above(1, s.M_Head, Case_Table_Thrust(), 1.0 + k_MomentCapacityMargin);
+    std::optional<Node_Excess> e = fn_Moment_Above(1, s.M_Head, Case_Table_Thrust(), share);
     if (e) e->given = true;
     return e;
+}
+
+// The given head moment more than the margin above the capacity. The head node carries that
+// moment in every pass, so no pass can settle it onto the capacity: under a given head
+// deflection the hinge below softens pass after pass, under a given shear the head runs off
+// to the deflection limit.
+std::optional<Node_Excess> fn_Given_Head_Moment_Beyond_Capacity() {
+    return fn_Given_Head_Moment_Above(1.0 + k_MomentCapacityMargin);
 }
 
 // Keeps in kept the candidate moment when it is the larger fraction of its capacity (both
@@ -395,6 +400,10 @@ void Record_Refusal(int refused) {
 }
 
 }  // namespace
+
+// Above the capacity itself: a moment within the margin passes the check before the first
+// pass, yet the head carries it in every pass.
+std::optional<Node_Excess> fn_Given_Head_Moment_Above_Capacity() { return fn_Given_Head_Moment_Above(1.0); }
 
 // Each node's section's tables at the case's axial load.
 void Update_Node_EI_For_Case_Thrust() { Update_Node_EI(Case_Table_Thrust()); }

@@ -1,6 +1,8 @@
 // Solution of one load case: node set-up, iteration to convergence, closing steps.
 #pragma once
 
+#include <optional>
+
 #include "engine/fd_solver.h"
 
 namespace quarn {
@@ -182,6 +184,11 @@ void Stop_On_Failed_Solution(const Case_Outcome& outcome);
 // the head under a given head moment (types 1, 4), that moment. (lb-in; kN-m)
 double fn_Moment_From_Loads(int j);
 
+// The head moment given under load types 1 and 4 and the capacity of the head node's section
+// under the thrust of the solution, when the moment lies above that capacity; none under
+// another head condition or for a section without a capacity. (lb-in; kN-m)
+[[nodiscard]] std::optional<Node_Excess> fn_Given_Head_Moment_Above_Capacity();
+
 // The outcome of a solution out of balance after pass it: where a node of a section with a
 // moment capacity has fallen below 1E-4 of its initial bending stiffness, a hinge that the
 // solve cannot balance, the moment-capacity outcome at that node, with the moment that the
@@ -191,11 +198,15 @@ double fn_Moment_From_Loads(int j);
 // Bending stiffness of the nodes from the section tables for the case's axial load.
 void Update_Node_EI_For_Case_Thrust();
 
+// Writes to the report the banner of the k_Run_IterationLimit block and the changes of
+// deflection of the last iterations against the convergence tolerance.
+void Write_Non_Convergence_Figures();
+
 // Writes the analysis of convergence performance after the iteration limit was reached
-// (the k_Run_IterationLimit block), or, for an iteration found in a cycle, what cycled, the
-// pass that judged the last solution and what the cycle leaves to try; at_capacity is the
-// node whose bending stiffness cycled at its section's moment capacity (node 0: none). The
-// caller then stops the run.
+// (the k_Run_IterationLimit block, after its figures), or, for an iteration found in a cycle,
+// what cycled, the pass that judged the last solution and what the cycle leaves to try;
+// at_capacity is the node whose bending stiffness cycled at its section's moment capacity
+// (node 0: none). The caller then stops the run.
 void Write_Non_Convergence_Report(const Node_Excess& at_capacity = {});
 
 }  // namespace quarn

@@ -2,8 +2,11 @@
 // limit, a moment beyond its capacity, a slope beyond what a pile can have, a pile past its
 // buckling load, and the iteration limit; each ends with the stop of the run.
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,28 +55,6 @@ void Report_Not_A_Number(int it) {
     Stop_Run(Error_Kind::Runtime, k_Run_NotANumber, Closing_Line::Omit);
 }
 
-// k_Run_DeflectionLimit: the head deflection reached the deflection limit.
-void Report_Deflection_Limit() {
-    const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();
-    auto lines_for = [&](Decimal_Mark mark) {
-        return std::vector<std::string>{
-            "An error in the analysis was detected by the program. ",
-            "Problem:  The computed deflection is larger than the specified excess deflection limit.",
-            "          The computed deflection of the pile head is " + Fmt_ES(Pile_Nodes.y_Node(1), 12, 4, mark) + unit,
-            "          The specified excess deflection limit is    " +
-                Fmt_ES(Run_Options.MaxDeflectionLimit, 12, 4, mark) + unit,
-            "          This error may be due to overloading the pile or bad input data.",
-            "Solution: Please check input values for pile loading and soil properties for accuracy ",
-            "          and/or increase the diameter and/or length of the pile if necessary."};
-    };
-    const std::vector<std::string> r = lines_for(Rpt_Mark()), m = lines_for(Msg_Mark());
-    Write_Block(Channel::Report, {"", "", "**** Runtime Error No. 9 ****", "", r[0], "", r[1], "", r[2], r[3], r[4], "",
-                                  r[5], r[6], ""});
-    Write_Block(Channel::Messages, {"", "", "**** Runtime Error No. 9 ****", "", m[0], "", m[1], m[2], m[3], "", m[4],
-                                    "", m[5], "", m[6], ""});
-    Stop_Run(Error_Kind::Runtime, k_Run_DeflectionLimit);
-}
-
 // The case or combination c as its error blocks name it.
 std::string Case_Name(int c) {
     if (!LRFD_Run()) return "load case " + Fmt_I0(c);
@@ -92,47 +73,104 @@ void Report_Converged_Excess(int number, const std::function<std::vector<std::st
     Stop_Run(Error_Kind::Runtime, number);
 }
 
-// k_Run_MomentBeyondCapacity: a node of case c carries more moment than its section can, at
-// the iteration limit. Under a tolerance looser than the default the deflections may have
-// converged before the moments could settle: the block names it and suggests a tighter one.
-// A head moment given beyond the head's capacity was refused before any pass, so no tolerance
-// bears on it.
-void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
-    const std::string unit = " " + Unit_Labels.c_UnitMoment.Trimmed();
+// What a block says of a moment beyond its section's capacity: the problem and the solution.
+struct Excess_Account {
+    std::vector<std::string> problem;
+    std::vector<std::string> solution;
+};
+
+// Moment e beyond its section's capacity in case c, written with mark: the problem, its first
+// line after lead ("Problem:  ", or the blanks of a problem begun above), with the node, the
+// moment (given at the head or computed at the node) and the capacity; then what to do. Under
+// a tolerance looser than the default the deflections may have converged before a computed
+// moment could settle: the account names it and suggests a tighter one. A head moment given
+// beyond the head's capacity is carried by the head in every pass, so no tolerance bears on it.
+Excess_Account Account_Of_Moment_Excess(int c, const Node_Excess& e, const std::string& lead, Decimal_Mark mark) {
     const std::string length = " " + Unit_Labels.c_UnitLength.Trimmed();
     const bool loose = Run_Options.ConvergenceTolerance > fn_Default_Tolerance();
-    Report_Converged_Excess(k_Run_MomentBeyondCapacity, [&](Decimal_Mark mark) {
-        // a moment given at the head, which no pass computed, or a node's computed moment
-        const std::string moment =
-            e.given ? "The bending moment given at the head is " : "The computed bending moment at the node is ";
-        const std::string capacity =
-            e.given ? "The moment capacity of its section is   " : "The moment capacity of its section is      ";
-        std::vector<std::string> lines{
-            std::string("Problem:  The ") + (e.given ? "given" : "computed") +
-                " bending moment is larger than the moment capacity of the pile section",
-            "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
-            "          " + moment + Fmt_ES(e.value, 12, 4, mark) + unit,
-            "          " + capacity + Fmt_ES(e.limit, 12, 4, mark) + unit};
-        if (e.given || !loose) {
-            lines.push_back("          The section cannot carry the load: a plastic hinge cannot take more than its capacity.");
-            if (e.given)
-                lines.push_back("Solution: Use a stronger pile section or a smaller head moment.");
-            else if (e.node == k_FirstNodeBelowHead)
-                lines.insert(lines.end(), {"Solution: Node 2 carries the head shear over the whole first pile increment. Use more",
-                                           "          pile increments, a stronger pile section or smaller loads."});
-            else
-                lines.push_back("Solution: Use a stronger pile section or smaller loads.");
-            return lines;
-        }
-        lines.insert(lines.end(),
+    const std::array<std::string, 2> values = Moment_And_Capacity_Lines(e.value, e.limit, e.given, mark);
+    Excess_Account a{{lead + "The " + (e.given ? "given" : "computed") +
+                          " bending moment is larger than the moment capacity of the pile section",
+                      "          in " + Case_Name(c) + ", at " + Node_Below_Head(e.node, mark) + ".",
+                      "          " + values[0], "          " + values[1]},
+                     {}};
+    if (e.given || !loose) {
+        a.problem.push_back("          The section cannot carry the load: a plastic hinge cannot take more than its capacity.");
+        if (e.given)
+            a.solution = {"Solution: Use a stronger pile section or a smaller head moment."};
+        else if (e.node == k_FirstNodeBelowHead)
+            a.solution = {"Solution: Node 2 carries the head shear over the whole first pile increment. Use more",
+                          "          pile increments, a stronger pile section or smaller loads."};
+        else
+            a.solution = {"Solution: Use a stronger pile section or smaller loads."};
+        return a;
+    }
+    a.problem.insert(a.problem.end(),
                      {"          The convergence tolerance of the run is    " +
                           Fmt_ES(Run_Options.ConvergenceTolerance, 12, 4, mark) + length + ", looser than the default",
                       "          of " + Fmt_ES(fn_Default_Tolerance(), 12, 4, mark) + length +
                           ": the moments may not have settled within " + Fmt_I0(Run_Options.IterationsLimit) +
-                          " iterations.",
-                      "Solution: Use a tighter convergence tolerance, such as the default. If the error remains,",
-                      "          use a stronger pile section or smaller loads."});
-        return lines;
+                          " iterations."});
+    a.solution = {"Solution: Use a tighter convergence tolerance, such as the default. If the error remains,",
+                  "          use a stronger pile section or smaller loads."};
+    return a;
+}
+
+// k_Run_DeflectionLimit: the head deflection of case c reached the deflection limit. Under a
+// head moment given above the capacity of the head's section (given) the block names that
+// moment, its capacity and their remedy in place of the general cause and remedy.
+void Report_Deflection_Limit(int c, const std::optional<Node_Excess>& given) {
+    const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();
+    for (const Channel ch : {Channel::Report, Channel::Messages}) {
+        const Decimal_Mark mark = Channel_Mark(ch);
+        const bool report = ch == Channel::Report;
+        const Excess_Account a =
+            given ? Account_Of_Moment_Excess(c, *given, "          ", mark)
+                  : Excess_Account{{"          This error may be due to overloading the pile or bad input data."},
+                                   {"Solution: Please check input values for pile loading and soil properties for accuracy ",
+                                    "          and/or increase the diameter and/or length of the pile if necessary."}};
+        std::vector<std::string> block{"", "", "**** Runtime Error No. 9 ****", "",
+                                       "An error in the analysis was detected by the program. ", "",
+                                       "Problem:  The computed deflection is larger than the specified excess deflection limit."};
+        if (report) block.push_back("");
+        block.insert(block.end(), {"          The computed deflection of the pile head is " +
+                                       Fmt_ES(Pile_Nodes.y_Node(1), 12, 4, mark) + unit,
+                                   "          The specified excess deflection limit is    " +
+                                       Fmt_ES(Run_Options.MaxDeflectionLimit, 12, 4, mark) + unit});
+        if (!report) block.push_back("");
+        block.insert(block.end(), a.problem.begin(), a.problem.end());
+        // a blank line before the report's solution, and before each line of the run-message file's
+        for (std::size_t i = 0; i < a.solution.size(); ++i) {
+            if (i == 0 || !report) block.push_back("");
+            block.push_back(a.solution[i]);
+        }
+        block.push_back("");
+        Write_Block(ch, block);
+    }
+    Stop_Run(Error_Kind::Runtime, k_Run_DeflectionLimit);
+}
+
+// k_Run_IterationLimit of case c under a head moment given above the capacity of the head's
+// section (e): the changes of deflection of the last iterations, then, in place of the
+// analysis of convergence performance, the moment, its capacity and their remedy.
+void Report_Iteration_Limit_Under_Given_Moment(int c, const Node_Excess& e) {
+    Write_Non_Convergence_Figures();
+    const Excess_Account a = Account_Of_Moment_Excess(c, e, "Problem:  ", Rpt_Mark());
+    std::vector<std::string> block{"", ""};
+    block.insert(block.end(), a.problem.begin(), a.problem.end());
+    block.insert(block.end(), a.solution.begin(), a.solution.end());
+    Write_Block(Channel::Report, block);
+    Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
+}
+
+// k_Run_MomentBeyondCapacity: a node of case c carries more moment than its section can, at
+// the iteration limit, or a head moment given beyond the head's capacity was refused before
+// any pass.
+void Report_Moment_Beyond_Capacity(int c, const Node_Excess& e) {
+    Report_Converged_Excess(k_Run_MomentBeyondCapacity, [&](Decimal_Mark mark) {
+        Excess_Account a = Account_Of_Moment_Excess(c, e, "Problem:  ", mark);
+        a.problem.insert(a.problem.end(), a.solution.begin(), a.solution.end());
+        return a.problem;
     });
 }
 
@@ -210,11 +248,15 @@ void Report_Buckled_Under_Thrust(int c, const Buckling_Verdict& v) {
 void Stop_On_Case_Outcome(int c, const Case_Outcome& outcome) {
     switch (outcome.result) {
         case Iteration_Result::Not_A_Number: Report_Not_A_Number(outcome.iterations); break;
-        case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(); break;
+        case Iteration_Result::Deflection_Limit: Report_Deflection_Limit(c, fn_Given_Head_Moment_Above_Capacity()); break;
         case Iteration_Result::Moment_Capacity: Report_Moment_Beyond_Capacity(c, outcome.excess); break;
         case Iteration_Result::Slope_Limit: Report_Slope_Beyond_Limit(c, outcome.excess); break;
         case Iteration_Result::Buckled: Report_Buckled_Under_Thrust(c, outcome.buckling); break;
         case Iteration_Result::Iteration_Limit:
+            if (const std::optional<Node_Excess> given = fn_Given_Head_Moment_Above_Capacity()) {
+                Report_Iteration_Limit_Under_Given_Moment(c, *given);
+                break;
+            }
             Write_Non_Convergence_Report(outcome.excess);
             Stop_Run(Error_Kind::Runtime, k_Run_IterationLimit);
             break;

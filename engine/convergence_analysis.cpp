@@ -43,25 +43,8 @@ std::string ES(double x) { return Fmt_ES(x, 12, 4, Rpt_Mark()); }
 void Line(const std::string& text) { Rpt_Line(text); }
 void Blank() { Out_Blank_Lines(Channel::Report, 1); }
 
-// Banner of the error, the last changes of deflection against the tolerance, and the
-// heading of the analysis.
-void Write_Figures_Block() {
-    const Solver_State_Data& s = Solver_State;
-    const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();
-    Out_Blank_Lines(Channel::Report, 2);
-    Line(std::string(36, '-'));
-    Line("  ****  Runtime Error No. 10  ****  ");
-    Line(std::string(36, '-'));
-    Blank();
-    Line("The analysis failed to converge within the limit of " + Fmt_I0(Run_Options.IterationsLimit) + " iterations.");
-    Blank();
-    Line("Maximum change in nodal deflections                      = " + ES(s.dy_MaxChange) + unit);
-    Blank();
-    Line("Maximum change in nodal deflections from prior iteration = " + ES(s.dy_MaxChangeDelta) + unit);
-    Blank();
-    Line("Minimum change in nodal deflections in all interations   = " + ES(s.dy_MaxChangeMin) + unit);
-    Blank();
-    Line("Specified convergence tolerance on nodal deflections     = " + ES(Run_Options.ConvergenceTolerance) + unit);
+// The heading of the analysis of convergence performance.
+void Write_Analysis_Heading() {
     Out_Blank_Lines(Channel::Report, 2);
     Line(std::string(77, '-'));
     Line("         Analysis of Convergence Performance and Recommendations for         ");
@@ -212,6 +195,25 @@ void Write_Cycle_Advice(const Node_Excess& at_capacity) {
 
 }  // namespace
 
+void Write_Non_Convergence_Figures() {
+    const Solver_State_Data& s = Solver_State;
+    const std::string unit = " " + Unit_Labels.c_UnitLength.Trimmed();
+    Out_Blank_Lines(Channel::Report, 2);
+    Line(std::string(36, '-'));
+    Line("  ****  Runtime Error No. 10  ****  ");
+    Line(std::string(36, '-'));
+    Blank();
+    Line("The analysis failed to converge within the limit of " + Fmt_I0(Run_Options.IterationsLimit) + " iterations.");
+    Blank();
+    Line("Maximum change in nodal deflections                      = " + ES(s.dy_MaxChange) + unit);
+    Blank();
+    Line("Maximum change in nodal deflections from prior iteration = " + ES(s.dy_MaxChangeDelta) + unit);
+    Blank();
+    Line("Minimum change in nodal deflections in all interations   = " + ES(s.dy_MaxChangeMin) + unit);
+    Blank();
+    Line("Specified convergence tolerance on nodal deflections     = " + ES(Run_Options.ConvergenceTolerance) + unit);
+}
+
 // The estimate extends the last change of deflection to the tolerance at the last rate
 // of change: |limit + (dY - tol) / dDelta|, truncated to a 64-bit count; a quotient that
 // is not finite or fits no such count cannot be computed.
@@ -220,7 +222,8 @@ void Write_Non_Convergence_Report(const Node_Excess& at_capacity) {
     const bool us = Run_In_US_Units();
     const Convergence_Figures f{us, Run_Options.ConvergenceTolerance, s.dy_MaxChange, Run_Options.IterationsLimit,
                                 Tolerance_Limit()};
-    Write_Figures_Block();
+    Write_Non_Convergence_Figures();
+    Write_Analysis_Heading();
     if (s.i_CyclePass > 0) {
         Write_Cycle_Advice(at_capacity);
         return;

@@ -64,4 +64,14 @@ std::string Node_Below_Head(int j, Decimal_Mark mark) {
            Unit_Labels.c_UnitLengthLarge.Trimmed() + " below the pile head";
 }
 
+// The labels of a pair end in one column.
+std::array<std::string, 2> Moment_And_Capacity_Lines(double moment, double capacity, bool given, Decimal_Mark mark) {
+    const std::string unit = " " + Unit_Labels.c_UnitMoment.Trimmed();
+    const std::string moment_label =
+        given ? "The bending moment given at the head is " : "The computed bending moment at the node is ";
+    const std::string capacity_label =
+        given ? "The moment capacity of its section is   " : "The moment capacity of its section is      ";
+    return {moment_label + Fmt_ES(moment, 12, 4, mark) + unit, capacity_label + Fmt_ES(capacity, 12, 4, mark) + unit};
+}
+
 }  // namespace quarn

@@ -2,6 +2,7 @@
 // both the report and the run-message file.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -35,5 +36,10 @@ void Write_Block_To_Messages_And_Report(const std::vector<std::string>& lines);
 // "node j, x ft below the pile head" (m in SI runs) with the node's distance from the head
 // written with mark: how an error block names a node.
 std::string Node_Below_Head(int j, Decimal_Mark mark);
+
+// A node's bending moment and the moment capacity of its section as error blocks set them,
+// one line each with a number of 12 columns and the moment unit, written with mark: a moment
+// given at the head (given) or one computed at the node.
+std::array<std::string, 2> Moment_And_Capacity_Lines(double moment, double capacity, bool given, Decimal_Mark mark);
 
 }  // namespace quarn

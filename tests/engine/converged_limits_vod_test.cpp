@@ -263,6 +263,115 @@ TEST(MomentCapacity, GivenHeadMomentWithinTheMarginIterates) {
     }
 }
 
+// The rectangle with its case's loading line and its iteration limit replaced.
+std::string Rectangle(const std::string& loading, int limit) {
+    return Replaced(Rectangle(loading), "IterationsLimit\n100\n", "IterationsLimit\n" + std::to_string(limit) + "\n");
+}
+
+// The lines that name a head moment given above the capacity of the rectangle's head section
+// (2.5291E+02 kN-m) in load case 1, the first after lead, and their remedy.
+Lines Given_Moment_Lines(const std::string& lead, const std::string& moment) {
+    return {lead + "The given bending moment is larger than the moment capacity of the pile section",
+            "          in load case 1, at node 1, 0.000 m below the pile head.",
+            "          The bending moment given at the head is " + moment + " kN-m",
+            "          The moment capacity of its section is     2.5291E+02 kN-m",
+            "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
+            "Solution: Use a stronger pile section or a smaller head moment."};
+}
+
+// Runtime error 10 of a head moment given above the capacity: in the report the changes of
+// deflection, then the moment, the capacity and the remedy in place of the analysis of
+// convergence performance; the run-message file closes as for any error 10.
+Error_Lines Given_Moment_Iteration_Limit(const std::string& moment) {
+    const Lines given = Given_Moment_Lines("Problem:  ", moment);
+    Error_Lines e{{"Specified convergence tolerance on nodal deflections     =   2.5400E-07 m", "", ""},
+                  {"The analysis ended due to runtime error No. 10."}};
+    e.report.insert(e.report.end(), given.begin(), given.end());
+    e.report.insert(e.report.end(), {"", "", "Quarn ended prematurely due to runtime error number RUN00010", "",
+                                     "The analysis ended due to runtime error No. 10."});
+    return e;
+}
+
+// Runtime error 9 of a head moment given above the capacity (SI): the head deflection against
+// the limit, then the moment, the capacity and the remedy in place of the general ones, in
+// each file's layout.
+Error_Lines Given_Moment_Deflection_Limit(const std::string& deflection, const std::string& moment) {
+    Lines given = Given_Moment_Lines("          ", moment);
+    const std::string solution = given.back();
+    given.pop_back();
+    const Lines head = {"**** Runtime Error No. 9 ****", "", "An error in the analysis was detected by the program. ", "",
+                        "Problem:  The computed deflection is larger than the specified excess deflection limit."};
+    const Lines values = {"          The computed deflection of the pile head is " + deflection + " m",
+                          "          The specified excess deflection limit is      2.5400E+00 m"};
+    Error_Lines e{head, head};
+    e.report.push_back("");
+    e.report.insert(e.report.end(), values.begin(), values.end());
+    e.report.insert(e.report.end(), given.begin(), given.end());
+    e.report.insert(e.report.end(), {"", solution, "", "", "", "Quarn ended prematurely due to runtime error number RUN00009",
+                                     "", "The analysis ended due to runtime error No. 9."});
+    e.messages.insert(e.messages.end(), values.begin(), values.end());
+    e.messages.push_back("");
+    e.messages.insert(e.messages.end(), given.begin(), given.end());
+    e.messages.insert(e.messages.end(), {"", solution, "", "", "The analysis ended due to runtime error No. 9."});
+    return e;
+}
+
+// A head moment given 1 % to 5 % above the capacity of the head's section is not refused before
+// the first pass, but the head carries it in every pass: the rectangle ends at the iteration
+// limit (runtime error 10) or, under a given head shear and 1000 iterations, at the deflection
+// limit (runtime error 9), and its block names the moment and the capacity and advises a smaller
+// head moment or a stronger section, not more iterations (it advised raising the limit to 1000,
+// and with 1000 error 10 followed again).
+TEST(MomentCapacity, GivenHeadMomentWithinTheMarginNamesTheMomentAndItsRemedy) {
+    const struct {
+        const char* loading;
+        int limit;
+        int status;
+        Error_Lines expected;
+    } rows[] = {
+        {"1 4 0.0008 255.44 0.0 1", 100, 210, Given_Moment_Iteration_Limit("  2.5544E+02")},
+        {"1 4 0.0008 265.55 0.0 1", 1000, 210, Given_Moment_Iteration_Limit("  2.6555E+02")},
+        {"1 1 0.0 265.55 0.0 1", 100, 210, Given_Moment_Iteration_Limit("  2.6555E+02")},
+        {"1 1 0.0 255.44 0.0 1", 1000, 209, Given_Moment_Deflection_Limit("  2.5590E+00", "  2.5544E+02")},
+        {"1 1 0.0 265.55 0.0 1", 1000, 209, Given_Moment_Deflection_Limit("  2.5638E+00", "  2.6555E+02")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.loading) + ", limit " + std::to_string(row.limit));
+        const Vod_Run run = Run_Vod(Rectangle(row.loading, row.limit));
+        Expect_Error_Lines(run, row.status, row.expected);
+        EXPECT_EQ(std::count(run.report.begin(), run.report.end(),
+                             "         Analysis of Convergence Performance and Recommendations for         "),
+                  0);
+    }
+}
+
+// Below the capacity the iteration limit keeps its analysis of convergence performance: at
+// 0.99 times the capacity under a given head shear the rectangle is advised to raise the limit
+// to 1000, and with 1000 iterations it converges.
+TEST(MomentCapacity, GivenHeadMomentBelowTheCapacityKeepsTheAdviceOnIterations) {
+    const std::string loading = "1 1 0.0 250.38 0.0 1";
+    const Vod_Run run = Run_Vod(Rectangle(loading));
+    EXPECT_EQ(run.status, 210);
+    const Lines advice = {"         Analysis of Convergence Performance and Recommendations for         ",
+                          "         Modification of Iterations Limit and Convergence Tolerance          ",
+                          std::string(77, '-'),
+                          "",
+                          "The following recommendations are made on the basis of an analysis of ",
+                          "convergence performance for the last analysis. ",
+                          "",
+                          "The estimated number of iterations needed to obtain a solution for the current convergence ",
+                          "tolerance value is 127 iterations.",
+                          "",
+                          "A solution may be possible by increasing the maximum number of iterations to above this value.",
+                          "The analysis of convergence performance found that it is not likely that a ",
+                          "solution can be obtained by changing the solution criteria for this problem. ",
+                          "However, the maximum number of iterations is less than 1000, so a solution ",
+                          "may be obtained by raising the maximum number of iterations to 1000."};
+    EXPECT_EQ(Lines_From(run.report, advice.front(), advice.size()), advice);
+    EXPECT_EQ(std::count(run.messages.begin(), run.messages.end(), "**** Runtime Error No. 10 ****"), 0);
+    EXPECT_EQ(Run_Vod(Rectangle(loading, 1000)).status, 0);
+}
+
 // Moments beyond the capacity iterate on to the iteration limit before error 53; under a
 // tolerance looser than the default the block names it and suggests a tighter one. A head
 // moment given beyond the capacity is refused before any pass, whatever the tolerance.

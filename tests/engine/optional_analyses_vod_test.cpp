@@ -489,6 +489,45 @@ TEST(OptionalAnalysesThroughVod, BucklingTrialEndingWithoutBucklingIsNamed) {
     }
 }
 
+// A buckling trial refused before its first pass, its head moment given beyond the capacity of
+// the head's section under the trial's thrust, is named with that moment and capacity where the
+// trial would stand: the rectangle given twice its capacity at its first trial, under no
+// thrust, before runtime error 47 (whose block says only that no trial was successful); and the
+// rectangle whose capacity falls below its head moment of 215 kN-m under the 3000 kN of its
+// third trial, after the table of the two trials solved (here with a decimal comma), the trial
+// also named as the one that ended the trials.
+TEST(OptionalAnalysesThroughVod, BucklingTrialRefusedOnItsGivenHeadMomentIsNamed) {
+    const struct {
+        const char* file;
+        int decimal_style;
+        int status;
+        std::vector<Lines> blocks;
+    } k_Cases[] = {
+        {"rectangle_buckling_head_moment_twice_capacity_si.dat", 1, 247,
+         {{"Moment     =            506. m-kN", "",
+           "Trial 1, at an axial thrust of 0.000 kN, was not solved: under that thrust",
+           "the moment given at the head is larger than the moment capacity of its section.",
+           "The bending moment given at the head is   5.0582E+02 kN-m",
+           "The moment capacity of its section is     2.5291E+02 kN-m", "", "", "**** Runtime Error No. 47 ****"}}},
+        {"rectangle_buckling_trial_beyond_capacity_si.dat", 2, 0,
+         {{"       2              1500,       0,012417     215,000000    -144,966827", "",
+           "Trial 3, at an axial thrust of 3000,000 kN, was not solved: under that thrust",
+           "the moment given at the head is larger than the moment capacity of its section.",
+           "The bending moment given at the head is   2,1500E+02 kN-m",
+           "The moment capacity of its section is     2,0018E+02 kN-m", "",
+           "Maximum moment is  85,01% of the plastic moment capacity of pile section 1"},
+          {"Trial 3, at an axial thrust of 3000,000 kN, ended the trials without",
+           "reaching the buckling load: its head moment is above its section's capacity.",
+           "The peak thrust of 1500, kN is the last thrust solved, not a buckling load."}}},
+    };
+    for (const auto& c : k_Cases) {
+        SCOPED_TRACE(c.file);
+        const Vod_Run run = Run_Vod(Data(c.file), c.decimal_style);
+        EXPECT_EQ(run.status, c.status);
+        for (const Lines& block : c.blocks) Expect_Same_Lines(Lines_From(run.report, block.front(), block.size()), block);
+    }
+}
+
 // Method 0 pushes the head to the shear and turns it to the moment that load case 1
 // computed: here a fixed head given a deflection, whose raw values are no shear or moment.
 TEST(OptionalAnalysesThroughVod, StiffnessFromLoadsTakesTheComputedHeadShearAndMoment) {
