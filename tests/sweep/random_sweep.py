@@ -37,12 +37,14 @@ The host runs each input; the runs are sorted into:
   4. such runs with an answer no pile can have, from the node tables of the report (runs
      without section tables print none) and its summaries:
      (i) a node moment more than 5 % above the largest moment of the moment-curvature curve
-         of its section under the case's thrust (the moment-versus-EI files of that section,
-         interpolated in thrust between the two of the report's list that bracket the case's,
-         as the engine interpolates its stiffness and capacity); where that curve cannot be
-         found and every section's curves are computed, above the largest moment of every
-         curve; nodes of sections without computed curves (types 11, 12, 13, -13) are not
-         judged; each finding names the curve it was judged against;
+         of its own section under the case's thrust, interpolated in thrust between the two of
+         that section's tables that bracket the case's, as the engine interpolates its
+         stiffness and capacity: for a section computed from its geometry, its moment-versus-EI
+         files at the thrusts of the report's list; for a section given by moment curves (types
+         13, -13), its curves at their own thrusts; where that curve cannot be found and every
+         section's curves are computed, above the largest moment of every curve; nodes of
+         elastic sections (types 11, 12) are not judged; each finding names the curve it was
+         judged against;
      (ii) a node slope, a chord slope between two printed neighbouring nodes (the head's
          segment included; beyond the rounding of their deflections) or a pile-head slope or
          rotation above 1 radian in magnitude;
@@ -427,6 +429,7 @@ class Input_Generator:
         self.put('SECTIONS')
         self.put(self.n_sections)
         self.curve_thrusts = None
+        self.section_curves = {}  # section number -> (thrust, largest moment) of each of its moment curves
         for s, (t, length) in enumerate(zip(self.types, self.lengths), start=1):
             self.put(s)
             self.put(t)
@@ -459,6 +462,7 @@ class Input_Generator:
             d = self.val('SectionDimensionRange')
             self.put(d)
             self.write_moment_curves(code)
+            self.section_curves[s] = self.curve_tops
             return d
         # Concrete sections: wide enough for their bars or strands.
         d = self.val('SectionDimensionRange', lo=dlo * 200)
@@ -563,10 +567,12 @@ class Input_Generator:
         return self.val('DimensionRange')
 
     def write_moment_curves(self, code):
-        """Type 13 (moment, stiffness) or -13 (moment, curvature); every such section has the same thrusts."""
+        """Type 13 (moment, stiffness) or -13 (moment, curvature); every such section has the same
+        thrusts. Keeps each curve's thrust and largest moment in curve_tops."""
         if self.curve_thrusts is None:
             self.curve_thrusts = sorted({self.val('ForceRange') for _ in range(self.count(100, 4))})
         self.put(len(self.curve_thrusts))
+        self.curve_tops = []
         for thrust in self.curve_thrusts:
             self.put(thrust)
             n = self.count(150, 6)
@@ -574,6 +580,7 @@ class Input_Generator:
             moments = sorted(self.val('MomentRange', lo=self.span('MomentRange')[1] * MAGNITUDE_SPAN) for _ in range(n))
             curvatures = sorted(self.val('CurvatureRange') for _ in range(n))
             self.section_tops.append(moments[-1])
+            self.curve_tops.append((thrust, max(0.0, moments[-1])))
             for m, phi in zip(moments, curvatures):
                 self.put(m)
                 self.put(self.val('BendingStiffnessRange') if code > 0 else phi)
@@ -1065,6 +1072,7 @@ class Design_Generator(Input_Generator):
         """The SECTIONS block; a short end section is an elastic pipe about as wide as its
         neighbour."""
         self.curve_thrusts = None
+        self.section_curves = {}  # section number -> (thrust, largest moment) of each of its moment curves
         blocks, widths = {}, {}
         order = [s for s in range(self.n_sections) if s != self.short]
         if self.short is not None:
@@ -1105,11 +1113,13 @@ class Design_Generator(Input_Generator):
         """Type 13 (moment, stiffness) or -13 (moment, curvature) curves as real sections give them:
         the moment rises with the curvature, up to a largest moment at a last curvature of their
         realistic ranges, and the secant stiffness falls (or, now and then, rises) all along the
-        curve, as curvature**-s; every such section has the same thrusts."""
+        curve, as curvature**-s; every such section has the same thrusts. Keeps each curve's thrust
+        and largest moment in curve_tops."""
         r = self.r
         if self.curve_thrusts is None:
             self.curve_thrusts = sorted({self.val('ForceRange') for _ in range(self.count(100, 4))})
         self.put(len(self.curve_thrusts))
+        self.curve_tops = []
         for thrust in self.curve_thrusts:
             self.put(thrust)
             n = self.count(150, 6, lo=2)
@@ -1118,12 +1128,15 @@ class Design_Generator(Input_Generator):
             span = self.log_between(*CURVATURE_SPAN)
             phi_last, top = self.val('CurvatureRange'), self.val('MomentRange')
             self.section_tops.append(top)
+            largest = 0.0
             for i in range(n):
                 share = (n - 1 - i) / (n - 1)  # of the curve's span below its last point, in the logarithm
                 phi = phi_last / span ** share
                 moment = top / span ** (share * (1 - power))
+                largest = max(largest, moment)
                 self.put(moment)
                 self.put(moment / phi if code > 0 else phi)
+            self.curve_tops.append((thrust, largest))
 
     def text(self, first, thrust, buckling=None):
         """The design's file with one load case: first value first (shear or deflection), the
@@ -1348,15 +1361,20 @@ def case_tables(report):
 
 
 class Capacities:
-    """Moment capacities of a run's nodes from its moment-versus-EI files (STEM.mei-K.txt,
-    K = (section - 1) x thrusts + thrust): the largest moment of the curve of the node's section
-    under the case's thrust, interpolated in thrust between the two curves of the report's list
-    that bracket it as the engine interpolates; else, where every section has computed curves,
-    the largest moment of every curve of the run."""
+    """Moment capacities of a run's nodes, each from its own section's tables under the case's
+    thrust, interpolated in thrust between the two tables that bracket it as the engine
+    interpolates (below the first and above the last, that table's): for a section computed from
+    its geometry, the largest moment of its moment-versus-EI files (STEM.mei-K.txt, K = (section
+    - 1) x thrusts + thrust) at the thrusts of the report's list; for a section given by moment
+    curves, the largest moment of each of its curves at their own thrusts. Where a node's
+    section has neither and every section has computed curves, the largest moment of every curve
+    of the run."""
 
     def __init__(self, stem_path, gen):
         self.stem, self.largest = stem_path, {}
-        computed = [t not in (11, 12, 13, -13) for t in gen.types] if gen.mode == 'tables' else [False] * len(gen.types)
+        tables = gen.mode == 'tables'
+        computed = [t not in (11, 12, 13, -13) for t in gen.types] if tables else [False] * len(gen.types)
+        self.own = gen.section_curves if tables else {}
         self.all_computed = all(computed)
         bottoms = list(itertools.accumulate(gen.lengths))
         self.sections = [(bottom - length, bottom, s, ok) for s, (length, bottom, ok)
@@ -1402,29 +1420,45 @@ class Capacities:
         return [(s, ok) for top, bottom, s, ok in self.sections
                 if top - self.tolerance <= depth <= bottom + self.tolerance]
 
+    @staticmethod
+    def bracket(thrusts, thrust):
+        """As the engine: the table t (from 1) whose thrust is at or below thrust and the share of
+        the way to table t + 1 (0 below the first table and from the last on)."""
+        n = len(thrusts)
+        t = max([i for i in range(1, n + 1) if thrusts[i - 1] <= thrust] or [1])
+        if t < n and thrusts[0] < thrust:
+            return t, (thrust - thrusts[t - 1]) / (thrusts[t] - thrusts[t - 1])
+        return t, 0.0
+
+    def table_top(self, s, thrust):
+        """(capacity, basis) of section s under thrust from its own tables; None without them."""
+        if s in self.own:
+            curves = self.own[s]
+            t, share = self.bracket([p for p, _ in curves], thrust)
+            low = curves[t - 1][1]
+            top = low + share * (curves[t][1] - low) if share else low
+            return top, 'moment curves of section %d' % s, t, share
+        if not self.thrusts:
+            return None, '', 0, 0.0
+        n = len(self.thrusts)
+        t, share = self.bracket(self.thrusts, thrust)
+        low = self.curve_top((s - 1) * n + t)
+        if not share or low is None:
+            return low, 'curve of section %d' % s, t, share
+        high = self.curve_top((s - 1) * n + t + 1)
+        return (None if high is None else low + share * (high - low)), 'curve of section %d' % s, t, share
+
     def of_node(self, depth, thrust):
         """(capacity, how it was found) of a node at depth under thrust, or (None, '') where it is not judged."""
         sections = self.sections_at(depth)
-        if not sections or not all(ok for _, ok in sections):
+        if not sections or not all(ok or s in self.own for s, ok in sections):
             return None, ''
-        if self.thrusts and thrust is not None:
-            # As the engine: between the two curves whose thrusts bracket the case's, linear in
-            # thrust; below the first and above the last, that curve's.
-            n = len(self.thrusts)
-            t = max([i for i in range(1, n + 1) if self.thrusts[i - 1] <= thrust] or [1])
-            share = 0.0
-            if t < n and self.thrusts[0] < thrust:
-                share = (thrust - self.thrusts[t - 1]) / (self.thrusts[t] - self.thrusts[t - 1])
-            def top(s):
-                low = self.curve_top((s - 1) * n + t)
-                if not share or low is None:
-                    return low
-                high = self.curve_top((s - 1) * n + t + 1)
-                return None if high is None else low + share * (high - low)
-            tops = [top(s) for s, _ in sections]
-            if None not in tops:
+        if thrust is not None:
+            found = [self.table_top(s, thrust) for s, _ in sections]
+            if None not in [top for top, _, _, _ in found]:
+                top, what, t, share = max(found, key=lambda f: f[0])
                 basis = 'thrust %d' % t if not share else 'between thrusts %d and %d' % (t, t + 1)
-                return max(tops), 'curve of section %s, %s' % ('/'.join(str(s) for s, _ in sections), basis)
+                return top, '%s, %s' % (what, basis)
         if self.all_computed and self.curve_top(0):
             return self.curve_top(0), 'largest of every curve'
         return None, ''

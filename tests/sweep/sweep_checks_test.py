@@ -3,7 +3,8 @@
 with the host as its argument): the critical thrust of its difference equations against Euler's
 load of a column and against the host's runtime error 56 on a uniform pile, its equilibrium
 check on the host's node records, and its remedies of runtime error 10 on a pile whose iterations
-cycle, and the trial its reading of a buckling report finds ending the trials short of buckling.
+cycle, the trial its reading of a buckling report finds ending the trials short of buckling, and
+the capacities of nodes of sections given by moment curves.
 Prints one line per failure and exits non-zero on any."""
 
 import importlib.util
@@ -117,9 +118,25 @@ def check_buckling_ends(host, folder):
         check(run.ended_short == ended, '%s: buckling trials ended %s, not %s' % (path, run.ended_short, ended))
 
 
+def check_own_curve_capacities():
+    """Each node of a section given by moment curves is judged against its own curves, by hand:
+    section 1 (to 15 m) with curves of 100 and 300 at 0 and 1000, section 2 with curves of 50 and
+    100 at 500 and 3000; under 750 a quarter and a tenth of the way, below and beyond them the
+    nearest curve, and a node at the sections' common end the larger of the two."""
+    gen = types.SimpleNamespace(mode='tables', types=[13, -13], lengths=[15.0, 10.0],
+                                section_curves={1: [(0.0, 100.0), (1000.0, 300.0)], 2: [(500.0, 50.0), (3000.0, 100.0)]})
+    capacities = sweep.Capacities('no-files', gen)
+    for depth, thrust, expected in ((5.0, 750.0, 250.0), (20.0, 750.0, 55.0), (20.0, 100.0, 50.0),
+                                    (5.0, 2000.0, 300.0), (15.0, 750.0, 250.0)):
+        capacity, _ = capacities.of_node(depth, thrust)
+        check(capacity is not None and abs(capacity - expected) < 1e-9,
+              'own curves: capacity %s at %g under %g, not %g' % (capacity, depth, thrust, expected))
+
+
 def main():
     """The checks."""
     host = os.path.abspath(sys.argv[1])
+    check_own_curve_capacities()
     # A column without soil, its head slope held and its tip free: Euler's pi^2 EI / 4 L^2 (the
     # soil modulus, a millionth of a soft clay's, moves it by less than the tolerance).
     euler = math.pi ** 2 * EI / (4 * LENGTH ** 2)
