@@ -101,30 +101,29 @@ void Write_Curve_Records(int s, int j, double capacity) {
     }
 }
 
+// One side of the range of section s's curves that the cases' thrusts pass (above: beyond
+// the largest, else below the smallest): the case thrust furthest out and the curve's thrust,
+// in table units.
+void Write_Range_Note(int s, double reach, double edge, bool above) {
+    const double to_force = Run_In_US_Units() ? k_PoundsPerKip : 1.0;
+    const std::string cases = Run_Options.b_UseLRFD ? "factored axial thrusts of the LRFD load cases" : "axial thrusts of the load cases";
+    const std::string end = above ? "largest" : "smallest";
+    Write_Block(Channel::Report,
+                {"Note: The " + cases + (above ? " reach " : " go down to ") + fn_Thrust_Text(reach * to_force) + ",",
+                 (above ? "beyond" : "below") + std::string(" the ") + end + " axial thrust of the moment curves of pile section " +
+                     Fmt_I0(s) + ", " + fn_Thrust_Text(edge * to_force) + ".",
+                 (above ? "Beyond" : "Below") + std::string(" that thrust the section takes the bending stiffness and moment capacity of its"),
+                 end + " curve.", ""});
+}
+
 // The cases' thrusts in a pile analysis lie beyond the curves' thrusts of section s: the
-// section then takes the stiffness and capacity of its nearest curve. A note for each side,
-// with the case thrust furthest out and the curve's thrust.
+// section then takes the stiffness and capacity of its nearest curve. A note for each side.
 void Write_Thrust_Range_Notes(int s) {
     const MPhi_Tables_Data& m = MPhi_Tables;
     if (Run_Options.i_Analysis_Type == k_AnalysisEIOnly || m.n_Thrusts < 1) return;
-    const double to_force = Run_In_US_Units() ? k_PoundsPerKip : 1.0;
-    const std::string cases = Run_Options.b_UseLRFD ? "factored axial thrusts of the LRFD load cases" : "axial thrusts of the load cases";
-    const int n = fn_Section_Thrust_Count(s);
-    const double largest = fn_Section_Thrust(s, n), smallest = fn_Section_Thrust(s, 1);
-    if (m.ThrustList(m.n_Thrusts) > largest)
-        Write_Block(Channel::Report,
-                    {"Note: The " + cases + " reach " + fn_Thrust_Text(m.ThrustList(m.n_Thrusts) * to_force) + ",",
-                     "beyond the largest axial thrust of the moment curves of pile section " + Fmt_I0(s) + ", " +
-                         fn_Thrust_Text(largest * to_force) + ".",
-                     "Beyond that thrust the section takes the bending stiffness and moment capacity of its",
-                     "largest curve.", ""});
-    if (m.ThrustList(1) < smallest)
-        Write_Block(Channel::Report,
-                    {"Note: The " + cases + " go down to " + fn_Thrust_Text(m.ThrustList(1) * to_force) + ",",
-                     "below the smallest axial thrust of the moment curves of pile section " + Fmt_I0(s) + ", " +
-                         fn_Thrust_Text(smallest * to_force) + ".",
-                     "Below that thrust the section takes the bending stiffness and moment capacity of its",
-                     "smallest curve.", ""});
+    const double largest = fn_Section_Thrust(s, fn_Section_Thrust_Count(s)), smallest = fn_Section_Thrust(s, 1);
+    if (m.ThrustList(m.n_Thrusts) > largest) Write_Range_Note(s, m.ThrustList(m.n_Thrusts), largest, true);
+    if (m.ThrustList(1) < smallest) Write_Range_Note(s, m.ThrustList(1), smallest, false);
 }
 
 }  // namespace

@@ -68,17 +68,22 @@ Error_Lines Moment_Error(const std::string& where, const std::string& moment, co
              "Solution: Use a stronger pile section or smaller loads."});
 }
 
-// The error 53 block of a head moment given beyond the capacity of the head's section, named
-// as "in <case>, at node 1, 0.000 <unit> below the pile head".
+// The lines that name a head moment given above the capacity of the head's section, the first
+// after lead, "in <case>, at node 1, 0.000 <unit> below the pile head", and their remedy.
+Lines Given_Moment_Lines(const std::string& lead, const std::string& where, const std::string& moment,
+                         const std::string& capacity, const std::string& unit) {
+    return {lead + "The given bending moment is larger than the moment capacity of the pile section",
+            "          in " + where + ".",
+            "          The bending moment given at the head is " + moment + " " + unit,
+            "          The moment capacity of its section is   " + capacity + " " + unit,
+            "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
+            "Solution: Use a stronger pile section or a smaller head moment."};
+}
+
+// The error 53 block of a head moment given beyond the capacity of the head's section.
 Error_Lines Given_Moment_Error(const std::string& where, const std::string& moment, const std::string& capacity,
                                const std::string& unit) {
-    return Converged_Error(
-        53, {"Problem:  The given bending moment is larger than the moment capacity of the pile section",
-             "          in " + where + ".",
-             "          The bending moment given at the head is " + moment + " " + unit,
-             "          The moment capacity of its section is   " + capacity + " " + unit,
-             "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
-             "Solution: Use a stronger pile section or a smaller head moment."});
+    return Converged_Error(53, Given_Moment_Lines("Problem:  ", where, moment, capacity, unit));
 }
 
 // The error 53 block under a convergence tolerance looser than the default (SI).
@@ -270,20 +275,16 @@ std::string Rectangle(const std::string& loading, int limit) {
 
 // The lines that name a head moment given above the capacity of the rectangle's head section
 // (2.5291E+02 kN-m) in load case 1, the first after lead, and their remedy.
-Lines Given_Moment_Lines(const std::string& lead, const std::string& moment) {
-    return {lead + "The given bending moment is larger than the moment capacity of the pile section",
-            "          in load case 1, at node 1, 0.000 m below the pile head.",
-            "          The bending moment given at the head is " + moment + " kN-m",
-            "          The moment capacity of its section is     2.5291E+02 kN-m",
-            "          The section cannot carry the load: a plastic hinge cannot take more than its capacity.",
-            "Solution: Use a stronger pile section or a smaller head moment."};
+Lines Rectangle_Given_Moment_Lines(const std::string& lead, const std::string& moment) {
+    return Given_Moment_Lines(lead, "load case 1, at node 1, 0.000 m below the pile head", moment, "  2.5291E+02",
+                              "kN-m");
 }
 
 // Runtime error 10 of a head moment given above the capacity: in the report the changes of
 // deflection, then the moment, the capacity and the remedy in place of the analysis of
 // convergence performance; the run-message file closes as for any error 10.
 Error_Lines Given_Moment_Iteration_Limit(const std::string& moment) {
-    const Lines given = Given_Moment_Lines("Problem:  ", moment);
+    const Lines given = Rectangle_Given_Moment_Lines("Problem:  ", moment);
     Error_Lines e{{"Specified convergence tolerance on nodal deflections     =   2.5400E-07 m", "", ""},
                   {"The analysis ended due to runtime error No. 10."}};
     e.report.insert(e.report.end(), given.begin(), given.end());
@@ -296,7 +297,7 @@ Error_Lines Given_Moment_Iteration_Limit(const std::string& moment) {
 // the limit, then the moment, the capacity and the remedy in place of the general ones, in
 // each file's layout.
 Error_Lines Given_Moment_Deflection_Limit(const std::string& deflection, const std::string& moment) {
-    Lines given = Given_Moment_Lines("          ", moment);
+    Lines given = Rectangle_Given_Moment_Lines("          ", moment);
     const std::string solution = given.back();
     given.pop_back();
     const Lines head = {"**** Runtime Error No. 9 ****", "", "An error in the analysis was detected by the program. ", "",
